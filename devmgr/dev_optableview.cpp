@@ -39,9 +39,17 @@ QRect DevOpTableView::RowRect(int nRow) const
 
 QVector<int> DevOpTableView::Buttons() const
 {
+    if (!m_vecButtons.isEmpty())
+        return m_vecButtons;
     QVector<int> vec{0, 5, 2, 7};
     vec.resize(m_nZones);
     return vec;
+}
+
+void DevOpTableView::SetButtons(const QVector<int>& vecButtons)
+{
+    m_vecButtons = vecButtons;
+    m_nZones = vecButtons.size();
 }
 
 QString DevOpTableView::GetBtnStyle(int /*nRow*/, int nBtn) const
@@ -67,10 +75,11 @@ int DevOpTableView::ZoneAt(int nRow, int x, int y, bool bCheckY) const
         return 0;
     if (bCheckY && !(rc.top() < y && y < rc.bottom()))
         return 0;
+    const QVector<int> vecBtn = Buttons();
     for (int k = 0; k < m_nZones; ++k) {
         const int nLeft = rc.left() + k * kZoneStep;
         if (nLeft < x && x < nLeft + kZoneWidth)
-            return k + 1;
+            return k < vecBtn.size() && !GetBtnStyle(nRow, vecBtn.at(k)).isEmpty() ? k + 1 : 0;
     }
     return 0;
 }

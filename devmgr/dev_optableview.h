@@ -29,8 +29,10 @@ public:
     int HoverCode(int nRow) const;
     void ResetHover();
 
-    // The nBtn values of the pictures in cell order.
+    // The nBtn values of the pictures in cell order. A position whose button
+    // has no picture is no button: no hand cursor, no signal.
     QVector<int> Buttons() const;
+    void SetButtons(const QVector<int>& vecButtons);
 
 signals:
     void sigDevEdit();
@@ -58,5 +60,6 @@ private:
     int m_nOpColumn = -1;
     QVector<QRect> m_vecRect;
     QVector<int> m_vecHover;
+    QVector<int> m_vecButtons;
     int m_nLastHoverRow = 0;
 };

@@ -1,6 +1,7 @@
 #include "decode_manager_viewex.h"
 
 DecodeManagerViewEx::DecodeManagerViewEx(QWidget* parent)
-    : DevOpTableView(3, parent)
+    : DevOpTableView(4, parent)
 {
+    SetButtons({0, 1, 2, 3});
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The table view of the cloud device lists: three painted operation buttons
-// per row in the operation column (Edit, Delete, Remote). Press and hover
-// share one zone table taken from the painted positions; the per-row state
-// grows with the rows.
+// The table view of the cloud device lists on the page. The operation cell
+// has four positions: rename (button 0) and remote configuration (button 2)
+// carry pictures; positions 1 and 3 carry none and so are no buttons.
 
 #include "devmgr/dev_optableview.h"
 

@@ -83,7 +83,7 @@ DevCloud::DevCloud(QWidget* parent)
         pBar->addWidget(p);
     pBar->addStretch();
     pReg2->addWidget(pAccount);
-    m_pMine = new DevCloudList(DevCloudList::kMine, m_pRegPanel);
+    m_pMine = new DevCloudMine(m_pRegPanel);
     m_pMine->setObjectName(QStringLiteral("oMine"));
     pReg2->addWidget(m_pMine, 3);
     auto* pDivider = new QFrame(m_pRegPanel);
@@ -98,7 +98,7 @@ DevCloud::DevCloud(QWidget* parent)
     pDivRow->addWidget(m_pDividerBtn);
     pDivRow->addStretch();
     pReg2->addWidget(pDivider);
-    m_pShare = new DevCloudList(DevCloudList::kShare, m_pRegPanel);
+    m_pShare = new DevCloudShare(m_pRegPanel);
     m_pShare->setObjectName(QStringLiteral("oShare"));
     pReg2->addWidget(m_pShare, 2);
     pMain->addWidget(m_pRegPanel);
@@ -127,8 +127,6 @@ DevCloud::DevCloud(QWidget* parent)
     connect(m_pMine, &DevCloudList::click_AddBtn, this, &DevCloud::OnAddElement);
     connect(m_pMine, &DevCloudList::devManage_sig, this, &DevCloud::OnDevManage);
     connect(m_pShare, &DevCloudList::devManage_sig, this, &DevCloud::OnDevManage);
-    connect(m_pMine, &DevCloudList::timeSync_sig, this, &DevCloud::OnTimeSync);
-    connect(m_pShare, &DevCloudList::timeSync_sig, this, &DevCloud::OnTimeSync);
     connect(this, &DevCloud::devDelete_sig, m_pMine, &DevCloudList::upateCheckedList, Qt::QueuedConnection);
     connect(this, &DevCloud::devDelete_sig, m_pShare, &DevCloudList::upateCheckedList, Qt::QueuedConnection);
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
@@ -201,12 +199,7 @@ void DevCloud::ShowShareList(bool bShow)
 {
     m_pShare->SetTableVisible(bShow);
     m_pDividerBtn->setProperty("state", bShow ? QStringLiteral("down") : QStringLiteral("up"));
-    m_pDividerBtn->setStyleSheet(bShow ? QStringLiteral("QPushButton{image:url(:/pic/widget/divider_down_normal.png);}"
-                                                        "QPushButton:hover{image:url(:/pic/widget/divider_down_active.png);}"
-                                                        "QPushButton:pressed{image:url(:/pic/widget/divider_down_pressed.png);}")
-                                       : QStringLiteral("QPushButton{image:url(:/pic/widget/divider_up_normal.png);}"
-                                                        "QPushButton:hover{image:url(:/pic/widget/divider_up_active.png);}"
-                                                        "QPushButton:pressed{image:url(:/pic/widget/divider_up_pressed.png);}"));
+    m_pDividerBtn->setStyleSheet(CloudDividerSheet(bShow));
 }
 
 void DevCloud::ShowAccount()
@@ -281,7 +274,6 @@ void DevCloud::OnRefreshDevStatus()
     std::list<CDeviceBean> l1, l2, l3, l4;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(l1, l2, l3, l4);
     m_pDetailDlg->SetDevLists(l1, l2, int(l3.size() + l4.size()));
-    m_pMine->SetManagedCount(int(l3.size() + l4.size()));
     m_pMine->SetDevList(l3, false);
     m_pShare->SetDevList(l4, false);
 }
@@ -299,11 +291,6 @@ void DevCloud::OnAddElement()
         m_pMine->Refresh();
 }
 
-void DevCloud::OnTimeSync(std::list<DEV_ID> lstId)
-{
-    StartTask(new CloudTimeSyncThread(std::move(lstId)));
-}
-
 void DevCloud::OnTaskResult(int nRet, TaskThread* pThread)
 {
     if (qobject_cast<DevCloudLoginThread*>(pThread)) {
@@ -319,14 +306,6 @@ void DevCloud::OnTaskResult(int nRet, TaskThread* pThread)
             ShowRegPanel(bStill);
         if (bStill)
             m_pAccount->setText(QString::fromUtf8(strUser.c_str()));
-        return;
-    }
-    if (auto* pSync = qobject_cast<CloudTimeSyncThread*>(pThread)) {
-        if (pSync->Failed() > 0)
-            PopInfo::GetInstance()->ShowMsg(
-                PopMsg(0, tr("Result: %1 succeeded, %2 failed.").arg(pSync->Succeeded()).arg(pSync->Failed())));
-        else
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Time sync completed.")));
         return;
     }
     if (nRet != 0) {

@@ -11,7 +11,8 @@
 #include <list>
 
 class DevCloudDetail;
-class DevCloudList;
+class DevCloudMine;
+class DevCloudShare;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -27,8 +28,8 @@ public:
     void Update(CEventBean* pData) override;
 
     bool IsRegistered() const;
-    DevCloudList* MineList() const { return m_pMine; }
-    DevCloudList* ShareList() const { return m_pShare; }
+    DevCloudMine* MineList() const { return m_pMine; }
+    DevCloudShare* ShareList() const { return m_pShare; }
     DevCloudDetail* DetailDlg() const { return m_pDetailDlg; }
     QLabel* AccountLabel() const { return m_pAccount; }
     // Wait for the refresh after notices, in ms.
@@ -51,7 +52,6 @@ public slots:
     void OnRefreshDevStatus();
     void OnDevManage(std::list<DEV_ID> oDevIdlist, bool bIsMange);
     void OnAddElement();
-    void OnTimeSync(std::list<DEV_ID> lstId);
 
 protected:
     void OnTaskResult(int nRet, TaskThread* pThread) override;
@@ -65,8 +65,8 @@ private:
     QWidget* m_pRegPanel;
     QLabel* m_pAccount;
     QPushButton* m_pDividerBtn;
-    DevCloudList* m_pMine;
-    DevCloudList* m_pShare;
+    DevCloudMine* m_pMine;
+    DevCloudShare* m_pShare;
     DevCloudDetail* m_pDetailDlg;
     QTimer* m_pRefreshTimer;
     bool m_bRefreshPending = false;

@@ -1,13 +1,17 @@
 #pragma once
-// The cloud device details window: every own device and every device shared
-// with the account, taken into or out of management in a worker thread.
+// "Device Details": every own cloud device and every device shared with the
+// account, taken into or out of this client's management in a worker thread.
+// The page keeps one instance, feeds its lists at every refresh and shows it
+// modally.
 
 #include "framework/waittaskdialog.h"
 #include "svc/beans.h"
 
 #include <list>
 
-class DevCloudList;
+class DevCloudMineManage;
+class DevCloudShareManage;
+class DialogTitle;
 class QPushButton;
 
 class DevCloudDetail : public WaitTaskDialog
@@ -15,25 +19,36 @@ class DevCloudDetail : public WaitTaskDialog
     Q_OBJECT
 public:
     explicit DevCloudDetail(QWidget* parent = nullptr);
+    // Both lists from the page's one query; nManagedCount counts the managed
+    // devices of both sets. Checks stay.
+    void SetDevLists(const std::list<CDeviceBean>& lstMine, const std::list<CDeviceBean>& lstShared,
+                     int nManagedCount);
     // Both lists from their own queries (checks cleared).
     void Refresh();
-    // Both lists from the page's one query; nManaged counts the managed
-    // devices of both sets. Checks stay.
-    void SetDevLists(const std::list<CDeviceBean>& lstOwn, const std::list<CDeviceBean>& lstShared, int nManaged);
+    void ShowShareList(bool bShow);
 
-    DevCloudList* OwnList() const { return m_pOwn; }
-    DevCloudList* SharedList() const { return m_pShared; }
+    DevCloudMineManage* MineList() const { return m_pMine; }
+    DevCloudShareManage* ShareList() const { return m_pShare; }
+    QPushButton* DividerButton() const { return m_pDivider; }
+    DialogTitle* TitleBar() const { return m_pTitle; }
+    bool IsMax() const { return m_bMax; }
 
-private slots:
-    void OnDevManage(std::list<DEV_ID> lstId, bool bManage);
-    void OnAdd();
-    void OnDivider();
+public slots:
+    void on_pushButton_clicked();
+    void OnDevManage(std::list<DEV_ID> oDevIdlist, bool bIsMange);
+    void showMax();
 
 protected:
     void OnTaskResult(int nRet, TaskThread* pThread) override;
 
 private:
-    DevCloudList* m_pOwn;
-    DevCloudList* m_pShared;
+    DialogTitle* m_pTitle;
+    DevCloudMineManage* m_pMine;
+    DevCloudShareManage* m_pShare;
     QPushButton* m_pDivider;
+    bool m_bMax = false;
 };
+
+// The divider button's sheets: "down" while the lower list shows, "up"
+// while it is hidden.
+QString CloudDividerSheet(bool bDown);

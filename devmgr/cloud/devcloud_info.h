@@ -1,37 +1,44 @@
 #pragma once
-// The name dialog of a cloud device: adds a device by its register code
-// (SetDevice(nullptr)) or renames one, locally or on the cloud too.
+// "Device Info": adds a cloud device to the account by its name and register
+// code (SetDevice(nullptr)) or renames a device of the account, here only or
+// on the cloud as well ("Sync to Cloud").
 
 #include "framework/dialogex.h"
 #include "svc/beans.h"
 
-class QCheckBox;
-class QLineEdit;
+class CustomCheck;
+class CustomEdit;
+class QLabel;
+class QPushButton;
 
 class DevCloudInfo : public DialogEx
 {
     Q_OBJECT
 public:
     explicit DevCloudInfo(QWidget* parent = nullptr);
-    // nullptr: add mode; otherwise rename pDev.
-    void SetDevice(const CDeviceBean* pDev);
-    // The record of add mode as the dialog hands it to the service.
-    CDeviceBean Record() const { return m_oDev; }
+    // nullptr: add mode; otherwise rename pDevice.
+    void SetDevice(const CDeviceBean* pDevice);
+    // The record the OK button filled.
+    CDeviceBean Record() const { return m_oDevice; }
+    bool IsAddMode() const { return m_bAdd; }
 
-    QLineEdit* NameEdit() const { return m_pName; }
-    QLineEdit* CodeEdit() const { return m_pCode; }
-    QCheckBox* SyncCheck() const { return m_pSync; }
+    CustomEdit* NameEdit() const { return m_pName; }
+    CustomEdit* CodeEdit() const { return m_pCode; }
+    CustomCheck* SyncCheck() const { return m_pSync; }
 
+    // Names of up to kMaxName - 1 characters pass (the edit takes kMaxName).
     static constexpr int kMaxName = 64;
-    static constexpr int kMaxRegCode = 30;
 
-private slots:
-    void OnOk();
+public slots:
+    void on_oAddOk_clicked();
+    void on_oAddCancel_clicked();
 
 private:
-    QLineEdit* m_pName;
-    QLineEdit* m_pCode;
-    QCheckBox* m_pSync;
+    CustomEdit* m_pName;
+    CustomEdit* m_pCode;
+    QLabel* m_pCodeLabel;
+    CustomCheck* m_pSync;
+    QPushButton* m_pOk;
+    CDeviceBean m_oDevice;
     bool m_bAdd = true;
-    CDeviceBean m_oDev;
 };

@@ -1,258 +1,292 @@
 #include "devcloud_list.h"
 
+#include "cloud_delegates.h"
+#include "cloud_models.h"
 #include "decode_manager_viewex.h"
 #include "devcloud_info.h"
-#include "devmgr/dev_opdelegate.h"
-#include "devcloud_records.h"
-#include "devcloud_sharedlg.h"
+#include "devcloud_shareinfo.h"
+#include "devcloud_sharelist.h"
+#include "devcloud_threads.h"
 #include "devmgr/encode/devencodecfg.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "framework/tableviewex.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "trees/searchedit.h"
+#include "widgets/customiconbtn.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QDateTime>
+#include <QCursor>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
-#include <QPushButton>
-#include <QSet>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kIdRole = Qt::UserRole + 1;
-constexpr int kStatusRole = Qt::UserRole + 2;
-constexpr int kMaxManaged = 64;
-
-// Keeps the rows of one status: 0 all, 1 online, 2 offline.
-class StatusProxy : public QSortFilterProxyModel
-{
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    void SetStatus(int n)
-    {
-        m_nStatus = n;
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
-    {
-        if (m_nStatus == 0)
-            return true;
-        const bool bOnline = DevCloudList::IsOnline(sourceModel()->index(row, 0, parent).data(kStatusRole).toInt());
-        return m_nStatus == 1 ? bOnline : !bOnline;
-    }
-
-private:
-    int m_nStatus = 0;
-};
-
-} // namespace
 
 DevCloudList::DevCloudList(Kind eKind, QWidget* parent)
     : QWidget(parent)
     , m_eKind(eKind)
 {
     auto* pMain = new QVBoxLayout(this);
+    pMain->setObjectName(QStringLiteral("verticalLayout"));
     pMain->setContentsMargins(0, 0, 0, 0);
     pMain->setSpacing(0);
-    if (eKind == kShare) {
-        // The title of the shared list toggles its table.
-        m_pTitle = new QFrame(this);
-        m_pTitle->setObjectName(QStringLiteral("oTitle"));
-        auto* pRow = new QHBoxLayout(m_pTitle);
-        pRow->setContentsMargins(9, 4, 9, 4);
-        auto* pLabel = new QLabel(tr("Shared Devices"), m_pTitle);
-        pLabel->setObjectName(QStringLiteral("lblTitle"));
-        pRow->addWidget(pLabel);
-        pRow->addStretch();
-        m_pTitle->installEventFilter(this);
-        pMain->addWidget(m_pTitle);
-    }
+
     m_pTools = new QFrame(this);
     m_pTools->setObjectName(QStringLiteral("ToolPanel"));
-    auto* pTools = new QHBoxLayout(m_pTools);
-    pTools->setContentsMargins(9, 6, 9, 6);
-    pTools->setSpacing(6);
+    auto* pRow = new QHBoxLayout(m_pTools);
+    pRow->setObjectName(QStringLiteral("horizontalLayout"));
+    pRow->setSpacing(6);
+    pRow->setContentsMargins(0, 0, ManageList() ? 10 : 0, 0);
+    auto* pNumRow = new QHBoxLayout;
+    pNumRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    pNumRow->setSpacing(0);
+    pNumRow->setContentsMargins(20, 0, 10, 0);
+    m_pNum = new QLabel(m_pTools);
+    m_pNum->setObjectName(QStringLiteral("lblNum"));
+    m_pNum->setAlignment(Qt::AlignCenter);
+    m_pNum->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    pNumRow->addWidget(m_pNum);
+    pRow->addLayout(pNumRow);
     pMain->addWidget(m_pTools);
+
+    const QString strPic = QStringLiteral(":/pic/button/");
+    auto add = [&](const char* name, const QString& strText, const char* normal, const char* active) {
+        return AddButton(name, strText, strPic + QLatin1String(normal),
+                         active ? strPic + QLatin1String(active) : QString());
+    };
     switch (eKind) {
     case kMine:
-        connect(AddButton(QStringLiteral("btnAdd"), tr("Add"), nullptr), &QPushButton::clicked, this,
-                &DevCloudList::click_AddBtn);
-        AddButton(QStringLiteral("btnEdit"), tr("Edit"), SLOT(OnEdit()));
-        AddButton(QStringLiteral("btnRelease"), tr("Cancel Manage"), SLOT(OnRelease()));
-        AddButton(QStringLiteral("btnTimeSync"), tr("Time Sync"), SLOT(OnTimeSync()));
+        add("oCancelManageBtn", tr("Cancel"), "relieve_manage.png", nullptr);
+        add("oAddBtn", tr("Add"), "add_normal.png", "add_active.png")->hide();
+        add("oModifyBtn", tr("Edit"), "edit_normal.png", "edit_active.png")->hide();
+        add("oDelBtn", tr("Delete"), "del_normal.png", "del_active.png")->hide();
+        add("btnTimeSync", tr("Time Sync"), "time_sync_normal.png", nullptr);
+        add("oShareBtn", tr("Share"), "share_normal.png", nullptr)->hide();
+        add("oRecordBtn", tr("Sharing Records"), "share_records_normal.png", nullptr)->hide();
         break;
     case kShare:
-        AddButton(QStringLiteral("btnEdit"), tr("Edit"), SLOT(OnEdit()));
-        AddButton(QStringLiteral("btnRelease"), tr("Cancel Manage"), SLOT(OnRelease()));
-        AddButton(QStringLiteral("btnCancelShare"), tr("Cancel Sharing"), SLOT(OnCancelShare()));
-        AddButton(QStringLiteral("btnTimeSync"), tr("Time Sync"), SLOT(OnTimeSync()));
+        add("oCancelManageBtn", tr("Cancel"), "relieve_manage.png", nullptr);
+        add("oRenameBtn", tr("Edit"), "edit_normal.png", "edit_active.png")->hide();
+        add("btnTimeSync", tr("Time Sync"), "time_sync_normal.png", nullptr);
+        add("oCancelShareBtn", tr("Cancel Sharing"), "share_cancel_normal.png", nullptr)->hide();
         break;
-    case kAllOwn:
-        AddButton(QStringLiteral("btnManage"), tr("Add Manage"), SLOT(OnManage()));
-        AddButton(QStringLiteral("btnRelease"), tr("Cancel Manage"), SLOT(OnRelease()));
-        connect(AddButton(QStringLiteral("btnAdd"), tr("Add"), nullptr), &QPushButton::clicked, this,
-                &DevCloudList::click_AddBtn);
-        AddButton(QStringLiteral("btnEdit"), tr("Edit"), SLOT(OnEdit()));
-        AddButton(QStringLiteral("btnDelete"), tr("Delete"), SLOT(OnDelete()));
-        AddButton(QStringLiteral("btnShare"), tr("Share"), SLOT(OnShare()));
-        AddButton(QStringLiteral("btnRecords"), tr("Sharing Records"), SLOT(OnRecords()));
+    case kMineManage:
+        add("oBatchManageBtn", tr("Add Manage"), "config.png", nullptr);
+        add("oCancelManageBtn", tr("Cancel"), "relieve_manage.png", nullptr);
+        add("oAddBtn", tr("Add"), "add_normal.png", "add_active.png");
+        add("oModifyBtn", tr("Edit"), "edit_normal.png", "edit_active.png");
+        add("oDelBtn", tr("Delete"), "del_normal.png", "del_active.png");
+        add("oShareBtn", tr("Share"), "share_normal.png", nullptr);
+        add("oRecordBtn", tr("Sharing Records"), "share_records_normal.png", nullptr);
         break;
-    case kAllShared:
-        AddButton(QStringLiteral("btnManage"), tr("Add Manage"), SLOT(OnManage()));
-        AddButton(QStringLiteral("btnRelease"), tr("Cancel Manage"), SLOT(OnRelease()));
-        AddButton(QStringLiteral("btnCancelShare"), tr("Cancel Sharing"), SLOT(OnCancelShare()));
+    case kShareManage:
+        add("oBatchManageBtn", tr("Add Manage"), "config.png", nullptr);
+        add("oCancelManageBtn", tr("Cancel"), "relieve_manage.png", nullptr);
+        add("oRenameBtn", tr("Edit"), "edit_normal.png", "edit_active.png");
+        add("oCancelShareBtn", tr("Cancel Sharing"), "share_cancel_normal.png", nullptr);
         break;
     }
-    pTools->addStretch();
-    if (eKind == kAllOwn || eKind == kAllShared) {
-        auto* pFilter = new QComboBox(m_pTools);
-        pFilter->setObjectName(QStringLiteral("oStatusCbx"));
-        pFilter->addItem(tr("All"));
-        pFilter->addItem(tr("Online"));
-        pFilter->addItem(tr("Offline"));
-        connect(pFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DevCloudList::SetStatusFilter);
-        pTools->addWidget(new QLabel(tr("Status"), m_pTools));
-        pTools->addWidget(pFilter);
+    pRow->addStretch();
+    if (ManageList()) {
+        auto* pLabel = new QLabel(tr("Status"), m_pTools);
+        pLabel->setObjectName(QStringLiteral("label"));
+        pRow->addWidget(pLabel);
+        m_pFilter = new QComboBox(m_pTools);
+        m_pFilter->setObjectName(QStringLiteral("filterBox"));
+        m_pFilter->setMinimumWidth(80);
+        m_pFilter->setView(new QListView(m_pFilter));
+        m_pFilter->addItems({tr("All"), tr("Online"), tr("Offline")});
+        pRow->addWidget(m_pFilter);
+        connect(m_pFilter, &QComboBox::currentTextChanged, this, &DevCloudList::onFilter);
+    } else {
+        m_pSearch = new SearchEdit(m_pTools);
+        m_pSearch->setObjectName(QStringLiteral("oSearchWidget"));
+        m_pSearch->setFixedWidth(180);
+        pRow->addWidget(m_pSearch);
+        connect(m_pSearch, &SearchEdit::input_changed, this, &DevCloudList::onFilter);
     }
 
-    m_pModel = new QStandardItemModel(this);
-    QStringList headers{tr("No."), tr("Device Name"), tr("Local Name"), tr("IP Address"), tr("Model"), tr("Status"),
-                        tr("Configuration")};
-    if (Shared())
-        headers << tr("Owner") << tr("Valid Until");
-    if (eKind == kAllOwn || eKind == kAllShared)
-        headers << tr("Managed");
-    headers << tr("Operation");
-    m_nOpColumn = headers.size() - 1;
-    m_pModel->setHorizontalHeaderLabels(headers);
-    m_pProxy = new StatusProxy(this);
-    m_pProxy->setSourceModel(m_pModel);
-    auto* pView = new DecodeManagerViewEx(this);
-    m_pTable = pView;
-    m_pTable->setObjectName(QStringLiteral("oTableView"));
-    m_pTable->setFrameShape(QFrame::NoFrame);
-    m_pTable->setModel(m_pProxy);
-    m_pTable->setSortingEnabled(true);
-    m_pTable->sortByColumn(0, Qt::AscendingOrder);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_pTable, &QWidget::customContextMenuRequested, this, &DevCloudList::OnContextMenu);
-    m_pTable->setItemDelegateForColumn(m_nOpColumn, new DevOpDelegate(pView, m_nOpColumn, this));
-    // The row's painted buttons: the press has made it the one checked row.
-    connect(pView, &DevOpTableView::sigDevEdit, this, &DevCloudList::OnEdit);
-    connect(pView, &DevOpTableView::sigDelDlg, this, &DevCloudList::OnRelease);
-    connect(pView, &DevOpTableView::sigRemote, this, &DevCloudList::OnRemote);
-    connect(m_pModel, &QStandardItemModel::itemChanged, this, &DevCloudList::OnItemChanged);
-    // Section 0 of the header toggles the checks and keeps the sort.
-    QHeaderView* pHeader = m_pTable->horizontalHeader();
-    connect(pHeader, &QHeaderView::sectionPressed, this, [this, pHeader](int nSection) {
-        m_bCheckPress = nSection == 0;
-        m_nSortColumn = pHeader->sortIndicatorSection();
-        m_eSortOrder = pHeader->sortIndicatorOrder();
-    });
-    connect(pHeader, &QHeaderView::sortIndicatorChanged, this, [this](int nSection, Qt::SortOrder eOrder) {
-        if (!m_bCheckPress || nSection != 0)
-            return;
-        m_bCheckPress = false;
-        if (nSection != m_nSortColumn || eOrder != m_eSortOrder)
-            m_pTable->sortByColumn(m_nSortColumn, m_eSortOrder);
-    });
-    connect(pHeader, &QHeaderView::sectionClicked, this, [this](int nSection) {
-        m_bCheckPress = false;
-        if (nSection == 0)
-            ToggleAllChecks();
-    });
+    BuildTable();
     pMain->addWidget(m_pTable, 1);
+
+    if (Shared())
+        m_pTools->installEventFilter(this);
+    if (!ManageList()) {
+        m_pTimeSyncThread = new CloudTimeSyncThread;
+        connect(m_pTimeSyncThread, &QThread::finished, this, &DevCloudList::TimeSyncfinished, Qt::QueuedConnection);
+    }
 }
 
-QPushButton* DevCloudList::AddButton(const QString& strName, const QString& strText, const char* slot)
+DevCloudList::~DevCloudList()
 {
-    auto* pBtn = new QPushButton(strText, m_pTools);
-    pBtn->setObjectName(strName);
-    pBtn->setMinimumHeight(30);
-    const QString strIcon = ButtonIcon(strName);
-    if (!strIcon.isEmpty()) {
-        pBtn->setIcon(QIcon(strIcon));
-        pBtn->setIconSize(QSize(24, 24));
+    if (m_pTimeSyncThread) {
+        m_pTimeSyncThread->Stop();
+        m_pTimeSyncThread->wait();
+        delete m_pTimeSyncThread;
     }
+}
+
+CustomIconBtn* DevCloudList::AddButton(const char* name, const QString& strText, const QString& strNormal,
+                                       const QString& strActive)
+{
+    auto* pBtn = new CustomIconBtn(m_pTools);
+    pBtn->setObjectName(QLatin1String(name));
+    pBtn->setText(strText);
+    pBtn->setMinimumHeight(30);
+    pBtn->setIconSize(QSize(24, 24));
+    pBtn->SetIconFiles(strNormal, strActive, QString());
     m_pTools->layout()->addWidget(pBtn);
-    if (slot)
-        connect(pBtn, SIGNAL(clicked()), this, slot);
+    // The handler of the same name.
+    const QByteArray slot = QByteArray("1on_") + name + "_clicked()";
+    connect(pBtn, SIGNAL(clicked()), this, slot.constData());
     return pBtn;
 }
 
-QString DevCloudList::ButtonIcon(const QString& strName)
+void DevCloudList::BuildTable()
 {
-    static const QHash<QString, QString> kIcons{
-        {QStringLiteral("btnAdd"), QStringLiteral(":/pic/button/add_normal.png")},
-        {QStringLiteral("btnEdit"), QStringLiteral(":/pic/button/edit_normal.png")},
-        {QStringLiteral("btnDelete"), QStringLiteral(":/pic/button/del_normal.png")},
-        {QStringLiteral("btnManage"), QStringLiteral(":/pic/button/config.png")},
-        {QStringLiteral("btnRelease"), QStringLiteral(":/pic/button/relieve_manage.png")},
-        {QStringLiteral("btnShare"), QStringLiteral(":/pic/button/share_normal.png")},
-        {QStringLiteral("btnRecords"), QStringLiteral(":/pic/button/share_records_normal.png")},
-        {QStringLiteral("btnCancelShare"), QStringLiteral(":/pic/button/share_cancel_normal.png")},
-        {QStringLiteral("btnTimeSync"), QStringLiteral(":/pic/button/time_sync_normal.png")},
-    };
-    return kIcons.value(strName);
+    DecodeManagerViewEx* pOpView = nullptr;
+    if (ManageList()) {
+        m_pTable = new TableViewEx(this);
+        m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_pTable, &QWidget::customContextMenuRequested, this, &DevCloudList::show_ViewContextMenu);
+    } else {
+        pOpView = new DecodeManagerViewEx(this);
+        m_pTable = pOpView;
+        connect(pOpView, &DevOpTableView::sigRemote, this, &DevCloudList::doRemoteConfig);
+        // The page lists have no picture at the second position: sigDelDlg
+        // stays unconnected.
+        connect(pOpView, &DevOpTableView::sigDevEdit, this, &DevCloudList::Rename);
+        // Restart and the encoder configuration from the row's menu.
+        m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_pTable, &QWidget::customContextMenuRequested, this, &DevCloudList::show_ViewContextMenu);
+    }
+    m_pTable->setObjectName(QStringLiteral("oTableView"));
+    m_pTable->setFrameShape(QFrame::NoFrame);
+    m_pTable->setLineWidth(0);
+    m_pTable->setMouseTracking(true);
+    switch (m_eKind) {
+    case kMine:
+        m_pModel = new CloudDevModelEx(m_pTable, &m_lstDev, this);
+        m_pDelegate = new DecodeCloudDelegate(pOpView, this);
+        break;
+    case kShare:
+        m_pModel = new CloudShareDevModelEx(m_pTable, &m_lstShareDev, this);
+        m_pDelegate = new DecodeCloudShareDelegate(pOpView, this);
+        break;
+    case kMineManage:
+        m_pModel = new CloudDevManageModelEx(m_pTable, &m_lstDev, this);
+        m_pDelegate = new CloudManageDelegate(this);
+        break;
+    case kShareManage:
+        m_pModel = new CloudShareDevManageModelEx(m_pTable, &m_lstShareDev, this);
+        m_pDelegate = new CloudShareManageDelegate(this);
+        break;
+    }
+    m_pTable->setModel(m_pModel);
+    m_pTable->setItemDelegate(m_pDelegate);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    using Widths = QList<QPair<int, int>>;
+    Widths widths;
+    switch (m_eKind) {
+    case kMine:
+        widths = Widths{{0, 25}, {1, 150}, {2, 150}, {3, 150}, {5, 120}, {7, 120}};
+        break;
+    case kShare:
+        widths = Widths{{0, 25}, {1, 120}, {2, 120}, {4, 120}, {5, 120}, {6, 100}, {7, 150}, {8, 120}};
+        break;
+    case kMineManage:
+        widths = Widths{{0, 25}, {1, 80}, {2, 150}, {3, 150}, {4, 150}, {5, 120}};
+        break;
+    case kShareManage:
+        widths = Widths{{0, 25}, {1, 80}, {2, 120}, {3, 120}, {4, 120}, {5, 100}, {6, 120}};
+        break;
+    }
+    for (const auto& w : widths)
+        m_pTable->setColumnWidth(w.first, w.second);
+    if (!ManageList())
+        m_pTable->verticalHeader()->setDefaultSectionSize(36);
+    connect(m_pTable, &QAbstractItemView::entered, this, &DevCloudList::mouseEnterView);
+    connect(m_pTable, &QAbstractItemView::doubleClicked, this, &DevCloudList::on_oTableView_doubleClicked);
+    connect(m_pTable->horizontalHeader(), &QHeaderView::sectionPressed, this, &DevCloudList::onTableViewHeaderClicked);
+    if (ManageList()) {
+        m_pActConfig = new QAction(tr("Configuration"), this);
+        m_pActRestart = new QAction(tr("Restart"), this);
+        connect(m_pActConfig, &QAction::triggered, this, &DevCloudList::doRemoteConfig);
+    } else {
+        m_pActConfig = new QAction(tr("Channel Configuration"), this);
+        m_pActRestart = new QAction(tr("Restart"), this);
+        connect(m_pActConfig, &QAction::triggered, this, &DevCloudList::doConfig);
+    }
+    connect(m_pActRestart, &QAction::triggered, this, &DevCloudList::doRestart);
 }
 
-QPushButton* DevCloudList::Button(const QString& strName) const
+CustomIconBtn* DevCloudList::Button(const QString& strName) const
 {
-    return m_pTools->findChild<QPushButton*>(strName);
+    return m_pTools->findChild<CustomIconBtn*>(strName);
+}
+
+const CDeviceBean* DevCloudList::DeviceAt(int nRow) const
+{
+    return m_pModel->Device(nRow);
+}
+
+int DevCloudList::GetDevCount() const
+{
+    return Shared() ? m_lstShareDev.size() : m_lstDev.size();
+}
+
+QList<DEV_ID> DevCloudList::CheckedIds() const
+{
+    return m_pModel->CheckedIds();
+}
+
+void DevCloudList::SetChecked(DEV_ID id, bool bChecked)
+{
+    for (int r = 0; r < m_pModel->rowCount(); ++r) {
+        if (m_pModel->Device(r)->lDevId == id)
+            m_pModel->setData(m_pModel->index(r, 0), bChecked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
 }
 
 bool DevCloudList::IsOnline(int nStatus)
 {
-    // 2014 and 5095 are online states with a remark.
     return nStatus == 1 || nStatus == 2014 || nStatus == 5095;
 }
 
-QString DevCloudList::StatusText(const CDeviceBean& dev)
+bool DevCloudList::SupportsTimeSync(const CDeviceBean& dev)
 {
-    switch (dev.nStatus) {
-    case 1:
-        return tr("Online");
-    case 2014:
-        return tr("Online(server mode)");
-    case 5095:
-        return tr("Online(bind alarm fail)");
-    default:
-        return tr("Offline");
-    }
+    // The channel record belongs to the installation's device of the cloud
+    // device, read with its whole 64-bit id.
+    if (dev.nStatus != 1 || dev.lRelateId <= 0)
+        return false;
+    CChannelBean chn;
+    if (CServiceManager::GetInstance()->GetChnInfo(CHN_ID(dev.lRelateId), chn) != 0)
+        return false;
+    return (chn.nCapability & CLOUD_CAP_TIME_SYNC) != 0;
 }
 
 void DevCloudList::SetDevList(const std::list<CDeviceBean>& lstDev, bool bClearChecks)
 {
-    m_lstDev = lstDev;
-    if (bClearChecks) {
-        m_lstChecked.clear();
-    } else {
-        QSet<DEV_ID> listed;
-        for (const CDeviceBean& dev : m_lstDev)
-            listed.insert(dev.lDevId);
-        for (int i = m_lstChecked.size() - 1; i >= 0; --i) {
-            if (!listed.contains(m_lstChecked[i]))
-                m_lstChecked.removeAt(i);
-        }
+    m_lstDev.clear();
+    m_lstShareDev.clear();
+    if (bClearChecks)
+        m_pModel->CheckedIds().clear();
+    for (const CDeviceBean& dev : lstDev) {
+        if (Shared())
+            m_lstShareDev.append(MakeCloudShareDevInfo(dev));
+        else
+            m_lstDev.append(dev);
     }
-    Fill();
+    m_pModel->Refresh();
+    ShowCount(true);
 }
 
 void DevCloudList::Refresh()
@@ -262,121 +296,32 @@ void DevCloudList::Refresh()
     std::list<CDeviceBean> lst;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(kSets[m_eKind], lst);
     SetDevList(lst, true);
+    ShowCount(false);
 }
 
-void DevCloudList::Fill()
+void DevCloudList::ShowCount(bool bFromPage)
 {
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    m_bFilling = true;
-    m_pModel->removeRows(0, m_pModel->rowCount());
-    int nNo = 0;
-    for (const CDeviceBean& dev : m_lstDev) {
-        QList<QStandardItem*> row;
-        auto* pFirst = new QStandardItem;
-        pFirst->setData(++nNo, Qt::DisplayRole);
-        pFirst->setCheckable(true);
-        pFirst->setCheckState(m_lstChecked.contains(dev.lDevId) ? Qt::Checked : Qt::Unchecked);
-        pFirst->setData(QVariant::fromValue<qint64>(dev.lDevId), kIdRole);
-        pFirst->setData(dev.nStatus, kStatusRole);
-        row << pFirst;
-        row << new QStandardItem(QString::fromStdString(dev.strName));
-        // The local name, once per reload.
-        row << new QStandardItem(QString::fromStdString(pSvc->MyCloudGetAlias(dev.lDevId)));
-        row << new QStandardItem(QString::fromStdString(dev.strIp));
-        row << new QStandardItem(QString::fromStdString(dev.strModel));
-        row << new QStandardItem(StatusText(dev));
-        row << new QStandardItem(QString::fromStdString(dev.strDevConfig));
-        if (Shared()) {
-            row << new QStandardItem(QString::fromStdString(dev.strOwner));
-            row << new QStandardItem(QDateTime::fromSecsSinceEpoch(dev.nValidUntil).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        }
-        if (m_eKind == kAllOwn || m_eKind == kAllShared)
-            row << new QStandardItem(dev.nManaged ? tr("Yes") : tr("No"));
-        row << new QStandardItem;
-        m_pModel->appendRow(row);
+    const int n = GetDevCount();
+    switch (m_eKind) {
+    case kMine:
+        m_pNum->setText(bFromPage ? tr("My Cloud Device(Added %1)").arg(n) : tr("My Cloud Device(%1)").arg(n));
+        break;
+    case kShare:
+        m_pNum->setText(bFromPage ? tr("Shared Cloud Device(Added %1)").arg(n)
+                                  : tr("Shared Cloud Device(%1)").arg(n));
+        break;
+    case kMineManage:
+        m_pNum->setText(tr("My Cloud Device(%1)").arg(n));
+        break;
+    case kShareManage:
+        m_pNum->setText(tr("Shared Cloud Device(%1)").arg(n));
+        break;
     }
-    m_bFilling = false;
-}
-
-std::list<DEV_ID> DevCloudList::CheckedWhere(const std::function<bool(const CDeviceBean&)>& fnKeep) const
-{
-    std::list<DEV_ID> lstId;
-    for (DEV_ID id : m_lstChecked) {
-        const CDeviceBean* pDev = Find(id);
-        if (pDev && fnKeep(*pDev))
-            lstId.push_back(id);
-    }
-    return lstId;
-}
-
-const CDeviceBean* DevCloudList::Find(DEV_ID id) const
-{
-    for (const CDeviceBean& dev : m_lstDev) {
-        if (dev.lDevId == id)
-            return &dev;
-    }
-    return nullptr;
-}
-
-void DevCloudList::SetChecked(DEV_ID id, bool bChecked)
-{
-    for (int r = 0; r < m_pModel->rowCount(); ++r) {
-        QStandardItem* pItem = m_pModel->item(r, 0);
-        if (pItem->data(kIdRole).toLongLong() == id)
-            pItem->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
-void DevCloudList::OnItemChanged()
-{
-    if (m_bFilling)
-        return;
-    for (int r = 0; r < m_pModel->rowCount(); ++r) {
-        QStandardItem* pItem = m_pModel->item(r, 0);
-        const DEV_ID id = pItem->data(kIdRole).toLongLong();
-        const bool bChecked = pItem->checkState() == Qt::Checked;
-        if (bChecked && !m_lstChecked.contains(id))
-            m_lstChecked.append(id);
-        else if (!bChecked)
-            m_lstChecked.removeAll(id);
-    }
-}
-
-void DevCloudList::upateCheckedList(CHN_ID id)
-{
-    m_lstChecked.removeAll(id);
-    SetChecked(id, false);
-}
-
-void DevCloudList::ToggleAllChecks()
-{
-    QSet<DEV_ID> setShown;
-    for (int r = 0; r < m_pProxy->rowCount(); ++r)
-        setShown.insert(m_pProxy->index(r, 0).data(kIdRole).toLongLong());
-    bool bAllShown = !setShown.isEmpty();
-    for (DEV_ID id : setShown)
-        bAllShown = bAllShown && m_lstChecked.contains(id);
-    const QList<DEV_ID> lstOld = m_lstChecked;
-    for (DEV_ID id : lstOld)
-        SetChecked(id, false);
-    m_lstChecked.clear();
-    if (bAllShown)
-        return;
-    for (const CDeviceBean& dev : m_lstDev) {
-        if (setShown.contains(dev.lDevId))
-            SetChecked(dev.lDevId, true);
-    }
-}
-
-void DevCloudList::SetStatusFilter(int n)
-{
-    static_cast<StatusProxy*>(m_pProxy)->SetStatus(n);
 }
 
 void DevCloudList::SetTableVisible(bool bShow)
 {
     m_pTable->setVisible(bShow);
-    m_pTools->setVisible(bShow);
 }
 
 bool DevCloudList::IsTableVisible() const
@@ -386,7 +331,7 @@ bool DevCloudList::IsTableVisible() const
 
 bool DevCloudList::eventFilter(QObject* pObj, QEvent* pEvent)
 {
-    if (pObj == m_pTitle && pEvent->type() == QEvent::MouseButtonPress)
+    if (pObj == m_pTools && pEvent->type() == QEvent::MouseButtonPress)
         emit click_title();
     return QWidget::eventFilter(pObj, pEvent);
 }
@@ -396,184 +341,339 @@ void DevCloudList::Warn(const QString& strText)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
 }
 
-void DevCloudList::OnManage()
+void DevCloudList::Inform(const QString& strText)
 {
-    if (m_lstChecked.isEmpty()) {
-        Warn(tr("Please select at least one device."));
-        return;
-    }
-    // Only rows not managed yet count toward the limit.
-    const std::list<DEV_ID> lstId = CheckedWhere([](const CDeviceBean& dev) { return !dev.nManaged; });
-    if (lstId.empty()) {
-        Warn(tr("The selected devices are already managed."));
-        return;
-    }
-    if (m_nManaged + int(lstId.size()) > kMaxManaged) {
-        Warn(tr("Up to %1 devices can be managed.").arg(kMaxManaged));
-        return;
-    }
-    emit devManage_sig(lstId, true);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
 }
 
-void DevCloudList::OnRelease()
+bool DevCloudList::AnyChecked() const
 {
-    const std::list<DEV_ID> lstId = CheckedWhere([](const CDeviceBean& dev) { return dev.nManaged != 0; });
-    if (m_lstChecked.isEmpty()) {
-        Warn(tr("Please select at least one device."));
-        return;
-    }
-    if (lstId.empty()) {
-        Warn(tr("The selected devices are not managed."));
-        return;
-    }
-    if (MyMessagBox::ShowMsg(1, tr("Cancel managing the selected device(s)?")) != 1)
-        return;
-    emit devManage_sig(lstId, false);
+    if (!m_pModel->CheckedIds().isEmpty())
+        return true;
+    Warn(tr("Please select one or more devices."));
+    return false;
 }
 
-bool DevCloudList::SupportsTimeSync(const CDeviceBean& dev)
+bool DevCloudList::OneChecked(const CDeviceBean** ppDev) const
 {
-    if (!IsOnline(dev.nStatus) || dev.lRelateId <= 0)
+    if (m_pModel->CheckedIds().size() != 1) {
+        Warn(tr("Please select a device."));
         return false;
-    CChannelBean chn;
-    if (CServiceManager::GetInstance()->GetChnInfo(CHN_ID(dev.lRelateId), chn) != 0)
-        return false;
-    return (chn.nCapability & CLOUD_CAP_TIME_SYNC) != 0;
+    }
+    *ppDev = m_pModel->FirstChecked();
+    return *ppDev != nullptr;
 }
 
-void DevCloudList::OnTimeSync()
+void DevCloudList::ClearChecks()
 {
-    if (m_lstChecked.isEmpty()) {
-        Warn(tr("Please select at least one device."));
-        return;
-    }
-    const std::list<DEV_ID> lstId = CheckedWhere(&DevCloudList::SupportsTimeSync);
-    const QList<DEV_ID> lstOld = m_lstChecked;
-    for (DEV_ID id : lstOld)
-        SetChecked(id, false);
-    if (lstId.empty())
-        return;
-    if (MyMessagBox::ShowMsg(1, tr("Synchronize the time of the selected device(s) with this PC?")) != 1)
-        return;
-    emit timeSync_sig(lstId);
+    m_pModel->CheckedIds().clear();
+    m_pModel->Refresh();
 }
 
-void DevCloudList::OnEdit()
+void DevCloudList::upateCheckedList(CHN_ID id)
 {
-    if (m_lstChecked.size() != 1) {
-        Warn(m_lstChecked.isEmpty() ? tr("Please select at least one device.") : tr("Please select only one device."));
-        return;
-    }
-    const CDeviceBean* pDev = Find(m_lstChecked.front());
-    if (!pDev)
+    if (m_pModel->CheckedIds().removeOne(id))
+        m_pModel->Refresh();
+}
+
+void DevCloudList::mouseEnterView(const QModelIndex& index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void DevCloudList::onTableViewHeaderClicked(int column)
+{
+    if (column == 0)
+        m_pModel->CheckAll();
+}
+
+void DevCloudList::onFilter(const QString& str)
+{
+    // The status box's "All" shows every row.
+    m_pModel->Filter(ManageList() && str == tr("All") ? QString() : str);
+}
+
+void DevCloudList::on_oTableView_doubleClicked(const QModelIndex& index)
+{
+    if (index.isValid())
+        Rename();
+}
+
+void DevCloudList::on_oModifyBtn_clicked()
+{
+    Rename();
+}
+
+void DevCloudList::on_oRenameBtn_clicked()
+{
+    Rename();
+}
+
+void DevCloudList::Rename()
+{
+    const CDeviceBean* pDev = nullptr;
+    if (!OneChecked(&pDev))
         return;
     DevCloudInfo oDlg(this);
     oDlg.SetDevice(pDev);
     if (oDlg.exec() == QDialog::Accepted)
-        emit devChanged();
+        Refresh();
 }
 
-void DevCloudList::OnDelete()
+void DevCloudList::on_oAddBtn_clicked()
 {
-    if (m_lstChecked.isEmpty()) {
-        Warn(tr("Please select at least one device."));
+    if (m_eKind != kMineManage) {
+        emit click_AddBtn();
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Delete the selected device(s)?")) != 1)
+    if (GetDevCount() >= kMaxCloudDevices) {
+        Inform(tr("The number of cloud devices reached the upper limit."));
         return;
-    std::list<qint64> lstId(m_lstChecked.begin(), m_lstChecked.end());
+    }
+    DevCloudInfo oDlg(this);
+    oDlg.SetDevice(nullptr);
+    if (oDlg.exec() == QDialog::Accepted)
+        Refresh();
+}
+
+void DevCloudList::on_oDelBtn_clicked()
+{
+    if (!AnyChecked())
+        return;
+    if (MyMessagBox::ShowMsg(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
+        return;
+    const QList<DEV_ID> lstChecked = m_pModel->CheckedIds();
+    std::list<qint64> lstId(lstChecked.begin(), lstChecked.end());
     const int nRet = CServiceManager::GetInstance()->DevDelElements(lstId);
-    if (nRet != 0)
+    if (nRet != 0) {
         Warn(TxtErrCode::GetInstance()->GetErrText(nRet));
-}
-
-void DevCloudList::OnShare()
-{
-    if (m_lstChecked.size() != 1) {
-        Warn(m_lstChecked.isEmpty() ? tr("Please select at least one device.") : tr("Please select only one device."));
         return;
     }
-    const CDeviceBean* pDev = Find(m_lstChecked.front());
-    if (!pDev)
+    Refresh();
+}
+
+void DevCloudList::on_oShareBtn_clicked()
+{
+    const CDeviceBean* pDev = nullptr;
+    if (!OneChecked(&pDev))
         return;
-    DevCloudShareDlg oDlg(*pDev, this);
+    DevCloudShareInfo oDlg(this);
+    oDlg.SetDevice(pDev);
+    if (oDlg.exec() == QDialog::Accepted)
+        Refresh();
+}
+
+void DevCloudList::on_oRecordBtn_clicked()
+{
+    DevCloudShareList oDlg(this);
     oDlg.exec();
 }
 
-void DevCloudList::OnRecords()
+void DevCloudList::on_oBatchManageBtn_clicked()
 {
-    DevCloudRecords oDlg(this);
-    oDlg.exec();
-}
-
-void DevCloudList::OnCancelShare()
-{
-    if (m_lstChecked.isEmpty()) {
-        Warn(tr("Please select at least one device."));
+    if (!AnyChecked())
+        return;
+    const QList<DEV_ID> lstChecked = m_pModel->CheckedIds();
+    // Devices managed already take no new place.
+    int nNew = 0;
+    for (DEV_ID id : lstChecked) {
+        const CDeviceBean* pDev = nullptr;
+        for (int r = 0; r < m_pModel->rowCount() && !pDev; ++r) {
+            if (m_pModel->Device(r)->lDevId == id)
+                pDev = m_pModel->Device(r);
+        }
+        if (!pDev || !pDev->nManaged)
+            ++nNew;
+    }
+    if (m_nManagedCount + nNew > kMaxManaged) {
+        Inform(tr("The number of managed cloud devices reached the upper limit."));
         return;
     }
+    emit devManage_sig(std::list<DEV_ID>(lstChecked.begin(), lstChecked.end()), true);
+    ClearChecks();
+}
+
+void DevCloudList::on_oCancelManageBtn_clicked()
+{
+    if (!AnyChecked())
+        return;
+    const QList<DEV_ID> lstChecked = m_pModel->CheckedIds();
+    emit devManage_sig(std::list<DEV_ID>(lstChecked.begin(), lstChecked.end()), false);
+    // The details window's lists start afresh; the page's keep their checks.
+    if (ManageList())
+        ClearChecks();
+}
+
+void DevCloudList::on_oCancelShareBtn_clicked()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (m_eKind == kShareManage) {
+        // One share at a time, and its failure is told.
+        const CDeviceBean* pDev = nullptr;
+        if (!OneChecked(&pDev))
+            return;
+        if (MyMessagBox::ShowMsg(1, tr("Cancel sharing the device?")) != 1)
+            return;
+        const int nRet = pSvc->MyCloudUnShareDevice(pDev->lDevId);
+        if (nRet != 0) {
+            Warn(TxtErrCode::GetInstance()->GetErrText(nRet));
+            return;
+        }
+        Refresh();
+        return;
+    }
+    if (!AnyChecked())
+        return;
     if (MyMessagBox::ShowMsg(1, tr("Cancel sharing the device?")) != 1)
         return;
-    int nOk = 0, nFailed = 0, nLast = 0;
-    const QList<DEV_ID> lstId = m_lstChecked;
-    for (DEV_ID id : lstId) {
-        const int nRet = CServiceManager::GetInstance()->MyCloudUnShareDevice(id);
-        nRet == 0 ? ++nOk : ++nFailed;
-        if (nRet != 0)
+    const QList<DEV_ID> lstChecked = m_pModel->CheckedIds();
+    int nFailed = 0;
+    int nLast = 0;
+    for (DEV_ID id : lstChecked) {
+        const int nRet = pSvc->MyCloudUnShareDevice(id);
+        if (nRet != 0) {
+            ++nFailed;
             nLast = nRet;
-    }
-    if (nFailed == 1 && nOk == 0)
-        Warn(TxtErrCode::GetInstance()->GetErrText(nLast));
-    else if (nFailed > 0)
-        Warn(tr("Result: %1 succeeded, %2 failed.").arg(nOk).arg(nFailed));
-}
-
-void DevCloudList::OnRemote()
-{
-    if (m_lstChecked.size() != 1)
-        return;
-    const CDeviceBean* pDev = Find(m_lstChecked.front());
-    if (!pDev)
-        return;
-    const int nRet = pDev->lRelateId > 0 ? CServiceManager::GetInstance()->DevGotoRemoteConfig(pDev->lRelateId, 0)
-                                         : int(2035);
-    if (nRet != 0)
-        Warn(TxtErrCode::GetInstance()->GetErrText(nRet));
-}
-
-void DevCloudList::OnContextMenu(const QPoint& pos)
-{
-    const QModelIndex index = m_pTable->indexAt(pos);
-    if (!index.isValid())
-        return;
-    const QModelIndex first = m_pProxy->mapToSource(index.sibling(index.row(), 0));
-    const CDeviceBean* pDev = Find(m_pModel->item(first.row(), 0)->data(kIdRole).toLongLong());
-    if (!pDev || pDev->nStatus != 1 || !pDev->nManaged)
-        return;
-    const CDeviceBean dev = *pDev;
-    QMenu oMenu(this);
-    QAction* pConfig = oMenu.addAction(tr("Configuration"));
-    QAction* pRestart = oMenu.addAction(tr("Restart"));
-    // The page's lists also open the encoder configuration of the device.
-    QAction* pChannel = m_eKind == kMine || m_eKind == kShare ? oMenu.addAction(tr("Channel Configuration")) : nullptr;
-    QAction* pChosen = oMenu.exec(m_pTable->viewport()->mapToGlobal(pos));
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    int nRet = 0;
-    if (pChosen == pConfig) {
-        nRet = pSvc->DevGotoRemoteConfig(dev.lRelateId, 0);
-    } else if (pChosen == pRestart) {
-        if (MyMessagBox::ShowMsg(1, tr("Restart the device now?")) != 1)
-            return;
-        nRet = pSvc->DevRebootSystem(dev.lDevId);
-    } else if (pChosen && pChosen == pChannel) {
-        CDeviceBean inst;
-        nRet = pSvc->DevGetElement(dev.lRelateId, inst);
-        if (nRet == 0) {
-            CDevEncodeCfg oDlg(this);
-            oDlg.SetDevice(inst);
-            oDlg.exec();
         }
     }
+    Refresh();
+    // A share the service kept stays listed; say why.
+    if (nFailed == 1 && lstChecked.size() == 1)
+        Warn(TxtErrCode::GetInstance()->GetErrText(nLast));
+    else if (nFailed > 0)
+        Warn(tr("Result: %1 succeeded, %2 failed.").arg(lstChecked.size() - nFailed).arg(nFailed));
+}
+
+void DevCloudList::on_btnTimeSync_clicked()
+{
+    if (!m_pTimeSyncThread)
+        return;
+    if (!AnyChecked())
+        return;
+    if (m_pTimeSyncThread->isRunning()) {
+        Warn(tr("Time sync is in progress."));
+        return;
+    }
+    QList<DEV_ID> lstKeep;
+    for (DEV_ID id : m_pModel->CheckedIds()) {
+        for (int r = 0; r < m_pModel->rowCount(); ++r) {
+            const CDeviceBean* pDev = m_pModel->Device(r);
+            if (pDev->lDevId == id && SupportsTimeSync(*pDev))
+                lstKeep.append(id);
+        }
+    }
+    if (!lstKeep.isEmpty()
+        && MyMessagBox::ShowMsg(1, tr("The device will sync time with your PC. Continue?")) == 1) {
+        m_pTimeSyncThread->SetDevList(lstKeep);
+        m_pTimeSyncThread->start(QThread::InheritPriority);
+    }
+    ClearChecks();
+}
+
+void DevCloudList::TimeSyncfinished()
+{
+    const int nFailed = m_pTimeSyncThread ? m_pTimeSyncThread->Failed() : 0;
+    if (nFailed == 0) {
+        Inform(tr("Time sync completed."));
+        return;
+    }
+    Warn(tr("Time sync completed.") + QLatin1Char(' ')
+         + tr("Result: %1 succeeded, %2 failed.").arg(m_pTimeSyncThread->Succeeded()).arg(nFailed));
+}
+
+void DevCloudList::doRemoteConfig()
+{
+    const CDeviceBean* pDev = nullptr;
+    if (!OneChecked(&pDev))
+        return;
+    // The web page of the installation's device of the cloud device.
+    const int nRet = pDev->lRelateId > 0 ? CServiceManager::GetInstance()->DevGotoRemoteConfig(pDev->lRelateId, 0)
+                                         : CServiceManager::GetInstance()->DevGotoRemoteConfig(pDev->lDevId, 0);
     if (nRet != 0)
         Warn(TxtErrCode::GetInstance()->GetErrText(nRet));
+}
+
+void DevCloudList::doRestart()
+{
+    const CDeviceBean* pDev = nullptr;
+    if (!OneChecked(&pDev))
+        return;
+    if (MyMessagBox::ShowMsg(1, tr("Restart the device now?")) != 1)
+        return;
+    const int nRet = CServiceManager::GetInstance()->DevRebootSystem(pDev->lDevId);
+    if (nRet != 0)
+        Warn(TxtErrCode::GetInstance()->GetErrText(nRet));
+}
+
+void DevCloudList::doConfig()
+{
+    const CDeviceBean* pDev = nullptr;
+    if (!OneChecked(&pDev))
+        return;
+    if (pDev->nStatus != 1) {
+        Warn(tr("The device is offline."));
+        return;
+    }
+    // The encoder configuration works on the installation's record.
+    CDeviceBean inst;
+    const int nRet = CServiceManager::GetInstance()->DevGetElement(pDev->lRelateId, inst);
+    if (nRet != 0) {
+        Warn(TxtErrCode::GetInstance()->GetErrText(nRet));
+        return;
+    }
+    CDevEncodeCfg oDlg(nullptr);
+    oDlg.SetDevice(inst);
+    oDlg.exec();
+}
+
+void DevCloudList::show_ViewContextMenu(const QPoint& pos)
+{
+    const int nRow = m_pTable->currentIndex().row();
+    const CDeviceBean* pDev = m_pModel->Device(nRow);
+    if (!pDev || pDev->nStatus != 1)
+        return;
+    // The page's view leaves the checks to a right press: the row under the
+    // pointer becomes the one the menu acts on.
+    const QModelIndex at = m_pTable->indexAt(pos);
+    if (!ManageList() && at.isValid() && at.row() == nRow && at.column() != 0) {
+        m_pModel->CheckedIds() = {pDev->lDevId};
+        m_pModel->Refresh();
+    }
+    QMenu* pMenu = new QMenu;
+    pMenu->addAction(m_pActConfig);
+    pMenu->addAction(m_pActRestart);
+    pMenu->exec(QCursor::pos());
+    delete pMenu;
+}
+
+DevCloudMine::DevCloudMine(QWidget* parent)
+    : DevCloudList(kMine, parent)
+{
+}
+
+DevCloudShare::DevCloudShare(QWidget* parent)
+    : DevCloudList(kShare, parent)
+{
+}
+
+DevCloudMineManage::DevCloudMineManage(QWidget* parent)
+    : DevCloudList(kMineManage, parent)
+{
+}
+
+void DevCloudMineManage::SetDevList(const std::list<CDeviceBean>& lstDev, int nManagedCount, bool bClearChecks)
+{
+    SetManagedCount(nManagedCount);
+    DevCloudList::SetDevList(lstDev, bClearChecks);
+}
+
+DevCloudShareManage::DevCloudShareManage(QWidget* parent)
+    : DevCloudList(kShareManage, parent)
+{
+}
+
+void DevCloudShareManage::SetDevList(const std::list<CDeviceBean>& lstDev, int nManagedCount, bool bClearChecks)
+{
+    SetManagedCount(nManagedCount);
+    DevCloudList::SetDevList(lstDev, bClearChecks);
 }

@@ -36,24 +36,29 @@ int DevCloudManageThread::DoTask()
     return CServiceManager::GetInstance()->DevUpdateManageState(m_lstId, m_bManage ? 1 : 0);
 }
 
-CloudTimeSyncThread::CloudTimeSyncThread(std::list<DEV_ID> lstId)
-    : m_lstId(std::move(lstId))
+CloudTimeSyncThread::CloudTimeSyncThread() = default;
+
+void CloudTimeSyncThread::SetDevList(const QList<DEV_ID>& lstDevice)
 {
+    m_lstDevice = lstDevice;
 }
 
-int CloudTimeSyncThread::DoTask()
+void CloudTimeSyncThread::Stop()
 {
-    int nLast = 0;
-    for (DEV_ID id : m_lstId) {
-        if (IsStop())
+    m_nStop.storeRelease(1);
+}
+
+void CloudTimeSyncThread::run()
+{
+    const QList<DEV_ID> lstDevice = m_lstDevice;
+    m_nOk.storeRelease(0);
+    m_nFailed.storeRelease(0);
+    for (DEV_ID id : lstDevice) {
+        if (m_nStop.loadAcquire() == 1)
             break;
-        const int nRet = CServiceManager::GetInstance()->DevSyncTime(id);
-        if (nRet == 0) {
-            ++m_nOk;
-        } else {
-            ++m_nFailed;
-            nLast = nRet;
-        }
+        if (CServiceManager::GetInstance()->DevSyncTime(id) == 0)
+            m_nOk.fetchAndAddOrdered(1);
+        else
+            m_nFailed.fetchAndAddOrdered(1);
     }
-    return nLast;
 }

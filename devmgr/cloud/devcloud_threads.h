@@ -5,7 +5,10 @@
 #include "framework/taskthread.h"
 #include "svc/beans.h"
 
+#include <QAtomicInt>
+#include <QList>
 #include <QString>
+#include <QThread>
 #include <list>
 
 class DevCloudLoginThread : public TaskThread
@@ -50,21 +53,27 @@ private:
     bool m_bManage;
 };
 
-// Sets the clocks of the devices one after the other; a stop between two
-// devices ends the run. Counts what succeeded and failed.
-class CloudTimeSyncThread : public TaskThread
+// Sets the clocks of the devices one after the other, whatever each one
+// answers; Stop() ends the walk before its next device. Counts what
+// succeeded and failed in the last run. Its owner reports the end through
+// finished().
+class CloudTimeSyncThread : public QThread
 {
     Q_OBJECT
 public:
-    explicit CloudTimeSyncThread(std::list<DEV_ID> lstId);
-    int Succeeded() const { return m_nOk; }
-    int Failed() const { return m_nFailed; }
+    CloudTimeSyncThread();
+    // Called before start(), never while the thread runs.
+    virtual void SetDevList(const QList<DEV_ID>& lstDevice);
+    virtual void Stop();
+    int Succeeded() const { return m_nOk.loadAcquire(); }
+    int Failed() const { return m_nFailed.loadAcquire(); }
 
 protected:
-    int DoTask() override;
+    void run() override;
 
 private:
-    std::list<DEV_ID> m_lstId;
-    int m_nOk = 0;
-    int m_nFailed = 0;
+    QList<DEV_ID> m_lstDevice;
+    QAtomicInt m_nStop{0};
+    QAtomicInt m_nOk{0};
+    QAtomicInt m_nFailed{0};
 };

@@ -4480,6 +4480,178 @@
     </message>
 </context>
 <context>
+    <name>CloudDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevModelEx</name>
+    <message>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
@@ -5020,28 +5192,12 @@
         <source>Exit</source>
         <translation>退出</translation>
     </message>
-    <message>
-        <source>Result: %1 succeeded, %2 failed.</source>
-        <translation>结果：%1个成功，%2个失败。</translation>
-    </message>
-    <message>
-        <source>Time sync completed.</source>
-        <translation>校时完成。</translation>
-    </message>
 </context>
 <context>
     <name>DevCloudDetail</name>
     <message>
         <source>Device Details</source>
         <translation>设备详情</translation>
-    </message>
-    <message>
-        <source>My Cloud Devices</source>
-        <translation>我的云设备</translation>
-    </message>
-    <message>
-        <source>Shared Devices</source>
-        <translation>分享的设备</translation>
     </message>
 </context>
 <context>
@@ -5067,36 +5223,28 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Add Cloud Device</source>
-        <translation>添加云设备</translation>
-    </message>
-    <message>
-        <source>Edit Cloud Device</source>
-        <translation>编辑云设备</translation>
-    </message>
-    <message>
-        <source>Please enter the device name.</source>
-        <translation>请输入设备名称。</translation>
-    </message>
-    <message>
-        <source>The device name can have up to %1 characters.</source>
-        <translation>设备名称最多%1个字符。</translation>
-    </message>
-    <message>
         <source>Please enter the register code.</source>
         <translation>请输入注册码。</translation>
     </message>
     <message>
-        <source>The register code can have up to %1 characters.</source>
-        <translation>注册码最多%1个字符。</translation>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation>设备名称过长。</translation>
     </message>
 </context>
 <context>
     <name>DevCloudList</name>
-    <message>
-        <source>Shared Devices</source>
-        <translation>分享的设备</translation>
-    </message>
     <message>
         <source>Add</source>
         <translation>添加</translation>
@@ -5104,10 +5252,6 @@
     <message>
         <source>Edit</source>
         <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Cancel Manage</source>
-        <translation>取消管理</translation>
     </message>
     <message>
         <source>Time Sync</source>
@@ -5150,92 +5294,8 @@
         <translation>状态</translation>
     </message>
     <message>
-        <source>No.</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>设备名称</translation>
-    </message>
-    <message>
-        <source>Local Name</source>
-        <translation>本地名称</translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation>IP地址</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>型号</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>配置</translation>
-    </message>
-    <message>
-        <source>Owner</source>
-        <translation>所有者</translation>
-    </message>
-    <message>
-        <source>Valid Until</source>
-        <translation>有效期至</translation>
-    </message>
-    <message>
-        <source>Managed</source>
-        <translation>已管理</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Online(server mode)</source>
-        <translation>在线(服务器模式)</translation>
-    </message>
-    <message>
-        <source>Online(bind alarm fail)</source>
-        <translation>在线(绑定报警失败)</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Please select at least one device.</source>
-        <translation>请至少选择一个设备。</translation>
-    </message>
-    <message>
-        <source>The selected devices are already managed.</source>
-        <translation>所选设备已在管理中。</translation>
-    </message>
-    <message>
-        <source>Up to %1 devices can be managed.</source>
-        <translation>最多可管理%1个设备。</translation>
-    </message>
-    <message>
-        <source>The selected devices are not managed.</source>
-        <translation>所选设备未被管理。</translation>
-    </message>
-    <message>
-        <source>Cancel managing the selected device(s)?</source>
-        <translation>确定取消管理所选设备？</translation>
-    </message>
-    <message>
-        <source>Synchronize the time of the selected device(s) with this PC?</source>
-        <translation>确定将所选设备的时间与本机同步？</translation>
-    </message>
-    <message>
-        <source>Please select only one device.</source>
-        <translation>请只选择一个设备。</translation>
-    </message>
-    <message>
-        <source>Delete the selected device(s)?</source>
-        <translation>确定删除所选设备？</translation>
     </message>
     <message>
         <source>Cancel sharing the device?</source>
@@ -5256,6 +5316,62 @@
     <message>
         <source>Restart the device now?</source>
         <translation>立即重启该设备？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(Added %1)</source>
+        <translation>我的云设备(已添加 %1)</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation>我的云设备(%1)</translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation>共享的云设备(已添加 %1)</translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
+        <translation>共享的云设备(%1)</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择设备。</translation>
+    </message>
+    <message>
+        <source>The number of cloud devices reached the upper limit.</source>
+        <translation>云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation>托管的云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <source>The device will sync time with your PC. Continue?</source>
+        <translation>设备将与本机时间同步，是否继续？</translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
     </message>
 </context>
 <context>
@@ -5302,10 +5418,61 @@
     </message>
 </context>
 <context>
-    <name>DevCloudRecords</name>
+    <name>DevCloudShareInfo</name>
     <message>
-        <source>Sharing Records</source>
-        <translation>分享记录</translation>
+        <source>Share My Cloud Device</source>
+        <translation>分享我的云设备</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the username to share with.</source>
+        <translation>请输入要分享的用户名。</translation>
+    </message>
+    <message>
+        <source>Please select the user rights.</source>
+        <translation>请选择用户权限。</translation>
+    </message>
+    <message>
+        <source>The time when the sharing expires cannot be earlier than the current time.</source>
+        <translation>分享到期时间不能早于当前时间。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareList</name>
+    <message>
+        <source>My Sharing Records</source>
+        <translation>我的分享记录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -5334,57 +5501,6 @@
     <message>
         <source>Cancel Sharing</source>
         <translation>取消分享</translation>
-    </message>
-    <message>
-        <source>Cancel sharing the device?</source>
-        <translation>确定取消分享该设备？</translation>
-    </message>
-</context>
-<context>
-    <name>DevCloudShareDlg</name>
-    <message>
-        <source>Share</source>
-        <translation>分享</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>设备名称</translation>
-    </message>
-    <message>
-        <source>Share To</source>
-        <translation>分享给</translation>
-    </message>
-    <message>
-        <source>User Permissions</source>
-        <translation>用户权限</translation>
-    </message>
-    <message>
-        <source>Valid Until</source>
-        <translation>有效期至</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please enter the account to share with.</source>
-        <translation>请输入分享对象账号。</translation>
-    </message>
-    <message>
-        <source>Please select the user permissions.</source>
-        <translation>请选择用户权限。</translation>
-    </message>
-    <message>
-        <source>The end time must be later than now.</source>
-        <translation>截止时间必须晚于当前时间。</translation>
     </message>
 </context>
 <context>

@@ -4480,6 +4480,178 @@
     </message>
 </context>
 <context>
+    <name>CloudDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevModelEx</name>
+    <message>
+        <source>Cloud Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
@@ -5020,27 +5192,11 @@
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Result: %1 succeeded, %2 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time sync completed.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DevCloudDetail</name>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My Cloud Devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shared Devices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5067,34 +5223,11 @@
         <translation type="unfinished">Cancel</translation>
     </message>
     <message>
-        <source>Add Cloud Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Cloud Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the device name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device name can have up to %1 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please enter the register code.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The register code can have up to %1 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DevCloudList</name>
-    <message>
-        <source>Shared Devices</source>
+        <source>Device Info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5102,11 +5235,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit</source>
+        <source>The device name cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel Manage</source>
+        <source>The device name too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudList</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5150,91 +5294,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Owner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valid Until</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Managed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Online(server mode)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Online(bind alarm fail)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished">Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished">No</translation>
-    </message>
-    <message>
-        <source>Please select at least one device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected devices are already managed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up to %1 devices can be managed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected devices are not managed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel managing the selected device(s)?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronize the time of the selected device(s) with this PC?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select only one device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete the selected device(s)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5255,6 +5315,62 @@
     </message>
     <message>
         <source>Restart the device now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(Added %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of cloud devices reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device will sync time with your PC. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5302,9 +5418,60 @@
     </message>
 </context>
 <context>
-    <name>DevCloudRecords</name>
+    <name>DevCloudShareInfo</name>
     <message>
-        <source>Sharing Records</source>
+        <source>Share My Cloud Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter the username to share with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the user rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time when the sharing expires cannot be earlier than the current time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareList</name>
+    <message>
+        <source>My Sharing Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5333,57 +5500,6 @@
     </message>
     <message>
         <source>Cancel Sharing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel sharing the device?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DevCloudShareDlg</name>
-    <message>
-        <source>Share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share To</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Permissions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valid Until</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>Please enter the account to share with.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select the user permissions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The end time must be later than now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,6 +23,7 @@
 
 #include "app/aboutdlg.h"
 #include "devmgr/cloud/devcloud.h"
+#include "devmgr/cloud/devcloud_list.h"
 #include "devmgr/devaddinfo.h"
 #include "devmgr/discovery/devsearch_config.h"
 #include "devmgr/devmanage_form.h"
@@ -240,6 +241,7 @@ void tst_ChineseE2e::pageInChinese_data()
                              << QStringLiteral("环境控制");
     QTest::newRow("mixed_records") << int(PAGE_BTN_MIX_DETECTION) << int(TAB_PAGE_MIX_DETECTION)
                                    << QStringLiteral("混行检测");
+    QTest::newRow("cloud_devices") << int(PAGE_BTN_DEV_MANAGE) << int(TAB_PAGE_DEV_MANAGE) << QStringLiteral("设备管理");
 }
 
 void tst_ChineseE2e::pageInChinese()
@@ -384,6 +386,17 @@ void tst_ChineseE2e::pageInChinese()
         pMixed->RecordForm()->PersonPage()->QuickButton(3)->click();
         pMixed->RecordForm()->PersonPage()->QueryButton()->click();
         QVERIFY(pMixed->RecordForm()->PersonPage()->RecordCount() > 0);
+    }
+    // The cloud devices of the device management page, logged in.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("cloud_devices")) {
+        auto* pDevForm = qobject_cast<DevManageForm*>(pPage);
+        QVERIFY(pDevForm);
+        QCOMPARE(CServiceManager::GetInstance()->MyCloudLogin("demo@cloud.example", "Cloud@123"), 0);
+        pDevForm->KindList()->setCurrentRow(3);
+        QTRY_VERIFY(pDevForm->CloudPage() && pDevForm->CloudPage()->isVisible());
+        QTRY_VERIFY(pDevForm->CloudPage()->IsRegistered());
+        QTRY_VERIFY(pDevForm->CloudPage()->MineList()->GetDevCount() > 0);
+        QCOMPARE(pDevForm->CloudPage()->MineList()->CountLabel()->text().left(5), QStringLiteral("我的云设备"));
     }
     QTest::qWait(300);
     // The page's tab carries its Chinese name.

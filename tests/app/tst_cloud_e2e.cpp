@@ -7,15 +7,22 @@
 
 #include "app/frame.h"
 #include "app/login_dlg.h"
+#include "devmgr/cloud/cloud_models.h"
 #include "devmgr/cloud/devcloud.h"
 #include "devmgr/cloud/devcloud_detail.h"
 #include "devmgr/cloud/devcloud_info.h"
 #include "devmgr/cloud/devcloud_list.h"
 #include "devmgr/cloud/devcloud_login.h"
-#include "devmgr/cloud/devcloud_records.h"
-#include "devmgr/cloud/devcloud_sharedlg.h"
+#include "devmgr/cloud/devcloud_shareinfo.h"
+#include "devmgr/cloud/devcloud_sharelist.h"
+#include "devmgr/cloud/devcloud_threads.h"
+#include "widgets/customiconbtn.h"
+#include "widgets/mulitlineedit.h"
 #include "devmgr/devmanage_form.h"
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
 #include "framework/tab_page.h"
+#include "trees/searchedit.h"
 #include "widgets/module_btn.h"
 
 #include "svc/resultcode.h"
@@ -44,6 +51,7 @@ namespace {
 constexpr qint64 kLobby = 7700000001;
 constexpr qint64 kDock = 7700000004;
 constexpr qint64 kOffice = 7700000005;
+constexpr qint64 kKiosk = 7700000003;     // offline
 
 void yes(QDialog* pDlg)
 {
@@ -52,16 +60,24 @@ void yes(QDialog* pDlg)
 
 int visibleRows(DevCloudList* pList)
 {
-    return pList->Proxy()->rowCount();
+    int n = 0;
+    for (int r = 0; r < pList->GetDevCount(); ++r)
+        n += pList->Table()->isRowHidden(r) ? 0 : 1;
+    return n;
 }
 
 bool managed(DevCloudList* pList, qint64 id)
 {
-    for (const CDeviceBean& d : pList->Devices()) {
-        if (d.lDevId == id)
-            return d.nManaged != 0;
+    for (int r = 0; r < pList->GetDevCount(); ++r) {
+        if (pList->DeviceAt(r)->lDevId == id)
+            return pList->DeviceAt(r)->nManaged != 0;
     }
     return false;
+}
+
+void clickOk(QDialog* pDlg)
+{
+    pDlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
 }
 
 } // namespace
@@ -130,26 +146,45 @@ private slots:
         QVERIFY(m_pPage);
         ModalAnswer oDetail("DevCloudDetail", [this](QDialog* pDlg) {
             auto* pDetail = static_cast<DevCloudDetail*>(pDlg);
-            DevCloudList* pOwn = pDetail->OwnList();
+            DevCloudList* pOwn = pDetail->MineList();
             QCOMPARE(visibleRows(pOwn), 6);
-            QCOMPARE(visibleRows(pDetail->SharedList()), 3);
+            QCOMPARE(visibleRows(pDetail->ShareList()), 3);
+            QCOMPARE(pOwn->CountLabel()->text(), QStringLiteral("My Cloud Device(6)"));
+            QCOMPARE(pDetail->ShareList()->CountLabel()->text(), QStringLiteral("Shared Cloud Device(3)"));
+            // The two limits, with their own texts.
+            QStringList lstNotices;
+            const auto noticeConn = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+                                            [&lstNotices](PopMsg& m) { lstNotices << m.strMsg; });
+            pOwn->SetChecked(kDock, true);
+            pOwn->SetChecked(kOffice, true);
+            pOwn->SetManagedCount(63);
+            pOwn->Button(QStringLiteral("oBatchManageBtn"))->click();
+            QTRY_VERIFY(lstNotices.contains(QStringLiteral("The number of managed cloud devices reached the upper limit.")));
+            QCOMPARE(pOwn->CheckedIds(), (QList<DEV_ID>{kDock, kOffice}));
+            std::list<CDeviceBean> lstMany(1024);
+            pOwn->SetManagedCount(2);
+            pOwn->SetDevList(lstMany, false);
+            pOwn->Button(QStringLiteral("oAddBtn"))->click();
+            QTRY_VERIFY(lstNotices.contains(QStringLiteral("The number of cloud devices reached the upper limit.")));
+            disconnect(noticeConn);
+            pOwn->Refresh();
+            pOwn->SetManagedCount(2);
             // "Add Manage" of two.
             pOwn->SetChecked(kDock, true);
             pOwn->SetChecked(kOffice, true);
-            QCOMPARE(pOwn->CheckedIds(), (QList<DEV_ID>{kDock, kOffice}));
-            pOwn->Button(QStringLiteral("btnManage"))->click();
+            pOwn->SetChecked(kKiosk, true);
+            QCOMPARE(pOwn->CheckedIds(), (QList<DEV_ID>{kDock, kOffice, kKiosk}));
+            pOwn->Button(QStringLiteral("oBatchManageBtn"))->click();
+            // The request clears the checks; the lists follow the notices.
+            QVERIFY(pOwn->CheckedIds().isEmpty());
             QVERIFY(QTest::qWaitFor([pOwn] { return managed(pOwn, kDock) && managed(pOwn, kOffice); }, 5000));
-            // Checks survive the refresh.
-            QCOMPARE(pOwn->CheckedIds(), (QList<DEV_ID>{kDock, kOffice}));
             // "Cancel" of one.
-            pOwn->SetChecked(kDock, false);
-            {
-                ModalAnswer oYes("MyMessagBox", yes);
-                pOwn->Button(QStringLiteral("btnRelease"))->click();
-            }
+            pOwn->SetChecked(kOffice, true);
+            pOwn->Button(QStringLiteral("oCancelManageBtn"))->click();
+            QVERIFY(pOwn->CheckedIds().isEmpty());
             QVERIFY(QTest::qWaitFor([pOwn] { return !managed(pOwn, kOffice); }, 5000));
             // The status filter.
-            auto* pFilter = pOwn->findChild<QComboBox*>(QStringLiteral("oStatusCbx"));
+            auto* pFilter = pOwn->findChild<QComboBox*>(QStringLiteral("filterBox"));
             pFilter->setCurrentIndex(2);
             QCOMPARE(visibleRows(pOwn), 1);
             pFilter->setCurrentIndex(0);
@@ -159,57 +194,54 @@ private slots:
                     auto* pInfo = static_cast<DevCloudInfo*>(p);
                     pInfo->NameEdit()->setText(QStringLiteral("Porch Cloud IPC"));
                     pInfo->CodeEdit()->setText(QStringLiteral("CLDNEW000201"));
-                    pInfo->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                    clickOk(pInfo);
                 });
-                pOwn->Button(QStringLiteral("btnAdd"))->click();
+                pOwn->Button(QStringLiteral("oAddBtn"))->click();
             }
             QVERIFY(QTest::qWaitFor([pOwn] { return visibleRows(pOwn) == 7; }, 5000));
             // "Edit" with "Sync to Cloud".
-            pOwn->SetChecked(kOffice, false);
             pOwn->SetChecked(kDock, true);
             {
                 ModalAnswer oEdit("DevCloudInfo", [this](QDialog* p) {
                     auto* pInfo = static_cast<DevCloudInfo*>(p);
-                    QVERIFY(!pInfo->CodeEdit()->isEnabled());
+                    QVERIFY(pInfo->CodeEdit()->isHidden());
                     pInfo->NameEdit()->setText(QStringLiteral("Dock East IPC"));
                     pInfo->SyncCheck()->setChecked(true);
                     Shot(p, QStringLiteral("cloud_name_dialog.png"));
-                    pInfo->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                    clickOk(pInfo);
                 });
-                pOwn->Button(QStringLiteral("btnEdit"))->click();
+                pOwn->Button(QStringLiteral("oModifyBtn"))->click();
             }
             QCOMPARE(QString::fromStdString(CServiceManager::GetInstance()->MyCloudGetAlias(kDock)),
                      QStringLiteral("Dock East IPC"));
             // "Share" to the partner.
             {
-                ModalAnswer oShare("DevCloudShareDlg", [this](QDialog* p) {
-                    auto* pShare = static_cast<DevCloudShareDlg*>(p);
+                pOwn->SetChecked(kDock, true);
+                ModalAnswer oShare("DevCloudShareInfo", [this](QDialog* p) {
+                    auto* pShare = static_cast<DevCloudShareInfo*>(p);
                     pShare->ShareToEdit()->setText(QStringLiteral("partner@cloud.example"));
                     pShare->RightsBox()->setCurrentText(QStringLiteral("PTZ"));
-                    pShare->RemarksEdit()->setText(QStringLiteral("Dock for the partner"));
+                    pShare->RemarksEdit()->setPlainText(QStringLiteral("Dock for the partner"));
                     Shot(p, QStringLiteral("cloud_share_dialog.png"));
-                    pShare->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                    clickOk(pShare);
                 });
-                pOwn->Button(QStringLiteral("btnShare"))->click();
+                pOwn->Button(QStringLiteral("oShareBtn"))->click();
                 QCOMPARE(oShare.Shown(), 1);
             }
-            // "Sharing Records" lists it and withdraws it after the question.
+            // "Sharing Records" lists it and withdraws it at the click.
             {
-                ModalAnswer oRecords("DevCloudRecords", [this](QDialog* p) {
-                    auto* pRecords = static_cast<DevCloudRecords*>(p);
+                ModalAnswer oRecords("DevCloudShareList", [this](QDialog* p) {
+                    auto* pRecords = static_cast<DevCloudShareList*>(p);
                     QTableWidget* pTable = pRecords->Table();
                     QCOMPARE(pTable->rowCount(), 2);
                     QCOMPARE(pTable->item(1, 1)->text(), QStringLiteral("partner@cloud.example"));
                     Shot(p, QStringLiteral("cloud_records.png"));
-                    {
-                        ModalAnswer oYes("MyMessagBox", yes);
-                        static_cast<QPushButton*>(pTable->cellWidget(1, 5))->click();
-                        QCOMPARE(oYes.Shown(), 1);
-                    }
+                    const QRect rc = pTable->visualItemRect(pTable->item(1, 5));
+                    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, rc.center());
                     QCOMPARE(pTable->rowCount(), 1);
                     p->reject();
                 });
-                pOwn->Button(QStringLiteral("btnRecords"))->click();
+                pOwn->Button(QStringLiteral("oRecordBtn"))->click();
                 QCOMPARE(oRecords.Shown(), 1);
             }
             QTest::qWait(600);
@@ -222,8 +254,32 @@ private slots:
                 p->click();
         }
         QCOMPARE(oDetail.Shown(), 1);
-        // The page follows: the Lobby, the Yard and the Dock are managed.
-        QTRY_COMPARE(visibleRows(m_pPage->MineList()), 3);
+        // The page follows: the Lobby, the Yard, the Dock and the offline
+        // Kiosk are managed; the Kiosk says why it is offline.
+        DevCloudList* pMine = m_pPage->MineList();
+        QTRY_COMPARE(visibleRows(pMine), 4);
+        QCOMPARE(pMine->CountLabel()->text(), QStringLiteral("My Cloud Device(Added 4)"));
+        int nKiosk = -1;
+        for (int r = 0; r < pMine->GetDevCount(); ++r)
+            nKiosk = pMine->DeviceAt(r)->lDevId == kKiosk ? r : nKiosk;
+        QVERIFY(nKiosk >= 0);
+        const QString strStatus = pMine->Model()->index(nKiosk, 6).data().toString();
+        QVERIFY2(strStatus.startsWith(QStringLiteral("Offline(")) && strStatus.size() > 9, qPrintable(strStatus));
+        QCOMPARE(pMine->Model()->index(nKiosk, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(0x66, 0x66, 0x66));
+        // The keyword box filters the rows.
+        auto* pSearch = pMine->findChild<SearchEdit*>(QStringLiteral("oSearchWidget"));
+        QVERIFY(pSearch);
+        auto* pEdit = pSearch->findChild<QLineEdit*>();
+        QVERIFY(pEdit);
+        pEdit->window()->activateWindow();
+        QTest::mouseClick(pEdit, Qt::LeftButton);
+        QTRY_VERIFY(pEdit->hasFocus());
+        QTest::keyClicks(pEdit, QStringLiteral("dock"));
+        QTRY_COMPARE(visibleRows(pMine), 1);
+        QTest::qWait(100);
+        Shot(QStringLiteral("cloud_page_filtered.png"));
+        pEdit->clear();
+        QTRY_COMPARE(visibleRows(pMine), 4);
     }
 
     void timeSyncAndInstallation()
@@ -235,11 +291,12 @@ private slots:
             pMine->Button(QStringLiteral("btnTimeSync"))->click();
             QCOMPARE(oYes.Shown(), 1);
         }
-        QTRY_VERIFY(!m_pPage->IsTaskRunning());
+        QTRY_VERIFY(!pMine->TimeSyncThread()->isRunning());
         QVERIFY(pMine->CheckedIds().isEmpty());
         // A managed device is an encoder of the installation with its camera.
         CServiceManager* pSvc = CServiceManager::GetInstance();
-        for (const CDeviceBean& d : pMine->Devices()) {
+        for (int r = 0; r < pMine->GetDevCount(); ++r) {
+            const CDeviceBean& d = *pMine->DeviceAt(r);
             CDeviceBean inst;
             QCOMPARE(pSvc->DevGetElement(d.lRelateId, inst), 0);
             QVERIFY(IsCloudDevType(inst.nDevType));

@@ -1,5 +1,6 @@
-// The cloud lists' view: a press between the painted positions gives the
-// button's signal and the hover the same zone, also on rows past 256.
+// The cloud lists' view: a press inside a painted picture gives the
+// button's signal and the hover the same zone, also on rows past 256; the
+// places without a picture are no buttons.
 #include "devmgr/cloud/decode_manager_viewex.h"
 #include "devmgr/dev_opdelegate.h"
 
@@ -15,16 +16,16 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("dx");
-        QTest::addColumn<int>("zone");     // 0 none, 1 edit, 2 delete, 3 remote
+        QTest::addColumn<int>("zone");     // 0 none, 1 rename, 3 remote
         for (int row : {0, 300}) {
             const QByteArray r = QByteArray::number(row);
             QTest::newRow("edit " + r) << row << 1 << 1;
             QTest::newRow("edge 24 " + r) << row << 24 << 0;
             QTest::newRow("gap 30 " + r) << row << 30 << 0;
-            QTest::newRow("delete " + r) << row << 33 << 2;
+            QTest::newRow("no picture at 33 " + r) << row << 33 << 0;
             QTest::newRow("hover-only 60 of old " + r) << row << 60 << 0;
             QTest::newRow("remote " + r) << row << 65 << 3;
-            QTest::newRow("past 88 " + r) << row << 100 << 0;
+            QTest::newRow("no picture at 100 " + r) << row << 100 << 0;
         }
     }
     void zones()
@@ -58,10 +59,10 @@ private slots:
         QSignalSpy remote(&view, &DevOpTableView::sigRemote);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(edit.count(), zone == 1 ? 1 : 0);
-        QCOMPARE(del.count(), zone == 2 ? 1 : 0);
+        QCOMPARE(del.count(), 0);
         QCOMPARE(remote.count(), zone == 3 ? 1 : 0);
         QCOMPARE(view.ZoneAt(row, at.x(), at.y(), true), zone);
-        QCOMPARE(view.Buttons().size(), 3);
+        QCOMPARE(view.Buttons(), (QVector<int>{0, 1, 2, 3}));
     }
 };
 
