@@ -4,7 +4,7 @@
 #include "copyfile_thread.h"
 #include "networkimport_dlg.h"
 
-#include "framework/popinfo.h"
+#include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/importform.h"
@@ -96,21 +96,15 @@ void CentralControlForm::slotLoadFinished(bool bOk)
 
 void CentralControlForm::OnpbManualImport()
 {
-    if (m_bCopying)
-        return;
-    const QString strFile = FileDialogs::OpenFile(this, tr("Import Project"), QString(), FileDialogs::Documents,
-                                                  tr("Project file (*.zip)"));
+    const QString strFile = FileDialogs::OpenFile(this, tr("Select Project Document"), QString(), FileDialogs::Documents,
+                                                  tr("Zip File(*.zip)"));
     if (strFile.isEmpty())
         return;
-    m_bCopying = true;
-    ShowWait(true);
-    emit sigCopy(strFile, ProjectDir());
+    StartCopy(strFile);
 }
 
 void CentralControlForm::OnpbNetworkImport()
 {
-    if (m_bCopying)
-        return;
     NetworkImportDlg oDlg(this);
     oDlg.SetDownloadDir(DownloadDir());
     connect(&oDlg, &NetworkImportDlg::sigDownLoadSuccess, this, &CentralControlForm::slotStartCopyFile);
@@ -128,30 +122,30 @@ void CentralControlForm::slotStartCopyFile(const QString& strFileName)
 {
     if (auto* pDlg = qobject_cast<NetworkImportDlg*>(sender()))
         pDlg->accept();
-    const QString strFile = QDir(DownloadDir()).filePath(QFileInfo(strFileName).fileName());
-    if (m_bCopying) {
-        log(3, __LINE__, QStringLiteral("A project copy is running; the download is dropped"));
-        QFile::remove(strFile);
+    // The downloaded archive stays in the download folder.
+    StartCopy(QDir(DownloadDir()).filePath(QFileInfo(strFileName).fileName()));
+}
+
+void CentralControlForm::StartCopy(const QString& strFile)
+{
+    if (!QFileInfo(strFile).isFile()) {
+        MyMessagBox::ShowMsg(2, tr("Project file does not exist!"));
         return;
     }
-    // The downloaded file goes once it has been copied (or the copy failed).
-    m_strDownloaded = strFile;
-    m_bCopying = true;
+    // A copy asked for while another runs waits for it on the copy thread.
+    ++m_nPendingCopies;
     ShowWait(true);
-    emit sigCopy(m_strDownloaded, ProjectDir());
+    emit sigCopy(strFile, ProjectDir());
 }
 
 void CentralControlForm::slotCopyFinished(bool bOk, const QString& strError)
 {
-    m_bCopying = false;
-    if (!m_strDownloaded.isEmpty()) {
-        QFile::remove(m_strDownloaded);
-        m_strDownloaded.clear();
-    }
+    --m_nPendingCopies;
     if (!bOk) {
-        ShowWait(false);
         log(4, __LINE__, QStringLiteral("Copying the project archive failed: %1").arg(strError));
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to import project.")));
+        MyMessagBox::ShowMsg(2, tr("Project file copy failed!"));
+        if (m_nPendingCopies == 0)
+            ShowWait(false);
         return;
     }
     // The main window unpacks and calls ReloadProject when done.

@@ -5,7 +5,8 @@
 // folder on the copy thread and asks the main window to unpack it
 // (sigCanDecompression); the main window calls ReloadProject afterwards.
 // "Online Import" downloads the archive (NetworkImportDlg) into "download/"
-// of the project folder, copies it the same way and then removes it.
+// of the project folder and copies it the same way; the download stays.
+// Imports asked for during a copy are copied after it, in order.
 
 #include "framework/pageform.h"
 
@@ -43,7 +44,7 @@ public:
     CentralCtrlWebView* WebView() const { return m_pWebView; }
     ImportForm* ImportPanel() const { return m_pImport; }
     bool IsProjectShown() const;
-    bool IsCopying() const { return m_bCopying; }
+    bool IsCopying() const { return m_nPendingCopies > 0; }
     // The online import's dialog while it is open.
     NetworkImportDlg* NetworkDialog() const { return m_pNetworkDlg; }
     // "download/" in the project folder.
@@ -65,6 +66,8 @@ private slots:
 
 private:
     QString ProjectDir() const;
+    // Refuses a missing file, else queues its copy.
+    void StartCopy(const QString& strFile);
 
     QStackedWidget* m_pStack = nullptr;
     ImportForm* m_pImport = nullptr;
@@ -72,7 +75,6 @@ private:
     QThread* m_pCopyThread = nullptr;
     CopyFileThread* m_pCopy = nullptr;
     ProjectDirFn m_fnProjectDir;
-    bool m_bCopying = false;
+    int m_nPendingCopies = 0;
     NetworkImportDlg* m_pNetworkDlg = nullptr;
-    QString m_strDownloaded;
 };

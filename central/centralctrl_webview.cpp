@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMenu>
 
 CentralCtrlWebView::CentralCtrlWebView(QWidget* parent)
@@ -22,13 +23,16 @@ QMenu* CentralCtrlWebView::BuildMenu()
 {
     auto* pMenu = new QMenu(this);
     pMenu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* pBack = pMenu->addAction(tr("Back"), this, &QWebEngineView::back);
+    QAction* pBack = pMenu->addAction(QIcon::fromTheme(QStringLiteral("go-previous")), tr("Back"), this,
+                                      &QWebEngineView::back);
     pBack->setObjectName(QStringLiteral("actBack"));
     pBack->setEnabled(history()->canGoBack());
-    QAction* pForward = pMenu->addAction(tr("Forward"), this, &QWebEngineView::forward);
+    QAction* pForward = pMenu->addAction(QIcon::fromTheme(QStringLiteral("go-next")), tr("Forward"), this,
+                                         &QWebEngineView::forward);
     pForward->setObjectName(QStringLiteral("actForward"));
     pForward->setEnabled(history()->canGoForward());
-    QAction* pReload = pMenu->addAction(tr("Reload"), this, &QWebEngineView::reload);
+    QAction* pReload = pMenu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Reload"), this,
+                                        &QWebEngineView::reload);
     pReload->setObjectName(QStringLiteral("actReload"));
     return pMenu;
 }

@@ -4261,16 +4261,20 @@
 <context>
     <name>CentralControlForm</name>
     <message>
-        <source>Import Project</source>
-        <translation>导入工程</translation>
+        <source>Select Project Document</source>
+        <translation>选择工程文件</translation>
     </message>
     <message>
-        <source>Project file (*.zip)</source>
-        <translation>工程文件 (*.zip)</translation>
+        <source>Zip File(*.zip)</source>
+        <translation>Zip 文件(*.zip)</translation>
     </message>
     <message>
-        <source>Failed to import project.</source>
-        <translation>导入工程失败。</translation>
+        <source>Project file does not exist!</source>
+        <translation>工程文件不存在！</translation>
+    </message>
+    <message>
+        <source>Project file copy failed!</source>
+        <translation>工程文件复制失败！</translation>
     </message>
 </context>
 <context>

@@ -4261,15 +4261,19 @@
 <context>
     <name>CentralControlForm</name>
     <message>
-        <source>Import Project</source>
+        <source>Select Project Document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Project file (*.zip)</source>
+        <source>Zip File(*.zip)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to import project.</source>
+        <source>Project file does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project file copy failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -264,7 +264,8 @@ void tst_CentralE2e::onlineImportShowsTheProject()
     QVERIFY(!lstProgress.isEmpty());
     QCOMPARE(lstProgress.last(), 100LL);
     QVERIFY(QFileInfo::exists(m_oProject.filePath(QStringLiteral("build/index.html"))));
-    QCOMPARE(QDir(m_oProject.filePath(QStringLiteral("download"))).entryList(QDir::Files), QStringList());
+    // The download stays in the download folder after the copy.
+    QCOMPARE(QDir(m_oProject.filePath(QStringLiteral("download"))).entryList(QDir::Files).size(), 1);
     QTest::qWait(500);
     Shot(QStringLiteral("central_6_online_project.png"));
 }
@@ -292,6 +293,7 @@ void tst_CentralE2e::wrongCodeLeavesNoFile()
     });
     oBoxes.start();
     QSignalSpy oUnpack(pPage, &CentralControlForm::sigCanDecompression);
+    const QStringList lstBefore = QDir(m_oProject.filePath(QStringLiteral("download"))).entryList(QDir::Files);
     bool bDone = false;
     whenDialogOpen([&](NetworkImportDlg* pDlg) {
         fill(pDlg, QStringLiteral("wrong code"));
@@ -305,7 +307,7 @@ void tst_CentralE2e::wrongCodeLeavesNoFile()
     QVERIFY(bDone);
     QCOMPARE(lstBoxes, QStringList{QStringLiteral("Failed to download project.")});
     QCOMPARE(oUnpack.size(), 0);
-    QCOMPARE(QDir(m_oProject.filePath(QStringLiteral("download"))).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(m_oProject.filePath(QStringLiteral("download"))).entryList(QDir::Files), lstBefore);
     // The project shown before stays.
     QVERIFY(pPage->IsProjectShown());
 }

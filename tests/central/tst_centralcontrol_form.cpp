@@ -5,7 +5,10 @@
 #include "central/centralcontrol_form.h"
 #include "central/centralctrl_webview.h"
 
+#include "widgets/file_dialogs.h"
 #include "widgets/importform.h"
+
+#include "tests/message_box_watcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +44,10 @@ private slots:
     void loadResultChoosesTheEntry();
     void backAndForwardFollowTheHistory();
     void newWindowOpensNothing();
+    void localImport_data();
+    void localImport();
+    void importDuringACopyIsQueued();
+    void menuHasThemeIcons();
 
 private:
     QTemporaryDir m_oDir;
@@ -145,6 +152,92 @@ void tst_CentralControlForm::newWindowOpensNothing()
     QTest::qWait(1000);
     QCOMPARE(QApplication::topLevelWidgets().size(), nWindows);
     QCOMPARE(oPage.WebView()->url().fileName(), QStringLiteral("index.html"));
+}
+
+// A chosen file that is missing, a copy that fails and one that succeeds:
+// the Part's two messages (OK only), the unpack request only after a copy.
+void tst_CentralControlForm::localImport_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("projectUnderAFile");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("unpacks");
+    QTest::newRow("missing file") << "missing.zip" << false << QStringList{"Project file does not exist!"} << 0;
+    QTest::newRow("copy fails") << "good.zip" << true << QStringList{"Project file copy failed!"} << 0;
+    QTest::newRow("copied") << "good.zip" << false << QStringList{} << 1;
+}
+
+void tst_CentralControlForm::localImport()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, projectUnderAFile);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, unpacks);
+    QTemporaryDir oDir;
+    QVERIFY(writeFile(oDir.filePath(QStringLiteral("good.zip")), "archive"));
+    QVERIFY(writeFile(oDir.filePath(QStringLiteral("plain")), "a file, not a folder"));
+    const QString strProject = projectUnderAFile ? oDir.filePath(QStringLiteral("plain/project/"))
+                                                 : oDir.filePath(QStringLiteral("project/"));
+    QStringList lstTitles;
+    QStringList lstFilters;
+    const QString strChosen = oDir.filePath(chosen);
+    FileDialogs::SetHook([&](const FileDialogs::Request& r) {
+        lstTitles << r.strTitle;
+        lstFilters << r.strFilter;
+        return QStringList{strChosen};
+    });
+    MessageBoxWatcher oBoxes;
+    CentralControlForm oPage;
+    oPage.SetProjectDir([strProject] { return strProject; });
+    QSignalSpy oUnpack(&oPage, &CentralControlForm::sigCanDecompression);
+    oPage.OnpbManualImport();
+    FileDialogs::SetHook(nullptr);
+    QTRY_VERIFY(!oPage.IsCopying());
+    QTRY_COMPARE(oBoxes.texts, boxes);
+    QCOMPARE(oUnpack.size(), unpacks);
+    QCOMPARE(lstTitles, QStringList{QStringLiteral("Select Project Document")});
+    QCOMPARE(lstFilters, QStringList{QStringLiteral("Zip File(*.zip)")});
+    QCOMPARE(QFileInfo::exists(strProject + QStringLiteral("project.zip")), unpacks == 1);
+    // The overlay stays for the unpacking after a copy, and goes otherwise.
+    QCOMPARE(oPage.IsWaitShown(), unpacks == 1);
+}
+
+// A second import while the first is copied is copied after it.
+void tst_CentralControlForm::importDuringACopyIsQueued()
+{
+    QTemporaryDir oDir;
+    QVERIFY(writeFile(oDir.filePath(QStringLiteral("first.zip")), QByteArray(8 << 20, 'a')));
+    QVERIFY(writeFile(oDir.filePath(QStringLiteral("second.zip")), "second"));
+    const QString strProject = oDir.filePath(QStringLiteral("project/"));
+    QStringList lstNext{oDir.filePath(QStringLiteral("first.zip")), oDir.filePath(QStringLiteral("second.zip"))};
+    FileDialogs::SetHook([&](const FileDialogs::Request&) { return QStringList{lstNext.takeFirst()}; });
+    CentralControlForm oPage;
+    oPage.SetProjectDir([strProject] { return strProject; });
+    QSignalSpy oUnpack(&oPage, &CentralControlForm::sigCanDecompression);
+    oPage.OnpbManualImport();
+    QVERIFY(oPage.IsCopying());
+    oPage.OnpbManualImport();
+    FileDialogs::SetHook(nullptr);
+    QTRY_COMPARE(oUnpack.size(), 2);
+    QVERIFY(!oPage.IsCopying());
+    QFile f(strProject + QStringLiteral("project.zip"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("second"));
+}
+
+void tst_CentralControlForm::menuHasThemeIcons()
+{
+    QIcon::setThemeSearchPaths({QStringLiteral(WC_SOURCE_DIR "/tests/central/theme")});
+    QIcon::setThemeName(QStringLiteral("wc-test"));
+    CentralControlForm oPage;
+    QMenu* pMenu = oPage.WebView()->BuildMenu();
+    for (const char* name : {"actBack", "actForward", "actReload"}) {
+        QAction* pAct = action(pMenu, name);
+        QVERIFY(pAct);
+        QVERIFY2(!pAct->icon().isNull(), name);
+    }
+    delete pMenu;
+    QIcon::setThemeName(QString());
 }
 
 QTEST_MAIN(tst_CentralControlForm)

@@ -95,7 +95,7 @@ private slots:
     void failureShowsTheMessageAndAllowsARetry();
     void closing_data();
     void closing();
-    void pageCopiesTheDownloadAndRemovesIt();
+    void pageCopiesTheDownloadAndKeepsIt();
     void pageKeepsNoFileAfterAFailedDownload();
 
 private:
@@ -264,7 +264,7 @@ void tst_NetworkImportDlg::closing()
     QVERIFY(oSuccess.isEmpty());
 }
 
-void tst_NetworkImportDlg::pageCopiesTheDownloadAndRemovesIt()
+void tst_NetworkImportDlg::pageCopiesTheDownloadAndKeepsIt()
 {
     CentralControlForm oPage;
     const QString strProject = m_pDir->filePath(QStringLiteral("project/"));
@@ -284,7 +284,11 @@ void tst_NetworkImportDlg::pageCopiesTheDownloadAndRemovesIt()
     QFile f(QDir(strProject).filePath(QStringLiteral("project.zip")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), archiveBody());
-    QCOMPARE(Files(), QStringList());
+    // The download stays where it was fetched to.
+    QCOMPARE(Files().size(), 1);
+    QFile fDownload(QDir(Download()).filePath(Files().front()));
+    QVERIFY(fDownload.open(QIODevice::ReadOnly));
+    QCOMPARE(fDownload.readAll(), archiveBody());
 }
 
 void tst_NetworkImportDlg::pageKeepsNoFileAfterAFailedDownload()
