@@ -13,6 +13,7 @@
 #include "widgets/customtablewdt.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/picture_enlarge.h"
+#include "widgets/customedit.h"
 #include "widgets/quickrangebuttons.h"
 
 #include <QButtonGroup>
@@ -120,17 +121,25 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     pOuter->addLayout(pTime);
 
     auto* pMore = new QWidget(this);
-    pMore->setObjectName(QStringLiteral("PanelBackground8"));
+    m_pMorePanel = pMore;
+    pMore->setObjectName(QStringLiteral("frame_more"));
     auto* pGrid = new QGridLayout(pMore);
     pGrid->addWidget(new QLabel(tr("Door"), pMore), 0, 0);
     m_pDoor = new QLineEdit(pMore);
+    m_pDoor->setObjectName(QStringLiteral("lineEdit_DoorName"));
     m_pDoor->setMinimumWidth(200);
     pGrid->addWidget(m_pDoor, 0, 1);
     pGrid->addWidget(new QLabel(tr("Name"), pMore), 0, 2);
-    m_pName = new QLineEdit(pMore);
-    m_pName->setMaxLength(20);
-    m_pName->setToolTip(tr("%1 to %2 characters").arg(0).arg(20));
+    auto* pName = new CustomEdit(pMore);
+    pName->setObjectName(QStringLiteral("lineEditName"));
+    pName->SetInputLimit(1, 20, 0);
+    m_pName = pName;
     pGrid->addWidget(m_pName, 0, 3, 1, 4);
+    // Folds the more conditions away again.
+    m_pBtnShrink = new QPushButton(pMore);
+    m_pBtnShrink->setObjectName(QStringLiteral("btnShrink"));
+    m_pBtnShrink->setToolTip(tr("Fewer Conditions"));
+    pGrid->addWidget(m_pBtnShrink, 0, 7, 2, 1, Qt::AlignRight | Qt::AlignTop);
     pGrid->addWidget(new QLabel(tr("Direction"), pMore), 1, 0);
     m_pDirectionGroup = new QButtonGroup(this);
     auto* pDir = new QHBoxLayout;
@@ -148,6 +157,8 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     pGrid->addLayout(pType, 1, 3);
     pGrid->setColumnStretch(6, 1);
     pOuter->addWidget(pMore);
+    pMore->setObjectName(QStringLiteral("PanelBackground8"));
+    m_pBtnShrink->setObjectName(QStringLiteral("SearchOption"));
 
     auto* pActions = new QHBoxLayout;
     pActions->addStretch(1);
@@ -155,8 +166,12 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     pQuery->setObjectName(QStringLiteral("btnFirst"));
     auto* pReset = new QPushButton(tr("Reset"), this);
     pReset->setObjectName(QStringLiteral("btnFour"));
+    m_pBtnMore = new QPushButton(tr("More"), this);
+    m_pBtnMore->setObjectName(QStringLiteral("btnFour"));
+    m_pBtnMore->setMinimumWidth(80);
     pActions->addWidget(pQuery);
     pActions->addWidget(pReset);
+    pActions->addWidget(m_pBtnMore);
     pOuter->addLayout(pActions);
     auto* pExportRow = new QHBoxLayout;
     m_pBtnExport = new CustomIconBtn(this);
@@ -185,7 +200,7 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     pOuter->addWidget(m_pTable, 1);
     m_pPageBar = new CommonPageControlWdt(this);
     m_pPageBar->setObjectName(QStringLiteral("widget_bottom"));
-    m_pPageBar->SetPerPageItems({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
+    m_pPageBar->SetPerPageItems({{QStringLiteral("20"), 20}});
     pOuter->addWidget(m_pPageBar);
 
     connect(pQuery, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnQuery_clicked);
@@ -194,6 +209,8 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
     m_pExport = new AccessExportRunner(this, [] { return new InoutRecordExportThread; },
                                        tr("Export Access Control Records"));
     connect(m_pRanges, &QuickRangeButtons::chosen, this, &AccessCtrlInoutRecord::QuickRange);
+    connect(m_pBtnMore, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnMoreCondClicked);
+    connect(m_pBtnShrink, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnShrinkClicked);
     connect(m_pPageBar, &CommonPageControlWdt::page_search, this, &AccessCtrlInoutRecord::OnPageChangeSearch);
     // A typed time is no quick range any more.
     for (CommonDateTimeEdit* p : {m_pStart, m_pEnd}) {
@@ -223,6 +240,18 @@ void AccessCtrlInoutRecord::on_btnReset_clicked()
     m_pName->clear();
     m_pDirectionGroup->button(kAll)->setChecked(true);
     m_pPersonTypeGroup->button(kAll)->setChecked(true);
+    // Today's range, with no quick range button checked.
+    m_pRanges->Check(0);
+}
+
+void AccessCtrlInoutRecord::OnBtnMoreCondClicked()
+{
+    m_pMorePanel->show();
+}
+
+void AccessCtrlInoutRecord::OnBtnShrinkClicked()
+{
+    m_pMorePanel->hide();
 }
 
 void AccessCtrlInoutRecord::QuickRange(int nDays)

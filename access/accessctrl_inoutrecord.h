@@ -44,6 +44,10 @@ public:
     QLineEdit* DoorEdit() const { return m_pDoor; }
     QButtonGroup* DirectionGroup() const { return m_pDirectionGroup; }
     QButtonGroup* PersonTypeGroup() const { return m_pPersonTypeGroup; }
+    QWidget* MorePanel() const { return m_pMorePanel; }
+    QPushButton* MoreButton() const { return m_pBtnMore; }
+    QPushButton* ShrinkButton() const { return m_pBtnShrink; }
+    QuickRangeButtons* RangeButtons() const { return m_pRanges; }
     AccessExportRunner* Exporter() const { return m_pExport; }
 
 public slots:
@@ -54,6 +58,8 @@ public slots:
     void slotbtnLastSevenClicked();
     void slotbtnLastThirtyClicked();
     void on_btnExport_clicked();
+    void OnBtnMoreCondClicked();
+    void OnBtnShrinkClicked();
     // The export of the last search's records to strFile.
     void StartExport(const QString& strFile);
 
@@ -73,5 +79,8 @@ private:
     CustomTableWdt* m_pTable = nullptr;
     CommonPageControlWdt* m_pPageBar = nullptr;
     CustomIconBtn* m_pBtnExport = nullptr;
+    QWidget* m_pMorePanel = nullptr;
+    QPushButton* m_pBtnMore = nullptr;
+    QPushButton* m_pBtnShrink = nullptr;
     AccessExportRunner* m_pExport = nullptr;
 };

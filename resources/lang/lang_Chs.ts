@@ -246,10 +246,6 @@
         <translation>姓名</translation>
     </message>
     <message>
-        <source>%1 to %2 characters</source>
-        <translation>%1 到 %2 个字符</translation>
-    </message>
-    <message>
         <source>Direction</source>
         <translation>方向</translation>
     </message>
@@ -316,6 +312,14 @@
     <message>
         <source>*.csv</source>
         <translation>*.csv</translation>
+    </message>
+    <message>
+        <source>Fewer Conditions</source>
+        <translation>收起条件</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>

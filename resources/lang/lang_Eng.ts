@@ -246,10 +246,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 to %2 characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Direction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -315,6 +311,14 @@
     </message>
     <message>
         <source>*.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewer Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -246,6 +246,15 @@ private slots:
         QVERIFY(pTab->Table()->cellWidget(0, 9)->findChild<PictureEnlarge*>());
         QTest::qWait(200);
         Shot(QStringLiteral("access_records.png"));
+        // The more conditions fold away and come back.
+        const int nTableTop = pTab->Table()->mapTo(pTab, QPoint(0, 0)).y();
+        QTest::mouseClick(pTab->ShrinkButton(), Qt::LeftButton);
+        QTRY_VERIFY(!pTab->MorePanel()->isVisible());
+        QTRY_VERIFY(pTab->Table()->mapTo(pTab, QPoint(0, 0)).y() < nTableTop);
+        Shot(QStringLiteral("access_records_folded.png"));
+        QTest::mouseClick(pTab->MoreButton(), Qt::LeftButton);
+        QTRY_VERIFY(pTab->MorePanel()->isVisible());
+        QTRY_COMPARE(pTab->Table()->mapTo(pTab, QPoint(0, 0)).y(), nTableTop);
         const int nCriteria = int(pTab->QueryCond().lstItem.size());
         pTab->OnPageChangeSearch(20, 20);
         QCOMPARE(int(pTab->QueryCond().lstItem.size()), nCriteria);

@@ -23,6 +23,7 @@
 #include "widgets/customcentercheck.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/picture_enlarge.h"
+#include "widgets/quickrangebuttons.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -259,6 +260,31 @@ private slots:
         QCOMPARE(cond.nCount, 20u);
         QCOMPARE(cond.nStart, 0u);
         QCOMPARE(QString::fromStdString(cond.lstItem.back().strValue), QString::fromStdString(std::next(cond.lstItem.begin())->strValue));
+    }
+
+    // "More" unfolds the door, name, direction and type conditions and the
+    // shrink button folds them; "Reset" leaves no quick range checked; a
+    // page holds 20 records.
+    void moreConditionsAndReset()
+    {
+        AccessCtrlInoutRecord tab;
+        tab.resize(1200, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(tab.MorePanel()->isVisible());
+        QVERIFY(tab.MoreButton()->isVisible());
+        tab.ShrinkButton()->click();
+        QVERIFY(!tab.MorePanel()->isVisible());
+        tab.MoreButton()->click();
+        QVERIFY(tab.MorePanel()->isVisible());
+        tab.slotBtnTodayClicked();
+        QVERIFY(tab.RangeButtons()->Button(1)->isChecked());
+        tab.on_btnReset_clicked();
+        for (int nDays : {1, 7, 30})
+            QVERIFY(!tab.RangeButtons()->Button(nDays)->isChecked());
+        QVERIFY(tab.StartEdit()->dateTime() < tab.EndEdit()->dateTime());
+        QCOMPARE(tab.PageBar()->GetPerPageNum(), 20u);
+        QCOMPARE(tab.NameEdit()->maxLength(), 20);
     }
 
     void searchAndPaging()
