@@ -151,8 +151,11 @@ private slots:
         CsvReader reader(&in);
         QStringList fields;
         QVERIFY(reader.ReadRecord(fields));
-        QCOMPARE(fields, VehicleRecordExportThread::HeaderFields(static_cast<tagVehicleRecordType>(type)));
-        const int columns = type == 1 ? 10 : 9;
+        // Both kinds export the same nine columns: the alarm table's "Cause"
+        // is not exported.
+        QCOMPARE(fields, (QStringList{"Plate Image", "Plate No.", "Plate Color", "Plate Type", "Vehicle Type",
+                                      "Vehicle Color", "Camera Name", "Snapshot Time", "Speed"}));
+        const int columns = 9;
         QCOMPARE(fields.size(), columns);
         int lines = 0;
         QStringList pictures;
@@ -166,8 +169,7 @@ private slots:
                 QVERIFY(fields.at(0).startsWith(image.path() + QLatin1Char('/')));
                 pictures << QFileInfo(fields.at(0)).fileName();
             }
-            if (type == 1)
-                QVERIFY(!fields.at(8).isEmpty());
+            QVERIFY(!fields.at(8).isEmpty());
             ++lines;
         }
         QCOMPARE(lines, count);

@@ -60,13 +60,16 @@ QString VehicleRecordExportThread::PictureName(const QString& strName, qint64 lR
 
 QStringList VehicleRecordExportThread::HeaderFields(tagVehicleRecordType eType)
 {
-    return QStringList{tr("Plate Image")} + VehicleRecordCond::Headers(eType == VEHICLE_RECORD_ALARM);
+    // The table's monitoring reason is not exported.
+    Q_UNUSED(eType);
+    return QStringList{tr("Plate Image")} + VehicleRecordCond::Headers(false);
 }
 
 QStringList VehicleRecordExportThread::RecordFields(const CVehicleRecordLogInfo& record, tagVehicleRecordType eType,
                                                     const QString& strPicPath)
 {
-    return QStringList{strPicPath} + VehicleRecordCond::RecordTexts(record, eType == VEHICLE_RECORD_ALARM);
+    Q_UNUSED(eType);
+    return QStringList{strPicPath} + VehicleRecordCond::RecordTexts(record, false);
 }
 
 QString VehicleRecordExportThread::SavePicture(const CVehicleRecordLogInfo& record, const QString& strFolder,
