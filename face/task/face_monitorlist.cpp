@@ -1,51 +1,37 @@
 #include "face/task/face_monitorlist.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-
-FaceMonitorList::FaceMonitorList(QWidget* parent) : QListWidget(parent)
+FaceMonitorList::FaceMonitorList(QWidget* parent) : SelectedListPanel(parent)
 {
-    setObjectName(QStringLiteral("MonitorList"));
+    setObjectName(QStringLiteral("FaceMonitorList"));
 }
 
-void FaceMonitorList::SetFaces(const QList<CFaceInfo>& faces, bool bDeletable)
+void FaceMonitorList::SetFaces(const QList<CFaceInfo>& faces, bool bEditable)
 {
-    m_lstFaces = faces;
-    m_bDeletable = bDeletable;
+    m_listFaces = faces;
+    m_bEditable = bEditable;
     Rebuild();
 }
 
 void FaceMonitorList::Rebuild()
 {
-    clear();
-    for (int i = 0; i < m_lstFaces.size(); ++i) {
-        const CFaceInfo& face = m_lstFaces.at(i);
-        auto* pItem = new QListWidgetItem(this);
-        pItem->setSizeHint(QSize(160, 36));
-        pItem->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(face.m_lFaceId));
-        auto* pRow = new QWidget(this);
-        auto* pLayout = new QHBoxLayout(pRow);
-        pLayout->setContentsMargins(5, 0, 5, 0);
-        pLayout->addWidget(new QLabel(QString::fromStdString(face.m_strName), pRow), 1);
-        if (m_bDeletable) {
-            auto* pDel = new QPushButton(pRow);
-            pDel->setObjectName(QStringLiteral("ScenebtnDel"));
-            pDel->setToolTip(tr("Delete"));
-            const qint64 id = face.m_lFaceId;
-            connect(pDel, &QPushButton::clicked, this, [this, id]() {
-                for (int k = 0; k < m_lstFaces.size(); ++k) {
-                    if (m_lstFaces.at(k).m_lFaceId == id) {
-                        m_lstFaces.removeAt(k);
-                        break;
-                    }
-                }
-                // Rebuilt after the button's own click has ended.
-                QMetaObject::invokeMethod(this, [this]() { Rebuild(); }, Qt::QueuedConnection);
-                emit faces_changed();
-            });
-            pLayout->addWidget(pDel);
+    QList<Row> lstRows;
+    for (const CFaceInfo& face : qAsConst(m_listFaces))
+        lstRows.append({face.m_lFaceId, QString::fromUtf8(face.m_strName.c_str())});
+    ShowRows(lstRows, QStringLiteral(":/pic/tree_node/face.png"), m_bEditable);
+}
+
+bool FaceMonitorList::RemoveId(qint64 lId)
+{
+    if (!m_bEditable)
+        return false;
+    for (const CFaceInfo& face : qAsConst(m_listFaces)) {
+        if (face.m_lFaceId == lId) {
+            const CFaceInfo first = face;
+            m_listFaces.removeAll(first);
+            // The rows come back with their delete buttons.
+            m_bEditable = true;
+            return true;
         }
-        setItemWidget(pItem, pRow);
     }
+    return false;
 }

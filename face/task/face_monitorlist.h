@@ -1,27 +1,28 @@
 #pragma once
-// The faces a face task watches: one row per face with its name and, when
-// the faces may be changed, a delete button.
+// The faces a face task watches, under the "Selected" bar: one row per face
+// with the face icon and the person's name and, when the faces may be
+// changed, a delete button. Deleting a face removes every entry equal to it.
 
 #include "svc/beans.h"
+#include "trees/selectedlist_panel.h"
 
 #include <QList>
-#include <QListWidget>
 
-class FaceMonitorList : public QListWidget
+class FaceMonitorList : public SelectedListPanel
 {
     Q_OBJECT
 public:
     explicit FaceMonitorList(QWidget* parent = nullptr);
 
-    void SetFaces(const QList<CFaceInfo>& faces, bool bDeletable);
-    QList<CFaceInfo> GetFaces() const { return m_lstFaces; }
+    // Neither sorted nor de-duplicated.
+    void SetFaces(const QList<CFaceInfo>& faces, bool bEditable);
+    QList<CFaceInfo> GetFaces() const { return m_listFaces; }
 
-signals:
-    void faces_changed();
+protected:
+    bool RemoveId(qint64 lId) override;
+    void Rebuild() override;
 
 private:
-    void Rebuild();
-
-    QList<CFaceInfo> m_lstFaces;
-    bool m_bDeletable = true;
+    QList<CFaceInfo> m_listFaces;
+    bool m_bEditable = true;
 };

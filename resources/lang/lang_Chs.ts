@@ -7526,13 +7526,6 @@
     </message>
 </context>
 <context>
-    <name>FaceMonitorList</name>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-</context>
-<context>
     <name>FaceNoMatchAlarmRecordModel</name>
     <message>
         <source>Alarm Time</source>
@@ -13140,6 +13133,17 @@
     </message>
 </context>
 <context>
+    <name>SelectedListPanel</name>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished">已选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Sidebar</source>
@@ -17810,17 +17814,6 @@
     <message>
         <source>Speed</source>
         <translation>车速</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleMonitorList</name>
-    <message>
-        <source>Selected</source>
-        <translation>已选</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
 </context>
 <context>

@@ -7526,13 +7526,6 @@
     </message>
 </context>
 <context>
-    <name>FaceMonitorList</name>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FaceNoMatchAlarmRecordModel</name>
     <message>
         <source>Alarm Time</source>
@@ -13140,6 +13133,17 @@
     </message>
 </context>
 <context>
+    <name>SelectedListPanel</name>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Sidebar</source>
@@ -17809,17 +17813,6 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VehicleMonitorList</name>
-    <message>
-        <source>Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include "face/task/face_configdevice.h"
 #include "face/task/face_configinfo.h"
 #include "face/task/face_configselface.h"
+#include "face/task/face_monitorlist.h"
 #include "face/lib/face_configsellib.h"
 #include "face/task/face_selmemberdlg.h"
 #include "face/task/faceconfig_dialog.h"
@@ -63,6 +64,43 @@ class tst_FaceTaskDialogs : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { qRegisterMetaType<COMMON_ID>("COMMON_ID"); }
+
+    // The chosen faces under "Selected": face icon, name, a delete button
+    // only when editable; deleting removes every equal entry.
+    void monitorListDeletes()
+    {
+        auto face = [](qint64 id, const char* name) {
+            CFaceInfo f;
+            f.m_lFaceId = id;
+            f.m_strName = name;
+            return f;
+        };
+        FaceMonitorList list;
+        QVERIFY(list.findChild<QPushButton*>(QStringLiteral("PanelCtrl")));
+        QCOMPARE(list.findChild<QPushButton*>(QStringLiteral("PanelCtrl"))->text(), QStringLiteral("Selected"));
+        const QList<CFaceInfo> faces{face(7, "Ada"), face(8, "Bo"), face(7, "Ada")};
+        list.SetFaces(faces, false);
+        QCOMPARE(list.Model()->rowCount(), 3);
+        QModelIndex first = list.Model()->index(0, 0);
+        QVERIFY(TreeModel::ItemOf(first)->GetButtons().isEmpty());
+        QCOMPARE(TreeModel::ItemOf(first)->GetBean().strText, QStringLiteral("Ada"));
+        list.on_pushTreeItemButton(0, first);       // not editable: nothing
+        QCOMPARE(list.GetFaces().size(), 3);
+        list.SetFaces(faces, true);
+        first = list.Model()->index(0, 0);
+        QCOMPARE(TreeModel::ItemOf(first)->GetButtons().size(), 1);
+        list.on_pushTreeItemButton(-1, first);      // the row outside its button
+        QCOMPARE(list.GetFaces().size(), 3);
+        QModelIndex last = list.Model()->index(2, 0);
+        list.on_pushTreeItemButton(0, last);
+        QCOMPARE(list.GetFaces().size(), 1);
+        QCOMPARE(list.GetFaces().front().m_lFaceId, qint64(8));
+        QTRY_COMPARE(list.Model()->rowCount(), 1);
+        QModelIndex only = list.Model()->index(0, 0);
+        list.on_pushTreeItemButton(0, only);
+        QVERIFY(list.GetFaces().isEmpty());
+        QTRY_COMPARE(list.Model()->rowCount(), 0);
+    }
     void init() { QCOMPARE(m_site.Start(), 0); }
     void cleanup() { m_site.Stop(); }
 

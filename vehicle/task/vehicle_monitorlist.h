@@ -4,36 +4,24 @@
 // neither duplicates nor the limit; its owners do.
 
 #include "svc/beans.h"
+#include "trees/selectedlist_panel.h"
 
 #include <QList>
-#include <QModelIndex>
-#include <QWidget>
 
-class QPushButton;
-class TreeModel;
-class TreeViewEx;
-
-class VehicleMonitorList : public QWidget
+class VehicleMonitorList : public SelectedListPanel
 {
     Q_OBJECT
 public:
     explicit VehicleMonitorList(QWidget* parent = nullptr);
-    ~VehicleMonitorList() override;
 
     void SetList(const QList<CVehicleInfo>& lstVehicle);
     void GetList(QList<CVehicleInfo>& lstOut) const;
 
-    TreeViewEx* View() const { return treeView; }
-    TreeModel* Model() const { return m_pModel; }
-
-public slots:
-    void on_pushTreeItemButton(long nButton, QModelIndex& index);
-    void OnMouseOverTreeButton(qint32 nButton);
+protected:
+    // The first vehicle of the id.
+    bool RemoveId(qint64 lId) override;
+    void Rebuild() override;
 
 private:
-    void Rebuild();
-
-    TreeViewEx* treeView = nullptr;
-    TreeModel* m_pModel = nullptr;
     QList<CVehicleInfo> m_listVehicle;
 };
