@@ -13136,7 +13136,7 @@
     <name>SelectedListPanel</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished">已选</translation>
+        <translation>已选</translation>
     </message>
     <message>
         <source>Delete</source>
