@@ -143,12 +143,6 @@ VehicleForm::~VehicleForm()
         delete tab.pPage;
 }
 
-const std::vector<int>& VehicleForm::TabPermissions()
-{
-    static const std::vector<int> s_permissions{25, 28, 26, 29, 27};
-    return s_permissions;
-}
-
 void VehicleForm::InitPage()
 {
     while (m_pTabWidget->count() > 0)

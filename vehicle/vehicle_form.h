@@ -34,9 +34,6 @@ public:
     VehicleLiveForm* LivePage() const { return m_pLive; }
     VehicleConfigForm* TaskPage() const { return m_pTask; }
     VehicleLibForm* LibPage() const { return m_pLib; }
-    // The permissions of the tabs in tab order: library 25, tasks 28,
-    // live 26, alarm records 29, pass-through records 27.
-    static const std::vector<int>& TabPermissions();
 
     // Code to text; codes outside a table read as its fallback ("Other", or
     // empty for the alarm type and the speed unit).

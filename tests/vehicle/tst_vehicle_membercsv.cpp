@@ -5,6 +5,7 @@
 
 #include "vehicle/lib/vehicle_exportmember.h"
 #include "vehicle/lib/vehicle_importdlg.h"
+#include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
 
@@ -36,8 +37,8 @@ QByteArray Bytes(int n)
 
 QStringList HeaderFields()
 {
-    return {ColName(COL_PLATE), ColName(COL_PLATE_COLOR), ColName(COL_PLATE_TYPE), ColName(COL_VEHICLE_COLOR),
-            ColName(COL_IMAGE)};
+    return {VehicleLibForm::GetTemplateColName(COL_PLATE), VehicleLibForm::GetTemplateColName(COL_PLATE_COLOR), VehicleLibForm::GetTemplateColName(COL_PLATE_TYPE), VehicleLibForm::GetTemplateColName(COL_VEHICLE_COLOR),
+            VehicleLibForm::GetTemplateColName(COL_IMAGE)};
 }
 
 // A worker whose adds are answered by a script of per-vehicle results.
@@ -135,15 +136,15 @@ private slots:
 
     void columnNames()
     {
-        QCOMPARE(ColName(0), QStringLiteral("Plate No."));
-        QCOMPARE(ColName(5), QStringLiteral("Image Path"));
-        QCOMPARE(ColName(1),
+        QCOMPARE(VehicleLibForm::GetTemplateColName(0), QStringLiteral("Plate No."));
+        QCOMPARE(VehicleLibForm::GetTemplateColName(5), QStringLiteral("Image Path"));
+        QCOMPARE(VehicleLibForm::GetTemplateColName(1),
                  QStringLiteral("Plate Color (Black White Gray Red Blue Yellow Orange Brown Green Purple Cyan Pink "
                                 "Transparent Silvery White Dark Light No Color Yellow&Green Gradated Green Other)"));
-        QVERIFY(ColName(3).startsWith(QStringLiteral("Vehicle Type (3-Wheel Vehicle Bus ")));
-        QVERIFY(ColName(3).endsWith(QStringLiteral(" Other Unknown)")));
-        QCOMPARE(ColName(6), QString());
-        QCOMPARE(ColName(-1), QString());
+        QVERIFY(VehicleLibForm::GetTemplateColName(3).startsWith(QStringLiteral("Vehicle Type (3-Wheel Vehicle Bus ")));
+        QVERIFY(VehicleLibForm::GetTemplateColName(3).endsWith(QStringLiteral(" Other Unknown)")));
+        QCOMPARE(VehicleLibForm::GetTemplateColName(6), QString());
+        QCOMPARE(VehicleLibForm::GetTemplateColName(-1), QString());
     }
 
     void templateLine()
@@ -153,8 +154,8 @@ private slots:
         const QByteArray line = ba.mid(CsvWriter::Bom().size());
         QCOMPARE(line.count("\r\n"), 1);
         QVERIFY(line.endsWith("Image Path,\r\n"));
-        const QString expected = ColName(0) + ',' + ColName(1) + ',' + ColName(2) + ',' + ColName(4) + ','
-            + ColName(5) + ",\r\n";
+        const QString expected = VehicleLibForm::GetTemplateColName(0) + ',' + VehicleLibForm::GetTemplateColName(1) + ',' + VehicleLibForm::GetTemplateColName(2) + ',' + VehicleLibForm::GetTemplateColName(4) + ','
+            + VehicleLibForm::GetTemplateColName(5) + ",\r\n";
         QCOMPARE(QString::fromUtf8(line), expected);
         // The template's header reads as a member file header.
         QVERIFY(ReadHeader(CsvReader::SplitRecord(QString::fromUtf8(line).trimmed())).IsValid());
@@ -167,7 +168,7 @@ private slots:
         QTest::addColumn<int>("platePos");
         QTest::addColumn<int>("imagePos");
         QTest::newRow("export order") << HeaderFields() << true << 0 << 4;
-        QStringList reordered{QStringLiteral("Remarks"), ColName(COL_IMAGE), ColName(COL_PLATE)};
+        QStringList reordered{QStringLiteral("Remarks"), VehicleLibForm::GetTemplateColName(COL_IMAGE), VehicleLibForm::GetTemplateColName(COL_PLATE)};
         QTest::newRow("other order, unknown column") << reordered << true << 2 << 1;
         QTest::newRow("other language") << QStringList{QStringLiteral("车牌号"), QStringLiteral("图片路径")} << false
                                         << -1 << -1;

@@ -299,7 +299,11 @@ QWidget* VehicleLibForm::Bar(const char* pszName) const
 
 QString VehicleLibForm::GetTemplateColName(int nCol)
 {
-    return VehicleMemberCsv::ColName(nCol);
+    if (nCol < 0 || nCol >= VehicleMemberCsv::COL_COUNT) {
+        Log(3, __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
+        return QString();
+    }
+    return VehicleMemberCsv::TranslatedColName(nCol);
 }
 
 // ---- life cycle, mode and checks ------------------------------------------

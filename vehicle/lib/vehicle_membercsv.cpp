@@ -4,21 +4,15 @@
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/vehicle_form.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace {
-
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel,
-                            "vehicle_libform", nLine, strText);
-}
 
 QString Tr(const char* psz)
 {
@@ -77,26 +71,31 @@ bool Has(const QStringList& lst, int nPos)
 
 namespace VehicleMemberCsv {
 
-QString ColName(int nCol)
+QString EnglishColName(int nCol)
 {
-    if (nCol < 0 || nCol >= COL_COUNT) {
-        Log(3, __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
-        return QString();
-    }
-    return Name(nCol, false);
+    return nCol >= 0 && nCol < COL_COUNT ? Name(nCol, true) : QString();
+}
+
+QString TranslatedColName(int nCol)
+{
+    return nCol >= 0 && nCol < COL_COUNT ? Name(nCol, false) : QString();
 }
 
 QByteArray TemplateBytes()
 {
     return CsvWriter::Bom()
-        + CsvWriter::Line({ColName(COL_PLATE), ColName(COL_PLATE_COLOR), ColName(COL_PLATE_TYPE),
-                           ColName(COL_VEHICLE_COLOR), ColName(COL_IMAGE), QString()});
+        + CsvWriter::Line({VehicleLibForm::GetTemplateColName(COL_PLATE),
+                           VehicleLibForm::GetTemplateColName(COL_PLATE_COLOR),
+                           VehicleLibForm::GetTemplateColName(COL_PLATE_TYPE),
+                           VehicleLibForm::GetTemplateColName(COL_VEHICLE_COLOR),
+                           VehicleLibForm::GetTemplateColName(COL_IMAGE), QString()});
 }
 
 QStringList ExportHeader()
 {
-    return {ColName(COL_PLATE), ColName(COL_PLATE_COLOR), ColName(COL_PLATE_TYPE), ColName(COL_VEHICLE_COLOR),
-            ColName(COL_IMAGE)};
+    return {VehicleLibForm::GetTemplateColName(COL_PLATE), VehicleLibForm::GetTemplateColName(COL_PLATE_COLOR),
+            VehicleLibForm::GetTemplateColName(COL_PLATE_TYPE), VehicleLibForm::GetTemplateColName(COL_VEHICLE_COLOR),
+            VehicleLibForm::GetTemplateColName(COL_IMAGE)};
 }
 
 QStringList ExportFields(const CVehicleInfo& info, const QString& strPhotoCell)
@@ -120,8 +119,9 @@ Header ReadHeader(const QStringList& lstField)
 {
     Header header;
     for (int nCol = 0; nCol < COL_COUNT; ++nCol) {
-        const QString strName = Name(nCol, false);
-        const QString strEnglish = Name(nCol, true);
+        // The display language's header, or the English one.
+        const QString strName = VehicleLibForm::GetTemplateColName(nCol);
+        const QString strEnglish = EnglishColName(nCol);
         for (int i = 0; i < lstField.size(); ++i) {
             const QString strField = lstField.at(i).trimmed();
             if (strField == strName || strField == strEnglish) {

@@ -28,8 +28,11 @@ constexpr qint64 kMaxPhotoBytes = 2097152;
 // The line's own refusal: no plate number.
 constexpr int kEmptyPlate = -2;
 
-// The header text of a column; empty (and a log line) for other numbers.
-QString ColName(int nCol);
+// The header text of a column in the display language and in English;
+// empty for other numbers. VehicleLibForm::GetTemplateColName gives the
+// first to every user of the member file.
+QString TranslatedColName(int nCol);
+QString EnglishColName(int nCol);
 // The template: the byte order mark and the header of columns 0, 1, 2, 4
 // and 5, each followed by a comma.
 QByteArray TemplateBytes();
