@@ -709,15 +709,15 @@ bool CustomWebView::OpenLiveWnd(const CEmapPointBean& oPoint, const QPoint& pt)
             notice(0, tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd));
             return false;
         }
-        pWnd = new WidgetForm(true, nullptr);
-        pWnd->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        pWnd = new WidgetForm(true, this, MapLimits::kLiveWndFlags);
+        pWnd->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(pWnd, &WidgetForm::wdtClosedSelf, this, &CustomWebView::slotCloseWdt);
         m_mapLiveWnd.insert(oPoint.lLinkId, pWnd);
     }
     pWnd->SetTitle(QString::fromStdString(oPoint.strName));
     pWnd->m_lChnId = oPoint.lLinkId;
     pWnd->GetVideoPlayDlg()->PlayLive(oPoint.lLinkId);
-    pWnd->move(pt + mapToGlobal(QPoint(0, 0)) + QPoint(30, -20));
+    pWnd->move(MapLimits::InsideScreen(QRect(pt + mapToGlobal(QPoint(0, 0)) + QPoint(30, -20), pWnd->size())));
     pWnd->show();
     return bNew;
 }

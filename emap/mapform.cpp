@@ -2,6 +2,7 @@
 #include "customwebview.h"
 #include "jscontext.h"
 
+#include "map_types.h"
 #include "maprelation.h"
 #include "maptreewdt.h"
 #include "mapmanagedlg.h"
@@ -563,7 +564,7 @@ void MapForm::openVideoSlot(WidgetForm* pPlayWdt, QPoint p)
 {
     if (!pPlayWdt)
         return;
-    pPlayWdt->move(p.x() + 30, p.y() - 20);
+    pPlayWdt->move(MapLimits::InsideScreen(QRect(QPoint(p.x() + 30, p.y() - 20), pPlayWdt->size())));
     pPlayWdt->show();
 }
 

@@ -503,8 +503,8 @@ void MapGraphicsItem::preview()
         return;
     }
     if (!m_pLiveWnd) {
-        m_pLiveWnd = new WidgetForm(true, nullptr);
-        m_pLiveWnd->setParent(m_pMapView, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_pLiveWnd = new WidgetForm(true, m_pMapView, MapLimits::kLiveWndFlags);
+        m_pLiveWnd->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(m_pLiveWnd, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
         connect(m_pLiveWnd, &WidgetForm::closePlayView, this, &MapGraphicsItem::closePlayView);
     }

@@ -1,0 +1,247 @@
+// The whole program in a real X server: live video opened from a floor plan
+// plays in its small window (its picture moves) and the window system
+// reports no error when the window closes, from a double click, the spot's
+// menu and a rubber band's "Select" list.
+#include "emap/map_sellist.h"
+#include "emap/mapform.h"
+#include "emap/mapgraphicsitem.h"
+#include "emap/mapwidget.h"
+
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "video/widget_form.h"
+#include "widgets/customiconbtn.h"
+#include "widgets/module_btn.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+
+#include <QMenu>
+#include <QMutex>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+namespace emap_live {
+
+QMutex g_oLogMutex;
+QStringList g_lstXcbErrors;
+QtMessageHandler g_pPrevHandler = nullptr;
+
+void captureXcb(QtMsgType eType, const QMessageLogContext& oContext, const QString& strMsg)
+{
+    if (strMsg.contains(QLatin1String("XCB error"))) {
+        QMutexLocker oLock(&g_oLogMutex);
+        g_lstXcbErrors << strMsg;
+    }
+    if (g_pPrevHandler)
+        g_pPrevHandler(eType, oContext, strMsg);
+}
+
+QStringList xcbErrors()
+{
+    QMutexLocker oLock(&g_oLogMutex);
+    return g_lstXcbErrors;
+}
+
+void doubleClick(QWidget* pViewport, const QPoint& pt)
+{
+    for (QEvent::Type eType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = eType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(pViewport, &oEvent);
+    }
+}
+
+void drag(QWidget* pViewport, const QPoint& a, const QPoint& b)
+{
+    auto send = [pViewport](QEvent::Type eType, const QPoint& pt, Qt::MouseButton btn, Qt::MouseButtons held) {
+        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), btn, held, Qt::NoModifier);
+        QApplication::sendEvent(pViewport, &oEvent);
+    };
+    send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i)
+        send(QEvent::MouseMove, a + (b - a) * i / 10, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+QPoint viewPosOf(MapWidget* pView, MapGraphicsItem* pItem)
+{
+    return pView->mapFromScene(pItem->scenePos()) + pItem->IconRect().center();
+}
+
+// The window as the screen shows it, below its title bar.
+QImage screenOf(WidgetForm* pWnd)
+{
+    const QRect rc(pWnd->mapToGlobal(QPoint(0, 0)), pWnd->size());
+    const int nTop = 40;
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, rc.x() + 4, rc.y() + nTop, rc.width() - 8, rc.height() - nTop - 4)
+        .toImage();
+}
+
+// Share of pixels that are not near black.
+double litShare(const QImage& img)
+{
+    int nLit = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2)
+            nLit += qGray(img.pixel(x, y)) > 40 ? 1 : 0;
+    return double(nLit) / std::max(1, (img.width() / 2) * (img.height() / 2));
+}
+
+// Pixels that differ between two pictures of one size.
+int changedPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    int nDiff = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            nDiff += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 40 ? 1 : 0;
+    return nDiff;
+}
+
+} // namespace emap_live
+
+using namespace emap_live;
+
+class tst_EmapLiveE2e : public QObject, public app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void livePlays_data();
+    void livePlays();
+
+private:
+    MapForm* Page();
+    MapForm* m_pPage = nullptr;
+};
+
+void tst_EmapLiveE2e::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    g_pPrevHandler = qInstallMessageHandler(captureXcb);
+    QVERIFY(m_oDir.isValid());
+    QVERIFY(StartProgram());
+    QCOMPARE(svc_test::SetEmapConfig(CEmapConfigBean()), 0);
+    QVERIFY(Page());
+}
+
+void tst_EmapLiveE2e::cleanupTestCase()
+{
+    EndProgram();
+    qInstallMessageHandler(g_pPrevHandler);
+}
+
+void tst_EmapLiveE2e::init()
+{
+    QMutexLocker oLock(&g_oLogMutex);
+    g_lstXcbErrors.clear();
+}
+
+MapForm* tst_EmapLiveE2e::Page()
+{
+    if (!m_pPage) {
+        Frame* pFrame = m_pDlg->GetFrame();
+        if (!pFrame || !pFrame->isVisible())
+            pFrame = app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456"))
+                         ? m_pDlg->GetFrame()
+                         : nullptr;
+        if (!pFrame)
+            return nullptr;
+        m_pPage = app_test::OpenFromHome<MapForm>(pFrame, PAGE_BTN_EMAP, TAB_PAGE_EMAP);
+    }
+    return m_pPage;
+}
+
+void tst_EmapLiveE2e::livePlays_data()
+{
+    QTest::addColumn<QString>("strHow");
+    QTest::newRow("double click") << QStringLiteral("double click");
+    QTest::newRow("spot menu") << QStringLiteral("menu");
+    QTest::newRow("select list") << QStringLiteral("select");
+}
+
+void tst_EmapLiveE2e::livePlays()
+{
+    QFETCH(QString, strHow);
+    MapForm* pPage = Page();
+    QVERIFY(pPage);
+    pPage->ReviewButton()->click();
+    MapWidget* pView = pPage->MapView();
+    CEmapPointBean oSpot;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(MakeChnId(1, 101), oSpot), 0);
+    pView->goToSelfMap(oSpot.lParentId);
+    pView->ResetButton()->click();
+    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    QVERIFY(pCam);
+    QVERIFY(!pCam->HasLiveWnd());
+    pView->FindItem(pCam->GetId());
+    const QPoint pt = viewPosOf(pView, pCam);
+    if (strHow == QLatin1String("double click")) {
+        doubleClick(pView->viewport(), pt);
+    } else if (strHow == QLatin1String("menu")) {
+        QAction* pLive = nullptr;
+        for (QAction* a : pCam->ReviewMenu()->actions()) {
+            if (a->text() == QLatin1String("Live View"))
+                pLive = a;
+        }
+        QVERIFY(pLive);
+        pLive->trigger();
+    } else {
+        pPage->SelectButton()->click();
+        auto* pTimer = new QTimer(this);
+        pTimer->setInterval(20);
+        connect(pTimer, &QTimer::timeout, this, [pTimer] {
+            // answered as an operator does, once the list is on the screen
+            auto* pList = qobject_cast<MapSelList*>(QApplication::activeModalWidget());
+            if (!pList || !pList->windowHandle() || !pList->windowHandle()->isExposed()
+                || QGuiApplication::focusWindow() != pList->windowHandle())
+                return;
+            for (QPushButton* pBtn : pList->findChildren<QPushButton*>()) {
+                if (pBtn->text() == QLatin1String("Live View")) {
+                    pBtn->click();
+                    pTimer->deleteLater();
+                    return;
+                }
+            }
+        });
+        pTimer->start();
+        drag(pView->viewport(), pt - QPoint(20, 20), pt + QPoint(20, 20));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(pCam->HasLiveWnd(), 3000);
+    WidgetForm* pWnd = pCam->LiveWnd();
+    QTRY_VERIFY_WITH_TIMEOUT(pWnd->isVisible(), 3000);
+    QVERIFY(QTest::qWaitForWindowExposed(pWnd));
+    // The picture comes and moves.
+    QImage imgFirst;
+    QTRY_VERIFY_WITH_TIMEOUT(litShare(imgFirst = screenOf(pWnd)) > 0.2, 5000);
+    QTest::qWait(2000);
+    const QImage imgLater = screenOf(pWnd);
+    if (!m_strShots.isEmpty()) {
+        const QRect rc(pWnd->mapToGlobal(QPoint(-60, -60)), pWnd->size() + QSize(120, 120));
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, rc.x(), rc.y(), rc.width(), rc.height())
+            .save(QDir(m_strShots).filePath(QStringLiteral("live_%1.png").arg(QTest::currentDataTag())));
+    }
+    // at least the picture's clock has moved on
+    QVERIFY2(changedPixels(imgFirst, imgLater) > 6, qPrintable(QString::number(changedPixels(imgFirst, imgLater))));
+    // Closed by its own title button: no window system error.
+    pWnd->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!pCam->HasLiveWnd(), 3000);
+    QTest::qWait(300);
+    QCOMPARE(xcbErrors(), QStringList());
+}
+
+QTEST_MAIN(tst_EmapLiveE2e)
+#include "tst_emap_live_e2e_xvfb.moc"
