@@ -439,6 +439,7 @@ void MapForm::reviewClicked()
         widget->ShowMapTools(false);
     ChooseView();
     emit sigModeSwitch(true);
+    emit sigRefreshMarkers();
 }
 
 void MapForm::editClicked()
@@ -449,11 +450,14 @@ void MapForm::editClicked()
     widget->SetReviewMode(false);
     mapRelation->SetReviewMode(false);
     widget->closeAlarmDlg();
-    if (m_bNoRootMap)
-        widget->ShowMapTools(false);
-    ChooseView();
     mapTreeWdt->show();
     oPic->show();
+    if (m_bNoRootMap)
+        widget->ShowMapTools(false);
+    // the geographic map's live windows go before its mode changes
+    if (IsGisShown())
+        emit closeAllLiveWdt();
+    ChooseView();
     emit sigModeSwitch(false);
 }
 
