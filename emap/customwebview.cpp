@@ -111,11 +111,6 @@ CustomWebView::CustomWebView(QWidget* parent)
     pSettings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     setPage(pPage);
     m_pPage = pPage;
-    m_pPlaybackDlg = new MapPlaybackDlg(this);
-    m_pPlaybackDlg->setModal(true);
-    m_pPlaybackDlg->setMinimumSize(1200, 700);
-    m_pWallSelect = new WallSelect(1, this);
-    m_pWallSelect->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     m_pAlarmDlg = new MapAlarmDlg(this);
     m_pAlarmDlg->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     m_pAlarmDlg->hide();
@@ -725,18 +720,28 @@ bool CustomWebView::OpenLiveWnd(const CEmapPointBean& oPoint, const QPoint& pt)
 void CustomWebView::OpenPlayback(QList<CHN_ID>& lstChn)
 {
     // nothing to play: no dialog
-    if (lstChn.isEmpty())
-        return;
-    m_pPlaybackDlg->PlayChannels(lstChn);
-    m_pPlaybackDlg->resize(1200, 700);
-    m_pPlaybackDlg->show();
+    MapPlaybackDlg::Open(m_pPlaybackDlg, this, lstChn);
+}
+
+MapPlaybackDlg* CustomWebView::PlaybackDlg()
+{
+    return MapPlaybackDlg::Ensure(m_pPlaybackDlg, this);
+}
+
+WallSelect* CustomWebView::WallPicker()
+{
+    if (!m_pWallSelect) {
+        m_pWallSelect = new WallSelect(1, this);
+        m_pWallSelect->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    }
+    return m_pWallSelect;
 }
 
 void CustomWebView::OpenToWall(QList<CHN_ID>& lstChn)
 {
     if (lstChn.isEmpty())
         return;
-    m_pWallSelect->SetMultiChannel(lstChn.size() > 1);
+    WallPicker()->SetMultiChannel(lstChn.size() > 1);
     m_pWallSelect->SetChnList(lstChn);
     m_pWallSelect->show();
 }
@@ -812,8 +817,5 @@ void CustomWebView::slotCloseAllLiveWdt()
 
 void CustomWebView::slotClosePlayback()
 {
-    if (m_pPlaybackDlg->isVisible()) {
-        m_pPlaybackDlg->ClosePage();
-        m_pPlaybackDlg->hide();
-    }
+    MapPlaybackDlg::CloseShown(m_pPlaybackDlg);
 }

@@ -24,9 +24,11 @@
 #include "tests/message_box_watcher.h"
 #include "tests/wall/page/modal_answer.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <cmath>
@@ -75,6 +77,7 @@ class tst_GeoMapE2e : public QObject, public app_test::ProgramTest
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void opensAtOnce();
     void opensOnTheWorld();
     void zoomAndCentreKept();
     void editOnTheMap();
@@ -106,6 +109,31 @@ void tst_GeoMapE2e::cleanupTestCase()
         QVERIFY2(!l.text.startsWith(QLatin1String("Blocked request")), qPrintable(l.text));
     svc_test::StopLogCapture();
     EndProgram();
+}
+
+// The tile shows the page at once with its waiting note: the web engine and
+// the playback dialogs are not started by the click.
+void tst_GeoMapE2e::opensAtOnce()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_EMAP);
+    QVERIFY(pTile);
+    QVERIFY(!pFrame->FindPage(TAB_PAGE_EMAP));
+    pTile->click();
+    auto* pPage = qobject_cast<MapForm*>(pFrame->FindPage(TAB_PAGE_EMAP));
+    QVERIFY(pPage);
+    QVERIFY(pPage->isVisible());
+    QVERIFY(pPage->findChildren<QWebEngineView*>().isEmpty());
+    QVERIFY(pPage->findChildren<MapPlaybackDlg*>().isEmpty());
+    QLabel* pWait = pPage->findChild<QLabel*>(QStringLiteral("mapWaitLabel"));
+    QVERIFY(pWait);
+    QCOMPARE(pWait->text(), QStringLiteral("Loading the map..."));
+    QVERIFY(pWait->isVisible());
+    Shot(QStringLiteral("00_map_loading.png"));
+    // then the map comes in its place
+    QTRY_COMPARE_WITH_TIMEOUT(pPage->findChildren<QWebEngineView*>().size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pPage->findChildren<QWebEngineView*>().front()->isVisible(), 5000);
+    QVERIFY(!pWait->isVisible());
 }
 
 void tst_GeoMapE2e::opensOnTheWorld()

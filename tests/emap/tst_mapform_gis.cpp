@@ -83,7 +83,8 @@ private slots:
         QVERIFY(oPage.IsGisShown());
         QVERIFY(oPage.WebView()->isVisibleTo(&oPage));
         QVERIFY(!oPage.MapView()->isVisibleTo(&oPage));
-        QVERIFY(oPage.WebView()->page()->requestedUrl().toLocalFile().endsWith("/html/gis/GISMap.htm"));
+        // the web view starts once the page is on the screen
+        QTRY_VERIFY(oPage.WebView()->page()->requestedUrl().toLocalFile().endsWith("/html/gis/GISMap.htm"));
 
         // a second page finds the same element
         {
