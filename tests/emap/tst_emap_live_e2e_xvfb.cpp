@@ -17,9 +17,9 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "live_window_check.h"
 
 #include <QMenu>
-#include <QMutex>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -27,26 +27,6 @@
 #include <QtTest>
 
 namespace emap_live {
-
-QMutex g_oLogMutex;
-QStringList g_lstXcbErrors;
-QtMessageHandler g_pPrevHandler = nullptr;
-
-void captureXcb(QtMsgType eType, const QMessageLogContext& oContext, const QString& strMsg)
-{
-    if (strMsg.contains(QLatin1String("XCB error"))) {
-        QMutexLocker oLock(&g_oLogMutex);
-        g_lstXcbErrors << strMsg;
-    }
-    if (g_pPrevHandler)
-        g_pPrevHandler(eType, oContext, strMsg);
-}
-
-QStringList xcbErrors()
-{
-    QMutexLocker oLock(&g_oLogMutex);
-    return g_lstXcbErrors;
-}
 
 void doubleClick(QWidget* pViewport, const QPoint& pt)
 {
@@ -75,41 +55,10 @@ QPoint viewPosOf(MapWidget* pView, MapGraphicsItem* pItem)
     return pView->mapFromScene(pItem->scenePos()) + pItem->IconRect().center();
 }
 
-// The window as the screen shows it, below its title bar.
-QImage screenOf(WidgetForm* pWnd)
-{
-    const QRect rc(pWnd->mapToGlobal(QPoint(0, 0)), pWnd->size());
-    const int nTop = 40;
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, rc.x() + 4, rc.y() + nTop, rc.width() - 8, rc.height() - nTop - 4)
-        .toImage();
-}
-
-// Share of pixels that are not near black.
-double litShare(const QImage& img)
-{
-    int nLit = 0;
-    for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2)
-            nLit += qGray(img.pixel(x, y)) > 40 ? 1 : 0;
-    return double(nLit) / std::max(1, (img.width() / 2) * (img.height() / 2));
-}
-
-// Pixels that differ between two pictures of one size.
-int changedPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 0;
-    int nDiff = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            nDiff += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 40 ? 1 : 0;
-    return nDiff;
-}
-
 } // namespace emap_live
 
 using namespace emap_live;
+using namespace live_check;
 
 class tst_EmapLiveE2e : public QObject, public app_test::ProgramTest
 {
@@ -130,7 +79,7 @@ void tst_EmapLiveE2e::initTestCase()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
-    g_pPrevHandler = qInstallMessageHandler(captureXcb);
+    StartXcbCapture();
     QVERIFY(m_oDir.isValid());
     QVERIFY(StartProgram());
     QCOMPARE(svc_test::SetEmapConfig(CEmapConfigBean()), 0);
@@ -140,13 +89,12 @@ void tst_EmapLiveE2e::initTestCase()
 void tst_EmapLiveE2e::cleanupTestCase()
 {
     EndProgram();
-    qInstallMessageHandler(g_pPrevHandler);
+    StopXcbCapture();
 }
 
 void tst_EmapLiveE2e::init()
 {
-    QMutexLocker oLock(&g_oLogMutex);
-    g_lstXcbErrors.clear();
+    ClearXcbErrors();
 }
 
 MapForm* tst_EmapLiveE2e::Page()
@@ -224,18 +172,13 @@ void tst_EmapLiveE2e::livePlays()
     QTRY_VERIFY_WITH_TIMEOUT(pWnd->isVisible(), 3000);
     QVERIFY(QTest::qWaitForWindowExposed(pWnd));
     // The picture comes and moves.
-    QImage imgFirst;
-    QTRY_VERIFY_WITH_TIMEOUT(litShare(imgFirst = screenOf(pWnd)) > 0.2, 5000);
-    QTest::qWait(2000);
-    const QImage imgLater = screenOf(pWnd);
+    QVERIFY(PictureMoves(pWnd));
     if (!m_strShots.isEmpty()) {
         const QRect rc(pWnd->mapToGlobal(QPoint(-60, -60)), pWnd->size() + QSize(120, 120));
         QGuiApplication::primaryScreen()
             ->grabWindow(0, rc.x(), rc.y(), rc.width(), rc.height())
             .save(QDir(m_strShots).filePath(QStringLiteral("live_%1.png").arg(QTest::currentDataTag())));
     }
-    // at least the picture's clock has moved on
-    QVERIFY2(changedPixels(imgFirst, imgLater) > 6, qPrintable(QString::number(changedPixels(imgFirst, imgLater))));
     // Closed by its own title button: no window system error.
     pWnd->close();
     QTRY_VERIFY_WITH_TIMEOUT(!pCam->HasLiveWnd(), 3000);

@@ -23,6 +23,8 @@
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
 #include "tests/wall/page/modal_answer.h"
+#include "live_window_check.h"
+#include "video/widget_form.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -99,6 +101,7 @@ void tst_GeoMapE2e::initTestCase()
     QVERIFY(StartProgram());
     CustomWebView::SetDefaultPagePath(QStringLiteral(WC_BIN_DIR "/html/gis/GISMap.htm"));
     svc_test::StartLogCapture();
+    live_check::StartXcbCapture();
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
 }
 
@@ -109,6 +112,7 @@ void tst_GeoMapE2e::cleanupTestCase()
         QVERIFY2(!l.text.startsWith(QLatin1String("Blocked request")), qPrintable(l.text));
     svc_test::StopLogCapture();
     EndProgram();
+    live_check::StopXcbCapture();
 }
 
 // The tile shows the page at once with its waiting note: the web engine and
@@ -289,8 +293,16 @@ void tst_GeoMapE2e::reviewActions()
     QVERIFY(lGate > 0);
     QVERIFY(Js(QStringLiteral("gisMarkerFire(%1, 'dblclick')").arg(lGate)).toBool());
     QTRY_VERIFY_WITH_TIMEOUT(pView->LiveWindows().contains(MakeChnId(1, 105)), 5000);
-    QTest::qWait(500);
+    // it plays, and closes without a window system error
+    WidgetForm* pLive = pView->LiveWindows().value(MakeChnId(1, 105));
+    QVERIFY(QTest::qWaitForWindowExposed(pLive));
+    live_check::ClearXcbErrors();
+    QVERIFY(live_check::PictureMoves(pLive));
     Shot(QStringLiteral("06_live_window.png"));
+    pLive->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!pView->LiveWindows().contains(MakeChnId(1, 105)), 3000);
+    QTest::qWait(300);
+    QCOMPARE(live_check::xcbErrors(), QStringList());
     pView->slotCloseAllLiveWdt();
 
     // an alarm of the camera: a red dot within a second, "Clear Alarm" takes it
