@@ -9,6 +9,7 @@
 
 #include "app/customtabwidget.h"
 #include "app/frame.h"
+#include "app/startup.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "video/widget_form.h"
@@ -82,6 +83,9 @@ void tst_EmapLiveE2e::initTestCase()
     StartXcbCapture();
     QVERIFY(m_oDir.isValid());
     QVERIFY(StartProgram());
+    // pictures in Chinese on request
+    if (qgetenv("WC_SHOT_LANG") == "Chs")
+        QVERIFY(LoadTranslator(QStringLiteral("Chs")));
     QCOMPARE(svc_test::SetEmapConfig(CEmapConfigBean()), 0);
     QVERIFY(Page());
 }

@@ -4,11 +4,13 @@
 // plate of its own, whatever the plan shows under it. With WC_SHOT_DIR set,
 // pictures of the plans are left there.
 #include "emap/map_colors.h"
+#include "emap/mapalarmdlg.h"
 #include "emap/mapform.h"
 #include "emap/mapgraphicsitem.h"
 #include "emap/mapwidget.h"
 
 #include "app/frame.h"
+#include "app/startup.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "widgets/module_btn.h"
@@ -17,6 +19,7 @@
 #include "tests/app/dialog_login.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace emap_look {
@@ -93,6 +96,9 @@ void tst_EmapLookE2e::initTestCase()
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
     QVERIFY(StartProgram());
+    // pictures in Chinese on request
+    if (qgetenv("WC_SHOT_LANG") == "Chs")
+        QVERIFY(LoadTranslator(QStringLiteral("Chs")));
     QCOMPARE(svc_test::SetEmapConfig(CEmapConfigBean()), 0);
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     m_pPage = app_test::OpenFromHome<MapForm>(m_pDlg->GetFrame(), PAGE_BTN_EMAP, TAB_PAGE_EMAP);
@@ -126,6 +132,14 @@ void tst_EmapLookE2e::alarmRingRoundSpotAndZone()
     QTRY_VERIFY_WITH_TIMEOUT(pCam->IsAlarm(), 3000);
     QCOMPARE(redSides(pView, pCam), 4);
     Shot(QStringLiteral("alarm_spot.png"));
+    // its alarms listed beside it
+    QCursor::setPos(pView->viewport()->mapToGlobal(pView->mapFromScene(pCam->scenePos()) + QPoint(40, 40)));
+    pView->showAlarmDlg(pCam->GetId());
+    QVERIFY(QTest::qWaitForWindowExposed(pView->AlarmDlg()));
+    QTest::qWait(700);
+    if (!m_strShots.isEmpty())
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(m_strShots).filePath("alarm_info.png")));
+    pView->closeAlarmDlg();
     // and it blinks: off again a moment later
     QTRY_VERIFY_WITH_TIMEOUT(!pCam->IsDotShown(), 2000);
 

@@ -24,6 +24,9 @@
 #include "tests/message_box_watcher.h"
 #include "tests/wall/page/modal_answer.h"
 #include "live_window_check.h"
+#include "svc/video_testseam.h"
+#include "video/video_play.h"
+#include "video/video_playdlg.h"
 #include "video/widget_form.h"
 
 #include <QLabel>
@@ -297,7 +300,11 @@ void tst_GeoMapE2e::reviewActions()
     WidgetForm* pLive = pView->LiveWindows().value(MakeChnId(1, 105));
     QVERIFY(QTest::qWaitForWindowExposed(pLive));
     live_check::ClearXcbErrors();
-    QVERIFY(live_check::PictureMoves(pLive));
+    // its pane draws the camera's pictures on its own window
+    const N_HWND hWnd = pLive->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd();
+    QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hWnd), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!svc_test::LastFrame(hWnd).isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(live_check::litShare(svc_test::LastFrame(hWnd)) > 0.2, 5000);
     Shot(QStringLiteral("06_live_window.png"));
     pLive->close();
     QTRY_VERIFY_WITH_TIMEOUT(!pView->LiveWindows().contains(MakeChnId(1, 105)), 3000);
