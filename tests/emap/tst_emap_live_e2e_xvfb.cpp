@@ -145,7 +145,7 @@ void tst_EmapLiveE2e::livePlays()
     } else if (strHow == QLatin1String("menu")) {
         QAction* pLive = nullptr;
         for (QAction* a : pCam->ReviewMenu()->actions()) {
-            if (a->text() == QLatin1String("Live View"))
+            if (a->text() == QCoreApplication::translate("MapGraphicsItem", "Live View"))
                 pLive = a;
         }
         QVERIFY(pLive);
@@ -161,7 +161,7 @@ void tst_EmapLiveE2e::livePlays()
                 || QGuiApplication::focusWindow() != pList->windowHandle())
                 return;
             for (QPushButton* pBtn : pList->findChildren<QPushButton*>()) {
-                if (pBtn->text() == QLatin1String("Live View")) {
+                if (pBtn->text() == QCoreApplication::translate("MapSelList", "Live View")) {
                     pBtn->click();
                     pTimer->deleteLater();
                     return;
