@@ -111,11 +111,6 @@ CustomWebView::CustomWebView(QWidget* parent)
     pSettings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     setPage(pPage);
     m_pPage = pPage;
-    m_pPlaybackDlg = new MapPlaybackDlg(this);
-    m_pPlaybackDlg->setModal(true);
-    m_pPlaybackDlg->setMinimumSize(1200, 700);
-    m_pWallSelect = new WallSelect(1, this);
-    m_pWallSelect->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     m_pAlarmDlg = new MapAlarmDlg(this);
     m_pAlarmDlg->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     m_pAlarmDlg->hide();
@@ -709,15 +704,15 @@ bool CustomWebView::OpenLiveWnd(const CEmapPointBean& oPoint, const QPoint& pt)
             notice(0, tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd));
             return false;
         }
-        pWnd = new WidgetForm(true, nullptr);
-        pWnd->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        pWnd = new WidgetForm(true, this, MapLimits::kLiveWndFlags);
+        pWnd->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(pWnd, &WidgetForm::wdtClosedSelf, this, &CustomWebView::slotCloseWdt);
         m_mapLiveWnd.insert(oPoint.lLinkId, pWnd);
     }
     pWnd->SetTitle(QString::fromStdString(oPoint.strName));
     pWnd->m_lChnId = oPoint.lLinkId;
     pWnd->GetVideoPlayDlg()->PlayLive(oPoint.lLinkId);
-    pWnd->move(pt + mapToGlobal(QPoint(0, 0)) + QPoint(30, -20));
+    pWnd->move(MapLimits::InsideScreen(QRect(pt + mapToGlobal(QPoint(0, 0)) + QPoint(30, -20), pWnd->size())));
     pWnd->show();
     return bNew;
 }
@@ -725,18 +720,28 @@ bool CustomWebView::OpenLiveWnd(const CEmapPointBean& oPoint, const QPoint& pt)
 void CustomWebView::OpenPlayback(QList<CHN_ID>& lstChn)
 {
     // nothing to play: no dialog
-    if (lstChn.isEmpty())
-        return;
-    m_pPlaybackDlg->PlayChannels(lstChn);
-    m_pPlaybackDlg->resize(1200, 700);
-    m_pPlaybackDlg->show();
+    MapPlaybackDlg::Open(m_pPlaybackDlg, this, lstChn);
+}
+
+MapPlaybackDlg* CustomWebView::PlaybackDlg()
+{
+    return MapPlaybackDlg::Ensure(m_pPlaybackDlg, this);
+}
+
+WallSelect* CustomWebView::WallPicker()
+{
+    if (!m_pWallSelect) {
+        m_pWallSelect = new WallSelect(1, this);
+        m_pWallSelect->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    }
+    return m_pWallSelect;
 }
 
 void CustomWebView::OpenToWall(QList<CHN_ID>& lstChn)
 {
     if (lstChn.isEmpty())
         return;
-    m_pWallSelect->SetMultiChannel(lstChn.size() > 1);
+    WallPicker()->SetMultiChannel(lstChn.size() > 1);
     m_pWallSelect->SetChnList(lstChn);
     m_pWallSelect->show();
 }
@@ -812,8 +817,5 @@ void CustomWebView::slotCloseAllLiveWdt()
 
 void CustomWebView::slotClosePlayback()
 {
-    if (m_pPlaybackDlg->isVisible()) {
-        m_pPlaybackDlg->ClosePage();
-        m_pPlaybackDlg->hide();
-    }
+    MapPlaybackDlg::CloseShown(m_pPlaybackDlg);
 }

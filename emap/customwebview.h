@@ -48,8 +48,9 @@ public:
     bool DotTimerActive() const;
     // Open live windows by channel id.
     const QMap<CHN_ID, WidgetForm*>& LiveWindows() const { return m_mapLiveWnd; }
-    MapPlaybackDlg* PlaybackDlg() const { return m_pPlaybackDlg; }
-    WallSelect* WallPicker() const { return m_pWallSelect; }
+    // Made on first use.
+    MapPlaybackDlg* PlaybackDlg();
+    WallSelect* WallPicker();
     MapAlarmDlg* AlarmDlg() const { return m_pAlarmDlg; }
     // Tests: messages go out also before a page has loaded.
     void SetSendAlways(bool b) { m_bSendAlways = b; }

@@ -1,6 +1,8 @@
 #pragma once
 // The channel kinds by which the map views filter their hot spots.
 
+#include <QRect>
+
 enum CHN_TYPE_E {
     CHN_TYPE_VIDEO = 0,
     CHN_TYPE_ALARM_IN = 2,
@@ -11,4 +13,10 @@ enum CHN_TYPE_E {
 namespace MapLimits {
 // Live windows open at once per map view.
 constexpr int kMaxLiveWnd = 4;
+// A live window floats over its map view, given these flags when it is made;
+// it is shown without taking the focus.
+constexpr Qt::WindowFlags kLiveWndFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+// The top-left corner that keeps a window of that place wholly on the screen
+// that holds its corner (as far as it fits).
+QPoint InsideScreen(const QRect& rcWnd);
 } // namespace MapLimits

@@ -2,6 +2,7 @@
 #include "customwebview.h"
 #include "jscontext.h"
 
+#include "map_types.h"
 #include "maprelation.h"
 #include "maptreewdt.h"
 #include "mapmanagedlg.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWebChannel>
 #include <QWebEnginePage>
 
@@ -61,13 +63,12 @@ MapForm::MapForm(QWidget* parent)
     m_pModeGroup->addButton(reviewMapBtn);
     m_pModeGroup->addButton(editMapBtn);
     m_bNoRootMap = true;
-    m_pWebView = new CustomWebView(widgetView);
-    m_pWebView->setObjectName(QStringLiteral("webView"));
-    widgetView->layout()->addWidget(m_pWebView);
-    m_pJsContext = new JsContext(this);
-    m_pWebChannel = new QWebChannel(this);
-    m_pWebChannel->registerObject(QStringLiteral("context"), m_pJsContext);
-    m_pWebView->page()->setWebChannel(m_pWebChannel);
+    // The geographic map view starts the web engine: it is made when the
+    // geographic map is first shown, after the page itself (EnsureWebView).
+    m_pWaitLabel = new QLabel(tr("Loading the map..."), widgetView);
+    m_pWaitLabel->setObjectName(QStringLiteral("mapWaitLabel"));
+    m_pWaitLabel->setAlignment(Qt::AlignCenter);
+    widgetView->layout()->addWidget(m_pWaitLabel);
 
     connect(editMapBtn, &QPushButton::clicked, this, &MapForm::editClicked);
     connect(reviewMapBtn, &QPushButton::clicked, this, &MapForm::reviewClicked);
@@ -83,8 +84,6 @@ MapForm::MapForm(QWidget* parent)
     connect(widget, &MapWidget::current_map, mapRelation, &MapRelation::OnSetCurrentMap);
     connect(this, &MapForm::closeAllLiveWdt, widget, &MapWidget::closeAllLiveWdtSlot);
     connect(this, &MapForm::close_playback, widget, &MapWidget::ClosePlaybackSlot);
-    connect(this, &MapForm::closeAllLiveWdt, m_pWebView, &CustomWebView::slotCloseAllLiveWdt);
-    connect(this, &MapForm::close_playback, m_pWebView, &CustomWebView::slotClosePlayback);
     connect(widget, &MapWidget::updateCloseAll, this, &MapForm::OnUpdateCloseAllStatus);
     connect(btnAddArea, &QPushButton::clicked, widget, static_cast<void (MapWidget::*)()>(&MapWidget::slotAddArea));
     connect(btnEdit, &QPushButton::clicked, widget, &MapWidget::onEdit);
@@ -105,27 +104,7 @@ MapForm::MapForm(QWidget* parent)
     connect(mapRelation, &MapRelation::sel_map, this, &MapForm::slotSelectMap);
     // The last view position is written when the page closes.
     connect(this, &MapForm::sigSaveMapZoomCenter, widget, &MapWidget::FlushMapPos);
-    connect(this, &MapForm::sigSaveMapZoomCenter, m_pWebView, &CustomWebView::slotGetMapZoomCenter);
-    // the geographic map
-    connect(m_pJsContext, &JsContext::sigRecvMsg, m_pWebView, &CustomWebView::slotRecvMsgFromJavaScript);
-    connect(m_pWebView, &CustomWebView::sigSendMsgToJavaScript, m_pJsContext, &JsContext::slotSendMsgToBS);
-    connect(m_pWebView, &QWebEngineView::loadFinished, m_pWebView, &CustomWebView::slotLoadMap);
-    connect(m_pWebView, &CustomWebView::sigAddHotZone, widget,
-            static_cast<void (MapWidget::*)(double, double, CEmapConfigBean&)>(&MapWidget::slotAddArea));
-    connect(m_pWebView, &CustomWebView::sigDbClickHotZone, widget, &MapWidget::goToSelfMap);
-    connect(m_pWebView, &CustomWebView::sigDbClickHotZone, this, &MapForm::slotSelectMap);
-    connect(widget, &MapWidget::sigClearGisPoints, m_pWebView, &CustomWebView::slotClearPoints);
-    connect(widget, &MapWidget::sigFindGisPoint, m_pWebView, &CustomWebView::slotLocate);
-    connect(widget, &MapWidget::sigAddHotspotGis, m_pWebView, &CustomWebView::slotAddHotspot);
-    connect(widget, &MapWidget::sigGisPointsLoaded, m_pWebView, &CustomWebView::slotPointsLoaded);
     connect(widget, &MapWidget::current_map, this, [this](CEmapBean& oMap) { slotSelectMap(oMap.lId); });
-    connect(mapTreeWdt, &MapTreeWdt::filter_map, m_pWebView, &CustomWebView::slotSwitchChannelType);
-    connect(mapRelation, &MapRelation::sigDeleteMap, m_pWebView, &CustomWebView::slotDeleteMarkers);
-    connect(this, &MapForm::find_point, m_pWebView, &CustomWebView::slotLocate);
-    connect(this, &MapForm::sigModeSwitch, m_pWebView, &CustomWebView::slotSwitchMode);
-    connect(this, &MapForm::sigRefreshMarkers, m_pWebView, &CustomWebView::slotRefreshMarkers);
-    connect(this, &MapForm::sigPressCtrlKey, m_pWebView, &CustomWebView::slotPressCtrlKey);
-    connect(this, &MapForm::sigReleaseCtrlKey, m_pWebView, &CustomWebView::slotReleaseCtrlKey);
 
     m_pMapRefreshTimer = new QTimer(this);
     m_pMapRefreshTimer->setSingleShot(true);
@@ -137,6 +116,66 @@ MapForm::MapForm(QWidget* parent)
     LoadPage();
     m_lstEventGroup = {EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE};
     CServiceManager::GetInstance()->AttachServiceEvent(this, m_lstEventGroup);
+}
+
+CustomWebView* MapForm::WebView()
+{
+    EnsureWebView();
+    return m_pWebView;
+}
+
+void MapForm::EnsureWebView()
+{
+    if (m_pWebView)
+        return;
+    m_pWebView = new CustomWebView(widgetView);
+    m_pWebView->setObjectName(QStringLiteral("webView"));
+    widgetView->layout()->addWidget(m_pWebView);
+    m_pWaitLabel->hide();
+    m_pJsContext = new JsContext(this);
+    m_pWebChannel = new QWebChannel(this);
+    m_pWebChannel->registerObject(QStringLiteral("context"), m_pJsContext);
+    m_pWebView->page()->setWebChannel(m_pWebChannel);
+
+    connect(this, &MapForm::closeAllLiveWdt, m_pWebView, &CustomWebView::slotCloseAllLiveWdt);
+    connect(this, &MapForm::close_playback, m_pWebView, &CustomWebView::slotClosePlayback);
+    connect(this, &MapForm::sigSaveMapZoomCenter, m_pWebView, &CustomWebView::slotGetMapZoomCenter);
+    connect(m_pJsContext, &JsContext::sigRecvMsg, m_pWebView, &CustomWebView::slotRecvMsgFromJavaScript);
+    connect(m_pWebView, &CustomWebView::sigSendMsgToJavaScript, m_pJsContext, &JsContext::slotSendMsgToBS);
+    connect(m_pWebView, &QWebEngineView::loadFinished, m_pWebView, &CustomWebView::slotLoadMap);
+    connect(m_pWebView, &CustomWebView::sigAddHotZone, widget,
+            static_cast<void (MapWidget::*)(double, double, CEmapConfigBean&)>(&MapWidget::slotAddArea));
+    connect(m_pWebView, &CustomWebView::sigDbClickHotZone, widget, &MapWidget::goToSelfMap);
+    connect(m_pWebView, &CustomWebView::sigDbClickHotZone, this, &MapForm::slotSelectMap);
+    connect(widget, &MapWidget::sigClearGisPoints, m_pWebView, &CustomWebView::slotClearPoints);
+    connect(widget, &MapWidget::sigFindGisPoint, m_pWebView, &CustomWebView::slotLocate);
+    connect(widget, &MapWidget::sigAddHotspotGis, m_pWebView, &CustomWebView::slotAddHotspot);
+    connect(widget, &MapWidget::sigGisPointsLoaded, m_pWebView, &CustomWebView::slotPointsLoaded);
+    connect(mapTreeWdt, &MapTreeWdt::filter_map, m_pWebView, &CustomWebView::slotSwitchChannelType);
+    connect(mapRelation, &MapRelation::sigDeleteMap, m_pWebView, &CustomWebView::slotDeleteMarkers);
+    connect(this, &MapForm::find_point, m_pWebView, &CustomWebView::slotLocate);
+    connect(this, &MapForm::sigModeSwitch, m_pWebView, &CustomWebView::slotSwitchMode);
+    connect(this, &MapForm::sigRefreshMarkers, m_pWebView, &CustomWebView::slotRefreshMarkers);
+    connect(this, &MapForm::sigPressCtrlKey, m_pWebView, &CustomWebView::slotPressCtrlKey);
+    connect(this, &MapForm::sigReleaseCtrlKey, m_pWebView, &CustomWebView::slotReleaseCtrlKey);
+
+    // what the page told the view before it existed
+    if (m_bWebConfigSet)
+        m_pWebView->SetConfig(m_oEmapConfig);
+    m_pWebView->SetMapId(m_oEmapConfig.nMapType != 0 ? widget->GetGisMapId() : -1);
+    m_pWebView->slotSwitchMode(m_bReviewMode);
+}
+
+void MapForm::LoadGisPage()
+{
+    if (m_bGisPageLoaded || !m_bShown || m_oEmapConfig.nMapType == 0 || widget->GetGisMapId() == -1)
+        return;
+    EnsureWebView();
+    // the page asks for the markers once it has loaded
+    m_bGisPageLoaded = true;
+    m_pWebView->slotClearPoints();
+    m_pWebView->LoadPage();
+    widget->LoadRootMap();
 }
 
 MapForm::~MapForm()
@@ -346,8 +385,10 @@ void MapForm::LoadEmapConfig()
         m_oEmapConfig.nMapType = 0;
         widget->ResetGisMap();
         mapRelation->SetGisMapId(-1);
-        m_pWebView->SetMapId(-1);
-        m_pWebView->slotClearPoints();
+        if (m_pWebView) {
+            m_pWebView->SetMapId(-1);
+            m_pWebView->slotClearPoints();
+        }
         return;
     }
     m_bNoRootMap = false;
@@ -367,24 +408,25 @@ void MapForm::LoadEmapConfig()
         m_oEmapConfig.nMapType = bChs ? 4 : 3;
         strName = tr("AutoNavi amap");
     }
-    m_pWebView->SetConfig(m_oEmapConfig);
+    m_bWebConfigSet = true;
+    if (m_pWebView)
+        m_pWebView->SetConfig(m_oEmapConfig);
     const COMMON_ID lId = widget->InitGisMap(strName);
     if (lId == -1) {
         // no element for the geographic map: the page works with picture maps
         m_oEmapConfig.nMapType = 0;
         mapRelation->SetGisMapId(-1);
-        m_pWebView->SetMapId(-1);
+        if (m_pWebView)
+            m_pWebView->SetMapId(-1);
         return;
     }
     mapRelation->SetGisMapId(lId);
-    m_pWebView->SetMapId(lId);
+    if (m_pWebView)
+        m_pWebView->SetMapId(lId);
     m_lCurMapId = lId;
     // the page file is loaded when the page is first shown
-    if (m_bShown && !m_bGisPageLoaded) {
-        m_bGisPageLoaded = true;
-        m_pWebView->slotClearPoints();
-        m_pWebView->LoadPage();
-    }
+    if (m_bShown && !m_bGisPageLoaded)
+        QTimer::singleShot(0, this, &MapForm::LoadGisPage);
 }
 
 bool MapForm::IsGisShown() const
@@ -438,6 +480,7 @@ void MapForm::reviewClicked()
         widget->ShowMapTools(false);
     ChooseView();
     emit sigModeSwitch(true);
+    emit sigRefreshMarkers();
 }
 
 void MapForm::editClicked()
@@ -448,11 +491,14 @@ void MapForm::editClicked()
     widget->SetReviewMode(false);
     mapRelation->SetReviewMode(false);
     widget->closeAlarmDlg();
-    if (m_bNoRootMap)
-        widget->ShowMapTools(false);
-    ChooseView();
     mapTreeWdt->show();
     oPic->show();
+    if (m_bNoRootMap)
+        widget->ShowMapTools(false);
+    // the geographic map's live windows go before its mode changes
+    if (IsGisShown())
+        emit closeAllLiveWdt();
+    ChooseView();
     emit sigModeSwitch(false);
 }
 
@@ -563,7 +609,7 @@ void MapForm::openVideoSlot(WidgetForm* pPlayWdt, QPoint p)
 {
     if (!pPlayWdt)
         return;
-    pPlayWdt->move(p.x() + 30, p.y() - 20);
+    pPlayWdt->move(MapLimits::InsideScreen(QRect(QPoint(p.x() + 30, p.y() - 20), pPlayWdt->size())));
     pPlayWdt->show();
 }
 
@@ -601,14 +647,10 @@ void MapForm::OnVideoCheck(bool bChecked)
 void MapForm::showEvent(QShowEvent* event)
 {
     m_bShown = true;
-    if (!m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1) {
-        // the web engine starts only when the map is first shown; the page
-        // asks for the markers once it has loaded
-        m_bGisPageLoaded = true;
-        m_pWebView->slotClearPoints();
-        m_pWebView->LoadPage();
-        widget->LoadRootMap();
-    }
+    // the web engine starts only when the map is first shown, once the
+    // page is on the screen with its waiting note
+    if (!m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1)
+        QTimer::singleShot(kWebViewDelayMs, this, &MapForm::LoadGisPage);
     widget->DelayRefreshChn();
     mapRelation->RefreshLater();
     PageForm::showEvent(event);

@@ -22,6 +22,7 @@ class MapTreeWdt;
 class MapWidget;
 class QButtonGroup;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -45,7 +46,9 @@ public:
     void Update(CEventBean* pEvent) override;
 
     bool IsReviewMode() const { return m_bReviewMode; }
-    CustomWebView* WebView() const { return m_pWebView; }
+    // The geographic map view, made on first use.
+    CustomWebView* WebView();
+    bool HasWebView() const { return m_pWebView != nullptr; }
     // Whether the geographic map is the shown view.
     bool IsGisShown() const;
     MapWidget* MapView() const { return widget; }
@@ -105,7 +108,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The geographic map view starts after the page has shown its note.
+    static constexpr int kWebViewDelayMs = 50;
     void SetupForm();
+    void EnsureWebView();
+    void LoadGisPage();
     void LoadPage();
     void LoadEmapConfig();
     void ChooseView();
@@ -138,6 +145,8 @@ private:
     JsContext* m_pJsContext = nullptr;
     QWebChannel* m_pWebChannel = nullptr;
     bool m_bGisPageLoaded = false;
+    bool m_bWebConfigSet = false; // the view takes the settings record when made
+    QLabel* m_pWaitLabel = nullptr; // in the web view's place until it exists
     QWidget* editPanel = nullptr;
     QWidget* previewPanel = nullptr;
     CustomIconBtn* btnDel = nullptr;

@@ -210,6 +210,17 @@ void MapGraphicsItem::UpdateLook()
     m_oName.setTextFormat(Qt::PlainText);
     m_ptName = QPointF(-20 + (m_rcIcon.width() + 40 - fm.horizontalAdvance(m_strElided)) / 2.0,
                        m_rcIcon.height() + 10 + (15 - fm.height()) / 2.0);
+    // a plate under the name, so that it reads on any picture
+    m_rcNamePlate = QRectF(m_ptName, QSizeF(fm.horizontalAdvance(m_strElided), fm.height())).adjusted(-3, -1, 3, 1);
+    if (m_strElided.isEmpty())
+        m_rcNamePlate = QRectF();
+}
+
+QRectF MapGraphicsItem::AlarmRingRect(const QRect& rcIcon)
+{
+    // around the icon, half as large again
+    const double d = std::max(rcIcon.width(), rcIcon.height()) * 1.5 + 8;
+    return QRectF(rcIcon.center().x() + 0.5 - d / 2, rcIcon.center().y() + 0.5 - d / 2, d, d);
 }
 
 QPixmap MapGraphicsItem::Body(bool bSelected) const
@@ -272,12 +283,32 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     QPixmap& pixBody = m_arrBody[bSel ? 1 : 0];
     if (pixBody.isNull())
         pixBody = Body(bSel);
+    if (m_bDotShown) {
+        // the alarm: a red ring round the icon, seen from a desk away
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor(230, 20, 20), 4));
+        painter->setBrush(QColor(255, 40, 40, 90));
+        painter->drawEllipse(AlarmRingRect(m_rcIcon));
+        painter->restore();
+    }
     painter->drawPixmap(rcBody.topLeft(), pixBody);
     if (m_bDotShown)
         painter->drawPixmap(m_rcIcon.width(), -5, m_pixAlarmDot);
     QColor penNormal, fillNormal, penSel, fillSel;
     GetMapColor(m_oPoint.nColor, penNormal, fillNormal, penSel, fillSel);
-    painter->setPen(bSel ? penSel : penNormal);
+    const QColor& penName = bSel ? penSel : penNormal;
+    if (!m_rcNamePlate.isNull()) {
+        // dark under a light name, light under a dark one
+        const bool bLight = penName.lightness() >= 128;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(bLight ? QColor(12, 15, 20, 230) : QColor(255, 255, 255, 235));
+        painter->drawRoundedRect(m_rcNamePlate, 3, 3);
+        painter->restore();
+    }
+    painter->setPen(penName);
     painter->setFont(QApplication::font());
     painter->drawStaticText(m_ptName, m_oName);
 }
@@ -480,7 +511,7 @@ void MapGraphicsItem::SetAlarm(bool bAlarm)
 void MapGraphicsItem::ShowHideDot()
 {
     m_bDotShown = !m_bDotShown;
-    update(QRectF(m_rcIcon.width(), -5, m_pixAlarmDot.width(), m_pixAlarmDot.height()));
+    update(AlarmRingRect(m_rcIcon).adjusted(-3, -3, 3, 3) | QRectF(m_rcIcon.width(), -5, m_pixAlarmDot.width(), m_pixAlarmDot.height()));
 }
 
 void MapGraphicsItem::preview()
@@ -503,8 +534,8 @@ void MapGraphicsItem::preview()
         return;
     }
     if (!m_pLiveWnd) {
-        m_pLiveWnd = new WidgetForm(true, nullptr);
-        m_pLiveWnd->setParent(m_pMapView, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_pLiveWnd = new WidgetForm(true, m_pMapView, MapLimits::kLiveWndFlags);
+        m_pLiveWnd->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(m_pLiveWnd, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
         connect(m_pLiveWnd, &WidgetForm::closePlayView, this, &MapGraphicsItem::closePlayView);
     }

@@ -47,6 +47,8 @@ public:
     bool IsReviewMode() const { return m_bReviewMode; }
     void SetMapView(MapWidget* pView) { m_pMapView = pView; }
     const QRect& IconRect() const { return m_rcIcon; }
+    // The blinking ring of an element in alarm, in item coordinates.
+    static QRectF AlarmRingRect(const QRect& rcIcon);
     // The context menus, built on first use.
     QMenu* EditMenu();
     QMenu* ReviewMenu();
@@ -136,6 +138,7 @@ private:
     QString m_strElided;        // the name cut to the icon width + 40
     QStaticText m_oName;        // m_strElided laid out once
     QPointF m_ptName;           // its top-left, centred under the icon
+    QRectF m_rcNamePlate;       // the plate under it
     mutable QPixmap m_arrBody[2]; // Body(false), Body(true) once made
     QPointF m_ptPress; // position at the left press, to tell a move
     bool m_bPressed = false;

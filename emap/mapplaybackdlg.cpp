@@ -30,6 +30,33 @@ void MapPlaybackDlg::PlayChannels(QList<qint64>& lstChnId)
         m_pPlayBackForm->on_btnQuery_clicked();
 }
 
+MapPlaybackDlg* MapPlaybackDlg::Ensure(MapPlaybackDlg*& pDlg, QWidget* pParent)
+{
+    if (!pDlg) {
+        pDlg = new MapPlaybackDlg(pParent);
+        pDlg->setModal(true);
+        pDlg->setMinimumSize(1200, 700);
+    }
+    return pDlg;
+}
+
+void MapPlaybackDlg::Open(MapPlaybackDlg*& pDlg, QWidget* pParent, QList<qint64>& lstChnId)
+{
+    if (lstChnId.isEmpty())
+        return;
+    Ensure(pDlg, pParent)->PlayChannels(lstChnId);
+    pDlg->resize(1200, 700);
+    pDlg->show();
+}
+
+void MapPlaybackDlg::CloseShown(MapPlaybackDlg* pDlg)
+{
+    if (pDlg && pDlg->isVisible()) {
+        pDlg->ClosePage();
+        pDlg->hide();
+    }
+}
+
 void MapPlaybackDlg::ClosePage()
 {
     m_pPlayBackForm->OnPageClose();

@@ -25,6 +25,14 @@ public:
     // Ticks the channels in the page's tree and queries their records,
     // unless the page's task is still running.
     void PlayChannels(QList<qint64>& lstChnId);
+
+    // A map view's dialog, made on its first use (its page is heavy):
+    // modal, at least 1200 x 700, kept in pDlg.
+    static MapPlaybackDlg* Ensure(MapPlaybackDlg*& pDlg, QWidget* pParent);
+    // Plays the channels in the view's dialog (none: no dialog).
+    static void Open(MapPlaybackDlg*& pDlg, QWidget* pParent, QList<qint64>& lstChnId);
+    // Closes the dialog's playback when it is shown.
+    static void CloseShown(MapPlaybackDlg* pDlg);
     void ClosePage();
     PlayBackForm* Page() const { return m_pPlayBackForm; }
 

@@ -110,11 +110,7 @@ MapWidget::MapWidget(QWidget* parent)
     m_bAlarmDlgPending = false;
     m_bAlarmDlgShown = false;
 
-    m_pPlaybackDlg = new MapPlaybackDlg(this);
-    m_pPlaybackDlg->setModal(true);
-    m_pPlaybackDlg->setMinimumSize(1200, 700);
-
-    m_pWallSelect = new WallSelect(1, this);
+    // The playback dialog and the wall picker are made on their first use.
 
     m_pPreviewPanel = new MapPreviewPanel(this);
     connect(m_pPreviewPanel, &MapPreviewPanel::resize_signal, this, &MapWidget::resetPos);

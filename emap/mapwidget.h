@@ -86,8 +86,9 @@ public:
     QPushButton* AddMapButton() const { return m_pBtnAddMap; }
     MapPreviewPanel* PreviewPanel() const { return m_pPreviewPanel; }
     MapAlarmDlg* AlarmDlg() const { return m_pAlarmDlg; }
-    MapPlaybackDlg* PlaybackDlg() const { return m_pPlaybackDlg; }
-    WallSelect* WallPicker() const { return m_pWallSelect; }
+    // Made on first use.
+    MapPlaybackDlg* PlaybackDlg();
+    WallSelect* WallPicker();
     MapPosSaver* PosSaver() const { return m_pPosSaver; }
     double ThumbWidth() const { return m_dThumbWidth; }
     double ThumbHeight() const { return m_dThumbHeight; }

@@ -398,19 +398,24 @@ void MapWidget::playbackVideo(CHN_ID lItemId)
 
 void MapWidget::PlaybackChannels(QList<CHN_ID>& lstChn)
 {
-    if (lstChn.isEmpty())
-        return;
-    m_pPlaybackDlg->PlayChannels(lstChn);
-    m_pPlaybackDlg->resize(1200, 700);
-    m_pPlaybackDlg->show();
+    MapPlaybackDlg::Open(m_pPlaybackDlg, this, lstChn);
 }
 
 void MapWidget::ClosePlaybackSlot()
 {
-    if (m_pPlaybackDlg->isVisible()) {
-        m_pPlaybackDlg->ClosePage();
-        m_pPlaybackDlg->hide();
-    }
+    MapPlaybackDlg::CloseShown(m_pPlaybackDlg);
+}
+
+MapPlaybackDlg* MapWidget::PlaybackDlg()
+{
+    return MapPlaybackDlg::Ensure(m_pPlaybackDlg, this);
+}
+
+WallSelect* MapWidget::WallPicker()
+{
+    if (!m_pWallSelect)
+        m_pWallSelect = new WallSelect(1, this);
+    return m_pWallSelect;
 }
 
 void MapWidget::slot_playLiveToTVWall(CHN_ID lItemId)
@@ -423,7 +428,7 @@ void MapWidget::showplayLiveOnTVWallDlg(QList<CHN_ID>& oChnList)
 {
     if (oChnList.isEmpty())
         return;
-    m_pWallSelect->SetMultiChannel(oChnList.size() > 1);
+    WallPicker()->SetMultiChannel(oChnList.size() > 1);
     m_pWallSelect->SetChnList(oChnList);
     m_pWallSelect->show();
 }

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WidgetForm::WidgetForm(bool bLive, QWidget* parent)
-    : QWidget(parent)
+WidgetForm::WidgetForm(bool bLive, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     resize(405, 305);
     m_pOuter = new QHBoxLayout(this);
@@ -28,7 +28,6 @@ WidgetForm::WidgetForm(bool bLive, QWidget* parent)
     setObjectName(QStringLiteral("WidgetBK"));
     m_pPlayDlg = new VideoPlayDlg(bLive, this);
     m_pColumn->addWidget(m_pPlayDlg);
-    setWindowFlags(Qt::FramelessWindowHint);
 
     connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &WidgetForm::maxWdtSlot);
     connect(m_pTitle, &WidgetTitle::closeWdtSig, this, &WidgetForm::closeWdtSlot);

@@ -2,7 +2,9 @@
 // A small floating video window: a WidgetTitle over one VideoPlayDlg. The
 // opener sets the title and the channel, plays through GetVideoPlayDlg() and
 // forgets the window when it reports its own closing (wdtClosedSelf), with a
-// deferred deletion since the close is still in progress then.
+// deferred deletion since the close is still in progress then. The window
+// flags are given at construction: the pane's native window is made then,
+// and changing them later would make the window anew under it.
 
 #include <QWidget>
 
@@ -15,7 +17,7 @@ class WidgetForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit WidgetForm(bool bLive, QWidget* parent = nullptr);
+    explicit WidgetForm(bool bLive, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::FramelessWindowHint);
     ~WidgetForm() override;
 
     VideoPlayDlg* GetVideoPlayDlg() const { return m_pPlayDlg; }

@@ -9620,6 +9620,10 @@
         <translation>地图</translation>
     </message>
     <message>
+        <source>Loading the map...</source>
+        <translation>正在加载地图...</translation>
+    </message>
+    <message>
         <source>Edit Map</source>
         <translation>编辑地图</translation>
     </message>

@@ -23,10 +23,17 @@
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
 #include "tests/wall/page/modal_answer.h"
+#include "live_window_check.h"
+#include "svc/video_testseam.h"
+#include "video/video_play.h"
+#include "video/video_playdlg.h"
+#include "video/widget_form.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <cmath>
@@ -75,6 +82,7 @@ class tst_GeoMapE2e : public QObject, public app_test::ProgramTest
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void opensAtOnce();
     void opensOnTheWorld();
     void zoomAndCentreKept();
     void editOnTheMap();
@@ -96,6 +104,7 @@ void tst_GeoMapE2e::initTestCase()
     QVERIFY(StartProgram());
     CustomWebView::SetDefaultPagePath(QStringLiteral(WC_BIN_DIR "/html/gis/GISMap.htm"));
     svc_test::StartLogCapture();
+    live_check::StartXcbCapture();
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
 }
 
@@ -106,6 +115,32 @@ void tst_GeoMapE2e::cleanupTestCase()
         QVERIFY2(!l.text.startsWith(QLatin1String("Blocked request")), qPrintable(l.text));
     svc_test::StopLogCapture();
     EndProgram();
+    live_check::StopXcbCapture();
+}
+
+// The tile shows the page at once with its waiting note: the web engine and
+// the playback dialogs are not started by the click.
+void tst_GeoMapE2e::opensAtOnce()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_EMAP);
+    QVERIFY(pTile);
+    QVERIFY(!pFrame->FindPage(TAB_PAGE_EMAP));
+    pTile->click();
+    auto* pPage = qobject_cast<MapForm*>(pFrame->FindPage(TAB_PAGE_EMAP));
+    QVERIFY(pPage);
+    QVERIFY(pPage->isVisible());
+    QVERIFY(pPage->findChildren<QWebEngineView*>().isEmpty());
+    QVERIFY(pPage->findChildren<MapPlaybackDlg*>().isEmpty());
+    QLabel* pWait = pPage->findChild<QLabel*>(QStringLiteral("mapWaitLabel"));
+    QVERIFY(pWait);
+    QCOMPARE(pWait->text(), QStringLiteral("Loading the map..."));
+    QVERIFY(pWait->isVisible());
+    Shot(QStringLiteral("00_map_loading.png"));
+    // then the map comes in its place
+    QTRY_COMPARE_WITH_TIMEOUT(pPage->findChildren<QWebEngineView*>().size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pPage->findChildren<QWebEngineView*>().front()->isVisible(), 5000);
+    QVERIFY(!pWait->isVisible());
 }
 
 void tst_GeoMapE2e::opensOnTheWorld()
@@ -261,8 +296,20 @@ void tst_GeoMapE2e::reviewActions()
     QVERIFY(lGate > 0);
     QVERIFY(Js(QStringLiteral("gisMarkerFire(%1, 'dblclick')").arg(lGate)).toBool());
     QTRY_VERIFY_WITH_TIMEOUT(pView->LiveWindows().contains(MakeChnId(1, 105)), 5000);
-    QTest::qWait(500);
+    // it plays, and closes without a window system error
+    WidgetForm* pLive = pView->LiveWindows().value(MakeChnId(1, 105));
+    QVERIFY(QTest::qWaitForWindowExposed(pLive));
+    live_check::ClearXcbErrors();
+    // its pane draws the camera's pictures on its own window
+    const N_HWND hWnd = pLive->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd();
+    QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hWnd), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!svc_test::LastFrame(hWnd).isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(live_check::litShare(svc_test::LastFrame(hWnd)) > 0.2, 5000);
     Shot(QStringLiteral("06_live_window.png"));
+    pLive->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!pView->LiveWindows().contains(MakeChnId(1, 105)), 3000);
+    QTest::qWait(300);
+    QCOMPARE(live_check::xcbErrors(), QStringList());
     pView->slotCloseAllLiveWdt();
 
     // an alarm of the camera: a red dot within a second, "Clear Alarm" takes it

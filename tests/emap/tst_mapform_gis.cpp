@@ -7,6 +7,7 @@
 
 #include "emap_test_util.h"
 
+#include <QPushButton>
 #include <QSet>
 #include <QtTest>
 
@@ -82,7 +83,8 @@ private slots:
         QVERIFY(oPage.IsGisShown());
         QVERIFY(oPage.WebView()->isVisibleTo(&oPage));
         QVERIFY(!oPage.MapView()->isVisibleTo(&oPage));
-        QVERIFY(oPage.WebView()->page()->requestedUrl().toLocalFile().endsWith("/html/gis/GISMap.htm"));
+        // the web view starts once the page is on the screen
+        QTRY_VERIFY(oPage.WebView()->page()->requestedUrl().toLocalFile().endsWith("/html/gis/GISMap.htm"));
 
         // a second page finds the same element
         {
@@ -157,6 +159,35 @@ private slots:
         // its first two cameras are left for dropping onto a map
         for (int n = 1; n <= 8; ++n)
             QCOMPARE(setChn.contains(MakeChnId(n, 104)), n > 2);
+    }
+
+    // The mode buttons on the geographic map: edit closes its live windows
+    // before the switch, review asks for the markers after it.
+    void modeSwitchOrder()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        QVERIFY(svc_test::SetEmapConfig(gisConfig()) == 0);
+        MapForm oPage;
+        oPage.resize(1200, 700);
+        oPage.show();
+        QVERIFY(oPage.IsGisShown());
+        QStringList lstOrder;
+        connect(&oPage, &MapForm::closeAllLiveWdt, this, [&lstOrder] { lstOrder << "close"; });
+        connect(&oPage, &MapForm::sigModeSwitch, this,
+                [&lstOrder](bool b) { lstOrder << (b ? "review" : "edit"); });
+        connect(&oPage, &MapForm::sigRefreshMarkers, this, [&lstOrder] { lstOrder << "markers"; });
+        oPage.ReviewButton()->click();
+        QCOMPARE(lstOrder, QStringList({"review", "markers"}));
+        lstOrder.clear();
+        oPage.EditButton()->click();
+        QCOMPARE(lstOrder, QStringList({"close", "edit"}));
+        // on a picture map the live windows stay
+        oPage.slotSelectMap(-5);
+        QVERIFY(!oPage.IsGisShown());
+        lstOrder.clear();
+        oPage.EditButton()->click();
+        QCOMPARE(lstOrder, QStringList({"edit"}));
     }
 
     void onlyOneGeographicElement()

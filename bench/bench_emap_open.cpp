@@ -1,0 +1,287 @@
+// Opening the e-map from its tile on the home page of a logged-in main
+// window on the demo installation (the geographic map enabled): the time
+// until the GUI thread handles the next input, until the page shows, the
+// longest GUI-thread stretch while the map comes, and the time until the map
+// is drawn (the web page's markers in place), cold (the first opening in the
+// process) and warm (after its tab was closed); against the opening of the
+// alarm records page from its tile in the same process.
+// Each run is a fresh process of this program on its own data folder.
+//
+//   bench_emap_open            runs and prints the table
+//   bench_emap_open --child <data folder>
+#include "app/customform.h"
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/login_dlg.h"
+#include "app/startup.h"
+#include "ui_login_dlg.h"
+
+#include "bench_demo_site.h"
+#include "bench_timing.h"
+
+#include "emap/customwebview.h"
+#include "emap/mapform.h"
+#include "emap/mapwidget.h"
+#include "framework/pageform.h"
+#include "svc/svc_testseam.h"
+#include "widgets/module_btn.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include <unistd.h>
+
+namespace {
+
+const int kIdleMs = 3000;
+
+bool waitFor(const std::function<bool()>& fnDone, int nMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!fnDone()) {
+        if (t.elapsed() > nMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    return true;
+}
+
+QAbstractButton* homeTile(Frame* pFrame, int nBtn)
+{
+    auto* pHome = qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME));
+    if (!pHome)
+        return nullptr;
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    QAbstractButton* pFirst = nullptr;
+    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
+        QAbstractButton* pTile = pGroup ? pGroup->button(nBtn) : nullptr;
+        if (pTile && !pTile->isHidden())
+            return pTile;
+        if (!pFirst)
+            pFirst = pTile;
+    }
+    return pFirst;
+}
+
+// Stands for the operator's next input: posted right after the click, it is
+// handled once the GUI thread is free again.
+class InputProbe : public QObject
+{
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        dMs = bench::MsSince(*pTimer);
+        return true;
+    }
+    const QElapsedTimer* pTimer = nullptr;
+    double dMs = -1;
+};
+
+bool markersDrawn(MapForm* pPage)
+{
+    CustomWebView* pWeb = pPage->WebView();
+    if (!pWeb)
+        return false;
+    bool bDone = false;
+    bool bDrawn = false;
+    pWeb->page()->runJavaScript(
+        QStringLiteral("window.channelReady === true && typeof gisMarkerCount === 'function' && gisMarkerCount() > 0"),
+        [&](const QVariant& v) {
+            bDrawn = v.toBool();
+            bDone = true;
+        });
+    waitFor([&bDone] { return bDone; }, 10000);
+    return bDrawn;
+}
+
+// One opening from the tile: "<key>_input", "_shown", "_longest", "_drawn".
+bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(PageForm*)>& fnDrawn,
+                  const QString& strKey)
+{
+    QAbstractButton* pTile = homeTile(pFrame, nBtn);
+    if (!pTile)
+        return false;
+    bench::Drain();
+    InputProbe oProbe;
+    QElapsedTimer timer;
+    oProbe.pTimer = &timer;
+    bench::App()->ResetLongest();
+    timer.start();
+    pTile->click();
+    // the click's own work counts as one stretch
+    const double dClick = bench::MsSince(timer);
+    QCoreApplication::postEvent(&oProbe, new QEvent(QEvent::User));
+    PageForm* pPage = nullptr;
+    if (!waitFor(
+            [&] {
+                pPage = pFrame->FindPage(nPage);
+                return pPage && pPage->isVisible();
+            },
+            60000))
+        return false;
+    QCoreApplication::processEvents(); // its first paint
+    const double dShown = bench::MsSince(timer);
+    waitFor([&oProbe] { return oProbe.dMs >= 0; }, 60000);
+    double dDrawn = -1;
+    if (waitFor([&] { return fnDrawn(pPage); }, 60000))
+        dDrawn = bench::MsSince(timer);
+    // the GUI thread while the map comes, and a moment after it
+    bench::RunFor(1000);
+    std::printf("%s_input=%.1f %s_shown=%.1f %s_longest=%.1f %s_drawn=%.1f ", qPrintable(strKey), oProbe.dMs,
+                qPrintable(strKey), dShown, qPrintable(strKey), std::max(dClick, bench::App()->Longest()), qPrintable(strKey), dDrawn);
+    return true;
+}
+
+int runChild(const QString& strDataDir)
+{
+    const QString strBin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    svc_test::SetModulePath(strBin);
+    QDir::setCurrent(strBin);
+    ApplyStyleSheet();
+    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
+    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
+    if (CServiceManager::GetInstance()->StartupService() != 0) {
+        std::fprintf(stderr, "the service did not start\n");
+        return 1;
+    }
+    LoginDlg::SetMessageHandler([](int, const QString&) { return 1; });
+    LoginDlg* pDlg = LoginDlg::GetInstance();
+    pDlg->SetDlgMode(LoginDlg::ModeLogin);
+    pDlg->show();
+    bench::Drain();
+    Ui::LoginDlg* ui = pDlg->Form();
+    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
+    ui->editPort->setText(QStringLiteral("9000"));
+    ui->lineEdit_UserName->setText(QStringLiteral("admin"));
+    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
+    ui->btnLogin->click();
+    if (!waitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
+        std::fprintf(stderr, "the main window did not show\n");
+        return 1;
+    }
+    Frame* pFrame = pDlg->GetFrame();
+    // the operator looks at the home page a moment
+    bench::App()->ResetLongest();
+    bench::RunFor(kIdleMs);
+    std::printf("idle_longest=%.1f ", bench::App()->Longest());
+
+    const auto fnShown = [](PageForm*) { return true; };
+    if (!openFromTile(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD, fnShown, QStringLiteral("base")))
+        return 1;
+    const auto fnMap = [](PageForm* pPage) {
+        auto* pMap = qobject_cast<MapForm*>(pPage);
+        if (!pMap)
+            return false;
+        if (!pMap->IsGisShown())
+            return pMap->MapView()->CurrentMap().lId != -1;
+        return markersDrawn(pMap);
+    };
+    if (!openFromTile(pFrame, PAGE_BTN_EMAP, TAB_PAGE_EMAP, fnMap, QStringLiteral("cold")))
+        return 1;
+    // the tab closed, the page opened again
+    pFrame->GetTabWidget()->RemovePage(TAB_PAGE_EMAP, true);
+    bench::RunFor(1000);
+    if (!openFromTile(pFrame, PAGE_BTN_EMAP, TAB_PAGE_EMAP, fnMap, QStringLiteral("warm")))
+        return 1;
+    std::printf("\n");
+    pDlg->Logout(true);
+    CServiceManager::GetInstance()->CleanupService();
+    std::fflush(stdout);
+    // The singletons of the program are not torn down one by one.
+    std::_Exit(0);
+}
+
+std::map<QString, double> runProcess(const QString& strDir)
+{
+    std::map<QString, double> mapFigures;
+    QProcess oProc;
+    oProc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    oProc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), strDir});
+    if (!oProc.waitForFinished(300000) || oProc.exitCode() != 0) {
+        std::fprintf(stderr, "the run failed\n");
+        return mapFigures;
+    }
+    for (const QByteArray& word : oProc.readAllStandardOutput().simplified().split(' ')) {
+        const int nEq = word.indexOf('=');
+        if (nEq > 0)
+            mapFigures[QString::fromLatin1(word.left(nEq))] = word.mid(nEq + 1).toDouble();
+    }
+    return mapFigures;
+}
+
+const char* verdict(bool b) { return b ? "ok" : "MISSED"; }
+
+int runAll(int nRuns)
+{
+    QTemporaryDir oDir;
+    if (!oDir.isValid())
+        return 1;
+    std::printf("bench_emap_open: the e-map tile on the home page to the page and the map, demo installation\n");
+    std::printf("  targets: page shown < 300 ms, no GUI-thread stretch > 100 ms, map drawn < 1500 ms cold\n\n");
+    std::map<QString, bench::Figures> mapAll;
+    for (int r = 0; r < nRuns; ++r) {
+        const std::map<QString, double> m = runProcess(oDir.path() + QStringLiteral("/run%1").arg(r));
+        if (m.empty())
+            return 1;
+        for (const auto& it : m)
+            mapAll[it.first].Add(it.second);
+    }
+    auto med = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Median(); };
+    auto worst = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Worst(); };
+    std::printf("  median of %d processes (worst)      %18s %18s %18s\n", nRuns, "alarm records", "e-map cold",
+                "e-map warm");
+    for (const char* pszRow : {"input", "shown", "longest", "drawn"}) {
+        const QString strRow = QString::fromLatin1(pszRow);
+        const QByteArray b = ("base_" + strRow).toLatin1();
+        const QByteArray c = ("cold_" + strRow).toLatin1();
+        const QByteArray w = ("warm_" + strRow).toLatin1();
+        std::printf("  %-34s %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f) ms\n",
+                    strRow == "input"     ? "click -> next input handled"
+                    : strRow == "shown"   ? "click -> page shown"
+                    : strRow == "longest" ? "longest GUI-thread stretch"
+                                          : "click -> map drawn",
+                    med(b), worst(b), med(c), worst(c), med(w), worst(w));
+    }
+    std::printf("  longest GUI-thread stretch on the idle home page (3 s): %.1f ms\n", med("idle_longest"));
+    const double dBase = std::max(1.0, med("base_shown"));
+    std::printf("  e-map page shown against alarm records: cold x%.2f, warm x%.2f\n\n", med("cold_shown") / dBase,
+                med("warm_shown") / dBase);
+    std::printf("  page shown < 300 ms:          cold %s, warm %s\n", verdict(worst("cold_shown") < 300),
+                verdict(worst("warm_shown") < 300));
+    std::printf("  no GUI-thread stretch > 100:  cold %s, warm %s\n", verdict(worst("cold_longest") <= 100),
+                verdict(worst("warm_longest") <= 100));
+    std::printf("  map drawn < 1500 ms cold:     %s\n", verdict(worst("cold_drawn") >= 0 && worst("cold_drawn") < 1500));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // as the program starts
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    bench::BenchApp app(argc, argv);
+    const QStringList lstArgs = app.arguments();
+    if (lstArgs.size() == 3 && lstArgs.at(1) == QLatin1String("--child"))
+        return runChild(lstArgs.at(2));
+    return runAll(lstArgs.size() >= 2 ? std::max(1, lstArgs.at(1).toInt()) : 3);
+}

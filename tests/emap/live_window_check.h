@@ -1,0 +1,107 @@
+#pragma once
+// For the whole-program tests of the map's live windows: the window's
+// picture as the screen shows it, and the window system's errors written
+// while a case runs.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QMutex>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace live_check {
+
+inline QMutex& logMutex()
+{
+    static QMutex oMutex;
+    return oMutex;
+}
+
+inline QStringList& xcbLog()
+{
+    static QStringList lst;
+    return lst;
+}
+
+inline QtMessageHandler& prevHandler()
+{
+    static QtMessageHandler p = nullptr;
+    return p;
+}
+
+inline void captureXcb(QtMsgType eType, const QMessageLogContext& oContext, const QString& strMsg)
+{
+    if (strMsg.contains(QLatin1String("XCB error"))) {
+        QMutexLocker oLock(&logMutex());
+        xcbLog() << strMsg;
+    }
+    if (prevHandler())
+        prevHandler()(eType, oContext, strMsg);
+}
+
+inline void StartXcbCapture() { prevHandler() = qInstallMessageHandler(captureXcb); }
+inline void StopXcbCapture() { qInstallMessageHandler(prevHandler()); }
+
+inline void ClearXcbErrors()
+{
+    QMutexLocker oLock(&logMutex());
+    xcbLog().clear();
+}
+
+inline QStringList xcbErrors()
+{
+    QMutexLocker oLock(&logMutex());
+    return xcbLog();
+}
+
+// The window as the screen shows it, below its title bar.
+inline QImage screenOf(QWidget* pWnd)
+{
+    const QRect rc(pWnd->mapToGlobal(QPoint(0, 0)), pWnd->size());
+    const int nTop = 40;
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, rc.x() + 4, rc.y() + nTop, rc.width() - 8, rc.height() - nTop - 4)
+        .toImage();
+}
+
+// Share of pixels that are not near black.
+inline double litShare(const QImage& img)
+{
+    int nLit = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2)
+            nLit += qGray(img.pixel(x, y)) > 40 ? 1 : 0;
+    return double(nLit) / std::max(1, (img.width() / 2) * (img.height() / 2));
+}
+
+// Pixels that differ between two pictures of one size.
+inline int changedPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    int nDiff = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            nDiff += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 40 ? 1 : 0;
+    return nDiff;
+}
+
+// The window's picture comes (mostly lit) and moves on within two seconds
+// (at least the picture's clock); the later picture in pLast.
+inline bool PictureMoves(QWidget* pWnd, QImage* pLast = nullptr)
+{
+    QImage imgFirst;
+    if (!QTest::qWaitFor([&] { return litShare(imgFirst = screenOf(pWnd)) > 0.2; }, 5000))
+        return false;
+    QTest::qWait(2000);
+    const QImage imgLater = screenOf(pWnd);
+    if (pLast)
+        *pLast = imgLater;
+    return changedPixels(imgFirst, imgLater) > 6;
+}
+
+} // namespace live_check

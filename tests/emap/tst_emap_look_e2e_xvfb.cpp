@@ -1,0 +1,216 @@
+// The whole program in a real X server: how the floor plans read. A spot in
+// alarm blinks a red ring round its icon (all round, not a corner dot), and
+// so does the zone that holds it on the map above; every name sits on a
+// plate of its own, whatever the plan shows under it. With WC_SHOT_DIR set,
+// pictures of the plans are left there.
+#include "emap/map_colors.h"
+#include "emap/mapalarmdlg.h"
+#include "emap/mapform.h"
+#include "emap/mapgraphicsitem.h"
+#include "emap/mapwidget.h"
+
+#include "app/frame.h"
+#include "app/startup.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "widgets/module_btn.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+namespace emap_look {
+
+bool isRed(QRgb c)
+{
+    return qRed(c) > 170 && qGreen(c) < 110 && qBlue(c) < 110;
+}
+
+// Red found within 3 pixels of the point.
+bool redNear(const QImage& img, const QPoint& pt)
+{
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QPoint p = pt + QPoint(dx, dy);
+            if (img.rect().contains(p) && isRed(img.pixel(p)))
+                return true;
+        }
+    return false;
+}
+
+// The four sides of the item's ring, in viewport pixels.
+QList<QPoint> ringPoints(MapWidget* pView, MapGraphicsItem* pItem)
+{
+    const QRectF rc = MapGraphicsItem::AlarmRingRect(pItem->IconRect());
+    const QPointF c = QPointF(pView->mapFromScene(pItem->scenePos())) + rc.center();
+    const double r = rc.width() / 2;
+    return {(c + QPointF(-r, 0)).toPoint(), (c + QPointF(r, 0)).toPoint(), (c + QPointF(0, -r)).toPoint(),
+            (c + QPointF(0, r)).toPoint()};
+}
+
+// Sides of the ring that show red while the item's blink is on.
+int redSides(MapWidget* pView, MapGraphicsItem* pItem)
+{
+    if (!QTest::qWaitFor([pItem] { return pItem->IsDotShown(); }, 3000))
+        return -1;
+    const QImage img = pView->viewport()->grab().toImage();
+    int n = 0;
+    for (const QPoint& pt : ringPoints(pView, pItem))
+        n += redNear(img, pt) ? 1 : 0;
+    return n;
+}
+
+MapGraphicsItem* itemNamed(MapWidget* pView, const std::string& strName)
+{
+    for (MapGraphicsItem* p : pView->Items()) {
+        if (p->GetPointBean().strName == strName)
+            return p;
+    }
+    return nullptr;
+}
+
+} // namespace emap_look
+
+using namespace emap_look;
+
+class tst_EmapLookE2e : public QObject, public app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void alarmRingRoundSpotAndZone();
+    void namesOnPlates_data();
+    void namesOnPlates();
+
+private:
+    MapForm* m_pPage = nullptr;
+};
+
+void tst_EmapLookE2e::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    QVERIFY(m_oDir.isValid());
+    QVERIFY(StartProgram());
+    // pictures in Chinese on request
+    if (qgetenv("WC_SHOT_LANG") == "Chs")
+        QVERIFY(LoadTranslator(QStringLiteral("Chs")));
+    QCOMPARE(svc_test::SetEmapConfig(CEmapConfigBean()), 0);
+    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+    m_pPage = app_test::OpenFromHome<MapForm>(m_pDlg->GetFrame(), PAGE_BTN_EMAP, TAB_PAGE_EMAP);
+    QVERIFY(m_pPage);
+    m_pPage->ReviewButton()->click();
+}
+
+void tst_EmapLookE2e::cleanupTestCase()
+{
+    EndProgram();
+}
+
+void tst_EmapLookE2e::alarmRingRoundSpotAndZone()
+{
+    MapWidget* pView = m_pPage->MapView();
+    CEmapPointBean oSpot;
+    const CHN_ID lChn = MakeChnId(2, 101);
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(lChn, oSpot), 0);
+    pView->goToSelfMap(oSpot.lParentId);
+    pView->ResetButton()->click();
+    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    QVERIFY(pCam);
+    QVERIFY(!pCam->IsAlarm());
+    pView->FindItem(pCam->GetId());
+    QCOMPARE(redSides(pView, pCam), -1); // no blink before the alarm
+    svc_test::AlarmSpec oSpec;
+    oSpec.lSourceId = lChn;
+    oSpec.bLinkLive = false;
+    oSpec.bLinkSound = false;
+    QCOMPARE(svc_test::FireAlarm(oSpec), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pCam->IsAlarm(), 3000);
+    QCOMPARE(redSides(pView, pCam), 4);
+    Shot(QStringLiteral("alarm_spot.png"));
+    // its alarms listed beside it
+    QCursor::setPos(pView->viewport()->mapToGlobal(pView->mapFromScene(pCam->scenePos()) + QPoint(40, 40)));
+    pView->showAlarmDlg(pCam->GetId());
+    QVERIFY(QTest::qWaitForWindowExposed(pView->AlarmDlg()));
+    QTest::qWait(700);
+    if (!m_strShots.isEmpty())
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(m_strShots).filePath("alarm_info.png")));
+    pView->closeAlarmDlg();
+    // and it blinks: off again a moment later
+    QTRY_VERIFY_WITH_TIMEOUT(!pCam->IsDotShown(), 2000);
+
+    // The zone of that plan on the map above.
+    CEmapPointBean oPlan;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(oSpot.lParentId, oPlan), 0);
+    pView->goToSelfMap(oPlan.lParentId);
+    pView->ResetButton()->click();
+    MapGraphicsItem* pZone = pView->ItemOf(oPlan.lId);
+    QVERIFY(pZone);
+    QVERIFY(pZone->IsMap());
+    QTRY_VERIFY_WITH_TIMEOUT(pZone->IsAlarm(), 3000);
+    QCOMPARE(redSides(pView, pZone), 4);
+    Shot(QStringLiteral("alarm_zone.png"));
+    pView->closeAllLiveWdtSlot();
+    QCOMPARE(CServiceManager::GetInstance()->EmapClearAlarm(oSpot.lId), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!pZone->IsAlarm(), 3000);
+}
+
+void tst_EmapLookE2e::namesOnPlates_data()
+{
+    QTest::addColumn<QString>("strMap");
+    QTest::newRow("campus") << QStringLiteral("Headquarters Campus");
+    QTest::newRow("building A") << QStringLiteral("Building A");
+    QTest::newRow("building B") << QStringLiteral("Building B");
+}
+
+// Under each visible name the plate's colour, not the plan's.
+void tst_EmapLookE2e::namesOnPlates()
+{
+    QFETCH(QString, strMap);
+    MapWidget* pView = m_pPage->MapView();
+    pView->LoadRootMap();
+    if (strMap != QLatin1String("Headquarters Campus")) {
+        MapGraphicsItem* pZone = itemNamed(pView, strMap.toStdString());
+        QVERIFY(pZone);
+        pView->goToSelfMap(pZone->GetId());
+    }
+    QCOMPARE(QString::fromStdString(pView->CurrentMap().strName), strMap);
+    pView->ResetButton()->click();
+    QTest::qWait(200);
+    const QImage img = pView->viewport()->grab().toImage();
+    const QFontMetrics fm(QApplication::font());
+    int nChecked = 0;
+    for (MapGraphicsItem* pItem : pView->Items()) {
+        if (!pItem->isVisible())
+            continue;
+        const QPoint ptItem = pView->mapFromScene(pItem->scenePos());
+        const int nTextW = fm.horizontalAdvance(
+            fm.elidedText(QString::fromStdString(pItem->GetPointBean().strName), Qt::ElideRight,
+                          pItem->IconRect().width() + 40));
+        // the corners of the plate just outside the text
+        const int nLeft = ptItem.x() - 20 + (pItem->IconRect().width() + 40 - nTextW) / 2 - 2;
+        const int nTop = ptItem.y() + pItem->IconRect().height() + 10 + (15 - fm.height()) / 2;
+        const QPoint pt(nLeft, nTop + fm.height() / 2);
+        if (!img.rect().contains(pt) || !img.rect().contains(pt + QPoint(nTextW + 4, 0)))
+            continue;
+        const QColor clrUnder(img.pixel(pt));
+        QColor penNormal, fillNormal, penSel, fillSel;
+        GetMapColor(pItem->GetPointBean().nColor, penNormal, fillNormal, penSel, fillSel);
+        const QColor& clrName = pItem->isSelected() ? penSel : penNormal;
+        // the name stands out from what lies under it
+        QVERIFY2(qAbs(clrUnder.lightness() - clrName.lightness()) >= 90,
+                 qPrintable(QStringLiteral("%1: %2 under %3")
+                                .arg(QString::fromStdString(pItem->GetPointBean().strName), clrUnder.name(),
+                                     clrName.name())));
+        ++nChecked;
+    }
+    QVERIFY(nChecked >= 2);
+    Shot(QStringLiteral("labels_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+}
+
+QTEST_MAIN(tst_EmapLookE2e)
+#include "tst_emap_look_e2e_xvfb.moc"
