@@ -582,7 +582,8 @@ void AlarmViewWidget::OnMinimize()
         return;
     }
     // A frameless tool window has no minimised state of its own everywhere:
-    // it folds to its title bar, where it was, until a click or an alarm.
+    // it folds to its title bar (where it was, or where it docks) until a
+    // click opens it again.
     if (m_bFullScreen)
         return;
     m_rcBeforeCollapse = geometry();
@@ -600,6 +601,8 @@ void AlarmViewWidget::OnMinimize()
         if (pOwner->isVisible() && pOwner->geometry().contains(m_rcBeforeCollapse.center()))
             rcScreen = pOwner->geometry();
     }
+    if (m_fnDock)
+        rcBar.moveTopLeft(m_fnDock(rcBar.size()));
     rcBar.moveLeft(qBound(rcScreen.left(), rcBar.left(), rcScreen.right() + 1 - rcBar.width()));
     rcBar.moveTop(qBound(rcScreen.top(), rcBar.top(), rcScreen.bottom() + 1 - rcBar.height()));
     setGeometry(rcBar);

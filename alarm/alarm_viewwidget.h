@@ -82,6 +82,9 @@ public:
     bool IsActive() const { return m_bActive; }
     // Folds to the title bar (nothing while full screen or folded).
     void Fold();
+    // Where the folded bar of a size goes (its top left); without one it
+    // stays where the window was.
+    void SetFoldDock(std::function<QPoint(const QSize&)> fnDock) { m_fnDock = std::move(fnDock); }
     // Where the whole window stands (also while folded or maximised).
     QRect WholeGeometry() const;
     // Tests: what tells a press in progress, and the acknowledging dialog.
@@ -186,6 +189,7 @@ private:
     QPushButton* m_pBtnConfirm = nullptr;
     QTimer* m_pPopUpTimer = nullptr;
     std::function<bool()> m_fnBusy;
+    std::function<QPoint(const QSize&)> m_fnDock;
     std::function<bool(const std::list<qint64>&)> m_fnConfirm;
     QTimer* m_pTick = nullptr;
     QTimer* m_pRefreshTimer = nullptr;

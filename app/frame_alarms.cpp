@@ -55,6 +55,13 @@ void Frame::InitAlarmParts()
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::slotResetAlarmRecordTab);
     connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
     connect(m_pAlarmView, &AlarmViewWidget::sigHidden, this, &Frame::KeepAlarmViewPlace);
+    // Folded, the view docks at the right end of the status bar, over the
+    // session's labels, where no page control lies.
+    m_pAlarmView->SetFoldDock([this](const QSize& sz) {
+        QWidget* pBar = m_pStatus->isVisible() ? static_cast<QWidget*>(m_pStatus) : this;
+        const QRect rc(pBar->mapToGlobal(QPoint(0, 0)), pBar->size());
+        return QPoint(rc.right() + 1 - sz.width(), rc.bottom() + 1 - sz.height());
+    });
     m_pAlarmSound = new AlarmLinkSound(this);
 }
 
