@@ -519,7 +519,8 @@ void AlarmViewWidget::LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink)
 
 void AlarmViewWidget::OnTimeout()
 {
-    if (!m_bAuto)
+    // Folded, nothing is seen: the play times wait until it opens again.
+    if (!m_bAuto || m_bCollapsed)
         return;
     ++m_nElapsed;
     for (int i = 0; i < m_lstPlayTime.size(); ++i) {

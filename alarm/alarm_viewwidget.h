@@ -5,8 +5,8 @@
 // in view, each for its play time; layout and view locks, map location and
 // full screen. Channel ids are kept whole (64-bit). An acknowledged alarm
 // (here, or anywhere: code 121) leaves the list, and the window closes when
-// none is left. Its minimise button folds it to its title bar until a click;
-// new alarms update an open window in place. It is a tool window that never
+// none is left. Its minimise button folds it to its title bar until a click
+// (the play times wait meanwhile); new alarms update an open window in place. It is a tool window that never
 // takes the focus, and it waits to pop up while a mouse button is down (a
 // click or drag on the page below) or a modal dialog is open. The table
 // shows the list as of the last refresh, so its highlighted row and the

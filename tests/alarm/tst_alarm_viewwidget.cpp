@@ -355,6 +355,25 @@ private slots:
         QTRY_COMPARE(paneChannel(oView, 0), lstChn[lClicked % 3]);
     }
 
+    // Folded, nothing is seen and the play times wait; opened, they run on.
+    void playTimesWaitWhileFolded()
+    {
+        AlarmViewWidget oView(5);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        oView.AddAlarm(Alarm(1), links({{kA1, 2}}));
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        oView.OnTimeout();
+        oView.Fold();
+        for (int i = 0; i < 4; ++i)
+            oView.OnTimeout();
+        QCOMPARE(oView.Elapsed(), 1);
+        QCOMPARE(paneChannel(oView, 0), kA1);
+        oView.Expand();
+        oView.OnTimeout();
+        QTRY_VERIFY(paneChannel(oView, 0) <= 0);
+    }
+
     // Acknowledged to the last, the view closes.
     void closesWhenNothingIsLeft()
     {

@@ -400,11 +400,23 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     AlarmViewWidget* pView = pFrame->GetAlarmView();
     AcknowledgeAll();
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QVERIFY(PopUpWith(kOnMap));
+    // Short play times: the panes would close while the operator reads the map.
+    svc_test::AlarmSpec spec;
+    spec.lSourceId = kOnMap;
+    CLinkLiveBean oLink;
+    oLink.m_lChnId = kOnMap;
+    oLink.m_nPlayTime = 10;
+    spec.lstLive.push_back(oLink);
+    oLink.m_lChnId = kBurstSources[0];
+    oLink.m_nPlayTime = 8;
+    spec.lstLive.push_back(oLink);
+    QCOMPARE(svc_test::FireAlarm(spec), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible() && pView->LinkedChannels().size() == 2, 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(pView));
     VideoPlay* pPane = pView->VideoGrid()->GetPane(0);
-    QVERIFY(pPane);
-    QTRY_VERIFY_WITH_TIMEOUT(PanePlays(pPane), 10000);
-    QVERIFY(PanePlays(pView->VideoGrid()->GetPane(1)));
+    VideoPlay* pSecond = pView->VideoGrid()->GetPane(1);
+    QVERIFY(pPane && pSecond);
+    QTRY_VERIFY_WITH_TIMEOUT(PanePlays(pSecond), 5000);
 
     QTest::mouseClick(pView->MapButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_EMAP), 10000);
@@ -418,24 +430,29 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     const QRect rcCover = pView->frameGeometry().intersected(rcMap);
     QVERIFY2(rcCover.width() * rcCover.height() * 20 < rcMap.width() * rcMap.height(),
              qPrintable(QStringLiteral("%1x%2 of the map covered").arg(rcCover.width()).arg(rcCover.height())));
-    QTest::qWait(1000);
     if (!m_strShots.isEmpty()) {
+        QTest::qWait(1000);
         const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
         QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("alarm_popup_after_locate.png"))));
     }
-    // Opened again, its panes still play the alarm's channels.
+    // The operator reads the map longer than the play times, then opens the
+    // view again: both panes still play the alarm's channels.
+    QTest::qWait(9000);
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(!pView->IsCollapsed());
     QVERIFY(QTest::qWaitForWindowExposed(pView));
     QCOMPARE(pPane->GetPlayStatus().lChnId, kOnMap);
-    QTRY_VERIFY_WITH_TIMEOUT(PanePlays(pPane), 10000);
+    QCOMPARE(pSecond->GetPlayStatus().lChnId, kBurstSources[0]);
+    QVERIFY(PanePlays(pSecond));
     // Folded and opened by the operator, the same.
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(pView->IsCollapsed());
-    QTest::qWait(500);
+    QTest::qWait(3000);
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(!pView->IsCollapsed());
-    QTRY_VERIFY_WITH_TIMEOUT(PanePlays(pPane), 10000);
+    QVERIFY(PanePlays(pPane));
+    // Open, the play times run out as the plan says.
+    QTRY_VERIFY_WITH_TIMEOUT(pPane->GetPlayStatus().lChnId <= 0, 15000);
 }
 
 void tst_AlarmPopupE2e::burstUpdatesInPlaceBelowAModalDialog()
