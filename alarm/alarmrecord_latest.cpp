@@ -264,13 +264,17 @@ void AlarmRecordLatest::OnClickAlarmSound()
 
 void AlarmRecordLatest::UpdateAlarmSound()
 {
+    // No padding: the application's button padding would leave the picture
+    // no room in the 24-pixel button, a blank square.
     if (m_bSoundOn.load())
         m_pSoundBtn->setStyleSheet(
-            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_on_normal.png);border:0px;}"
+            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_on_normal.png);border:0px;padding:0px;"
+                           "background:transparent;}"
                            "QPushButton:hover{image: url(:/pic/video/sound_on_active.png);}"));
     else
         m_pSoundBtn->setStyleSheet(
-            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_off_normal.png);border:0px;}"
+            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_off_normal.png);border:0px;padding:0px;"
+                           "background:transparent;}"
                            "QPushButton:hover{image: url(:/picwhite/video/sound_off_active.png);}"));
 }
 

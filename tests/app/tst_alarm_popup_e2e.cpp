@@ -37,6 +37,7 @@
 
 #include "alarm/alarm_linksound.h"
 #include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_latest.h"
 #include "app/aboutdlg.h"
 #include "app/framestatue.h"
 #include "app/frametitle.h"
@@ -364,7 +365,7 @@ void tst_AlarmPopupE2e::alarmDuringDragLeavesTheDropToTheWall()
         // The whole screen: the wall page with the view over it.
         QTest::qWait(500);
         const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
-        QVERIFY(pix.save(QDir(m_strShots).filePath(QStringLiteral("alarm_popup_over_wall.png"))));
+        QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("alarm_popup_over_wall.png"))));
     }
 }
 
@@ -533,6 +534,24 @@ void tst_AlarmPopupE2e::acknowledgedToTheLastCloses()
     QVERIFY(PopUpWith(kBurstSources[1]));
     QVERIFY(PopUpWith(kBurstSources[2]));
     QTRY_VERIFY(pStatus->SourceText().contains(QStringLiteral("Parking Gate Out")));
+    // The pictures beside "Acknowledge" and under the view's list say what they are.
+    {
+        auto* pPage = qobject_cast<AlarmRecordForm*>(pFrame->GetPage(TAB_PAGE_ALARM_RECORD));
+        pFrame->slotResetAlarmRecordTab();
+        QTRY_VERIFY(pPage->isVisible());
+        auto* pLatest = pPage->findChild<AlarmRecordLatest*>();
+        QVERIFY(pLatest);
+        QTRY_VERIFY(pLatest->SoundButton()->isVisible());
+        QTest::qWait(500);
+        if (!m_strShots.isEmpty()) {
+            const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
+            QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("latest_alarm_tab.png"))));
+        }
+        for (QPushButton* pBtn : {pLatest->SoundButton(), pView->RecordButton()}) {
+            QVERIFY2(!pBtn->toolTip().isEmpty(), qPrintable(pBtn->objectName()));
+            QVERIFY2(shot_test::DistinctColours(shot_test::ScreenOf(pBtn), 1) >= 4, qPrintable(pBtn->objectName()));
+        }
+    }
     // The newest acknowledged in the view: the older one is shown and listed.
     QTRY_VERIFY(pView->CurrentAlarm().lAlarmId > 0);
     const qint64 lNewest = pView->CurrentAlarm().lAlarmId;
