@@ -18,6 +18,7 @@
 #include "alarm/alarm_viewwidget.h"
 #include "platform/alarm_sound.h"
 #include "svc/commonutil.h"
+#include "svc/recognition_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "trees/tree_node_type.h"
@@ -216,6 +217,7 @@ private slots:
     void burstUpdatesInPlaceBelowAModalDialog();
     void acknowledgedToTheLastCloses();
     void opensAwayFromTheFieldAndWhereItWasLeft();
+    void faceMatchOfAPlanReachesBoth();
     void backToLoginEndsTheAlarms();
 
 private:
@@ -643,6 +645,54 @@ void tst_AlarmPopupE2e::opensAwayFromTheFieldAndWhereItWasLeft()
     QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible(), 5000);
     QTRY_COMPARE(pView->pos(), ptLeft);
     pField->clear();
+}
+
+// A face match on a camera that an enabled alarm plan links for matches
+// reaches "Latest Alarm" and the pop-up.
+void tst_AlarmPopupE2e::faceMatchOfAPlanReachesBoth()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    AcknowledgeAll();
+    QTRY_VERIFY(pView->isHidden());
+    const CHN_ID kFaceCamera = MakeChnId(1, 101);   // "A Entrance", task "Watch List"
+    CAlarmLinkRule rule;
+    rule.m_oAlarmSrc.nAlarmType = 911;
+    rule.m_oAlarmSrc.lSrcId = kFaceCamera;
+    CLinkLiveBean live;
+    live.m_lChnId = kFaceCamera;
+    live.m_nPlayTime = 30;
+    rule.m_lstLinkLive.push_back(live);
+    CAlarmPlanBean plan;
+    plan.m_strName = "Watch list matches";
+    plan.m_lTemplateId = 1;
+    plan.m_lstLinkRule.push_back(rule);
+    QCOMPARE(pSvc->AlarmAddPlan(plan), 0);
+    std::list<CAlarmPlanInfo> lstPlans;
+    QCOMPARE(pSvc->AlarmGetAllPlans(lstPlans), 0);
+    std::list<CBatchTaskResult> lstItems(1);
+    for (const CAlarmPlanInfo& p : lstPlans) {
+        if (p.m_strName == plan.m_strName)
+            lstItems.front().lId = p.m_lPlanId;
+    }
+    QCOMPARE(pSvc->AlarmEnablePlan(1, lstItems), 0);
+    // The face page's live tab watches the camera.
+    int nWnd = 0;
+    QCOMPARE(pSvc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kFaceCamera, &nWnd), 1);
+    QCOMPARE(svc_test::RaiseFaceResult(kFaceCamera, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible(), 5000);
+    QCOMPARE(pView->Alarms().first().nAlarmType, 911);
+    QCOMPARE(pView->Alarms().first().lSourceId, qint64(kFaceCamera));
+    QTRY_COMPARE(pView->AlarmTable()->model()->index(0, 1).data().toString(),
+                 AlarmRecordForm::GetAlarmTypeText(false, 911, 0));
+    auto* pLatest = pFrame->GetPage(TAB_PAGE_ALARM_RECORD)->findChild<AlarmRecordLatest*>();
+    QVERIFY(pLatest);
+    QTRY_VERIFY(!pLatest->Alarms().isEmpty());
+    QCOMPARE(pLatest->Alarms().first().nAlarmType, 911);
+    pSvc->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &nWnd);
+    QCOMPARE(pSvc->AlarmEnablePlan(0, lstItems), 0);
+    AcknowledgeAll();
 }
 
 void tst_AlarmPopupE2e::backToLoginEndsTheAlarms()
