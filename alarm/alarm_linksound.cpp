@@ -59,8 +59,34 @@ void AlarmLinkSound::Update(CEventBean* pEvent)
     emit sigReportEvent(oReport);
 }
 
+void AlarmLinkSound::SetActive(bool bActive)
+{
+    if (bActive == m_bActive)
+        return;
+    m_bActive = bActive;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (bActive) {
+        ReloadSettings();
+        pSvc->AttachServiceEvent(this, EVENT_GROUP_ALARM_SOUND);
+        return;
+    }
+    pSvc->DetachServiceEvent(this, EVENT_GROUP_ALARM_SOUND);
+    m_lstQueue.clear();
+    m_nRemain = 0;
+    m_bPlaying = false;
+    m_pPollTimer->stop();
+    m_pPauseTimer->stop();
+    if (m_pPlayer)
+        m_pPlayer->Stop();
+    // A sentence being spoken ends with the voice's thread.
+    DropSpeech();
+}
+
 void AlarmLinkSound::slotReportEvent(const Report& oReport)
 {
+    // Reports still queued when the session ended.
+    if (!m_bActive)
+        return;
     if (oReport.nType == EVENT_ALARM_LINK_SOUND)
         HandleAlarm(oReport.oAlarm, oReport.lstText);
     else if (oReport.nType == EVENT_ALARM_SETTINGS_CHANGED)

@@ -48,6 +48,12 @@ public:
     // handed on.
     void Update(CEventBean* pEvent) override;
 
+    // A session begins (true: the settings are read again and alarms are
+    // heard) or ends (false: nothing more is heard, queued or played; what
+    // plays now stops).
+    void SetActive(bool bActive);
+    bool IsActive() const { return m_bActive; }
+
     void HandleAlarm(const CAlarmBean& oAlarm, const std::list<std::string>& lstText);
     void ReloadSettings();
     // Takes a settings record as ReloadSettings does with the service's.
@@ -89,6 +95,7 @@ private:
     int m_nRemain = 0;
     bool m_bFileChanged = false;
     bool m_bPlaying = false;
+    bool m_bActive = true;
     int m_nPolls = 0;
     QTimer* m_pPollTimer = nullptr;
     QTimer* m_pPauseTimer = nullptr;

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -218,7 +219,7 @@ void AlarmViewWidget::BuildForm(int nScreen)
               ":/pic/button/alarmrecord_goto_active.png", 32);
 
     m_pVideo->Init(nScreen, true, 0);
-    m_pSrcModel = new AlarmSrcDevModelEx(m_pSrcTable, &m_listAlarm, this);
+    m_pSrcModel = new AlarmSrcDevModelEx(m_pSrcTable, &m_listShown, this);
     m_pSrcTable->setModel(m_pSrcModel);
     m_pSrcTable->horizontalHeader()->setStretchLastSection(true);
     m_pSrcTable->setColumnWidth(0, 150);
@@ -261,6 +262,9 @@ void AlarmViewWidget::Update(CEventBean* pEvent)
 
 void AlarmViewWidget::OnReportEvent(const AlarmViewNotice& oNotice)
 {
+    // Notices still queued when the session ended.
+    if (!m_bActive)
+        return;
     if (oNotice.nType == EVENT_ALARM_LINK_LIVE) {
         AddAlarm(oNotice.oAlarm, oNotice.lstLink);
         RequestPopUp();
@@ -269,15 +273,29 @@ void AlarmViewWidget::OnReportEvent(const AlarmViewNotice& oNotice)
     }
 }
 
-bool AlarmViewWidget::OperatorBusy()
+bool AlarmViewWidget::OperatorBusy() const
 {
-    return QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget())
+        return true;
+    // A modal dialog of the program stays in front: the window waits.
+    for (const QObject* p = QApplication::activeModalWidget(); p; p = p->parent()) {
+        if (p == this)
+            return false;
+        if (!p->parent())
+            return true;
+    }
+    return false;
 }
 
 void AlarmViewWidget::RequestPopUp()
 {
-    // A press, click or drag in progress belongs to the page below: the
-    // window comes when the button is up again.
+    // Open (whole or folded): the new alarm is shown in place.
+    if (!m_bActive || isVisible()) {
+        m_pPopUpTimer->stop();
+        return;
+    }
+    // A press, click or drag in progress belongs to the page below, a menu
+    // or a modal dialog to the operator: the window comes when they are done.
     if (m_fnBusy ? m_fnBusy() : OperatorBusy()) {
         if (!m_pPopUpTimer->isActive())
             m_pPopUpTimer->start();
@@ -286,6 +304,69 @@ void AlarmViewWidget::RequestPopUp()
     m_pPopUpTimer->stop();
     Expand();
     emit show_alarm_view();
+}
+
+void AlarmViewWidget::SetActive(bool bActive)
+{
+    if (bActive == m_bActive)
+        return;
+    m_bActive = bActive;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (bActive) {
+        pSvc->AttachServiceEvent(this, EVENT_GROUP_ALARM_POPUP);
+        return;
+    }
+    pSvc->DetachServiceEvent(this, EVENT_GROUP_ALARM_POPUP);
+    m_pPopUpTimer->stop();
+    m_pRefreshTimer->stop();
+    m_pTick->stop();
+    m_bRefreshPending = false;
+    m_bReloadVideo = false;
+    if (m_bFullScreen)
+        OnFullScreen();
+    CloseView();
+    // The next session starts with an empty window.
+    m_listAlarm.clear();
+    m_mapLink.clear();
+    m_oCurAlarm = CAlarmBean();
+    m_lstPlayTime.clear();
+    m_nMaxPlayTime = -1;
+    m_nElapsed = 0;
+    m_lstLinkChn.clear();
+    m_pLinkModel->Reload();
+    m_pVideo->CloseAllPanes();
+    OnRefresh();
+}
+
+void AlarmViewWidget::CloseView()
+{
+    m_pLayoutPicker->hide();
+    Expand();
+    hide();
+}
+
+void AlarmViewWidget::Fold()
+{
+    if (!m_bCollapsed)
+        OnMinimize();
+}
+
+QRect AlarmViewWidget::WholeGeometry() const
+{
+    if (m_bCollapsed)
+        return m_rcBeforeCollapse;
+    if (m_bMaximized)
+        return QRect(m_ptSaved, m_rcSaved.size());
+    if (m_bFullScreen)
+        return m_rcBeforeFull;
+    return geometry();
+}
+
+void AlarmViewWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit sigHidden();
 }
 
 void AlarmViewWidget::RemoveAlarms(const QList<qint64>& lstIds)
@@ -310,6 +391,9 @@ void AlarmViewWidget::RemoveAlarms(const QList<qint64>& lstIds)
         LoadLinkedVideo(m_mapLink.value(m_oCurAlarm.lAlarmId));
     }
     OnRefresh();
+    // Nothing left to acknowledge: nothing left to show.
+    if (m_listAlarm.isEmpty())
+        CloseView();
 }
 
 void AlarmViewWidget::on_btnConfirm_clicked()
@@ -341,16 +425,21 @@ void AlarmViewWidget::AddAlarm(const CAlarmBean& oAlarm, const QList<CLinkLiveBe
         m_oCurAlarm = oAlarm;
     if (!m_bShowView)
         return;
-    // The first alarm after a quiet spell plays at once; a burst ends in
-    // one refresh that plays the newest.
-    const bool bBurst = m_bRefreshPending;
-    if (m_bAuto && !bBurst)
-        LoadLinkedVideo(lstLink);
-    ScheduleRefresh(m_bAuto && bBurst);
+    // The first alarm after a quiet spell shows and plays at once; a burst
+    // ends in one refresh that shows and plays the newest.
+    if (!m_bRefreshPending) {
+        m_bReloadVideo = m_bAuto;
+        OnRefresh();
+        ScheduleRefresh(false);
+        return;
+    }
+    ScheduleRefresh(m_bAuto);
 }
 
 void AlarmViewWidget::ScheduleRefresh(bool bReload)
 {
+    if (!m_bActive)
+        return;
     if (!m_bRefreshPending) {
         m_bRefreshPending = true;
         m_pRefreshTimer->start();
@@ -363,14 +452,14 @@ void AlarmViewWidget::OnRefresh()
 {
     m_bRefreshPending = false;
     m_pRefreshTimer->stop();
+    // The table, its highlighted row and the linked channels change together.
+    m_listShown = m_listAlarm;
     m_pSrcModel->Refresh();
-    if (HasCurrent()) {
-        const int nRow = m_listAlarm.indexOf(m_oCurAlarm);
-        if (nRow >= 0)
-            m_pSrcTable->selectRow(nRow);
-        else
-            m_pSrcTable->clearSelection();
-    }
+    const int nRow = HasCurrent() ? m_listShown.indexOf(m_oCurAlarm) : -1;
+    if (nRow >= 0)
+        m_pSrcTable->selectRow(nRow);
+    else
+        m_pSrcTable->clearSelection();
     if (m_bReloadVideo) {
         LoadLinkedVideo(m_mapLink.value(m_oCurAlarm.lAlarmId));
         m_bReloadVideo = false;
@@ -379,9 +468,9 @@ void AlarmViewWidget::OnRefresh()
 
 void AlarmViewWidget::RefreshWindow(const QModelIndex& index)
 {
-    if (!index.isValid() || index.row() >= m_listAlarm.size())
+    if (!index.isValid() || index.row() >= m_listShown.size())
         return;
-    m_oCurAlarm = m_listAlarm.at(index.row());
+    m_oCurAlarm = m_listShown.at(index.row());
     m_bReloadVideo = true;
     OnRefresh();
 }
@@ -430,7 +519,8 @@ void AlarmViewWidget::LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink)
 
 void AlarmViewWidget::OnTimeout()
 {
-    if (!m_bAuto)
+    // Folded, nothing is seen: the play times wait until it opens again.
+    if (!m_bAuto || m_bCollapsed)
         return;
     ++m_nElapsed;
     for (int i = 0; i < m_lstPlayTime.size(); ++i) {
@@ -493,7 +583,8 @@ void AlarmViewWidget::OnMinimize()
         return;
     }
     // A frameless tool window has no minimised state of its own everywhere:
-    // it folds to its title bar, where it was, until a click or an alarm.
+    // it folds to its title bar (where it was, or where it docks) until a
+    // click opens it again.
     if (m_bFullScreen)
         return;
     m_rcBeforeCollapse = geometry();
@@ -511,6 +602,8 @@ void AlarmViewWidget::OnMinimize()
         if (pOwner->isVisible() && pOwner->geometry().contains(m_rcBeforeCollapse.center()))
             rcScreen = pOwner->geometry();
     }
+    if (m_fnDock)
+        rcBar.moveTopLeft(m_fnDock(rcBar.size()));
     rcBar.moveLeft(qBound(rcScreen.left(), rcBar.left(), rcScreen.right() + 1 - rcBar.width()));
     rcBar.moveTop(qBound(rcScreen.top(), rcBar.top(), rcScreen.bottom() + 1 - rcBar.height()));
     setGeometry(rcBar);

@@ -4,10 +4,14 @@
 // newest first and at most 300, and plays the linked channels of the alarm
 // in view, each for its play time; layout and view locks, map location and
 // full screen. Channel ids are kept whole (64-bit). An acknowledged alarm
-// (here, or anywhere: code 121) leaves the list. Its minimise button folds it
-// to its title bar until a click or a new alarm. It is a tool window that
-// never takes the focus, and it waits to pop up while a mouse button is
-// down (a click or drag on the page below).
+// (here, or anywhere: code 121) leaves the list, and the window closes when
+// none is left. Its minimise button folds it to its title bar until a click
+// (the play times wait meanwhile); new alarms update an open window in place. It is a tool window that never
+// takes the focus, and it waits to pop up while a mouse button is down (a
+// click or drag on the page below) or a modal dialog is open. The table
+// shows the list as of the last refresh, so its highlighted row and the
+// linked channels always belong to one alarm. Without a session
+// (SetActive(false)) it hears no alarms, plays nothing and stays hidden.
 
 #include "svc/beans.h"
 #include "svc/observer.h"
@@ -68,9 +72,21 @@ public:
     void ScheduleRefresh(bool bReload);
     void LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink);
     void RemoveAlarms(const QList<qint64>& lstIds);
-    // Asks the main window to show the view (show_alarm_view) now, or once
-    // the operator's mouse buttons are up.
+    // Asks the main window to show the hidden view (show_alarm_view) now, or
+    // once the operator's mouse buttons are up and no modal dialog is open.
+    // An open view is left as it is.
     void RequestPopUp();
+    // A session begins (true) or ends (false): the alarm subscription, and
+    // without one no alarm, no video and no window.
+    void SetActive(bool bActive);
+    bool IsActive() const { return m_bActive; }
+    // Folds to the title bar (nothing while full screen or folded).
+    void Fold();
+    // Where the folded bar of a size goes (its top left); without one it
+    // stays where the window was.
+    void SetFoldDock(std::function<QPoint(const QSize&)> fnDock) { m_fnDock = std::move(fnDock); }
+    // Where the whole window stands (also while folded or maximised).
+    QRect WholeGeometry() const;
     // Tests: what tells a press in progress, and the acknowledging dialog.
     void SetBusyCheck(std::function<bool()> fnBusy) { m_fnBusy = std::move(fnBusy); }
     void SetConfirmHandler(std::function<bool(const std::list<qint64>&)> fn) { m_fnConfirm = std::move(fn); }
@@ -80,6 +96,8 @@ public:
     bool m_bFullScreen = false;
 
     const QList<CAlarmBean>& Alarms() const { return m_listAlarm; }
+    // The rows of the alarm table, as of the last refresh.
+    const QList<CAlarmBean>& ShownAlarms() const { return m_listShown; }
     const CAlarmBean& CurrentAlarm() const { return m_oCurAlarm; }
     const QList<CHN_ID>& LinkedChannels() const { return m_lstLinkChn; }
     const QList<int>& PlayTimes() const { return m_lstPlayTime; }
@@ -104,6 +122,8 @@ signals:
     void show_alarm_view();
     void show_alarm_record();
     void locate_chn_on_map(qint64 lChnId);
+    // The window was hidden (closed, emptied or the session ended).
+    void sigHidden();
 
 public slots:
     void on_btnLayout_clicked();
@@ -125,13 +145,16 @@ public slots:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildForm(int nScreen);
     bool HasCurrent() const { return m_oCurAlarm.lAlarmId > 0; }
-    static bool OperatorBusy();
+    bool OperatorBusy() const;
+    void CloseView();
 
     QList<CAlarmBean> m_listAlarm;
+    QList<CAlarmBean> m_listShown;
     QMap<qint64, QList<CLinkLiveBean>> m_mapLink;
     CAlarmBean m_oCurAlarm;
     QList<CHN_ID> m_lstLinkChn;
@@ -139,6 +162,7 @@ private:
     int m_nMaxPlayTime = -1;
     int m_nElapsed = 0;
     bool m_bAuto = true;
+    bool m_bActive = true;
     bool m_bLayoutLocked = false;
     bool m_bRefreshPending = false;
     bool m_bReloadVideo = false;
@@ -165,6 +189,7 @@ private:
     QPushButton* m_pBtnConfirm = nullptr;
     QTimer* m_pPopUpTimer = nullptr;
     std::function<bool()> m_fnBusy;
+    std::function<QPoint(const QSize&)> m_fnDock;
     std::function<bool(const std::list<qint64>&)> m_fnConfirm;
     QTimer* m_pTick = nullptr;
     QTimer* m_pRefreshTimer = nullptr;

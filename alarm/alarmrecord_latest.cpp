@@ -98,6 +98,8 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
     CServiceManager* pSvc = CServiceManager::GetInstance();
     pSvc->AlarmAttachEvent(static_cast<IObserver<CAlarmBean>*>(this));
     pSvc->AlarmSoundAttachEvent(static_cast<IObserver<int>*>(this));
+    connect(this, &AlarmRecordLatest::alarm_checked, this, &AlarmRecordLatest::OnAlarmChecked, Qt::QueuedConnection);
+    pSvc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_POPUP);
     CAlarmParam oParam;
     pSvc->GetSysConfig(SYSCFG_ALARM, oParam);
     m_bSoundOn = oParam.bEnableSound != 0;
@@ -107,6 +109,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
 AlarmRecordLatest::~AlarmRecordLatest()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
+    pSvc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_POPUP);
     pSvc->AlarmSoundDetachEvent(static_cast<IObserver<int>*>(this));
     pSvc->AlarmDetachEvent(static_cast<IObserver<CAlarmBean>*>(this));
     // The model and the delegate read m_listShow: the table goes before the
@@ -131,6 +134,27 @@ void AlarmRecordLatest::Update(int* pState)
         return;
     m_bSoundOn = *pState != 0;
     emit alarmSound_changed();
+}
+
+void AlarmRecordLatest::Update(CEventBean* pEvent)
+{
+    if (pEvent && pEvent->nType == EVENT_ALARM_CHECKED)
+        emit alarm_checked(pEvent->lParam1);
+}
+
+void AlarmRecordLatest::OnAlarmChecked(qint64 lAlarmId)
+{
+    for (int i = 0; i < m_listAlarm.size(); ++i) {
+        if (m_listAlarm.at(i).lAlarmId != lAlarmId)
+            continue;
+        m_listAlarm.removeAt(i);
+        if (isVisible()) {
+            m_listShow = m_listAlarm;
+            m_pModel->Refresh();
+        }
+        NotifyNewest();
+        return;
+    }
 }
 
 void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& oAlarm)
@@ -240,13 +264,17 @@ void AlarmRecordLatest::OnClickAlarmSound()
 
 void AlarmRecordLatest::UpdateAlarmSound()
 {
+    // No padding: the application's button padding would leave the picture
+    // no room in the 24-pixel button, a blank square.
     if (m_bSoundOn.load())
         m_pSoundBtn->setStyleSheet(
-            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_on_normal.png);border:0px;}"
+            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_on_normal.png);border:0px;padding:0px;"
+                           "background:transparent;}"
                            "QPushButton:hover{image: url(:/pic/video/sound_on_active.png);}"));
     else
         m_pSoundBtn->setStyleSheet(
-            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_off_normal.png);border:0px;}"
+            QStringLiteral("QPushButton{image: url(:/picwhite/video/sound_off_normal.png);border:0px;padding:0px;"
+                           "background:transparent;}"
                            "QPushButton:hover{image: url(:/picwhite/video/sound_off_active.png);}"));
 }
 

@@ -3,7 +3,8 @@
 // 300, in a table filtered by level; acknowledgement of the checked alarms,
 // the alarm sound switch and "Display Link Video". Each new alarm and each
 // change after an acknowledgement goes to the alarm notifier; the table is
-// refreshed at most once a second, and only while shown.
+// refreshed at most once a second, and only while shown. An alarm
+// acknowledged elsewhere (code 121) leaves the list as well.
 
 #include "svc/beans.h"
 #include "svc/observer.h"
@@ -20,7 +21,10 @@ class CustomCheck;
 class QPushButton;
 class QTimer;
 
-class AlarmRecordLatest : public QWidget, public IObserver<CAlarmBean>, public IObserver<int>
+class AlarmRecordLatest : public QWidget,
+                          public IObserver<CAlarmBean>,
+                          public IObserver<int>,
+                          public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
@@ -37,6 +41,7 @@ public:
     // list that is gone is freed with the queue).
     void Update(CAlarmBean* pAlarm) override;
     void Update(int* pState) override;
+    void Update(CEventBean* pEvent) override;
 
     void ResetList();
     void ScrollToTop();
@@ -57,6 +62,7 @@ public:
 signals:
     void alarm_report(CAlarmBean oAlarm);
     void alarmSound_changed();
+    void alarm_checked(qint64 lAlarmId);
     void sigAlarmLive(bool bShow);
 
 public slots:
@@ -66,6 +72,8 @@ public slots:
     void latestConfirmBtn_slot();
     void doubleClickedLatest_slot(const QModelIndex& index);
     void removeData_slot();
+    // An alarm acknowledged anywhere: out of the list, and the notifier told.
+    void OnAlarmChecked(qint64 lAlarmId);
     void onLateViewHeaderClicked(int nColumn);
     void OnClickAlarmSound();
     void UpdateAlarmSound();

@@ -567,6 +567,8 @@ void Frame::ShowFrame(bool bShow)
         if (isHidden())
             return;
         SaveScreenLayout();
+        // No session, no alarms: the pop-up, its video and the sound end.
+        SetAlarmsActive(false);
         hide();
         SaveCurrentPage();
         CloseAllPages();
@@ -577,6 +579,7 @@ void Frame::ShowFrame(bool bShow)
     }
     if (isVisible())
         return;
+    SetAlarmsActive(true);
     m_pLoginDlg->SetProgress(27);
     RestorePages();
     CUserBean user;

@@ -210,6 +210,13 @@ private:
     // The alarm pop-up view and the alarm sound, made once.
     void InitAlarmParts();
     void ShowAlarmView();
+    // The session's alarms: the pop-up view and the sound follow the
+    // service's alarms while a user is logged in.
+    void SetAlarmsActive(bool bActive);
+    // Where the pop-up opens on the main window's screen: where the operator
+    // last left it there, else where it covers least of the work.
+    QPoint AlarmViewPlace() const;
+    void KeepAlarmViewPlace();
     // Each live view page marks the panes playing the alarm's channel.
     void ReportAlarmToLivePages(const CAlarmBean& oAlarm);
     // Takes a page out of whichever bar holds it (no close hook).

@@ -312,11 +312,19 @@ bool VideoPtz::SetChannel(const QString& strName, CHN_ID lChnId, int nPaneIndex,
     CChannelBean oChn;
     CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn);
     if (OffersPtzControl(oChn)) {
+        // The same camera in the same pane again (a layout change, a pane
+        // refresh): the operator's preset and patrol choice stays.
+        const bool bSame = isVisible() && lChnId == m_lChnId && nPaneIndex == m_nPaneIndex;
         ui->Name->setText(strName);
         m_lChnId = lChnId;
         m_nPaneIndex = nPaneIndex;
         m_hWnd = hWnd;
         m_bTrackRecord = oChn.bTrackCruise;
+        if (bSame) {
+            ui->Name->setText(QString::fromStdString(oChn.strName));
+            Refresh3DState();
+            return true;
+        }
         OnSetInfoTimeOut();
         return true;
     }

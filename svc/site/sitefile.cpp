@@ -92,7 +92,19 @@ struct Preset
 {
     qint64 no = 0;
     QString name;
+    int pan = 0;    // degrees -180..180
+    int tilt = 0;   // degrees -30..90
+    int zoom = 1;
 };
+
+// Where a preset points when the site file does not say: apart from the
+// channel's other presets (40 degrees of pan and 10 of tilt per number).
+void defaultPresetPosition(Preset& p)
+{
+    p.pan = static_cast<int>((p.no * 40) % 360) - 180;
+    p.tilt = static_cast<int>(p.no % 4) * 10;
+    p.zoom = 1;
+}
 
 struct Channel
 {
@@ -313,7 +325,8 @@ bool parseOrgs(const QJsonArray& list, Site& site, QHash<qint64, int>& orgTypes,
     return true;
 }
 
-// "presets": [{"no" (1..255), "name"}] of a PTZ channel.
+// "presets": [{"no" (1..255), "name", "pan"? (-180..180), "tilt"? (-30..90),
+// "zoom"? (1..30)}] of a PTZ channel; no position given, one from the number.
 bool parsePresets(const QJsonObject& chnObj, const QString& chnPath, bool ptz, Channel& c, QString& error)
 {
     Reader r(chnObj, chnPath, error);
@@ -331,6 +344,10 @@ bool parsePresets(const QJsonObject& chnObj, const QString& chnPath, bool ptz, C
         Reader pr(obj, path, error);
         Preset p;
         if (!pr.Int("no", p.no, 1, 255, true) || !pr.Text("name", p.name, true))
+            return false;
+        defaultPresetPosition(p);
+        if (!pr.Int("pan", p.pan, -180, 180, false, p.pan) || !pr.Int("tilt", p.tilt, -30, 90, false, p.tilt)
+            || !pr.Int("zoom", p.zoom, 1, 30, false, p.zoom))
             return false;
         if (numbers.contains(p.no))
             return pr.Fail(QStringLiteral("%1.no %2 is used twice in the channel").arg(path).arg(p.no));
@@ -887,7 +904,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         || !hwAlarm.prepare(QStringLiteral("INSERT INTO alarm_hw_devices (device_id) VALUES (?)"))
         || !ability.prepare(QStringLiteral("INSERT INTO device_abilities (dev_id, ability, face_capacity) VALUES (?, ?, ?)"))
         || !extAlarm.prepare(QStringLiteral("INSERT INTO alarm_ext_channels (chn_id, bell) VALUES (?, ?)"))
-        || !preset.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order) VALUES (?, ?, COALESCE(?, ''), ?)"))) {
+        || !preset.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order, pan, tilt, zoom)"
+                                          " VALUES (?, ?, COALESCE(?, ''), ?, ?, ?, ?)"))) {
         error = db.lastError().text();
         return false;
     }
@@ -926,7 +944,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                 return false;
             int presetOrder = 0;
             for (const Preset& p : c.presets) {
-                if (!RunWithValues(preset, {MakeChnId(c.no, d.id), p.no, p.name, presetOrder++}, error))
+                if (!RunWithValues(preset, {MakeChnId(c.no, d.id), p.no, p.name, presetOrder++, p.pan, p.tilt, p.zoom},
+                                   error))
                     return false;
             }
         }

@@ -313,6 +313,45 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // Without a session nothing is heard, queued or played; the next
+    // session hears alarms again with the settings of that moment.
+    void sessionEndSilences_data()
+    {
+        QTest::addColumn<int>("nMode");
+        QTest::newRow("sound file") << 0;
+        QTest::newRow("speech") << 1;
+    }
+    void sessionEndSilences()
+    {
+        QFETCH(int, nMode);
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_ALARM, settings(nMode, 3)), 0);
+        AlarmLinkSound oSound;
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kA1;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QTRY_COMPARE(oSound.Queue().size(), 2);
+        const int nPlayed = FakeSoundPlayer::s_lstPlayed.size();
+
+        oSound.SetActive(false);
+        QVERIFY(!oSound.IsActive());
+        QVERIFY(oSound.Queue().isEmpty());
+        QCOMPARE(oSound.RemainingPlays(), 0);
+        QVERIFY(!oSound.IsPausing());
+        QVERIFY(!oSound.HasSpeechPlayer());
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QTest::qWait(300);
+        QVERIFY(oSound.Queue().isEmpty());
+        QCOMPARE(FakeSoundPlayer::s_lstPlayed.size(), nPlayed);
+
+        // The settings changed meanwhile apply to the next session.
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCFG_ALARM, settings(nMode, 1)), 0);
+        oSound.SetActive(true);
+        QCOMPARE(oSound.Settings().nRepeatTimes, 1);
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QTRY_COMPARE(oSound.Queue().size(), 1);
+    }
+
     // Reports still queued when the sounder is destroyed are dropped with
     // the queue (the leak check of the sanitizer build sees a lost one).
     void reportsForAGoneSounder()

@@ -12,6 +12,9 @@
 
 #include "alarm_test_util.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -172,8 +175,8 @@ private slots:
     }
 
     // Minimised, the frameless tool window folds to its title bar where it
-    // was; its minimise button, a click on the bar, a new pop-up or closing
-    // open it whole again.
+    // was; its minimise button, a click on the bar or closing open it whole
+    // again. A new alarm leaves it folded.
     void minimiseFoldsToTheTitleBar()
     {
         AlarmViewWidget oView(5);
@@ -210,7 +213,10 @@ private slots:
         fold();
         QSignalSpy spyShow(&oView, &AlarmViewWidget::show_alarm_view);
         oView.RequestPopUp();
-        QCOMPARE(spyShow.count(), 1);
+        QCOMPARE(spyShow.count(), 0);
+        QVERIFY(oView.IsCollapsed());
+        QVERIFY(!oView.VideoGrid()->isVisible());
+        pMin->click();
         QVERIFY(isWhole());
 
         fold();
@@ -299,6 +305,155 @@ private slots:
         oView.ConfirmButton()->click();
         QVERIFY(lstAsked.empty());
         QTRY_COMPARE(log.lstText, QStringList{QStringLiteral("Please select at least one record.")});
+    }
+
+    // Whatever the rate of alarms, the highlighted row is the alarm whose
+    // channels the linked list and the panes show, and a click on a row
+    // plays that row's alarm even when newer alarms came meanwhile.
+    void highlightedRowOwnsTheLinkedChannels_data()
+    {
+        QTest::addColumn<bool>("bRefreshBetween");
+        QTest::newRow("burst") << false;
+        QTest::newRow("spaced") << true;
+    }
+    void highlightedRowOwnsTheLinkedChannels()
+    {
+        QFETCH(bool, bRefreshBetween);
+        AlarmViewWidget oView(5);
+        const CHN_ID lstChn[] = {kA1, kA2, kA3};
+        auto check = [&oView, &lstChn](const char* pWhen) {
+            const QModelIndexList lstSel = oView.AlarmTable()->selectionModel()->selectedRows();
+            QVERIFY2(lstSel.size() == 1, pWhen);
+            // The row as the operator reads it: its time tells the alarm.
+            const QString strTime = lstSel.first().sibling(lstSel.first().row(), 2).data().toString();
+            const qint64 lId = strTime.right(2).toLongLong();
+            QVERIFY2(lId > 0, pWhen);
+            QVERIFY2(oView.LinkedChannels() == QList<CHN_ID>{lstChn[lId % 3]}, pWhen);
+        };
+        for (qint64 i = 1; i <= 7; ++i) {
+            oView.AddAlarm(Alarm(i), links({{lstChn[i % 3], 30}}));
+            check("after an alarm");
+            if (bRefreshBetween || i % 3 == 0) {
+                oView.OnRefresh();
+                check("after the refresh");
+            }
+        }
+        oView.OnRefresh();
+        check("at the end");
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, qint64(7));
+        // Locked, with newer alarms coming in: a click plays the row as shown.
+        oView.LockViewCheck()->setChecked(true);
+        oView.AddAlarm(Alarm(8), links({{kA2, 30}}));
+        oView.AddAlarm(Alarm(9), links({{kA3, 30}}));
+        check("locked");
+        const QModelIndex idxThird = oView.AlarmTable()->model()->index(2, 0);
+        const qint64 lClicked = idxThird.sibling(2, 2).data().toString().right(2).toLongLong();
+        QVERIFY(lClicked > 0 && lClicked != oView.CurrentAlarm().lAlarmId);
+        oView.RefreshWindow(idxThird);
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, lClicked);
+        check("after a click");
+        QTRY_COMPARE(paneChannel(oView, 0), lstChn[lClicked % 3]);
+    }
+
+    // Folded, nothing is seen and the play times wait; opened, they run on.
+    void playTimesWaitWhileFolded()
+    {
+        AlarmViewWidget oView(5);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        oView.AddAlarm(Alarm(1), links({{kA1, 2}}));
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        oView.OnTimeout();
+        oView.Fold();
+        for (int i = 0; i < 4; ++i)
+            oView.OnTimeout();
+        QCOMPARE(oView.Elapsed(), 1);
+        QCOMPARE(paneChannel(oView, 0), kA1);
+        oView.Expand();
+        oView.OnTimeout();
+        QTRY_VERIFY(paneChannel(oView, 0) <= 0);
+    }
+
+    // Acknowledged to the last, the view closes.
+    void closesWhenNothingIsLeft()
+    {
+        AlarmViewWidget oView(5);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        QSignalSpy spyHidden(&oView, &AlarmViewWidget::sigHidden);
+        oView.AddAlarm(Alarm(1), links({{kA1, 30}}));
+        oView.AddAlarm(Alarm(2), links({{kA2, 30}}));
+        oView.RemoveAlarms({2});
+        QVERIFY(oView.isVisible());
+        QCOMPARE(oView.LinkedChannels(), QList<CHN_ID>{kA1});
+        oView.Fold();
+        QVERIFY(oView.IsCollapsed());
+        oView.RemoveAlarms({1});
+        QVERIFY(oView.isHidden());
+        QVERIFY(!oView.IsCollapsed());
+        QVERIFY(oView.LinkedChannels().isEmpty());
+        QCOMPARE(spyHidden.count(), 1);
+    }
+
+    // Without a session the view hears nothing, plays nothing and stays
+    // hidden; the next session hears alarms again.
+    void sessionEndStopsEverything()
+    {
+        AlarmViewWidget oView(5);
+        oView.SetBusyCheck([] { return false; });
+        QSignalSpy spyShow(&oView, &AlarmViewWidget::show_alarm_view);
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kA1;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QTRY_COMPARE(oView.Alarms().size(), 1);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+
+        oView.SetActive(false);
+        QVERIFY(oView.isHidden());
+        QVERIFY(oView.Alarms().isEmpty());
+        QVERIFY(oView.LinkedChannels().isEmpty());
+        QTRY_VERIFY(paneChannel(oView, 0) <= 0);
+        QVERIFY(!oView.Tick()->isActive());
+        spyShow.clear();
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QTest::qWait(300);
+        QVERIFY(oView.Alarms().isEmpty());
+        QCOMPARE(spyShow.count(), 0);
+        oView.RequestPopUp();
+        QCOMPARE(spyShow.count(), 0);
+
+        oView.SetActive(true);
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QTRY_COMPARE(oView.Alarms().size(), 1);
+        QCOMPARE(spyShow.count(), 1);
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+    }
+
+    // A modal dialog of the program stays in front: the view comes when it
+    // has closed; its own dialogs do not hold it back.
+    void waitsForAModalDialog()
+    {
+        AlarmViewWidget oView(5);
+        QSignalSpy spyShow(&oView, &AlarmViewWidget::show_alarm_view);
+        QDialog oModal;
+        oModal.setModal(true);
+        oModal.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &oModal);
+        oView.RequestPopUp();
+        QTest::qWait(3 * AlarmViewWidget::kPopUpRetryMs);
+        QCOMPARE(spyShow.count(), 0);
+        oModal.hide();
+        QTRY_COMPARE(spyShow.count(), 1);
+        spyShow.clear();
+        QDialog oOwn(&oView);
+        oOwn.setModal(true);
+        oOwn.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &oOwn);
+        oView.RequestPopUp();
+        QCOMPARE(spyShow.count(), 1);
+        oOwn.hide();
     }
 
 private:

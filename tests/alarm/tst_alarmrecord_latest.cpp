@@ -199,6 +199,37 @@ private slots:
         QCOMPARE(probe.lst.last().nAlarmCount, 0);
     }
 
+    // Acknowledged elsewhere (the pop-up view, the history): the alarm
+    // leaves the list and the notifier gets the newest one left, or none.
+    void acknowledgedElsewhereLeaves()
+    {
+        AlarmRecordLatest oList;
+        oList.show();
+        qint64 lOld = 0, lNew = 0;
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kA1;
+        QCOMPARE(svc_test::FireAlarm(spec, &lOld), 0);
+        QCOMPARE(svc_test::FireAlarm(spec, &lNew), 0);
+        QTRY_COMPARE(oList.Alarms().size(), 2);
+        NotifierProbe probe;
+        std::list<qint64> lstIds{lNew};
+        QCOMPARE(CServiceManager::GetInstance()->AlarmCheck(lstIds, ""), 0);
+        QTRY_COMPARE(oList.Alarms().size(), 1);
+        QCOMPARE(oList.ShownAlarms().size(), 1);
+        QCOMPARE(probe.lst.size(), 1);
+        QCOMPARE(probe.lst.last().lAlarmId, lOld);
+        QCOMPARE(probe.lst.last().nAlarmCount, 1);
+        lstIds = {lOld};
+        QCOMPARE(CServiceManager::GetInstance()->AlarmCheck(lstIds, ""), 0);
+        QTRY_VERIFY(oList.Alarms().isEmpty());
+        QCOMPARE(probe.lst.size(), 2);
+        QCOMPARE(probe.lst.last().lAlarmId, qint64(0));
+        QCOMPARE(probe.lst.last().nAlarmCount, 0);
+        // An id it does not hold changes nothing.
+        oList.OnAlarmChecked(lOld);
+        QCOMPARE(probe.lst.size(), 2);
+    }
+
     void rejectedAcknowledgementKeepsTheList()
     {
         AlarmRecordLatest oList;

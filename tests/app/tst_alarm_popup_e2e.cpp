@@ -2,8 +2,14 @@
 // real X server: an alarm raised while the operator drags a camera onto a
 // wall window waits until the drag is over, so the drop lands on the wall
 // pane; the view then shows over the wall page as a tool window without
-// taking the focus. With WC_SHOT_DIR set the pop-up over the wall page is
-// saved as alarm_popup_over_wall.png.
+// taking the focus. Locating an alarm on the map folds the view to its title
+// bar with its video playing on; a burst of alarms updates the open view in
+// place, below a modal dialog, each highlighted alarm with its own linked
+// channels; acknowledged to the last it closes and the status bar empties;
+// it opens away from the field being typed in and where the operator left
+// it; "Back to Login" ends it all until the next login. With WC_SHOT_DIR
+// set the pop-up over the wall page, after locating, and the login dialog
+// after "Back to Login" are saved there.
 
 #include "app/customtabwidget.h"
 #include "app/frame.h"
@@ -11,6 +17,8 @@
 
 #include "alarm/alarm_viewwidget.h"
 #include "platform/alarm_sound.h"
+#include "svc/commonutil.h"
+#include "svc/recognition_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "trees/tree_node_type.h"
@@ -28,12 +36,33 @@
 #include "wall/page/wall_videowall.h"
 #include "widgets/module_btn.h"
 
+#include "alarm/alarm_linksound.h"
+#include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_latest.h"
+#include "app/aboutdlg.h"
+#include "app/framestatue.h"
+#include "app/frametitle.h"
+#include "emap/mapform.h"
+#include "emap/mapwidget.h"
+#include "framework/tableviewex.h"
+#include "framework/widget_title.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+
 #include "tests/alarm/quiet_sound_player.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/app/x_stacking.h"
+#include "tests/shot_util.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDrag>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTabBar>
 #include <QDropEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -42,12 +71,128 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
 
 const qint64 kLargeWall = 2;   // 3 x 3, window 2 on screen 6
 const int kWindow = 2;
 const CHN_ID kCamera = MakeChnId(2, 102);
 const CHN_ID kAlarmSource = MakeChnId(1, 101);
+const CHN_ID kOnMap = MakeChnId(5, 101);   // "A Stairs", a spot on Building A
+// Cameras of four devices; an alarm of each links it first.
+const CHN_ID kBurstSources[] = {MakeChnId(1, 101), MakeChnId(1, 102), MakeChnId(2, 103), MakeChnId(5, 101)};
+
+// Raises an alarm of the camera, linking its own video (and its
+// neighbour's, the demo's rule); 0 or the service's answer.
+int FireFrom(CHN_ID lSource, qint64* pId = nullptr)
+{
+    svc_test::AlarmSpec spec;
+    spec.lSourceId = lSource;
+    return svc_test::FireAlarm(spec, pId);
+}
+
+// What the X server shows of the pane changes over a second and a half,
+// and is more than a dark square: live video plays there.
+bool PanePlays(QWidget* pPane)
+{
+    if (!pPane || !pPane->isVisible() || pPane->width() < 40 || pPane->height() < 40)
+        return false;
+    const QImage oFirst = shot_test::ScreenOf(pPane);
+    QTest::qWait(1500);
+    const QImage oSecond = shot_test::ScreenOf(pPane);
+    return oFirst != oSecond && shot_test::DistinctColours(oSecond, 3, 40) > 30;
+}
+
+// The highlighted row of the view's alarm table and the first of its
+// linked channels name one camera (the alarm's source); true when nothing
+// or more than one row is highlighted.
+bool HighlightOwnsLinks(AlarmViewWidget* pView, QString* pWhat)
+{
+    const QModelIndexList lstSel = pView->AlarmTable()->selectionModel()->selectedRows();
+    if (lstSel.size() != 1)
+        return true;
+    const QString strSource = lstSel.first().sibling(lstSel.first().row(), 0).data().toString();
+    const QString strTime = lstSel.first().sibling(lstSel.first().row(), 2).data().toString();
+    const QString strLinked = pView->LinkTable()->model()->index(0, 1).data().toString();
+    *pWhat = QStringLiteral("%1 %2 shows %3").arg(strSource, strTime, strLinked);
+    return strSource == strLinked;
+}
+
+// Plays of the alarm sound since start.
+int g_nSoundPlays = 0;
+
+class CountingSoundPlayer : public QuietSoundPlayer
+{
+public:
+    using QuietSoundPlayer::QuietSoundPlayer;
+    void Play(const QString& strFile) override
+    {
+        ++g_nSoundPlays;
+        QuietSoundPlayer::Play(strFile);
+    }
+};
+
+// The visible controls of the window (buttons, fields, lists, tabs)
+// that the rectangle (global) covers, by class and text.
+QStringList ControlsUnder(QWidget* pWnd, const QRect& rcGlobal)
+{
+    QStringList lst;
+    for (QWidget* w : pWnd->findChildren<QWidget*>()) {
+        const bool bControl = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                              || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                              || qobject_cast<QTabBar*>(w) || qobject_cast<QHeaderView*>(w);
+        if (!bControl || !w->isVisible() || w->window() != pWnd)
+            continue;
+        if (QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(rcGlobal)) {
+            const auto* pBtn = qobject_cast<QAbstractButton*>(w);
+            lst << QStringLiteral("%1 %2 %3")
+                       .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
+                            pBtn ? pBtn->text() : QString());
+        }
+    }
+    return lst;
+}
+
+// The main window's settings file, where the view's places are kept.
+QString ConfigFile()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+// Keys typed to the window, as the window system hands them on: to its
+// focus widget.
+void TypeInto(QWindow* pWindow, const char* pText)
+{
+    for (const char* p = pText; *p; ++p)
+        QTest::keyClick(pWindow, *p);
+}
+
+// Counts the alarms the service raises (library threads).
+class AlarmCounter : public IObserver<CAlarmBean>
+{
+public:
+    AlarmCounter() { CServiceManager::GetInstance()->AlarmAttachEvent(this); }
+    ~AlarmCounter() override { CServiceManager::GetInstance()->AlarmDetachEvent(this); }
+    void Update(CAlarmBean*) override { ++nAlarms; }
+    std::atomic<int> nAlarms{0};
+};
+
+// Counts the times the widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget* pWnd) { pWnd->installEventFilter(this); }
+    int nShown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show)
+            ++nShown;
+        return false;
+    }
+};
 
 // Whether w is the widget or one of its children.
 bool Within(const QWidget* w, const QWidget* pOuter)
@@ -68,9 +213,22 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void alarmDuringDragLeavesTheDropToTheWall();
+    void locateFoldsAndThePanesPlayOn();
+    void burstUpdatesInPlaceBelowAModalDialog();
+    void acknowledgedToTheLastCloses();
+    void opensAwayFromTheFieldAndWhereItWasLeft();
+    void faceMatchOfAPlanReachesBoth();
+    void backToLoginEndsTheAlarms();
 
 private:
     WallOperateForm* OpenWallPage();
+    // Shows the view with one alarm of the camera, whole; false when it
+    // does not come.
+    bool PopUpWith(CHN_ID lSource);
+    // Acknowledges every alarm the view holds, through the service.
+    void AcknowledgeAll();
+
+    QString m_strShotPrefix;
 };
 
 void tst_AlarmPopupE2e::initTestCase()
@@ -78,9 +236,19 @@ void tst_AlarmPopupE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    AlarmSound::SetSoundPlayerFactory([](QObject* parent) { return new QuietSoundPlayer(parent); });
+    AlarmSound::SetSoundPlayerFactory([](QObject* parent) { return new CountingSoundPlayer(parent); });
     QVERIFY(StartProgram());
     svc_test::SetAlarmRate(0);
+    if (qEnvironmentVariable("WC_SHOT_LANG") == QLatin1String("Chs")) {
+        // The shots in Chinese: the operator picks it in the login dialog.
+        m_strShotPrefix = QStringLiteral("zh_");
+        m_pDlg->SetDlgMode(LoginDlg::ModeLogin);
+        m_pDlg->show();
+        QComboBox* pLang = m_pDlg->Form()->cbxLanguage;
+        pLang->setCurrentIndex(pLang->findData(QStringLiteral("Chs")));
+        emit pLang->textActivated(pLang->currentText());
+        QCOMPARE(QCoreApplication::translate("LoginDlg", "Login"), QStringLiteral("登录"));
+    }
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
 }
 
@@ -199,8 +367,383 @@ void tst_AlarmPopupE2e::alarmDuringDragLeavesTheDropToTheWall()
         // The whole screen: the wall page with the view over it.
         QTest::qWait(500);
         const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
-        QVERIFY(pix.save(QDir(m_strShots).filePath(QStringLiteral("alarm_popup_over_wall.png"))));
+        QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("alarm_popup_over_wall.png"))));
     }
+}
+
+bool tst_AlarmPopupE2e::PopUpWith(CHN_ID lSource)
+{
+    AlarmViewWidget* pView = m_pDlg->GetFrame()->GetAlarmView();
+    const int nBefore = pView->Alarms().size();
+    qint64 lId = 0;
+    if (FireFrom(lSource, &lId) != 0)
+        return false;
+    if (!QTest::qWaitFor([&] { return pView->Alarms().size() > nBefore && pView->isVisible(); }, 5000))
+        return false;
+    if (pView->IsCollapsed())
+        pView->Expand();
+    return QTest::qWaitForWindowExposed(pView, 5000)
+           && QTest::qWaitFor([&] { return pView->LinkedChannels().value(0) == lSource; }, 5000);
+}
+
+void tst_AlarmPopupE2e::AcknowledgeAll()
+{
+    AlarmViewWidget* pView = m_pDlg->GetFrame()->GetAlarmView();
+    std::list<qint64> lstIds;
+    for (const CAlarmBean& oAlarm : pView->Alarms())
+        lstIds.push_back(oAlarm.lAlarmId);
+    if (!lstIds.empty())
+        QCOMPARE(CServiceManager::GetInstance()->AlarmCheck(lstIds, "seen"), 0);
+    QTRY_VERIFY(pView->Alarms().isEmpty());
+}
+
+void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    AcknowledgeAll();
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    // Short play times: the panes would close while the operator reads the map.
+    svc_test::AlarmSpec spec;
+    spec.lSourceId = kOnMap;
+    CLinkLiveBean oLink;
+    oLink.m_lChnId = kOnMap;
+    oLink.m_nPlayTime = 10;
+    spec.lstLive.push_back(oLink);
+    oLink.m_lChnId = kBurstSources[0];
+    oLink.m_nPlayTime = 8;
+    spec.lstLive.push_back(oLink);
+    QCOMPARE(svc_test::FireAlarm(spec), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible() && pView->LinkedChannels().size() == 2, 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(pView));
+    VideoPlay* pPane = pView->VideoGrid()->GetPane(0);
+    VideoPlay* pSecond = pView->VideoGrid()->GetPane(1);
+    QVERIFY(pPane && pSecond);
+    QTRY_VERIFY_WITH_TIMEOUT(PanePlays(pSecond), 5000);
+
+    QTest::mouseClick(pView->MapButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_EMAP), 10000);
+    auto* pMap = qobject_cast<MapForm*>(pFrame->FindPage(TAB_PAGE_EMAP));
+    QVERIFY(pMap);
+    // The map is seen: the view is down to its title bar.
+    QTRY_VERIFY(pView->IsCollapsed());
+    QVERIFY(pView->isVisible());
+    QWidget* pMapView = pMap->MapView();
+    const QRect rcMap(pMapView->mapToGlobal(QPoint(0, 0)), pMapView->size());
+    const QRect rcCover = pView->frameGeometry().intersected(rcMap);
+    QVERIFY2(rcCover.width() * rcCover.height() * 20 < rcMap.width() * rcMap.height(),
+             qPrintable(QStringLiteral("%1x%2 of the map covered").arg(rcCover.width()).arg(rcCover.height())));
+    if (!m_strShots.isEmpty()) {
+        QTest::qWait(1000);
+        const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
+        QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("alarm_popup_after_locate.png"))));
+    }
+    // The operator reads the map longer than the play times, then opens the
+    // view again: both panes still play the alarm's channels.
+    QTest::qWait(9000);
+    QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
+    QTRY_VERIFY(!pView->IsCollapsed());
+    QVERIFY(QTest::qWaitForWindowExposed(pView));
+    QCOMPARE(pPane->GetPlayStatus().lChnId, kOnMap);
+    QCOMPARE(pSecond->GetPlayStatus().lChnId, kBurstSources[0]);
+    QVERIFY(PanePlays(pSecond));
+    // Folded and opened by the operator, the same.
+    QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
+    QTRY_VERIFY(pView->IsCollapsed());
+    QTest::qWait(3000);
+    QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
+    QTRY_VERIFY(!pView->IsCollapsed());
+    QVERIFY(PanePlays(pPane));
+    // Open, the play times run out as the plan says.
+    QTRY_VERIFY_WITH_TIMEOUT(pPane->GetPlayStatus().lChnId <= 0, 15000);
+}
+
+void tst_AlarmPopupE2e::burstUpdatesInPlaceBelowAModalDialog()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    x_stacking::Connection oX;
+    QVERIFY(oX.IsValid());
+    AcknowledgeAll();
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    QVERIFY(PopUpWith(kBurstSources[0]));
+    ShowCounter oShown(pView);
+
+    // A modal dialog of the program over the open view.
+    AboutDlg oDlg(pFrame);
+    oDlg.setWindowModality(Qt::ApplicationModal);
+    oDlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oDlg));
+    QTRY_VERIFY_WITH_TIMEOUT(oX.IsAbove(&oDlg, pView), 5000);
+
+    // Alarms every 100 ms for three seconds; every 30 ms the view is looked at.
+    int nFired = 0, nLooked = 0;
+    QStringList lstWrong;
+    QTimer oFire;
+    oFire.setInterval(100);
+    connect(&oFire, &QTimer::timeout, [&] {
+        QCOMPARE(FireFrom(kBurstSources[nFired % 4]), 0);
+        ++nFired;
+    });
+    QTimer oLook;
+    oLook.setInterval(30);
+    bool bBelow = true;
+    connect(&oLook, &QTimer::timeout, [&] {
+        QString strWhat;
+        if (!HighlightOwnsLinks(pView, &strWhat))
+            lstWrong << strWhat;
+        bBelow = bBelow && oX.IsAbove(&oDlg, pView);
+        ++nLooked;
+    });
+    oFire.start();
+    oLook.start();
+    QTest::qWait(3000);
+    oFire.stop();
+    QTest::qWait(1500);
+    oLook.stop();
+    QVERIFY(nFired >= 20);
+    QVERIFY(nLooked >= 50);
+    QVERIFY2(lstWrong.isEmpty(), qPrintable(lstWrong.join(QStringLiteral("; "))));
+    QVERIFY(bBelow);
+    QVERIFY(oX.IsAbove(&oDlg, pView));
+    QCOMPARE(oShown.nShown, 0);
+    QTRY_COMPARE(pView->ShownAlarms().size(), pView->Alarms().size());
+    oDlg.close();
+
+    // Folded, it stays folded while alarms come.
+    pView->Fold();
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(FireFrom(kBurstSources[i % 4]), 0);
+        QTest::qWait(150);
+    }
+    QTest::qWait(1200);
+    QVERIFY(pView->IsCollapsed());
+    QVERIFY(pView->height() < 60);
+    QCOMPARE(oShown.nShown, 0);
+    pView->Expand();
+    QString strWhat;
+    QVERIFY2(HighlightOwnsLinks(pView, &strWhat), qPrintable(strWhat));
+}
+
+void tst_AlarmPopupE2e::acknowledgedToTheLastCloses()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    FrameStatue* pStatus = pFrame->GetStatus();
+    // The latest alarm list feeds the status bar.
+    QVERIFY(qobject_cast<AlarmRecordForm*>(pFrame->GetPage(TAB_PAGE_ALARM_RECORD)));
+    AcknowledgeAll();
+    QVERIFY(PopUpWith(kBurstSources[1]));
+    QVERIFY(PopUpWith(kBurstSources[2]));
+    QTRY_VERIFY(pStatus->SourceText().contains(QStringLiteral("Parking Gate Out")));
+    // The pictures beside "Acknowledge" and under the view's list say what they are.
+    {
+        auto* pPage = qobject_cast<AlarmRecordForm*>(pFrame->GetPage(TAB_PAGE_ALARM_RECORD));
+        pFrame->slotResetAlarmRecordTab();
+        QTRY_VERIFY(pPage->isVisible());
+        auto* pLatest = pPage->findChild<AlarmRecordLatest*>();
+        QVERIFY(pLatest);
+        QTRY_VERIFY(pLatest->SoundButton()->isVisible());
+        QTest::qWait(500);
+        if (!m_strShots.isEmpty()) {
+            const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
+            QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("latest_alarm_tab.png"))));
+        }
+        for (QPushButton* pBtn : {pLatest->SoundButton(), pView->RecordButton()}) {
+            QVERIFY2(!pBtn->toolTip().isEmpty(), qPrintable(pBtn->objectName()));
+            QVERIFY2(shot_test::DistinctColours(shot_test::ScreenOf(pBtn), 1) >= 4, qPrintable(pBtn->objectName()));
+        }
+    }
+    // The newest acknowledged in the view: the older one is shown and listed.
+    QTRY_VERIFY(pView->CurrentAlarm().lAlarmId > 0);
+    const qint64 lNewest = pView->CurrentAlarm().lAlarmId;
+    pView->SetConfirmHandler(
+        [](const std::list<qint64>& lst) {
+            std::list<qint64> lstIds = lst;
+            return CServiceManager::GetInstance()->AlarmCheck(lstIds, "") == 0;
+        });
+    pView->ConfirmButton()->click();
+    QVERIFY(pView->isVisible());
+    QVERIFY(pView->CurrentAlarm().lAlarmId != lNewest);
+    QTRY_VERIFY(pStatus->SourceText().contains(QStringLiteral("B Entrance")));
+    // The last: the view closes and the status bar empties.
+    AcknowledgeAll();
+    QTRY_VERIFY(pView->isHidden());
+    QTRY_VERIFY(pStatus->SourceText().trimmed().isEmpty());
+    QVERIFY(!pStatus->IsBadgeShown());
+    pView->SetConfirmHandler(nullptr);
+}
+
+void tst_AlarmPopupE2e::opensAwayFromTheFieldAndWhereItWasLeft()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    AcknowledgeAll();
+    QTRY_VERIFY(pView->isHidden());
+    {
+        QSettings settings(ConfigFile(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("AlarmViewPlaces"));
+    }
+    // The operator types into the map's keyword field, low on the screen.
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_EMAP);
+    auto* pMap = qobject_cast<MapForm*>(pFrame->FindPage(TAB_PAGE_EMAP));
+    QVERIFY(pMap);
+    QLineEdit* pField = nullptr;
+    for (QLineEdit* pEdit : pMap->findChildren<QLineEdit*>()) {
+        if (pEdit->isVisible() && pEdit->isEnabled() && !pEdit->isReadOnly())
+            pField = pEdit;
+    }
+    QVERIFY(pField);
+    const QRect rcAvail = pFrame->screen()->availableGeometry();
+    pFrame->move(pFrame->x(), pFrame->y() + (rcAvail.bottom() - pFrame->frameGeometry().bottom()));
+    QTRY_VERIFY(pField->mapToGlobal(QPoint(0, 0)).y() > rcAvail.top() + pView->height());
+    pFrame->activateWindow();
+    QTest::mouseClick(pField, Qt::LeftButton);
+    pField->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(pField->hasFocus());
+    QTRY_VERIFY(pFrame->isActiveWindow());
+    TypeInto(pFrame->windowHandle(), "abc");
+    QCOMPARE(pField->text(), QStringLiteral("abc"));
+
+    QCOMPARE(FireFrom(kBurstSources[1]), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible(), 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(pView));
+    QTest::qWait(500);
+    const QRect rcField(pField->mapToGlobal(QPoint(0, 0)), pField->size());
+    QVERIFY2(!pView->frameGeometry().intersects(rcField),
+             qPrintable(QStringLiteral("the view at %1,%2 covers the field at %3,%4")
+                            .arg(pView->x()).arg(pView->y()).arg(rcField.x()).arg(rcField.y())));
+    // The typing goes on in the field.
+    QVERIFY(pField->hasFocus());
+    QVERIFY(pFrame->isActiveWindow());
+    QVERIFY(!pView->isActiveWindow());
+    TypeInto(pFrame->windowHandle(), "def");
+    QCOMPARE(pField->text(), QStringLiteral("abcdef"));
+
+    // Folded, its bar lies over no control of the page or the main window.
+    pView->Fold();
+    QTest::qWait(300);
+    const QStringList lstCovered = ControlsUnder(pFrame, pView->frameGeometry());
+    QVERIFY2(lstCovered.isEmpty(), qPrintable(lstCovered.join(QStringLiteral("; "))));
+    QVERIFY(pFrame->geometry().intersects(pView->frameGeometry()) || rcAvail.contains(pView->frameGeometry()));
+    pView->Expand();
+
+    // The operator puts it elsewhere and closes it; the next alarm opens it there.
+    const QPoint ptLeft(rcAvail.left() + 40, rcAvail.top() + 30);
+    pView->move(ptLeft);
+    QTRY_COMPARE(pView->pos(), ptLeft);
+    QMetaObject::invokeMethod(pView->Title(), "closeWdtSig");
+    QVERIFY(pView->isHidden());
+    {
+        QSettings settings(ConfigFile(), QSettings::IniFormat);
+        QVERIFY(!settings.childGroups().isEmpty());
+        settings.beginGroup(QStringLiteral("AlarmViewPlaces"));
+        QCOMPARE(settings.childKeys().size(), 1);
+        QCOMPARE(settings.value(settings.childKeys().first()).toPoint(), ptLeft);
+    }
+    QCOMPARE(FireFrom(kBurstSources[2]), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible(), 5000);
+    QTRY_COMPARE(pView->pos(), ptLeft);
+    pField->clear();
+}
+
+// A face match on a camera that an enabled alarm plan links for matches
+// reaches "Latest Alarm" and the pop-up.
+void tst_AlarmPopupE2e::faceMatchOfAPlanReachesBoth()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    AcknowledgeAll();
+    QTRY_VERIFY(pView->isHidden());
+    const CHN_ID kFaceCamera = MakeChnId(1, 101);   // "A Entrance", task "Watch List"
+    CAlarmLinkRule rule;
+    rule.m_oAlarmSrc.nAlarmType = 911;
+    rule.m_oAlarmSrc.lSrcId = kFaceCamera;
+    CLinkLiveBean live;
+    live.m_lChnId = kFaceCamera;
+    live.m_nPlayTime = 30;
+    rule.m_lstLinkLive.push_back(live);
+    CAlarmPlanBean plan;
+    plan.m_strName = "Watch list matches";
+    plan.m_lTemplateId = 1;
+    plan.m_lstLinkRule.push_back(rule);
+    QCOMPARE(pSvc->AlarmAddPlan(plan), 0);
+    std::list<CAlarmPlanInfo> lstPlans;
+    QCOMPARE(pSvc->AlarmGetAllPlans(lstPlans), 0);
+    std::list<CBatchTaskResult> lstItems(1);
+    for (const CAlarmPlanInfo& p : lstPlans) {
+        if (p.m_strName == plan.m_strName)
+            lstItems.front().lId = p.m_lPlanId;
+    }
+    QCOMPARE(pSvc->AlarmEnablePlan(1, lstItems), 0);
+    // The face page's live tab watches the camera.
+    int nWnd = 0;
+    QCOMPARE(pSvc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kFaceCamera, &nWnd), 1);
+    QCOMPARE(svc_test::RaiseFaceResult(kFaceCamera, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible(), 5000);
+    QCOMPARE(pView->Alarms().first().nAlarmType, 911);
+    QCOMPARE(pView->Alarms().first().lSourceId, qint64(kFaceCamera));
+    QTRY_COMPARE(pView->AlarmTable()->model()->index(0, 1).data().toString(),
+                 AlarmRecordForm::GetAlarmTypeText(false, 911, 0));
+    auto* pLatest = pFrame->GetPage(TAB_PAGE_ALARM_RECORD)->findChild<AlarmRecordLatest*>();
+    QVERIFY(pLatest);
+    QTRY_VERIFY(!pLatest->Alarms().isEmpty());
+    QCOMPARE(pLatest->Alarms().first().nAlarmType, 911);
+    pSvc->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &nWnd);
+    QCOMPARE(pSvc->AlarmEnablePlan(0, lstItems), 0);
+    AcknowledgeAll();
+}
+
+void tst_AlarmPopupE2e::backToLoginEndsTheAlarms()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    AlarmLinkSound* pSound = pFrame->GetAlarmSound();
+    x_stacking::Connection oX;
+    QVERIFY(oX.IsValid());
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    QVERIFY(PopUpWith(kBurstSources[0]));
+    QTRY_VERIFY(g_nSoundPlays > 0);
+    VideoPlay* pPane = pView->VideoGrid()->GetPane(0);
+    QTRY_VERIFY_WITH_TIMEOUT(PanePlays(pPane), 10000);
+
+    // "Back to Login" with alarms coming in every 200 ms.
+    AlarmCounter oRaised;
+    QTimer oFire;
+    oFire.setInterval(200);
+    int nFired = 0;
+    connect(&oFire, &QTimer::timeout, [&] { QCOMPARE(FireFrom(kBurstSources[nFired++ % 4]), 0); });
+    oFire.start();
+    emit pFrame->GetTitle()->retun_login();
+    QTRY_VERIFY_WITH_TIMEOUT(m_pDlg->isVisible() && pFrame->isHidden(), 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(m_pDlg));
+    QVERIFY(pView->isHidden());
+    QVERIFY(pPane->GetPlayStatus().lChnId <= 0);
+    QVERIFY(pSound->Queue().isEmpty());
+    const int nPlays = g_nSoundPlays;
+    const int nRaised = oRaised.nAlarms;
+    QTest::qWait(3000);
+    QVERIFY(oRaised.nAlarms > nRaised + 5);
+    QVERIFY(pView->isHidden());
+    QVERIFY(!oX.IsViewable(pView));
+    QVERIFY(pView->Alarms().isEmpty());
+    QVERIFY(pView->LinkedChannels().isEmpty());
+    QVERIFY(pPane->GetPlayStatus().lChnId <= 0);
+    QCOMPARE(g_nSoundPlays, nPlays);
+    QVERIFY(pSound->Queue().isEmpty());
+    QVERIFY(m_pDlg->isVisible());
+    if (!m_strShots.isEmpty()) {
+        const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
+        QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("login_after_back_to_login.png"))));
+    }
+    oFire.stop();
+
+    // The next login hears alarms again.
+    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+    QVERIFY(PopUpWith(kBurstSources[3]));
+    QTRY_VERIFY(g_nSoundPlays > nPlays);
+    QTRY_VERIFY_WITH_TIMEOUT(PanePlays(pView->VideoGrid()->GetPane(0)), 10000);
 }
 
 QTEST_MAIN(tst_AlarmPopupE2e)

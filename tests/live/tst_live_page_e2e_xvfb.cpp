@@ -18,6 +18,7 @@
 #include "live/live_videochn_panel.h"
 #include "ptz/ptz_module.h"
 #include "ptz/video_ptz.h"
+#include "ptz/presetcombobox_inptz.h"
 #include "ptz/video_ptz_form.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -34,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -71,6 +73,7 @@ private slots:
     void doubleClickedCameraPlays();
     void chooserSwitchesLayoutAndGroupFills16();
     void ptzPanelMovesCamera();
+    void ptzPanelFollowsItsPaneThroughALayoutChange();
     void pageToAuxiliaryWindowAndBack();
     void liveViewComesBackAfterRestart();
 
@@ -221,6 +224,63 @@ void tst_LivePageE2e::ptzPanelMovesCamera()
     QVERIFY(svc_test::PtzPosition(kPtz, dPan, dTilt, dZoom));
     QVERIFY2(dPan != dPan0, qPrintable(QStringLiteral("%1 -> %2").arg(dPan0).arg(dPan)));
     pGrid->OnShowPtz(1);
+}
+
+// One pane playing the PTZ camera, its panel open on a chosen preset; the
+// operator picks four panes: the panel stays at its pane (x at the pane's
+// left edge, just below it, as it opens) and keeps its presets and choice.
+void tst_LivePageE2e::ptzPanelFollowsItsPaneThroughALayoutChange()
+{
+    LiveForm* pPage = Page();
+    QVERIFY(pPage);
+    LiveVideoManager* pGrid = pPage->GetVideoManager();
+    LivePlayCtrl* pBar = pPage->GetPlayCtrl();
+    PlayCtrlLayout* pPicker = pBar->GetLayoutPicker();
+    pBar->btnLayout->click();
+    QTRY_VERIFY(pPicker->isVisible());
+    pPicker->GetLayoutButton(VLAYOUT_1)->click();
+    QCOMPARE(pGrid->GetLayout(), int(VLAYOUT_1));
+    pGrid->SetSelPane(0);
+    pGrid->OnPlayStream(kPtz, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(0)->GetPlayStatus().lChnId, kPtz, 10000);
+    pGrid->OnShowPtz(0);
+    auto* pPtz = dynamic_cast<VideoPtz*>(pGrid->GetPtzPanel());
+    QVERIFY(pPtz);
+    QTRY_VERIFY(pPtz->isVisible());
+    QTRY_COMPARE(pPtz->GetChannel(), kPtz);
+    // The operator opens the preset list (it is read as it opens) and picks one.
+    QComboBox* pPresets = pPtz->ui->cbxPreset;
+    pPresets->showPopup();
+    QTRY_VERIFY(pPresets->count() >= 3);
+    pPresets->hidePopup();
+    const int nPresets = pPresets->count();
+    pPresets->setCurrentIndex(nPresets - 1);
+    const QString strChosen = pPresets->currentText();
+    QVERIFY(!strChosen.isEmpty());
+
+    pBar->btnLayout->click();
+    QTRY_VERIFY(pPicker->isVisible());
+    pPicker->GetLayoutButton(VLAYOUT_4)->click();
+    QCOMPARE(pGrid->GetLayout(), int(VLAYOUT_4));
+    VideoPlay* pPane = pGrid->GetPane(0);
+    auto atItsPane = [&] {
+        const QRect rcPane(pPane->mapToGlobal(QPoint(0, 0)), pPane->size());
+        const QRect rcGrid(pGrid->mapToGlobal(QPoint(0, 0)), pGrid->size());
+        const QRect rcPanel = pPtz->frameGeometry().translated(
+            pPtz->parentWidget() ? pPtz->parentWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
+        return pPtz->isVisible() && rcPanel.left() == rcPane.left()
+               && (rcPanel.top() == rcPane.bottom() + 1 || rcPanel.bottom() + 1 == rcPane.top()
+                   || rcPanel.bottom() == rcGrid.bottom())
+               && rcPane.width() * 2 < rcGrid.width() + 8;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(atItsPane(), 5000);
+    QTest::qWait(500);
+    QVERIFY(atItsPane());
+    QCOMPARE(pPtz->GetChannel(), kPtz);
+    QCOMPARE(pPresets->count(), nPresets);
+    QCOMPARE(pPresets->currentText(), strChosen);
+    Shot(QStringLiteral("live_ptz_after_layout.png"));
+    pGrid->OnShowPtz(0);
 }
 
 void tst_LivePageE2e::pageToAuxiliaryWindowAndBack()

@@ -53,6 +53,7 @@ private slots:
     void channelChecks_data();
     void channelChecks();
     void presetKeepsPosition();
+    void demoPresetsPointApart();
     void routes_data();
     void routes();
     void patrolStateAndNotices();
@@ -176,6 +177,34 @@ void tst_PtzService::presetKeepsPosition()
     QCOMPARE(m_svc->PtzDelPreset(kPtz, 7), int(SVC_ERR_NOT_FOUND));
 }
 
+// The demo's presets each turn the camera somewhere of their own.
+void tst_PtzService::demoPresetsPointApart()
+{
+    for (const CHN_ID lChn : {MakeChnId(1, 201), MakeChnId(1, 101), MakeChnId(1, 104)}) {
+        std::list<CResourceBean> list;
+        QCOMPARE(m_svc->PtzGetPresetList(lChn, list), int(SVC_OK));
+        QVERIFY(list.size() >= 2);
+        QList<QPair<double, double>> lstSeen;
+        for (const CResourceBean& preset : list) {
+            const int nNo = static_cast<int>(preset.lId);
+            QCOMPARE(m_svc->PtzGotoPreset(lChn, nNo), int(SVC_OK));
+            double pan = 0, tilt = 0, zoom = 0;
+            QVERIFY(svc_test::PtzPosition(lChn, pan, tilt, zoom));
+            const QPair<double, double> pos(pan, tilt);
+            QVERIFY2(pos != qMakePair(0.0, 0.0), qPrintable(QString::number(nNo)));
+            QVERIFY2(!lstSeen.contains(pos), qPrintable(QString::number(nNo)));
+            lstSeen << pos;
+        }
+    }
+    // "Main Entrance" (10) of the lobby camera, as the site file places it.
+    QCOMPARE(m_svc->PtzGotoPreset(MakeChnId(1, 201), 10), int(SVC_OK));
+    double pan = 0, tilt = 0, zoom = 0;
+    QVERIFY(svc_test::PtzPosition(MakeChnId(1, 201), pan, tilt, zoom));
+    QCOMPARE(pan, 170.0);
+    QCOMPARE(tilt, 20.0);
+    QCOMPARE(zoom, 3.0);
+}
+
 void tst_PtzService::routes_data()
 {
     QTest::addColumn<int>("no");
@@ -245,7 +274,9 @@ void tst_PtzService::patrolStateAndNotices()
     svc_test::PtzPosition(kPtz, pan1, tilt, zoom);
     m_nowMs += 6000;
     svc_test::PtzPosition(kPtz, pan2, tilt, zoom);
-    QCOMPARE(pan1, pan2);       // presets of the demo site share the rest position
+    // The demo site's presets 1 and 10 of the lobby camera.
+    QCOMPARE(pan1, -45.0);
+    QCOMPARE(pan2, 170.0);
     // A manual move ends the patrol with notice 85.
     QCOMPARE(m_svc->PtzSetCommand(kPtz, PTZ_UP), int(SVC_OK));
     QCOMPARE(m_svc->PtzGetCruiseStatus(kPtz, st), int(SVC_OK));

@@ -2,6 +2,7 @@
 // 20 as code 96 with their record, records are stored with their seeds and
 // their scene is drawn again byte for byte.
 
+#include "tests/demo_service.h"
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/face/face_test_util.h"
 
@@ -61,6 +62,26 @@ private:
     QMutex m_mutex;
     QList<CFaceRecordLogInfo> m_records;
     int m_events = 0;
+};
+
+// Keeps the type and source of each alarm the service raises.
+class AlarmRecorder : public IObserver<CAlarmBean>
+{
+public:
+    void Update(CAlarmBean* a) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_alarms << qMakePair(a->nAlarmType, qint64(a->lSourceId));
+    }
+    QList<QPair<int, qint64>> Alarms()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_alarms;
+    }
+
+private:
+    QMutex m_mutex;
+    QList<QPair<int, qint64>> m_alarms;
 };
 
 } // namespace
@@ -313,6 +334,60 @@ private slots:
         QCOMPARE(kinds[0] > 0, matches);
         QCOMPARE(kinds[1] > 0, noMatches);
         QVERIFY(kinds[2] > 0);
+    }
+
+    // A match (911) and a no-match (909) are alarms of the camera when its
+    // alarm configuration links that type; not otherwise.
+    void linkedResultsAreAlarms_data()
+    {
+        QTest::addColumn<int>("nKind");
+        QTest::addColumn<int>("nType");
+        QTest::newRow("match") << 0 << 911;
+        QTest::newRow("no match") << 1 << 909;
+    }
+    void linkedResultsAreAlarms()
+    {
+        QFETCH(int, nKind);
+        QFETCH(int, nType);
+        AlarmRecorder oAlarms;
+        m_svc->AlarmAttachEvent(&oAlarms);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, window(1)), 1);
+        QCOMPARE(svc_test::RaiseFaceResult(kAEntrance, nKind), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QVERIFY(oAlarms.Alarms().isEmpty());
+
+        // An enabled alarm plan with a rule of the type for the camera.
+        CAlarmLinkRule rule;
+        rule.m_oAlarmSrc.nAlarmType = nType;
+        rule.m_oAlarmSrc.lSrcId = kAEntrance;
+        CLinkLiveBean live;
+        live.m_lChnId = kAEntrance;
+        live.m_nPlayTime = 20;
+        rule.m_lstLinkLive.push_back(live);
+        CAlarmPlanBean plan;
+        plan.m_strName = "Faces at the entrance";
+        plan.m_lTemplateId = 1;
+        plan.m_lstLinkRule.push_back(rule);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(m_svc->AlarmAddPlan(plan), 0);
+        std::list<CAlarmPlanInfo> all;
+        QCOMPARE(m_svc->AlarmGetAllPlans(all), 0);
+        std::list<CBatchTaskResult> items(1);
+        for (const CAlarmPlanInfo& p : all) {
+            if (p.m_strName == plan.m_strName)
+                items.front().lId = p.m_lPlanId;
+        }
+        QCOMPARE(m_svc->AlarmEnablePlan(1, items), 0);
+        QCOMPARE(items.front().nResult, 0);
+        QCOMPARE(svc_test::RaiseFaceResult(kAEntrance, nKind), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QTRY_COMPARE(oAlarms.Alarms().size(), 1);
+        QCOMPARE(oAlarms.Alarms().first(), qMakePair(nType, qint64(kAEntrance)));
+        // A plain snapshot is never an alarm.
+        QCOMPARE(svc_test::RaiseFaceResult(kAEntrance, 2), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QCOMPARE(oAlarms.Alarms().size(), 1);
+        m_svc->AlarmDetachEvent(&oAlarms);
     }
 
     // The seam raises the chosen result at once; the match carries the
