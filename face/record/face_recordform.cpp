@@ -237,8 +237,10 @@ QWidget* FaceRecordForm::MakeTile(const CFaceRecordLogInfo& record)
     }
     pTile->SetPicFile(record.oFacePic);
     pTile->SetPictures(pics, QStringList(), size);
-    if (bMatch)
+    if (bMatch) {
+        pTile->SetMatch(QString::fromStdString(record.strName), int(record.nSimilarity));
         pTile->SetIdNo(QString::fromStdString(record.strIdNo));
+    }
     pTile->SetAlarmSource(QString::fromStdString(record.strAlarmSource));
     pTile->SetTime(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     return pTile;

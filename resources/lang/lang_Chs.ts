@@ -7663,6 +7663,10 @@
 <context>
     <name>FaceShowPictrueWdt</name>
     <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
         <source>&lt;Name&gt;</source>
         <translation>&lt;姓名&gt;</translation>
     </message>
