@@ -98,6 +98,7 @@ FaceRecordForm::FaceRecordForm(QWidget* parent) : FaceRecordPage(FACE_RECORD_ALA
     pGrid->addLayout(pRow, 1, 3, 1, 5);
     btnOptionHide = new QPushButton(pPanel);
     btnOptionHide->setObjectName(QStringLiteral("SearchOption"));
+    btnOptionHide->setToolTip(tr("Hide"));
     pGrid->addWidget(btnOptionHide, 1, 8);
     m_lstMore = {label_name, oNameEdit, label_id,   oIdEdit,     label_gender,       oRadioAll,    oRadioMale,
                  oRadioFemale, oRadioUnidentified, label_source, oAlarmSrcEdit, btnOptionHide};

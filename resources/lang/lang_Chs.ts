@@ -7480,6 +7480,10 @@
 <context>
     <name>FaceRecordForm</name>
     <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
         <source>Monitoring Type</source>
         <translation>布控类型</translation>
     </message>

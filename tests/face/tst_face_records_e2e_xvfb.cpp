@@ -79,6 +79,7 @@ private slots:
     void cleanupTestCase();
 
     void alarmRecordsSearchAndPage();
+    void moreLeavesAHideArrow();
     void alarmRecordDetail();
     void alarmTilesNameTheMember();
     void alarmRecordsExport();
@@ -177,6 +178,40 @@ void tst_FaceRecordsE2e::alarmRecordsSearchAndPage()
         QVERIFY(done.wait(10000));
         QCOMPARE(pForm->CurrentPage(), 2);
     }
+}
+
+// Under "More" the button that hides the conditions again shows its arrow
+// on the panel, not an empty grey box.
+void tst_FaceRecordsE2e::moreLeavesAHideArrow()
+{
+    FaceRecordForm* pForm = Page()->RecordForm();
+    QVERIFY(pForm->IsMoreOption());
+    QPushButton* pHide = pForm->findChild<QPushButton*>(QStringLiteral("SearchOption"));
+    QVERIFY(pHide);
+    QTRY_VERIFY(pHide->isVisible());
+    QVERIFY(!pHide->toolTip().isEmpty());
+    QWidget* pWindow = pHide->window();
+    pWindow->move(pWindow->screen()->availableGeometry().topLeft());
+    pWindow->raise();
+    QTRY_VERIFY(pWindow->screen()->geometry().contains(QRect(pHide->mapToGlobal(QPoint(-8, 0)), pHide->size())));
+    QTest::qWait(300);
+    // What the screen shows there, from 8 pixels left of the button.
+    const QPoint at = pHide->mapToGlobal(QPoint(0, 0));
+    const QImage shot = pHide->screen()->grabWindow(0, at.x() - 8, at.y(), pHide->width() + 8, pHide->height())
+                            .toImage();
+    QVERIFY(!shot.isNull());
+    // The panel beside the button and the button's corner are one colour.
+    const QColor panel = shot.pixelColor(2, pHide->height() / 2);
+    const QColor corner = shot.pixelColor(8 + 1, 1);
+    auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 24;
+    };
+    QVERIFY2(near(panel, corner), qPrintable(panel.name() + QLatin1Char(' ') + corner.name()));
+    int marked = 0;
+    for (int y = 0; y < pHide->height(); ++y)
+        for (int x = 8; x < shot.width(); ++x)
+            marked += near(shot.pixelColor(x, y), panel) ? 0 : 1;
+    QVERIFY2(marked >= 6, qPrintable(QString::number(marked)));
 }
 
 void tst_FaceRecordsE2e::alarmRecordDetail()
