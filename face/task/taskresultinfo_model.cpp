@@ -44,7 +44,15 @@ QVariant TaskResultInfoModelEx::data(const QModelIndex& index, int role) const
     case kDeviceRowRole:
         return device;
     case Qt::BackgroundRole:
-        return device ? QColor(0xF0, 0xF0, 0xF0) : QColor(0x22, 0x27, 0x30);
+        // The shades of the dark dialog: devices a step lighter than their faces.
+        return device ? QColor(0x2B, 0x31, 0x3B) : QColor(0x22, 0x27, 0x30);
+    case Qt::ToolTipRole:
+        // The whole text of a cell that may be cut.
+        if (index.column() == 1)
+            return QString::fromStdString(device ? row.m_strDevName : row.m_strMemberName);
+        if (index.column() == 2 && !device)
+            return QString::fromStdString(row.m_strErrInfo);
+        return QVariant();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::DisplayRole:

@@ -29,6 +29,7 @@
 #include "face/task/faceconfig_dialog.h"
 #include "face/task/faceconfig_modify.h"
 #include "face/task/taskconinfo_view.h"
+#include "face/task/taskresultinfo_view.h"
 #include "framework/user_rights.h"
 #include "svc/face_testseam.h"
 #include "svc/servicemanager.h"
@@ -38,6 +39,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
+#include "tests/shot_util.h"
 #include "tests/wall/page/modal_answer.h"
 
 #include <QLabel>
@@ -82,6 +84,52 @@ struct RejectOnExit
 class tst_FaceTaskE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
+private:
+    // The failure table of the result dialog in the dialog's own dark shades,
+    // light text on it, and the whole device name and error text at hand.
+    static void ReadableResultRows(FaceConfigResult* dlg, const QString& errorText)
+    {
+        QAbstractItemModel* model = dlg->Table()->model();
+        QVERIFY(model->rowCount() >= 2);
+        const QString device = QString::fromStdString(dlg->Rows().at(0).m_strDevName);
+        QVERIFY(!device.isEmpty());
+        QCOMPARE(model->index(0, 1).data(Qt::ToolTipRole).toString(), device);
+        QCOMPARE(model->index(1, 2).data(Qt::ToolTipRole).toString(), errorText);
+        QVERIFY(!errorText.isEmpty());
+        QWidget* view = dlg->Table()->viewport();
+        QTRY_VERIFY(view->isVisible());
+        const QImage shot = shot_test::ScreenOf(view);
+        for (int row = 0; row < 2; ++row) {
+            const QRect cell = dlg->Table()->visualRect(model->index(row, 2)).adjusted(2, 2, -2, -3);
+            QVERIFY(shot.rect().contains(cell));
+            const QColor back = shot.pixelColor(cell.left() + 1, cell.top() + 1);
+            QVERIFY2(back.lightness() < 90, qPrintable(QStringLiteral("row %1 %2").arg(row).arg(back.name())));
+        }
+        // The arrow points down while the row is unfolded, right once folded.
+        QCOMPARE(ArrowShape(dlg), QStringLiteral("down"));
+        dlg->OnExpandRow(0);
+        QTest::qWait(100);
+        QCOMPARE(ArrowShape(dlg), QStringLiteral("right"));
+        dlg->OnExpandRow(0);
+        QTest::qWait(100);
+    }
+
+    // Which way the arrow in the first cell points, by the box of its pixels.
+    static QString ArrowShape(FaceConfigResult* dlg)
+    {
+        const QRect cell = dlg->Table()->visualRect(dlg->Table()->model()->index(0, 0)).adjusted(0, 0, 0, -2);
+        const QImage shot = shot_test::ScreenOf(dlg->Table()->viewport()).copy(cell);
+        const QColor back = shot.pixelColor(shot.width() - 2, 1);
+        QRect box;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qAbs(shot.pixelColor(x, y).lightness() - back.lightness()) > 40)
+                    box |= QRect(x, y, 1, 1);
+        if (box.isEmpty())
+            return QStringLiteral("none");
+        return box.width() > box.height() ? QStringLiteral("down") : QStringLiteral("right");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -136,6 +184,7 @@ private slots:
             if (dlg->Rows().size() > 1)
                 errorText = QString::fromStdString(dlg->Rows().at(1).m_strErrInfo);
             QTest::qWait(200);
+            ReadableResultRows(dlg, errorText);
             Shot(dlg, QStringLiteral("task_5_result.png"));
             // Retry: another follow-up, whose result is closed.
             pSecond = new ModalAnswer("FaceConfigResult", [&](QDialog* d2) {
