@@ -1,6 +1,6 @@
 #include "face/task/taskresultinfo_model.h"
 
-#include <QColor>
+#include "face/task/task_rowpaint.h"
 
 TaskResultInfoModelEx::TaskResultInfoModelEx(QAbstractItemView* view, QList<CFaceTaskConfigShowInfo>* rows,
                                              QObject* parent)
@@ -44,8 +44,7 @@ QVariant TaskResultInfoModelEx::data(const QModelIndex& index, int role) const
     case kDeviceRowRole:
         return device;
     case Qt::BackgroundRole:
-        // The shades of the dark dialog: devices a step lighter than their faces.
-        return device ? QColor(0x2B, 0x31, 0x3B) : QColor(0x22, 0x27, 0x30);
+        return device ? TaskRowPaint::DeviceRow() : TaskRowPaint::MemberRow();
     case Qt::ToolTipRole:
         // The whole text of a cell that may be cut.
         if (index.column() == 1)

@@ -1,6 +1,6 @@
 #include "face/task/taskresultinfo_view.h"
 
-#include "face/task/fold_arrow.h"
+#include "face/task/task_rowpaint.h"
 #include "face/task/taskresultinfo_model.h"
 
 #include <QHeaderView>
@@ -53,9 +53,9 @@ void TaskResultInfoViewDelegate::paint(QPainter* painter, const QStyleOptionView
     painter->setPen(QColor(0x2f, 0x36, 0x3c));
     painter->drawLine(r.bottomLeft(), r.bottomRight());
     painter->fillRect(r.adjusted(0, 0, 0, -1), index.data(Qt::BackgroundRole).value<QColor>());
-    painter->setPen(device ? QColor(0xE0, 0xE4, 0xEA) : QColor(Qt::white));
+    painter->setPen(device ? TaskRowPaint::DeviceText() : QColor(Qt::white));
     if (index.column() == 0) {
-        FoldArrow::Draw(painter, r, index.data(Qt::UserRole).toInt());
+        TaskRowPaint::DrawFoldArrow(painter, r, index.data(Qt::UserRole).toInt());
     } else {
         QRect text = r;
         if (index.column() == 1 && device)

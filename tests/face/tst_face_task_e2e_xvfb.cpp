@@ -115,10 +115,11 @@ private:
     }
 
     // Which way the arrow in the first cell points, by the box of its pixels.
-    static QString ArrowShape(FaceConfigResult* dlg)
+    static QString ArrowShape(FaceConfigResult* dlg) { return ArrowShape(dlg->Table(), 0); }
+    static QString ArrowShape(QAbstractItemView* view, int row)
     {
-        const QRect cell = dlg->Table()->visualRect(dlg->Table()->model()->index(0, 0)).adjusted(0, 0, 0, -2);
-        const QImage shot = shot_test::ScreenOf(dlg->Table()->viewport()).copy(cell);
+        const QRect cell = view->visualRect(view->model()->index(row, 0)).adjusted(0, 0, 0, -2);
+        const QImage shot = shot_test::ScreenOf(view->viewport()).copy(cell);
         const QColor back = shot.pixelColor(shot.width() - 2, 1);
         QRect box;
         for (int y = 0; y < shot.height(); ++y)
@@ -168,6 +169,28 @@ private slots:
         QCOMPARE(Tasks()->Rows().size(), 31);
         QCOMPARE(QString::fromStdString(Tasks()->Rows().at(1).m_strDevName), QStringLiteral("IPC Lobby PTZ"));
         QTest::qWait(200);
+        // The names get the room, "Operation" keeps what its icons need; the
+        // unfolded member's arrow points down, a folded one's right; the
+        // device row below it in the page's dark shades.
+        QTableView* details = Tasks()->DetailTable();
+        QVERIFY(details->columnWidth(1) > details->columnWidth(3));
+        QVERIFY2(details->columnWidth(3) <= 150, qPrintable(QString::number(details->columnWidth(3))));
+        for (int row = 0; row < details->model()->rowCount(); ++row) {
+            const QString name = details->model()->index(row, 1).data().toString();
+            QVERIFY2(details->fontMetrics().horizontalAdvance(name) <= details->columnWidth(1) - 4, qPrintable(name));
+        }
+        QCOMPARE(ArrowShape(details, 0), QStringLiteral("down"));
+        QCOMPARE(ArrowShape(details, 2), QStringLiteral("right"));
+        const QImage shot = shot_test::ScreenOf(details->viewport());
+        const QRect device = details->visualRect(details->model()->index(1, 2));
+        QVERIFY2(shot.pixelColor(device.left() + 4, device.top() + 4).lightness() < 90,
+                 qPrintable(shot.pixelColor(device.left() + 4, device.top() + 4).name()));
+        // Remarks take the room of the task table, cut ones show whole as a tool tip.
+        for (int c : {1, 5, 6})
+            QVERIFY2(t->columnWidth(4) > t->columnWidth(c), qPrintable(QString::number(c)));
+        QVERIFY(t->columnWidth(6) <= 150);
+        for (int row = 0; row < t->rowCount(); ++row)
+            QCOMPARE(t->item(row, 4)->toolTip(), t->item(row, 4)->text());
         Shot(QStringLiteral("task_2_detail.png"));
     }
 

@@ -1,16 +1,22 @@
 #pragma once
-// The fold arrow of a device row in the face task tables.
+// Shades and the fold arrow of the device rows in the face task tables.
 
+#include <QColor>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
 
-namespace FoldArrow {
+namespace TaskRowPaint {
+
+// The dark dialog's shades: devices a step lighter than their faces.
+inline QColor DeviceRow() { return QColor(0x2B, 0x31, 0x3B); }
+inline QColor MemberRow() { return QColor(0x22, 0x27, 0x30); }
+inline QColor DeviceText() { return QColor(0xE0, 0xE4, 0xEA); }
 
 // fold 1 (folded) points right, 2 (unfolded) points down, 0 draws nothing;
 // a 20 x 20 box at the cell's left edge.
-inline void Draw(QPainter* painter, const QRect& cell, int fold)
+inline void DrawFoldArrow(QPainter* painter, const QRect& cell, int fold)
 {
     if (fold != 1 && fold != 2)
         return;
@@ -20,4 +26,4 @@ inline void Draw(QPainter* painter, const QRect& cell, int fold)
                         fold == 1 ? s_folded : s_unfolded);
 }
 
-} // namespace FoldArrow
+} // namespace TaskRowPaint
