@@ -286,9 +286,8 @@ bool insertRecord(QSqlQuery& ins, qint64 id, int kind, N_TIME_T t, CFaceRng& rng
             plate = randomPlate(rng);
         }
     }
-    const int unitRoll = rng.Pick(100);
-    const int unit = unitRoll < 96 ? 0 : unitRoll < 98 ? 1 : 2;
-    const double speed = std::floor(rng.Range(0, 120) * 10) / 10;
+    const int unit = 0;
+    const double speed = CVehicleStore::DemoSpeed(rng);
     return RunWithValues(ins,
                          {id, kind, alarmType, qint64(t), cam.id, cam.name, plate, plateColor, rng.Pick(2),
                           randomVehicleType(rng), rng.Pick(20), speed, unit, memberId, reason,
@@ -477,6 +476,11 @@ bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
 }
 
 } // namespace
+
+double CVehicleStore::DemoSpeed(CFaceRng& rng)
+{
+    return std::floor(rng.Range(3, 18) * 10) / 10;
+}
 
 const std::list<std::string>& CVehicleStore::Provinces()
 {

@@ -530,6 +530,22 @@ private slots:
         QCOMPARE(total, 1u);
     }
 
+    // The demo's plate cameras stand at car park gates: slow passages, in km/h.
+    void demoSpeeds()
+    {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        for (int kind : {int(VEHICLE_RECORD_PASS), int(VEHICLE_RECORD_ALARM)}) {
+            QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 1000), tagVehicleRecordType(kind), total, records),
+                     0);
+            QVERIFY(records.size() > 100);
+            for (const CVehicleRecordLogInfo& r : records) {
+                QCOMPARE(r.nSpeedUnit, 0);
+                QVERIFY2(r.fSpeed >= 3 && r.fSpeed <= 18, qPrintable(QString::number(r.fSpeed)));
+            }
+        }
+    }
+
     // A store filled before the fill kept its mark gets the slots it lacks, no slot twice.
     void olderStoreWithoutFillMark()
     {
