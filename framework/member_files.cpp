@@ -2,6 +2,7 @@
 
 #include "svc/resultcode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,8 +31,10 @@ int ResolvePicture(const QString& strCell, const QString& strCsvDir, QString& st
         QString strRel = strCell;
         strRel.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString strCanonical = QFileInfo(strDir + QLatin1Char('/') + strRel).canonicalFilePath();
-        if (strDir.isEmpty() || strCanonical.isEmpty() || !IsInside(strCanonical, strDir))
+        if (strDir.isEmpty() || strCanonical.isEmpty())
             return kPictureMissing;
+        if (!IsInside(strCanonical, strDir))
+            return kPictureOutside;
         strCandidate = strCanonical;
     }
     const QFileInfo info(strCandidate);
@@ -39,6 +42,12 @@ int ResolvePicture(const QString& strCell, const QString& strCsvDir, QString& st
         return kPictureMissing;
     strPath = strCandidate;
     return 0;
+}
+
+QString OutsideText()
+{
+    return QCoreApplication::translate("MemberFiles",
+                                       "The picture lies outside the folder of the file to import.");
 }
 
 QString UniqueName(const QString& strName, qint64 lId, QSet<QString>& lstUsed)

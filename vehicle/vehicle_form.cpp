@@ -98,7 +98,21 @@ int codeOf(const char* const (&table)[N], const QString& text)
     for (size_t i = 0; i + 1 < N; ++i)
         if (QCoreApplication::translate("VehicleForm", table[i]) == text)
             return int(i);
+    // An English file read under another language.
+    for (size_t i = 0; i + 1 < N; ++i)
+        if (QLatin1String(table[i]) == text)
+            return int(i);
     return int(N - 1);
+}
+
+// text names an entry of the table, translated or as written.
+template <size_t N>
+bool isNameOf(const char* const (&table)[N], const QString& text)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (QCoreApplication::translate("VehicleForm", table[i]) == text || QLatin1String(table[i]) == text)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -226,4 +240,14 @@ int VehicleForm::PlateTypeCode(const QString& text)
 int VehicleForm::VehicleColorCode(const QString& text)
 {
     return codeOf(kColors, text);
+}
+
+bool VehicleForm::IsColorName(const QString& text)
+{
+    return isNameOf(kColors, text);
+}
+
+bool VehicleForm::IsPlateTypeName(const QString& text)
+{
+    return isNameOf(kPlateTypes, text);
 }

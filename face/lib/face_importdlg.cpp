@@ -101,6 +101,10 @@ QString ImportBackground::CodeText(int nCode)
 {
     if (nCode == kBadDate)
         return tr("Invalid date of birth. Use yyyy/M/d, yyyy-M-d or yyyyMMdd.");
+    if (nCode == kEmptyName)
+        return tr("The name must not be empty.");
+    if (nCode == MemberFiles::kPictureOutside)
+        return MemberFiles::OutsideText();
     return TxtErrCode::GetInstance()->GetErrText(nCode);
 }
 
@@ -141,6 +145,8 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
             strId.append(c);
     }
     face.m_strIdNo = strId.toStdString();
+    if (nRefused == 0 && Cell(lstCell, 0).trimmed().isEmpty())
+        nRefused = kEmptyName;
     if (nRefused == 0 && strId.isEmpty())
         nRefused = SVC_ERR_EMPTY_ID_NO;
     if (nRefused != 0)

@@ -40,6 +40,7 @@ public:
         kMaxHeight = 1080,
         // A row's own result: a date of birth in none of the accepted forms.
         kBadDate = -2,
+        kEmptyName = -4,    // -3 is MemberFiles::kPictureOutside
         kPictureMissing = 2145,
         kFailuresPerBatch = 32
     };

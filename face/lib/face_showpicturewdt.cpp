@@ -193,19 +193,37 @@ void FaceShowPictrueWdt::AddInfoRow(int nRow, const QString& strCaption, const Q
     setFixedSize(width(), height() + 30);
 }
 
+void FaceShowPictrueWdt::SetMatch(const QString& strName, int nSimilarity)
+{
+    auto* pCaption = new QLabel(tr("Name"), this);
+    auto* pValue = new QLabel(QStringLiteral("%1  %2%").arg(strName).arg(nSimilarity), this);
+    pValue->setObjectName(QStringLiteral("labMatch"));
+    pValue->setTextFormat(Qt::PlainText);
+    pValue->setWordWrap(true);
+    m_pInfoGrid->addWidget(pCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    m_pInfoGrid->addWidget(pValue, 0, 1, Qt::AlignTop);
+    // A long name wraps: the tile grows by its lines.
+    const int nText = width() - 50 - pCaption->sizeHint().width();
+    const int nLines = pValue->fontMetrics()
+                           .boundingRect(QRect(0, 0, qMax(40, nText), 10000), Qt::TextWordWrap,
+                                         pValue->text())
+                           .height();
+    setFixedSize(width(), height() + qMax(30, nLines + 12));
+}
+
 void FaceShowPictrueWdt::SetIdNo(const QString& strValue)
 {
-    AddInfoRow(0, tr("ID No."), strValue);
+    AddInfoRow(1, tr("ID No."), strValue);
 }
 
 void FaceShowPictrueWdt::SetAlarmSource(const QString& strValue)
 {
-    AddInfoRow(1, tr("Alarm Source"), strValue);
+    AddInfoRow(2, tr("Alarm Source"), strValue);
 }
 
 void FaceShowPictrueWdt::SetTime(const QString& strValue)
 {
-    AddInfoRow(2, tr("Time"), strValue);
+    AddInfoRow(3, tr("Time"), strValue);
 }
 
 bool FaceShowPictrueWdt::IsChecked() const

@@ -33,6 +33,8 @@ public:
     void SetPixmap(const QPixmap& pix);
     // Turns the tile into a record card.
     void SetPictures(const QList<QPixmap>& lstPics, const QStringList& lstLines, const QSize& szPic);
+    // The matched member's name with the similarity, whole, on its own row.
+    void SetMatch(const QString& strName, int nSimilarity);
     void SetIdNo(const QString& strValue);
     void SetAlarmSource(const QString& strValue);
     void SetTime(const QString& strValue);

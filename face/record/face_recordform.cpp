@@ -98,6 +98,7 @@ FaceRecordForm::FaceRecordForm(QWidget* parent) : FaceRecordPage(FACE_RECORD_ALA
     pGrid->addLayout(pRow, 1, 3, 1, 5);
     btnOptionHide = new QPushButton(pPanel);
     btnOptionHide->setObjectName(QStringLiteral("SearchOption"));
+    btnOptionHide->setToolTip(tr("Hide"));
     pGrid->addWidget(btnOptionHide, 1, 8);
     m_lstMore = {label_name, oNameEdit, label_id,   oIdEdit,     label_gender,       oRadioAll,    oRadioMale,
                  oRadioFemale, oRadioUnidentified, label_source, oAlarmSrcEdit, btnOptionHide};
@@ -237,8 +238,10 @@ QWidget* FaceRecordForm::MakeTile(const CFaceRecordLogInfo& record)
     }
     pTile->SetPicFile(record.oFacePic);
     pTile->SetPictures(pics, QStringList(), size);
-    if (bMatch)
+    if (bMatch) {
+        pTile->SetMatch(QString::fromStdString(record.strName), int(record.nSimilarity));
         pTile->SetIdNo(QString::fromStdString(record.strIdNo));
+    }
     pTile->SetAlarmSource(QString::fromStdString(record.strAlarmSource));
     pTile->SetTime(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     return pTile;

@@ -4,6 +4,7 @@
 #include "face_recordquery.h"
 #include "framework/popinfo.h"
 #include "framework/progressbardialog.h"
+#include "framework/query_timebound.h"
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
@@ -382,6 +383,8 @@ void FaceRecordPage::OnSearchFinished()
         return;
     }
     m_cond = req.cond;
+    if (req.bNewSearch && !records.empty())
+        QueryTimeBound::CloseAt(m_cond, records.front().nTime);
     m_nTotal = total;
     if (req.bNewSearch)
         SearchAccepted();

@@ -116,6 +116,10 @@ void FaceConfigForm::BuildForm()
         m_pTable->setColumnWidth(c, widths[c]);
     m_pTable->setColumnHidden(kColStart, true);
     m_pTable->setColumnHidden(kColEnd, true);
+    // The remarks take the room left; the buttons keep what they need.
+    m_pTable->horizontalHeader()->setStretchLastSection(false);
+    m_pTable->horizontalHeader()->setSectionResizeMode(kColRemarks, QHeaderView::Stretch);
+    m_pTable->horizontalHeader()->setMinimumSectionSize(30);
     pLeftLayout->addWidget(m_pTable);
     pLayout->addWidget(pLeft, 1);
 
@@ -144,6 +148,9 @@ void FaceConfigForm::BuildForm()
     const int detailWidths[] = {30, 150, 140, 100};
     for (int c = 0; c < 4; ++c)
         m_pDetails->setColumnWidth(c, detailWidths[c]);
+    // The names take the room left, not the two icons of "Operation".
+    m_pDetails->horizontalHeader()->setStretchLastSection(false);
+    m_pDetails->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_pDetails->setSortingEnabled(false);
     pRight->addWidget(m_pDetails, 1);
     auto* pPaging = new QHBoxLayout;
@@ -248,6 +255,7 @@ void FaceConfigForm::AddTaskRow(int row, const CFaceTaskInfo& task)
     auto item = [&](int column, const QString& text) {
         auto* it = new QTableWidgetItem(text);
         it->setTextAlignment(Qt::AlignCenter);
+        it->setToolTip(text);
         m_pTable->setItem(row, column, it);
         return it;
     };

@@ -1,5 +1,6 @@
 #include "face/task/taskconinfo_delegate.h"
 
+#include "face/task/task_rowpaint.h"
 #include "face/task/taskconinfo_model.h"
 #include "face/task/taskconinfo_view.h"
 
@@ -22,14 +23,10 @@ void TaskConInfoViewDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setPen(QColor(0x2F, 0x36, 0x3C));
     painter->drawLine(r.bottomLeft(), r.bottomRight());
     painter->fillRect(r.adjusted(0, 0, 0, -1), index.data(Qt::BackgroundRole).value<QColor>());
-    painter->setPen(device ? QColor(0x22, 0x27, 0x30) : QColor(Qt::white));
+    painter->setPen(device ? TaskRowPaint::DeviceText() : QColor(Qt::white));
     switch (index.column()) {
     case 0: {
-        const int fold = index.data(Qt::UserRole).toInt();
-        if (fold != 0)
-            painter->drawPixmap(QRect(r.left(), r.top() + (r.height() - 20) / 2 - 2, 20, 20),
-                                QPixmap(fold == 1 ? QStringLiteral(":/pic/tree/tree_unfold.png")
-                                                  : QStringLiteral(":/pic/tree/tree_fold.png")));
+        TaskRowPaint::DrawFoldArrow(painter, r, index.data(Qt::UserRole).toInt());
         break;
     }
     case 1: {

@@ -1,6 +1,6 @@
 #include "face/task/taskconinfo_model.h"
 
-#include <QColor>
+#include "face/task/task_rowpaint.h"
 
 TaskConInfoModelEx::TaskConInfoModelEx(QAbstractItemView* view, QList<CFaceTaskConfigShowInfo>* rows, QObject* parent)
     : ModelEx(view, parent), m_pRows(rows)
@@ -35,7 +35,7 @@ QVariant TaskConInfoModelEx::data(const QModelIndex& index, int role) const
     case kDeviceRowRole:
         return !member;
     case Qt::BackgroundRole:
-        return member ? QColor(0x22, 0x27, 0x30) : QColor(0xF0, 0xF0, 0xF0);
+        return member ? TaskRowPaint::MemberRow() : TaskRowPaint::DeviceRow();
     case Qt::DisplayRole:
         if (index.column() == 1)
             return QString::fromStdString(member ? row.m_strMemberName : row.m_strDevName);

@@ -1,6 +1,6 @@
 #include "face/task/taskresultinfo_model.h"
 
-#include <QColor>
+#include "face/task/task_rowpaint.h"
 
 TaskResultInfoModelEx::TaskResultInfoModelEx(QAbstractItemView* view, QList<CFaceTaskConfigShowInfo>* rows,
                                              QObject* parent)
@@ -44,7 +44,14 @@ QVariant TaskResultInfoModelEx::data(const QModelIndex& index, int role) const
     case kDeviceRowRole:
         return device;
     case Qt::BackgroundRole:
-        return device ? QColor(0xF0, 0xF0, 0xF0) : QColor(0x22, 0x27, 0x30);
+        return device ? TaskRowPaint::DeviceRow() : TaskRowPaint::MemberRow();
+    case Qt::ToolTipRole:
+        // The whole text of a cell that may be cut.
+        if (index.column() == 1)
+            return QString::fromStdString(device ? row.m_strDevName : row.m_strMemberName);
+        if (index.column() == 2 && !device)
+            return QString::fromStdString(row.m_strErrInfo);
+        return QVariant();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::DisplayRole:

@@ -1,5 +1,6 @@
 #include "face/task/taskresultinfo_view.h"
 
+#include "face/task/task_rowpaint.h"
 #include "face/task/taskresultinfo_model.h"
 
 #include <QHeaderView>
@@ -52,13 +53,9 @@ void TaskResultInfoViewDelegate::paint(QPainter* painter, const QStyleOptionView
     painter->setPen(QColor(0x2f, 0x36, 0x3c));
     painter->drawLine(r.bottomLeft(), r.bottomRight());
     painter->fillRect(r.adjusted(0, 0, 0, -1), index.data(Qt::BackgroundRole).value<QColor>());
-    painter->setPen(device ? QColor(0x22, 0x27, 0x30) : QColor(Qt::white));
+    painter->setPen(device ? TaskRowPaint::DeviceText() : QColor(Qt::white));
     if (index.column() == 0) {
-        const int fold = index.data(Qt::UserRole).toInt();
-        if (fold != 0)
-            painter->drawPixmap(QRect(r.left(), r.top() + (r.height() - 20) / 2 - 2, 20, 20),
-                                QPixmap(fold == 1 ? QStringLiteral(":/pic/tree/tree_unfold.png")
-                                                  : QStringLiteral(":/pic/tree/tree_fold.png")));
+        TaskRowPaint::DrawFoldArrow(painter, r, index.data(Qt::UserRole).toInt());
     } else {
         QRect text = r;
         if (index.column() == 1 && device)

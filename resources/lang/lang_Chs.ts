@@ -7597,6 +7597,10 @@
 <context>
     <name>FaceRecordForm</name>
     <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
         <source>Monitoring Type</source>
         <translation>布控类型</translation>
     </message>
@@ -7779,6 +7783,10 @@
 </context>
 <context>
     <name>FaceShowPictrueWdt</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
     <message>
         <source>&lt;Name&gt;</source>
         <translation>&lt;姓名&gt;</translation>
@@ -8456,6 +8464,10 @@
 </context>
 <context>
     <name>ImportBackground</name>
+    <message>
+        <source>The name must not be empty.</source>
+        <translation>姓名不能为空。</translation>
+    </message>
     <message>
         <source>The template you are using does not match the client. Please download a new template and try again.</source>
         <translation>您使用的模板与客户端不匹配，请重新下载模板后重试。</translation>
@@ -10124,6 +10136,13 @@
     <message>
         <source>Failed to load the image: %1.</source>
         <translation>加载图片失败：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>MemberFiles</name>
+    <message>
+        <source>The picture lies outside the folder of the file to import.</source>
+        <translation>图片不在导入文件所在的文件夹内。</translation>
     </message>
 </context>
 <context>
@@ -17256,6 +17275,26 @@
 </context>
 <context>
     <name>VehicleImportBackground</name>
+    <message>
+        <source>The plate number already exists in this library.</source>
+        <translation>该车牌号在本库中已存在。</translation>
+    </message>
+    <message>
+        <source>Invalid plate number: at most 14 characters, without quotes, separators, formula signs or control characters.</source>
+        <translation>车牌号无效：最多14个字符，不能含引号、分隔符、公式符号或控制字符。</translation>
+    </message>
+    <message>
+        <source>Unknown vehicle color: use a name of the template&apos;s header.</source>
+        <translation>未知的车身颜色：请使用模板表头中的名称。</translation>
+    </message>
+    <message>
+        <source>Unknown plate type: use a name of the template&apos;s header.</source>
+        <translation>未知的车牌类型：请使用模板表头中的名称。</translation>
+    </message>
+    <message>
+        <source>Unknown plate color: use a name of the template&apos;s header.</source>
+        <translation>未知的车牌颜色：请使用模板表头中的名称。</translation>
+    </message>
     <message>
         <source>Import finished.</source>
         <translation>导入完成。</translation>

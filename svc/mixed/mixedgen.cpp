@@ -22,6 +22,48 @@ int code(CFaceRng& rng, int n)
     return rng.Pick(n);
 }
 
+// One of the codes by their weights, with code()'s 2 % outside the table of n.
+template <size_t N>
+int weighted(CFaceRng& rng, int n, const int (&codes)[N], const int (&weights)[N])
+{
+    if (rng.Chance(0.02))
+        return rng.Chance(0.5) ? n + rng.Pick(3) : -1 - rng.Pick(2);
+    int sum = 0;
+    for (int w : weights)
+        sum += w;
+    int roll = rng.Pick(sum);
+    for (size_t i = 0; i < N; ++i) {
+        if (roll < weights[i])
+            return codes[i];
+        roll -= weights[i];
+    }
+    return codes[N - 1];
+}
+
+// Clothes: the colours cloth has (not "Transparent", "No Color" or the plate greens).
+int clothColor(CFaceRng& rng)
+{
+    static const int codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 20};
+    static const int weights[] = {3, 22, 10, 14, 6, 12, 3, 2, 6, 4, 2, 2, 3, 2, 5, 3, 1};
+    return weighted(rng, MixedGen::kColors, codes, weights);
+}
+
+// The colours plates come in: blue, yellow, the new-energy greens, white, black.
+int plateColor(CFaceRng& rng)
+{
+    static const int codes[] = {4, 5, 8, 17, 18, 1, 0};
+    static const int weights[] = {62, 16, 8, 4, 4, 4, 2};
+    return weighted(rng, MixedGen::kPlateColors, codes, weights);
+}
+
+// Street traffic: mostly cars, some vans, buses, lorries and motorcycles.
+int vehicleType(CFaceRng& rng)
+{
+    static const int codes[] = {9, 20, 21, 10, 17, 12, 11, 1, 14, 15, 23, 16, 6, 5, 0, 2, 3, 28};
+    static const int weights[] = {22, 8, 8, 14, 6, 6, 3, 3, 2, 3, 3, 3, 5, 2, 2, 5, 3, 2};
+    return weighted(rng, MixedGen::kVehicleTypes, codes, weights);
+}
+
 QColor colorOf(int code)
 {
     static const QColor colors[] = {
@@ -211,9 +253,9 @@ PersonAttr personAttr(CFaceRng& rng)
     a.gender = code(rng, MixedGen::kGenders);
     a.ageGroup = code(rng, MixedGen::kAgeGroups);
     a.sleeve = code(rng, MixedGen::kSleeves);
-    a.upperColor = code(rng, MixedGen::kColors);
+    a.upperColor = clothColor(rng);
     a.trousers = code(rng, MixedGen::kTrousers);
-    a.lowerColor = code(rng, MixedGen::kColors);
+    a.lowerColor = clothColor(rng);
     a.hat = rng.Pick(3);
     a.shoes = code(rng, MixedGen::kShoes);
     a.hair = code(rng, MixedGen::kHair);
@@ -344,14 +386,14 @@ Batch Make(quint64 seed, bool pictures)
     const int vehicles = rng.Pick(3);
     for (int i = 0; i < vehicles; ++i) {
         CStructVehicleInfo v;
-        v.vehicleType = code(rng, kVehicleTypes);
+        v.vehicleType = vehicleType(rng);
         v.vehicleColor = code(rng, kVehicleColors);
         v.speedLevel = code(rng, kSpeedLevels);
         v.direction = code(rng, kDirections);
         v.logoCode = logoCode(rng);
         v.plateNo = rng.Chance(0.05) ? QString() : RandomPlate(rng.Next());
         v.plateType = code(rng, kPlateTypes);
-        v.plateColor = code(rng, kPlateColors);
+        v.plateColor = plateColor(rng);
         v.scenePicture = scene;
         b.vehicleSeeds.push_back(picSeed(rng));
         b.plateSeeds.push_back(v.plateNo.isEmpty() ? 0 : picSeed(rng));

@@ -131,39 +131,121 @@ void drawPlateFace(QPainter& p, const QRectF& r, const QString& plate, int plate
     }
 }
 
+// The body a vehicle type is drawn with, seen from the front.
+enum class Body { Saloon, Tall, Van, Truck, Bus, Motorcycle, Tricycle };
+
+Body bodyOf(int vehicleType)
+{
+    switch (vehicleType) {
+    case 10: case 16: case 17: return Body::Tall;              // SUV, pickup, MPV
+    case 3: case 11: case 12: case 13: return Body::Van;       // mid-size, minibus, van
+    case 4: case 7: case 8: case 15: case 23: case 24: case 25: case 26: return Body::Truck;
+    case 1: case 14: case 22: return Body::Bus;
+    case 5: case 6: return Body::Motorcycle;
+    case 0: return Body::Tricycle;
+    default: return Body::Saloon;
+    }
+}
+
+void drawLights(QPainter& p, const QRectF& car, double y, double size)
+{
+    p.setBrush(QColor(250, 250, 220));
+    p.drawEllipse(QRectF(car.left() + car.width() * 0.05, y, car.width() * 0.14, size));
+    p.drawEllipse(QRectF(car.right() - car.width() * 0.19, y, car.width() * 0.14, size));
+}
+
 void drawCar(QPainter& p, const QRectF& r, int vehicleColor, int vehicleType, const QString& plate, int plateColor,
              QRectF* plateRect)
 {
     const QColor body = bodyColor(vehicleColor);
-    // Saloon, SUV, van, lorry, bus: the taller, the bigger.
-    int shape = 0;
-    switch (vehicleType) {
-    case 10: case 17: shape = 1; break;
-    case 12: case 11: case 3: shape = 2; break;
-    case 4: case 15: case 16: case 23: case 24: case 25: shape = 3; break;
-    case 1: case 14: case 22: shape = 4; break;
-    default: shape = 0; break;
-    }
-    const double heights[] = {0.55, 0.68, 0.8, 0.92, 1.0};
-    const double h = r.height() * heights[shape];
-    const QRectF car(r.left(), r.bottom() - h, r.width(), h);
+    const QColor glass(60, 80, 100);
+    const QColor tyre(20, 20, 20);
+    const Body kind = bodyOf(vehicleType);
     p.setPen(QPen(body.darker(160), 3));
-    p.setBrush(body);
-    p.drawRoundedRect(car, 18, 18);
-    // Windscreen.
-    p.setBrush(QColor(60, 80, 100));
-    p.drawRoundedRect(QRectF(car.left() + car.width() * 0.12, car.top() + h * 0.08, car.width() * 0.76, h * 0.32), 10,
-                      10);
-    // Lights.
-    p.setBrush(QColor(250, 250, 220));
-    p.drawEllipse(QRectF(car.left() + car.width() * 0.05, car.top() + h * 0.52, car.width() * 0.14, h * 0.1));
-    p.drawEllipse(QRectF(car.right() - car.width() * 0.19, car.top() + h * 0.52, car.width() * 0.14, h * 0.1));
-    // Wheels.
-    p.setBrush(QColor(20, 20, 20));
-    p.drawRect(QRectF(car.left() + car.width() * 0.06, car.bottom(), car.width() * 0.12, r.height() * 0.05));
-    p.drawRect(QRectF(car.right() - car.width() * 0.18, car.bottom(), car.width() * 0.12, r.height() * 0.05));
-    const QRectF pr(car.center().x() - car.width() * 0.14, car.top() + h * 0.7, car.width() * 0.28,
+    QRectF pr;
+    if (kind == Body::Motorcycle) {
+        // One wheel under a narrow fork, the headlight, the handlebar across.
+        const double w = r.width() * 0.34, h = r.height() * 0.9;
+        const QRectF bike(r.center().x() - w / 2, r.bottom() - h, w, h);
+        p.setBrush(tyre);
+        p.drawRoundedRect(QRectF(bike.center().x() - w * 0.12, bike.bottom() - h * 0.34, w * 0.24, h * 0.34), 6, 6);
+        p.setBrush(body);
+        p.drawRoundedRect(QRectF(bike.left() + w * 0.18, bike.top() + h * 0.22, w * 0.64, h * 0.46), 14, 14);
+        p.setPen(QPen(QColor(40, 40, 40), qMax(3.0, h * 0.03)));
+        p.drawLine(QPointF(r.center().x() - r.width() * 0.3, bike.top() + h * 0.2),
+                   QPointF(r.center().x() + r.width() * 0.3, bike.top() + h * 0.2));
+        p.setPen(QPen(body.darker(160), 2));
+        p.setBrush(QColor(250, 250, 220));
+        p.drawEllipse(QPointF(bike.center().x(), bike.top() + h * 0.34), w * 0.16, w * 0.16);
+        pr = QRectF(bike.center().x() - w * 0.32, bike.top() + h * 0.5, w * 0.64, w * 0.64 / 3.0);
+    } else if (kind == Body::Tricycle) {
+        // A narrow cab between the two rear wheels.
+        const double h = r.height() * 0.72;
+        const QRectF cab(r.left() + r.width() * 0.22, r.bottom() - h, r.width() * 0.56, h);
+        p.setBrush(tyre);
+        p.drawRect(QRectF(r.left() + r.width() * 0.08, r.bottom() - h * 0.28, r.width() * 0.12, h * 0.3));
+        p.drawRect(QRectF(r.right() - r.width() * 0.2, r.bottom() - h * 0.28, r.width() * 0.12, h * 0.3));
+        p.setBrush(body);
+        p.drawRoundedRect(cab, 14, 14);
+        p.setBrush(glass);
+        p.drawRoundedRect(QRectF(cab.left() + cab.width() * 0.1, cab.top() + h * 0.08, cab.width() * 0.8, h * 0.38), 8, 8);
+        drawLights(p, cab, cab.top() + h * 0.56, h * 0.1);
+        pr = QRectF(cab.center().x() - cab.width() * 0.24, cab.top() + h * 0.72, cab.width() * 0.48,
+                    cab.width() * 0.48 / 3.0);
+    } else {
+        const double heights[] = {0.55, 0.7, 0.84, 0.95, 1.0};
+        const int shape = kind == Body::Saloon ? 0 : kind == Body::Tall ? 1 : kind == Body::Van ? 2
+                                                     : kind == Body::Truck ? 3 : 4;
+        const double h = r.height() * heights[shape];
+        const QRectF car(r.left(), r.bottom() - h, r.width(), h);
+        if (kind == Body::Truck) {
+            // The cargo box stands above and beside the cab.
+            p.setBrush(body.darker(120));
+            p.drawRect(QRectF(car.left(), car.top(), car.width(), h * 0.4));
+            const QRectF cabin(car.left() + car.width() * 0.1, car.top() + h * 0.3, car.width() * 0.8, h * 0.7);
+            p.setBrush(body);
+            p.drawRoundedRect(cabin, 10, 10);
+            p.setBrush(glass);
+            p.drawRect(QRectF(cabin.left() + cabin.width() * 0.08, cabin.top() + h * 0.06, cabin.width() * 0.84, h * 0.2));
+            p.setBrush(QColor(70, 70, 75));
+            for (int i = 0; i < 4; ++i)
+                p.drawRect(QRectF(cabin.left() + cabin.width() * 0.3, cabin.top() + h * (0.32 + 0.045 * i),
+                                  cabin.width() * 0.4, h * 0.02));
+            drawLights(p, cabin, cabin.top() + h * 0.36, h * 0.07);
+        } else if (kind == Body::Bus) {
+            // A tall box, the destination band over a wide windscreen.
+            p.setBrush(body);
+            p.drawRoundedRect(car, 10, 10);
+            p.setBrush(QColor(30, 30, 30));
+            p.drawRect(QRectF(car.left() + car.width() * 0.15, car.top() + h * 0.04, car.width() * 0.7, h * 0.07));
+            p.setBrush(glass);
+            p.drawRect(QRectF(car.left() + car.width() * 0.06, car.top() + h * 0.14, car.width() * 0.88, h * 0.42));
+            drawLights(p, car, car.top() + h * 0.66, h * 0.07);
+        } else {
+            // A body with the cabin on top; the taller kinds have more cabin.
+            const double cabinH = kind == Body::Van ? 0.5 : kind == Body::Tall ? 0.42 : 0.38;
+            p.setBrush(body);
+            QPainterPath cabin;
+            const double inset = kind == Body::Van ? 0.04 : 0.14;
+            cabin.moveTo(car.left() + car.width() * (inset + 0.06), car.top() + h * cabinH);
+            cabin.lineTo(car.left() + car.width() * inset + car.width() * 0.08, car.top());
+            cabin.lineTo(car.right() - car.width() * inset - car.width() * 0.08, car.top());
+            cabin.lineTo(car.right() - car.width() * (inset + 0.06), car.top() + h * cabinH);
+            cabin.closeSubpath();
+            p.drawPath(cabin);
+            p.drawRoundedRect(QRectF(car.left(), car.top() + h * cabinH * 0.9, car.width(), h * (1 - cabinH * 0.9)), 14,
+                              14);
+            p.setBrush(glass);
+            p.drawRect(QRectF(car.left() + car.width() * (inset + 0.1), car.top() + h * 0.06,
+                              car.width() * (1 - 2 * inset - 0.2), h * (cabinH - 0.1)));
+            drawLights(p, car, car.top() + h * (cabinH + 0.12), h * 0.1);
+        }
+        p.setBrush(tyre);
+        p.drawRect(QRectF(car.left() + car.width() * 0.06, car.bottom(), car.width() * 0.12, r.height() * 0.05));
+        p.drawRect(QRectF(car.right() - car.width() * 0.18, car.bottom(), car.width() * 0.12, r.height() * 0.05));
+        pr = QRectF(car.center().x() - car.width() * 0.14, car.bottom() - h * 0.24, car.width() * 0.28,
                     car.width() * 0.28 / 3.0);
+    }
     drawPlateFace(p, pr, plate, plateColor);
     if (plateRect)
         *plateRect = pr;

@@ -400,8 +400,18 @@ int CVehicleLibStore::LibLimit()
 
 int CVehicleLibStore::CheckPlate(const std::string& plate)
 {
-    const int length = QString::fromStdString(plate).trimmed().toUcs4().size();
-    return length < 1 || length > kMaxPlateLength ? int(SVC_ERR_INVALID_PARAM) : int(SVC_OK);
+    const QString text = QString::fromStdString(plate).trimmed();
+    const QVector<uint> chars = text.toUcs4();
+    if (chars.size() < 1 || chars.size() > kMaxPlateLength)
+        return SVC_ERR_INVALID_PARAM;
+    // No control characters, nor the marks that quote, separate or start a
+    // formula in the files and tables a plate goes to.
+    static const QString kRefused = QStringLiteral("\"',;\\<>|=`");
+    for (uint c : chars) {
+        if (!QChar::isPrint(c) || (c < 0x80 && kRefused.contains(QChar(char16_t(c)))))
+            return SVC_ERR_INVALID_PARAM;
+    }
+    return SVC_OK;
 }
 
 int CVehicleLibStore::CheckPhoto(const QByteArray& jpeg)
@@ -671,6 +681,18 @@ int CVehicleLibStore::EditMember(CStore& store, const CVehicleInfo& v)
                                         {v.lMemberId}, __LINE__, "vehicle member"),
                                     q))
             return rc;
+        // Another vehicle of one of its libraries (the root aside) with that plate.
+        QSqlQuery taken(db);
+        if (!run(db, taken,
+                 QStringLiteral("SELECT 1 FROM vehicle_lib_members mine JOIN vehicle_lib_members other"
+                                " ON other.lib_id = mine.lib_id AND other.member_id <> mine.member_id"
+                                " JOIN vehicle_members m ON m.id = other.member_id"
+                                " WHERE mine.member_id = ? AND mine.lib_id <> ? AND m.plate = ? LIMIT 1"),
+                 {v.lMemberId, kRootLib, QString::fromStdString(v.strPlateNo).trimmed()}, __LINE__,
+                 "vehicle plate in library"))
+            return int(SVC_ERR_DB_OPERATE);
+        if (taken.next())
+            return int(SVC_ERR_EXISTS);
         QSqlQuery w(db);
         return run(db, w,
                    QStringLiteral("UPDATE vehicle_members SET plate = ?, plate_color = ?, plate_type = ?,"
@@ -707,16 +729,27 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
         CStoreQuery member(db, QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
                                               " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"));
         CStoreQuery link(db, QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)"));
+        CStoreQuery taken(db, QStringLiteral("SELECT 1 FROM vehicle_lib_members l JOIN vehicle_members m"
+                                             " ON m.id = l.member_id WHERE l.lib_id = ? AND m.plate = ? LIMIT 1"));
         CStoreQuery drop(db, QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id = ?"));
         CStoreQuery photo(db, QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id, data, pic_name)"
                                              " VALUES (?, 0, ?, ?)"));
-        if (!member.IsPrepared() || !link.IsPrepared() || !drop.IsPrepared() || !photo.IsPrepared())
+        if (!member.IsPrepared() || !link.IsPrepared() || !drop.IsPrepared() || !photo.IsPrepared()
+            || !taken.IsPrepared())
             return int(SVC_ERR_DB_OPERATE);
         auto check = checks.begin();
         for (const CVehicleInfo& v : vehicles) {
             CBatchTaskResult r;
             r.lIndex = v.nIndex;
             r.nResult = *check++;
+            // A plate is there once in a library (the root only gathers them).
+            if (r.nResult == SVC_OK && libId != kRootLib) {
+                if (!taken.Run({libId, QString::fromStdString(v.strPlateNo).trimmed()}, kSource, __LINE__,
+                               "vehicle plate in library"))
+                    return int(SVC_ERR_DB_OPERATE);
+                if (taken->next())
+                    r.nResult = SVC_ERR_EXISTS;
+            }
             // The root holds every vehicle and has no limit of its own.
             if (r.nResult == SVC_OK && libId != kRootLib && inLib >= limit)
                 r.nResult = SVC_ERR_LIBRARY_FULL;

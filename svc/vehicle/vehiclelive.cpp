@@ -391,9 +391,8 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
             || !top.next())
             return int(SVC_ERR_DB_OPERATE);
         qint64 id = std::max(top.value(0).toLongLong() + 1, CVehicleStore::kFirstId);
-        const int unitRoll = rng.Pick(100);
-        const int unit = unitRoll < 96 ? 0 : unitRoll < 98 ? 1 : 2;
-        const double speed = double(int(rng.Range(0, 120) * 10)) / 10;
+        const int unit = 0;
+        const double speed = CVehicleStore::DemoSpeed(rng);
         const qint64 plateSeed = qint64(rng.Next() >> 1), sceneSeed = qint64(rng.Next() >> 1);
         const bool alarm = verdict.type != 2;
         QSqlQuery ins(db);

@@ -24,6 +24,8 @@ namespace {
 
 const char* const kSource = "vehiclestore";
 const char* const kChannelsChecked = "vehicle_channels_checked";
+// The time up to which the demo's records were generated; live plates do not move it.
+const char* const kDemoFilledTo = "vehicle_demo_filled_to";
 
 // The plate cameras of the demo installation, by name.
 const char* const kDemoCameras[] = {"Parking Gate In", "Parking Gate Out", "Parking Barrier", "停车场入口"};
@@ -284,9 +286,8 @@ bool insertRecord(QSqlQuery& ins, qint64 id, int kind, N_TIME_T t, CFaceRng& rng
             plate = randomPlate(rng);
         }
     }
-    const int unitRoll = rng.Pick(100);
-    const int unit = unitRoll < 96 ? 0 : unitRoll < 98 ? 1 : 2;
-    const double speed = std::floor(rng.Range(0, 120) * 10) / 10;
+    const int unit = 0;
+    const double speed = CVehicleStore::DemoSpeed(rng);
     return RunWithValues(ins,
                          {id, kind, alarmType, qint64(t), cam.id, cam.name, plate, plateColor, rng.Pick(2),
                           randomVehicleType(rng), rng.Pick(20), speed, unit, memberId, reason,
@@ -414,7 +415,9 @@ bool seedLibraries(QSqlDatabase& db)
     return true;
 }
 
-// Records of every slot after the newest one up to now, 30 days back at most.
+// Records of every slot after the last fill up to now, 30 days back at most.
+// A store without the mark of the last fill gets the slots it lacks: a slot
+// whose passage time already holds a passage is taken as filled.
 bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
 {
     added = 0;
@@ -428,12 +431,16 @@ bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
     for (const MemberRow& m : members)
         if (m.listed)
             listed.push_back(&m);
-    QSqlQuery top(db);
-    if (!run(db, top, QStringLiteral("SELECT COALESCE(MAX(snap_time), 0) FROM vehicle_records"), {}, __LINE__,
-             "vehicle newest")
-        || !top.next())
+    QSqlQuery mark(db);
+    if (!run(db, mark, QStringLiteral("SELECT value FROM settings WHERE key = ?"), {QLatin1String(kDemoFilledTo)},
+             __LINE__, "vehicle demo filled"))
         return false;
-    const N_TIME_T from = std::max<N_TIME_T>(top.value(0).toLongLong() + 1, now - kDemoDays * 86400);
+    const bool marked = mark.next();
+    const N_TIME_T filledTo = marked ? mark.value(0).toLongLong() : 0;
+    const N_TIME_T from = std::max<N_TIME_T>(filledTo + 1, now - kDemoDays * 86400);
+    QSqlQuery held(db);
+    if (!marked && !held.prepare(QStringLiteral("SELECT 1 FROM vehicle_records WHERE kind = ? AND snap_time = ? LIMIT 1")))
+        return false;
     // The last day holds most alarms, so that a search of today has some
     // hundreds whatever the hour.
     const N_TIME_T today = now - 86400;
@@ -448,6 +455,12 @@ bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
         const N_TIME_T t = std::min<N_TIME_T>(now, slot + rng.Pick(int(kSlot)));
         if (t < from)
             continue;
+        if (!marked) {
+            if (!RunWithValues(held, {int(VEHICLE_RECORD_PASS), qint64(t)}, error))
+                return false;
+            if (held.next())
+                continue;
+        }
         if (!insertRecord(ins, id++, VEHICLE_RECORD_PASS, t, rng, cameras, members, listed, error))
             return false;
         if (rng.Chance(t >= today ? 0.8 : 0.015)
@@ -455,10 +468,19 @@ bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
             return false;
         added = id - first;
     }
-    return stageFlush(db) && trimToCap(db);
+    QSqlQuery done(db);
+    return stageFlush(db) && trimToCap(db)
+           && (filledTo >= now
+               || run(db, done, QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"),
+                      {QLatin1String(kDemoFilledTo), QString::number(now)}, __LINE__, "vehicle demo filled mark"));
 }
 
 } // namespace
+
+double CVehicleStore::DemoSpeed(CFaceRng& rng)
+{
+    return std::floor(rng.Range(3, 18) * 10) / 10;
+}
 
 const std::list<std::string>& CVehicleStore::Provinces()
 {

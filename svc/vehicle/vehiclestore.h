@@ -11,6 +11,8 @@
 
 class CStore;
 
+class CFaceRng;
+
 class CVehicleStore
 {
 public:
@@ -33,6 +35,9 @@ public:
     // 8 for an unknown member.
     static int Member(CStore& store, qint64 id, CVehicleInfo& member);
     static const std::list<std::string>& Provinces();
+    // A passage speed the demo's plate cameras, all at car park gates and
+    // barriers, would measure: 3 to 18 km/h (unit 0).
+    static double DemoSpeed(CFaceRng& rng);
 
     // Marks the demo's plate cameras once and seeds the demo libraries,
     // members and monitoring tasks once.

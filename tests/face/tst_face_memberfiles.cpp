@@ -6,6 +6,7 @@
 #include "face/lib/face_exportmember.h"
 #include "face/lib/face_importdlg.h"
 #include "framework/csv_reader.h"
+#include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 
 #include "tests/face/face_test_site.h"
@@ -165,6 +166,8 @@ private slots:
 
     void importCells_data();
     void importCells();
+    void importReasons_data();
+    void importReasons();
     void importDates_data();
     void importDates();
     void importPicturePaths_data();
@@ -360,6 +363,10 @@ void tst_FaceMemberFiles::importCells_data()
     QTest::newRow("eight fields, no picture") << "A,,,,,,,Z9" << 0 << 0 << 99 << "Z9";
     QTest::newRow("bad date") << "A,Male,5.1.1990,,,,Passport,E1," << int(ImportBackground::kBadDate) << 1 << 2
                               << "E1";
+    // Refused with its own reason, not the service's bare "Failed.".
+    QTest::newRow("empty name") << ",Male,,,,,Passport,E2," << int(ImportBackground::kEmptyName) << 1 << 2 << "E2";
+    QTest::newRow("name of blanks") << "   ,Male,,,,,Passport,E3," << int(ImportBackground::kEmptyName) << 1 << 2
+                                    << "E3";
 }
 
 void tst_FaceMemberFiles::importCells()
@@ -376,6 +383,24 @@ void tst_FaceMemberFiles::importCells()
     QCOMPARE(face.m_nIdType, nIdType);
     QCOMPARE(QString::fromStdString(face.m_strIdNo), strIdNo);
     QVERIFY(face.m_byPicData.isNull());
+}
+
+// Each refused row says why in words of its own.
+void tst_FaceMemberFiles::importReasons_data()
+{
+    QTest::addColumn<int>("nCode");
+    QTest::addColumn<QString>("strText");
+    QTest::newRow("empty name") << int(ImportBackground::kEmptyName) << "The name must not be empty.";
+    QTest::newRow("picture outside") << int(MemberFiles::kPictureOutside)
+                                     << "The picture lies outside the folder of the file to import.";
+    QTest::newRow("picture missing") << 2145 << "Image not exist.";
+}
+
+void tst_FaceMemberFiles::importReasons()
+{
+    QFETCH(int, nCode);
+    QFETCH(QString, strText);
+    QCOMPARE(ImportBackground::CodeText(nCode), strText);
 }
 
 void tst_FaceMemberFiles::importDates_data()
@@ -412,8 +437,9 @@ void tst_FaceMemberFiles::importPicturePaths_data()
     QTest::newRow("absolute inside") << "%1/Image/a.jpg" << 0;
     QTest::newRow("absolute outside, picked by the operator") << "%2/out.jpg" << 0;
     QTest::newRow("missing") << "Image/none.jpg" << 2145;
-    QTest::newRow("dot-dot out of the folder") << "../outside/out.jpg" << 2145;
-    QTest::newRow("link out of the folder") << "link/out.jpg" << 2145;
+    // Refused as lying outside, not as missing.
+    QTest::newRow("dot-dot out of the folder") << "../outside/out.jpg" << int(MemberFiles::kPictureOutside);
+    QTest::newRow("link out of the folder") << "link/out.jpg" << int(MemberFiles::kPictureOutside);
     QTest::newRow("jpeg suffix") << "Image/c.jpeg" << 2127;
     QTest::newRow("exactly 512 KiB") << "Image/limit.jpg" << 0;
     QTest::newRow("one byte over") << "Image/over.jpg" << 2099;

@@ -13,6 +13,7 @@
 #include "app/login_dlg.h"
 
 #include "face/face_form.h"
+#include "face/lib/face_showpicturewdt.h"
 #include "face/record/face_recorddetail.h"
 #include "face/record/face_recordform.h"
 #include "face/record/face_recordpassing.h"
@@ -22,6 +23,7 @@
 #include "framework/progressbardialog.h"
 #include "framework/superexportthread.h"
 #include "svc/servicemanager.h"
+#include "svc/recognition_testseam.h"
 #include "svc/svc_testseam.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/module_btn.h"
@@ -77,8 +79,11 @@ private slots:
     void cleanupTestCase();
 
     void alarmRecordsSearchAndPage();
+    void moreLeavesAHideArrow();
     void alarmRecordDetail();
+    void alarmTilesNameTheMember();
     void alarmRecordsExport();
+    void exportHoldsWhatTheSearchFound();
     void passRecordsBySource();
     void operatorHasNoRecordTabs();
 
@@ -175,6 +180,40 @@ void tst_FaceRecordsE2e::alarmRecordsSearchAndPage()
     }
 }
 
+// Under "More" the button that hides the conditions again shows its arrow
+// on the panel, not an empty grey box.
+void tst_FaceRecordsE2e::moreLeavesAHideArrow()
+{
+    FaceRecordForm* pForm = Page()->RecordForm();
+    QVERIFY(pForm->IsMoreOption());
+    QPushButton* pHide = pForm->findChild<QPushButton*>(QStringLiteral("SearchOption"));
+    QVERIFY(pHide);
+    QTRY_VERIFY(pHide->isVisible());
+    QVERIFY(!pHide->toolTip().isEmpty());
+    QWidget* pWindow = pHide->window();
+    pWindow->move(pWindow->screen()->availableGeometry().topLeft());
+    pWindow->raise();
+    QTRY_VERIFY(pWindow->screen()->geometry().contains(QRect(pHide->mapToGlobal(QPoint(-8, 0)), pHide->size())));
+    QTest::qWait(300);
+    // What the screen shows there, from 8 pixels left of the button.
+    const QPoint at = pHide->mapToGlobal(QPoint(0, 0));
+    const QImage shot = pHide->screen()->grabWindow(0, at.x() - 8, at.y(), pHide->width() + 8, pHide->height())
+                            .toImage();
+    QVERIFY(!shot.isNull());
+    // The panel beside the button and the button's corner are one colour.
+    const QColor panel = shot.pixelColor(2, pHide->height() / 2);
+    const QColor corner = shot.pixelColor(8 + 1, 1);
+    auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 24;
+    };
+    QVERIFY2(near(panel, corner), qPrintable(panel.name() + QLatin1Char(' ') + corner.name()));
+    int marked = 0;
+    for (int y = 0; y < pHide->height(); ++y)
+        for (int x = 8; x < shot.width(); ++x)
+            marked += near(shot.pixelColor(x, y), panel) ? 0 : 1;
+    QVERIFY2(marked >= 6, qPrintable(QString::number(marked)));
+}
+
 void tst_FaceRecordsE2e::alarmRecordDetail()
 {
     FaceRecordForm* pForm = Page()->RecordForm();
@@ -192,6 +231,37 @@ void tst_FaceRecordsE2e::alarmRecordDetail()
     QCOMPARE(pForm->Detail()->Value("oName")->text(), QString::fromStdString(first.strName));
     QTest::qWait(300);
     Shot(QStringLiteral("records_2_alarm_detail.png"));
+}
+
+// Each match tile names the member whole, with the similarity, on a row of
+// its own inside the tile.
+void tst_FaceRecordsE2e::alarmTilesNameTheMember()
+{
+    FaceRecordForm* pForm = Page()->RecordForm();
+    QVERIFY(!pForm->Records().isEmpty());
+    const QList<CFaceRecordLogInfo> records = pForm->Records();
+    int checked = 0;
+    for (int i = 0; i < records.size(); ++i) {
+        PicTableTile* pTile = pForm->Table()->TileAt(i / pForm->Table()->columnCount(),
+                                                     i % pForm->Table()->columnCount());
+        QVERIFY(pTile);
+        auto* pCard = qobject_cast<FaceShowPictrueWdt*>(pTile);
+        QVERIFY(pCard);
+        auto* pName = pCard->findChild<QLabel*>(QStringLiteral("labMatch"));
+        QVERIFY2(pName, qPrintable(QString::number(i)));
+        const CFaceRecordLogInfo& r = records.at(i);
+        QCOMPARE(pName->text(), QStringLiteral("%1  %2%").arg(QString::fromStdString(r.strName)).arg(r.nSimilarity));
+        QVERIFY(pName->isVisible());
+        // Not cut: the label has the room its text needs, inside the card.
+        QVERIFY2(pName->height() >= pName->heightForWidth(pName->width()), qPrintable(pName->text()));
+        QVERIFY2(pName->fontMetrics().horizontalAdvance(pName->text()) <= pName->width() || pName->wordWrap(),
+                 qPrintable(pName->text()));
+        const QRect inCard(pName->mapTo(pCard, QPoint(0, 0)), pName->size());
+        QVERIFY2(pCard->rect().contains(inCard), qPrintable(pName->text()));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+    Shot(QStringLiteral("records_1b_alarm_names.png"));
 }
 
 void tst_FaceRecordsE2e::alarmRecordsExport()
@@ -217,6 +287,54 @@ void tst_FaceRecordsE2e::alarmRecordsExport()
     QVERIFY(QFile::exists(rows.at(1).at(10)));
     QVERIFY(QDir(m_oExport.filePath(QStringLiteral("alarm/Image"))).entryList(QDir::Files).size() >= rows.size() - 1);
     QVERIFY(!pForm->ProgressDialog()->isVisible());
+}
+
+// Alarms that arrive after the search are not written: the export holds the
+// "Total" the page shows, and the next pages stay where they were.
+void tst_FaceRecordsE2e::exportHoldsWhatTheSearchFound()
+{
+    FaceRecordForm* pForm = Page()->RecordForm();
+    if (pForm->IsMoreOption())
+        pForm->OnOptionChanged();
+    QSignalSpy done(pForm, &FaceRecordPage::sig_searchDone);
+    QTest::mouseClick(pForm->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.last().at(0).toInt(), 0);
+    const quint32 total = pForm->Total();
+    QVERIFY(total > 0);
+
+    const N_TIME_T lLater = kNow.toSecsSinceEpoch() + 60;
+    svc_test::SetClock([lLater] { return lLater; });
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    void* const pane = reinterpret_cast<void*>(quintptr(0x7010));
+    QCOMPARE(pSvc->SmartSubscribe(SMART_SUBSCRIBE_FACE, MakeChnId(1, 101), pane), 1);
+    svc_test::SetFaceGeneratorManual(true);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(svc_test::RaiseFaceResult(MakeChnId(1, 101), 0), 0);
+    svc_test::SetFaceGeneratorManual(false);
+    pSvc->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, pane);
+    const N_TIME_T lNow = kNow.toSecsSinceEpoch();
+    svc_test::SetClock([lNow] { return lNow; });
+
+    const QString file = m_oExport.filePath(QStringLiteral("later/Alarm Records.csv"));
+    QVERIFY(QDir().mkpath(m_oExport.filePath(QStringLiteral("later"))));
+    FileDialogs::SetHook([&](const FileDialogs::Request&) { return QStringList{file}; });
+    QSignalSpy exported(pForm, &FaceRecordPage::sig_exportDone);
+    pForm->findChild<QPushButton*>(QStringLiteral("exportBtn"))->click();
+    QVERIFY(exported.wait(30000));
+    FileDialogs::SetHook(FileDialogs::Hook());
+    QCOMPARE(exported.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
+    QCOMPARE(ReadCsv(file).size(), int(total) + 1);
+    QCOMPARE(pForm->Total(), total);
+    if (pForm->PageCount() > 1) {
+        QTest::mouseClick(pForm->findChild<QPushButton*>(QStringLiteral("NextPage")), Qt::LeftButton);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(pForm->Total(), total);
+    }
+    // A new search finds them.
+    QTest::mouseClick(pForm->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(pForm->Total(), total + 2);
 }
 
 void tst_FaceRecordsE2e::passRecordsBySource()

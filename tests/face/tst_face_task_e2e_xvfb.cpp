@@ -29,6 +29,7 @@
 #include "face/task/faceconfig_dialog.h"
 #include "face/task/faceconfig_modify.h"
 #include "face/task/taskconinfo_view.h"
+#include "face/task/taskresultinfo_view.h"
 #include "framework/user_rights.h"
 #include "svc/face_testseam.h"
 #include "svc/servicemanager.h"
@@ -38,6 +39,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
+#include "tests/shot_util.h"
 #include "tests/wall/page/modal_answer.h"
 
 #include <QLabel>
@@ -82,6 +84,53 @@ struct RejectOnExit
 class tst_FaceTaskE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
+private:
+    // The failure table of the result dialog in the dialog's own dark shades,
+    // light text on it, and the whole device name and error text at hand.
+    static void ReadableResultRows(FaceConfigResult* dlg, const QString& errorText)
+    {
+        QAbstractItemModel* model = dlg->Table()->model();
+        QVERIFY(model->rowCount() >= 2);
+        const QString device = QString::fromStdString(dlg->Rows().at(0).m_strDevName);
+        QVERIFY(!device.isEmpty());
+        QCOMPARE(model->index(0, 1).data(Qt::ToolTipRole).toString(), device);
+        QCOMPARE(model->index(1, 2).data(Qt::ToolTipRole).toString(), errorText);
+        QVERIFY(!errorText.isEmpty());
+        QWidget* view = dlg->Table()->viewport();
+        QTRY_VERIFY(view->isVisible());
+        const QImage shot = shot_test::ScreenOf(view);
+        for (int row = 0; row < 2; ++row) {
+            const QRect cell = dlg->Table()->visualRect(model->index(row, 2)).adjusted(2, 2, -2, -3);
+            QVERIFY(shot.rect().contains(cell));
+            const QColor back = shot.pixelColor(cell.left() + 1, cell.top() + 1);
+            QVERIFY2(back.lightness() < 90, qPrintable(QStringLiteral("row %1 %2").arg(row).arg(back.name())));
+        }
+        // The arrow points down while the row is unfolded, right once folded.
+        QCOMPARE(ArrowShape(dlg), QStringLiteral("down"));
+        dlg->OnExpandRow(0);
+        QTest::qWait(100);
+        QCOMPARE(ArrowShape(dlg), QStringLiteral("right"));
+        dlg->OnExpandRow(0);
+        QTest::qWait(100);
+    }
+
+    // Which way the arrow in the first cell points, by the box of its pixels.
+    static QString ArrowShape(FaceConfigResult* dlg) { return ArrowShape(dlg->Table(), 0); }
+    static QString ArrowShape(QAbstractItemView* view, int row)
+    {
+        const QRect cell = view->visualRect(view->model()->index(row, 0)).adjusted(0, 0, 0, -2);
+        const QImage shot = shot_test::ScreenOf(view->viewport()).copy(cell);
+        const QColor back = shot.pixelColor(shot.width() - 2, 1);
+        QRect box;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qAbs(shot.pixelColor(x, y).lightness() - back.lightness()) > 40)
+                    box |= QRect(x, y, 1, 1);
+        if (box.isEmpty())
+            return QStringLiteral("none");
+        return box.width() > box.height() ? QStringLiteral("down") : QStringLiteral("right");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -120,6 +169,28 @@ private slots:
         QCOMPARE(Tasks()->Rows().size(), 31);
         QCOMPARE(QString::fromStdString(Tasks()->Rows().at(1).m_strDevName), QStringLiteral("IPC Lobby PTZ"));
         QTest::qWait(200);
+        // The names get the room, "Operation" keeps what its icons need; the
+        // unfolded member's arrow points down, a folded one's right; the
+        // device row below it in the page's dark shades.
+        QTableView* details = Tasks()->DetailTable();
+        QVERIFY(details->columnWidth(1) > details->columnWidth(3));
+        QVERIFY2(details->columnWidth(3) <= 150, qPrintable(QString::number(details->columnWidth(3))));
+        for (int row = 0; row < details->model()->rowCount(); ++row) {
+            const QString name = details->model()->index(row, 1).data().toString();
+            QVERIFY2(details->fontMetrics().horizontalAdvance(name) <= details->columnWidth(1) - 4, qPrintable(name));
+        }
+        QCOMPARE(ArrowShape(details, 0), QStringLiteral("down"));
+        QCOMPARE(ArrowShape(details, 2), QStringLiteral("right"));
+        const QImage shot = shot_test::ScreenOf(details->viewport());
+        const QRect device = details->visualRect(details->model()->index(1, 2));
+        QVERIFY2(shot.pixelColor(device.left() + 4, device.top() + 4).lightness() < 90,
+                 qPrintable(shot.pixelColor(device.left() + 4, device.top() + 4).name()));
+        // Remarks take the room of the task table, cut ones show whole as a tool tip.
+        for (int c : {1, 5, 6})
+            QVERIFY2(t->columnWidth(4) > t->columnWidth(c), qPrintable(QString::number(c)));
+        QVERIFY(t->columnWidth(6) <= 150);
+        for (int row = 0; row < t->rowCount(); ++row)
+            QCOMPARE(t->item(row, 4)->toolTip(), t->item(row, 4)->text());
         Shot(QStringLiteral("task_2_detail.png"));
     }
 
@@ -136,6 +207,7 @@ private slots:
             if (dlg->Rows().size() > 1)
                 errorText = QString::fromStdString(dlg->Rows().at(1).m_strErrInfo);
             QTest::qWait(200);
+            ReadableResultRows(dlg, errorText);
             Shot(dlg, QStringLiteral("task_5_result.png"));
             // Retry: another follow-up, whose result is closed.
             pSecond = new ModalAnswer("FaceConfigResult", [&](QDialog* d2) {

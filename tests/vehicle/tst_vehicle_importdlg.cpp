@@ -43,7 +43,8 @@ int CountOf(qint64 lLibId)
     return CServiceManager::GetInstance()->VehicleGetLibInfo(lLibId, lib) == 0 ? lib.nVehicleCount : -1;
 }
 
-QString WriteMembers(const QString& strPath, int nLines, bool bBadFirst)
+// nLines vehicles with plates of the prefix and their number.
+QString WriteMembers(const QString& strPath, int nLines, bool bBadFirst, const QString& strPrefix = "IMPD")
 {
     QFile file(strPath);
     if (!file.open(QIODevice::WriteOnly))
@@ -52,7 +53,7 @@ QString WriteMembers(const QString& strPath, int nLines, bool bBadFirst)
     if (bBadFirst)
         file.write(",Blue,,,,\r\n");
     for (int i = 0; i < nLines; ++i)
-        file.write(QStringLiteral("IMPD%1,Blue,,,,\r\n").arg(i).toUtf8());
+        file.write(QStringLiteral("%1%2,Blue,,,,\r\n").arg(strPrefix).arg(i).toUtf8());
     return strPath;
 }
 
@@ -85,7 +86,9 @@ private slots:
 
     void runToTheEnd()
     {
-        const QString strFile = WriteMembers(m_dir.filePath(QStringLiteral("small.csv")), 3, true);
+        // Plates of their own each run: a library holds a plate once.
+        const QStringList lstFiles{WriteMembers(m_dir.filePath(QStringLiteral("small.csv")), 3, true),
+                                   WriteMembers(m_dir.filePath(QStringLiteral("small2.csv")), 3, true, "IMPE")};
         VehicleImportDlg dlg(m_lLib);
         QSignalSpy refresh(&dlg, &VehicleImportDlg::RefreshLater);
         QList<COMMON_ID> lstAssigned;
@@ -101,7 +104,7 @@ private slots:
                 Qt::DirectConnection);
         test_notices::Notices notices;
         for (int nRun = 0; nRun < 2; ++nRun) {
-            dlg.SetFilePath(strFile);
+            dlg.SetFilePath(lstFiles.at(nRun));
             dlg.on_btnUpload_clicked();
             QVERIFY(!dlg.IsFinished());
             QTRY_VERIFY_WITH_TIMEOUT(dlg.IsFinished(), 10000);

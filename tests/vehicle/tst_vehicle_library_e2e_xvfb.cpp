@@ -37,6 +37,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
+#include "tests/notices_capture.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -259,6 +260,21 @@ void tst_VehicleLibraryE2e::batchAddWithNext()
     QCOMPARE(lst.front().strPicName, QStringLiteral("gate_car.jpg"));
     QVERIFY(!lst.front().baPicData.isEmpty());
     QVERIFY(lst.back().baPicData.isEmpty());
+
+    // The same plate again in this library: refused with its reason, the
+    // dialog stays with the input; a plate against the plate rules too.
+    VehicleLibBatchAddDlg again(CVehicleInfo(), true, m_lNew, Lib());
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    again.Plate()->Edit()->setText(QStringLiteral("GP0001"));
+    test_notices::Notices notices;
+    again.on_btnOk_clicked();
+    QVERIFY(again.isVisible());
+    QTRY_VERIFY(notices.Texts().contains(QStringLiteral("The plate number already exists in this library.")));
+    Settle();
+    QCOMPARE(CountOf(m_lNew), 2);
+    QCOMPARE(again.Plate()->Edit()->text(), QStringLiteral("GP0001"));
+    again.close();
 }
 
 void tst_VehicleLibraryE2e::narrowAndPage()
@@ -387,6 +403,10 @@ void tst_VehicleLibraryE2e::spoiltCopyListsItsLines()
     ba += "BIG001,Blue,Other,White,VehicleImage/huge.jpg,\r\n";
     ba += ",Blue,Other,White,,\r\n";
     ba += "OUT001,Blue,Other,White,../../outside.jpg,\r\n";
+    // A colour of no name, a plate against the plate rules, a plate twice.
+    ba += "PLAID1,Blue,Other,Plaid,,\r\n";
+    ba += "\"QU\"\"OTE\",Blue,Other,White,,\r\n";
+    ba += "DUP001,Blue,Other,White,,\r\nDUP001,Yellow,Other,White,,\r\n";
     QFile copy(strCopy);
     QVERIFY(copy.open(QIODevice::WriteOnly));
     copy.write(ba);
@@ -400,12 +420,20 @@ void tst_VehicleLibraryE2e::spoiltCopyListsItsLines()
     pDlg->on_btnUpload_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(pDlg->IsFinished(), 30000);
     QTableWidget* pTable = pDlg->FailedTable();
-    QCOMPARE(pTable->rowCount(), 3);
+    QCOMPARE(pTable->rowCount(), 6);
     QStringList lst;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < pTable->rowCount(); ++i)
         lst << pTable->item(i, 0)->text() + '|' + pTable->item(i, 5)->text();
-    QCOMPARE(lst, (QStringList{"BIG001|The image size exceeded the upper limit.",
-                               "|The vehicle plate number must not be empty.", "OUT001|Image not exist."}));
+    lst.sort();
+    // Sorted: "|" comes after the letters.
+    QCOMPARE(lst, (QStringList{
+                      "BIG001|The image size exceeded the upper limit.",
+                      "DUP001|The plate number already exists in this library.",
+                      "OUT001|The picture lies outside the folder of the file to import.",
+                      "PLAID1|Unknown vehicle color: use a name of the template's header.",
+                      "QU\"OTE|Invalid plate number: at most 14 characters, without quotes, separators, formula signs or "
+                      "control characters.",
+                      "|The vehicle plate number must not be empty."}));
     Shot(pDlg.get(), QStringLiteral("vehlib_5_import_failed_lines.png"));
     pDlg->close();
 }

@@ -11,6 +11,7 @@
 
 #include "framework/csv_reader.h"
 #include "framework/csv_writer.h"
+#include "framework/member_files.h"
 #include "svc/servicemanager.h"
 
 #include <QDir>
@@ -206,16 +207,26 @@ private slots:
         QTest::newRow("blank plate") << "  ,Red" << int(kEmptyPlate) << "  " << 3 << 0 << -1;
         QTest::newRow("comma in a quoted plate") << "\"AB,12\",Red" << 0 << "AB,12" << 3 << 0 << -1;
         QTest::newRow("quote in a quoted plate") << "\"AB\"\"12\",Red" << 0 << "AB\"12" << 3 << 0 << -1;
-        QTest::newRow("unknown colour: Other") << "ABC,red,,purple" << 0 << "ABC" << 19 << 19 << -1;
+        // A colour or type of none of the names is refused, not read as "Other".
+        QTest::newRow("unknown plate colour") << "ABC,red,,purple" << int(kUnknownPlateColor) << "ABC" << 0 << 0
+                                              << -1;
+        QTest::newRow("unknown vehicle colour") << "ABC,Blue,,Plaid" << int(kUnknownVehicleColor) << "ABC" << 4 << 0
+                                                << -1;
+        QTest::newRow("unknown plate type") << "ABC,Blue,Armoured,White" << int(kUnknownPlateType) << "ABC" << 4 << 1
+                                            << -1;
+        QTest::newRow("\"Other\" named") << "ABC,Other,Other,Other" << 0 << "ABC" << 19 << 19 << -1;
         QTest::newRow("photo of 2,097,152 bytes") << "P1,,,,VehicleImage/two_mib.jpg" << 0 << "P1" << 19 << 19
                                                   << 2097152;
         QTest::newRow("photo, backslash path") << "P1,,,,VehicleImage\\two_mib.jpg" << 0 << "P1" << 19 << 19
                                                << 2097152;
         QTest::newRow("photo of 2,097,153 bytes") << "P2,,,,VehicleImage/over.jpg" << 2099 << "P2" << 19 << 19 << -1;
         QTest::newRow("photo missing") << "P3,,,,VehicleImage/none.jpg" << 2145 << "P3" << 19 << 19 << -1;
-        QTest::newRow("photo outside the folder") << "P4,,,,../secret.jpg" << 2145 << "P4" << 19 << 19 << -1;
-        QTest::newRow("photo outside through the folder") << "P4,,,,VehicleImage/../../secret.jpg" << 2145 << "P4"
-                                                          << 19 << 19 << -1;
+        // A file outside the CSV's folder is refused as such, not as missing.
+        QTest::newRow("photo outside the folder") << "P4,,,,../secret.jpg" << int(MemberFiles::kPictureOutside)
+                                                  << "P4" << 19 << 19 << -1;
+        QTest::newRow("photo outside through the folder")
+            << "P4,,,,VehicleImage/../../secret.jpg" << int(MemberFiles::kPictureOutside) << "P4" << 19 << 19 << -1;
+        QTest::newRow("photo outside, missing") << "P4,,,,../none.jpg" << 2145 << "P4" << 19 << 19 << -1;
     }
     void readLine()
     {
@@ -273,12 +284,22 @@ private slots:
             << head + "C1\r\n,Red\r\nC3,,,,VehicleImage/over.jpg\r\nC4,,,,../secret.jpg\r\nC5\r\n" << L{}
             << qint64(7) << S{"C1", "C5"}
             << S{"|The vehicle plate number must not be empty.", "C3|The image size exceeded the upper limit.",
-                 "C4|Image not exist."}
+                 "C4|The picture lies outside the folder of the file to import."}
             << S{"Import finished."} << 2;
         QTest::newRow("a line the service refuses") << head + "D1\r\nD2\r\n" << L{0, 2127} << qint64(7)
                                                     << S{"D1", "D2"}
                                                     << S{"D2|Invalid image format. Only JPG is allowed."}
                                                     << S{"Import finished."} << 1;
+        QTest::newRow("plates the service refuses")
+            << head + "D1\r\nD2\r\n\"D\"\"3\"\r\n" << L{0, 7, 2} << qint64(7) << S{"D1", "D2", "D\"3"}
+            << S{"D2|The plate number already exists in this library.",
+                 "D\"3|Invalid plate number: at most 14 characters, without quotes, separators, formula signs or control characters."}
+            << S{"Import finished."} << 1;
+        QTest::newRow("a colour the template does not name")
+            << head + "K1,Plaid\r\nK2,Blue,,Plaid\r\n" << L{} << qint64(7) << S{}
+            << S{"K1|Unknown plate color: use a name of the template's header.",
+                 "K2|Unknown vehicle color: use a name of the template's header."}
+            << S{"Import finished."} << 0;
         QTest::newRow("library full at line 3")
             << head + "E1\r\nE2\r\nE3\r\nE4\r\n" << L{0, 0, 2105, 2105} << qint64(7)
             << S{"E1", "E2", "E3", "E4"} << S{} << S{"No more members allowed in this library.", "Import finished."}
@@ -456,8 +477,12 @@ private slots:
         QVERIFY(reader.ReadRecord(lstField));
         const Header h = ReadHeader(lstField);
         QVERIFY(h.IsValid());
+        const int nHeaderFields = lstField.size();
+        QCOMPARE(nHeaderFields, 5);
         int n = 0;
         while (reader.ReadRecord(lstField)) {
+            // Every line has the header's fields, no more.
+            QCOMPARE(lstField.size(), nHeaderFields);
             CVehicleInfo info;
             QCOMPARE(ReadLine(h, lstField, m_dir.filePath(QStringLiteral("out1")), info), 0);
             const CVehicleInfo& src = lst.at(n++);

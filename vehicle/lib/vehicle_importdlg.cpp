@@ -299,7 +299,7 @@ bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending,
         const int nIndex = static_cast<int>(static_cast<quint32>(res.lIndex & 0xffffffff));
         for (auto it = lstPending.begin(); it != lstPending.end(); ++it) {
             if (it->nIndex == nIndex) {
-                Fail(*it, TxtErrCode::GetInstance()->GetErrText(res.nResult));
+                Fail(*it, VehicleMemberCsv::CodeText(res.nResult));
                 lstPending.erase(it);
                 break;
             }

@@ -206,7 +206,7 @@ bool VehicleLibBatchAddDlg::Save()
     if (!m_bAdd) {
         info.lMemberId = m_lMemberId;
         if (const int nRet = EditVehicle(info)) {
-            FaceNotice::Error(nRet);
+            FaceNotice::Warn(VehicleMemberCsv::CodeText(nRet));
             return false;
         }
         return true;
@@ -222,7 +222,7 @@ bool VehicleLibBatchAddDlg::Save()
     }
     // Every refusal is shown with its own text; the form keeps its input.
     if (const int nResult = lstResult.front().nResult) {
-        FaceNotice::Error(nResult);
+        FaceNotice::Warn(VehicleMemberCsv::CodeText(nResult));
         return false;
     }
     return true;

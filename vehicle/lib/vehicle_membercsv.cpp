@@ -3,6 +3,7 @@
 #include "framework/csv_writer.h"
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/vehicle_form.h"
@@ -102,7 +103,7 @@ QStringList ExportFields(const CVehicleInfo& info, const QString& strPhotoCell)
 {
     return {QString::fromStdString(info.strPlateNo), VehicleForm::PlateColorText(info.nPlateColor),
             VehicleForm::PlateTypeText(info.nPlateType), VehicleForm::VehicleColorText(info.nVehicleColor),
-            strPhotoCell, QString()};
+            strPhotoCell};
 }
 
 QString PhotoFolderName()
@@ -146,14 +147,24 @@ int ReadLine(const Header& header, const QStringList& lstField, const QString& s
 {
     if (Has(lstField, header.nPos[COL_PLATE]))
         info.strPlateNo = Field(lstField, header.nPos[COL_PLATE]).toStdString();
-    if (Has(lstField, header.nPos[COL_PLATE_COLOR]))
+    // A name of no table is refused, not read as "Other"; an empty cell reads as "Other".
+    int nRefused = 0;
+    auto named = [&](int nCol, bool (*fnKnown)(const QString&), int nUnknown) {
+        const QString strField = Field(lstField, header.nPos[nCol]);
+        if (nRefused == 0 && !strField.isEmpty() && !fnKnown(strField))
+            nRefused = nUnknown;
+        return Has(lstField, header.nPos[nCol]) && (strField.isEmpty() || fnKnown(strField));
+    };
+    if (named(COL_PLATE_COLOR, &VehicleForm::IsColorName, kUnknownPlateColor))
         info.nPlateColor = VehicleForm::PlateColorCode(Field(lstField, header.nPos[COL_PLATE_COLOR]));
-    if (Has(lstField, header.nPos[COL_PLATE_TYPE]))
+    if (named(COL_PLATE_TYPE, &VehicleForm::IsPlateTypeName, kUnknownPlateType))
         info.nPlateType = VehicleForm::PlateTypeCode(Field(lstField, header.nPos[COL_PLATE_TYPE]));
-    if (Has(lstField, header.nPos[COL_VEHICLE_COLOR]))
+    if (named(COL_VEHICLE_COLOR, &VehicleForm::IsColorName, kUnknownVehicleColor))
         info.nVehicleColor = VehicleForm::VehicleColorCode(Field(lstField, header.nPos[COL_VEHICLE_COLOR]));
     if (QString::fromStdString(info.strPlateNo).trimmed().isEmpty())
         return kEmptyPlate;
+    if (nRefused != 0)
+        return nRefused;
     const QString strCell = Field(lstField, header.nPos[COL_IMAGE]).trimmed();
     if (strCell.isEmpty())
         return 0;
@@ -175,9 +186,25 @@ int ReadLine(const Header& header, const QStringList& lstField, const QString& s
 
 QString CodeText(int nCode)
 {
-    if (nCode == kEmptyPlate)
+    switch (nCode) {
+    case kEmptyPlate:
         return QCoreApplication::translate("VehicleImportBackground", "The vehicle plate number must not be empty.");
-    return TxtErrCode::GetInstance()->GetErrText(nCode);
+    case kUnknownPlateColor:
+        return QCoreApplication::translate("VehicleImportBackground", "Unknown plate color: use a name of the template's header.");
+    case kUnknownPlateType:
+        return QCoreApplication::translate("VehicleImportBackground", "Unknown plate type: use a name of the template's header.");
+    case kUnknownVehicleColor:
+        return QCoreApplication::translate("VehicleImportBackground", "Unknown vehicle color: use a name of the template's header.");
+    case MemberFiles::kPictureOutside:
+        return MemberFiles::OutsideText();
+    case SVC_ERR_INVALID_PARAM:
+        return QCoreApplication::translate(
+            "VehicleImportBackground", "Invalid plate number: at most 14 characters, without quotes, separators, formula signs or control characters.");
+    case SVC_ERR_EXISTS:
+        return QCoreApplication::translate("VehicleImportBackground", "The plate number already exists in this library.");
+    default:
+        return TxtErrCode::GetInstance()->GetErrText(nCode);
+    }
 }
 
 } // namespace VehicleMemberCsv

@@ -25,8 +25,12 @@ enum Column {
 
 // A photo of at most this many bytes is accepted.
 constexpr qint64 kMaxPhotoBytes = 2097152;
-// The line's own refusal: no plate number.
+// The line's own refusals: no plate number; a colour or plate type that
+// is none of the template's names (MemberFiles::kPictureOutside is -3).
 constexpr int kEmptyPlate = -2;
+constexpr int kUnknownPlateColor = -4;
+constexpr int kUnknownPlateType = -5;
+constexpr int kUnknownVehicleColor = -6;
 
 // The header text of a column in the display language and in English;
 // empty for other numbers. VehicleLibForm::GetTemplateColName gives the
@@ -38,8 +42,8 @@ QString EnglishColName(int nCol);
 QByteArray TemplateBytes();
 // The export's header fields (columns 0, 1, 2, 4, 5).
 QStringList ExportHeader();
-// A member's fields: plate, the three names, the photo cell and an empty
-// last field (every data line ends with a comma).
+// A member's fields under ExportHeader: plate, the three names and the
+// photo cell.
 QStringList ExportFields(const CVehicleInfo& info, const QString& strPhotoCell);
 // The photo cell of an exported photo file name.
 QString PhotoCell(const QString& strFileName);
@@ -59,12 +63,15 @@ Header ReadHeader(const QStringList& lstField);
 bool IsBlank(const QStringList& lstField);
 
 // One data line into info (fields the file lacks keep their defaults);
-// 0, or the code that refuses the line: kEmptyPlate, 2099 for a photo over
-// 2 MiB, 2145 for a photo cell that names no file inside the CSV's folder.
+// 0, or the code that refuses the line: kEmptyPlate, an unknown colour or
+// plate type, 2099 for a photo over 2 MiB, MemberFiles::kPictureOutside for
+// a relative photo cell that leads out of the CSV's folder, 2145 for one
+// that names no file.
 // An absolute photo path is used as given; the service decides whether the
 // bytes are a usable JPEG.
 int ReadLine(const Header& header, const QStringList& lstField, const QString& strCsvDir, CVehicleInfo& info);
-// The reason shown for a line's code.
+// The reason shown for a line's code, also for the service's answers on a
+// vehicle (2 a plate against the plate rules, 7 a plate the library holds).
 QString CodeText(int nCode);
 
 } // namespace VehicleMemberCsv

@@ -7,6 +7,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/progressbardialog.h"
+#include "framework/query_timebound.h"
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
@@ -542,6 +543,8 @@ void VehicleRecordPage::OnQueryDone()
         return;
     }
     m_cond = query->cond;
+    if (query->bNewSearch && !query->records.empty())
+        QueryTimeBound::CloseAt(m_cond, query->records.front().nSnapTime);
     m_ulTotal = query->total;
     m_bSearched = true;
     m_pDetail->ForgetRecord();

@@ -146,6 +146,52 @@ private slots:
         QCOMPARE(m_svc->BehaviorSearchStop(t, handle), 0);
     }
 
+    // Each picture shows the scene, the rule (the zone's red border or the
+    // yellow line) and a person at it; no two of a page alike.
+    void picturesShowRuleAndPerson_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("intrusion") << 904;
+        QTest::newRow("line crossing") << 905;
+    }
+    void picturesShowRuleAndPerson()
+    {
+        QFETCH(int, type);
+        const auto t = static_cast<tagAlarmType>(type);
+        unsigned handle = 0;
+        QCOMPARE(m_svc->BehaviorSearchStart(t, cond(buildingA(), kNow - kWeek, kNow), handle), 0);
+        QCOMPARE(pollDone(m_svc, t, handle), 0);
+        CBehaviorSearchResult res;
+        QCOMPARE(m_svc->BehaviorGetSearchData(t, CBehaviorSearchInfo(handle, 12, 0), res), 0);
+        QCOMPARE(int(res.lstPicData.size()), 12);
+        QSet<QByteArray> distinct;
+        for (const CBehaviorPicData& pic : res.lstPicData) {
+            QImage img;
+            QVERIFY(img.loadFromData(pic.baPicData, "JPG"));
+            int rule = 0, skin = 0;
+            QSet<QRgb> colours;
+            for (int y = 0; y < img.height(); ++y) {
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (type == 905 ? (c.red() > 200 && c.green() > 170 && c.blue() < 110)
+                                    : (c.red() > 180 && c.green() < 90 && c.blue() < 90))
+                        ++rule;
+                    if (c.red() > 150 && c.red() > c.green() + 15 && c.green() > c.blue() + 15 && c.blue() > 60
+                        && c.green() > 100)
+                        ++skin;
+                    if (x % 4 == 0 && y % 4 == 0)
+                        colours.insert(c.rgb() & 0xf0f0f0);
+                }
+            }
+            QVERIFY2(rule >= 100, qPrintable(QString::number(rule)));
+            QVERIFY2(skin >= 20, qPrintable(QString::number(skin)));
+            QVERIFY2(colours.size() >= 20, qPrintable(QString::number(colours.size())));
+            distinct.insert(pic.baPicData);
+        }
+        QVERIFY(distinct.size() >= 10);
+        QCOMPARE(m_svc->BehaviorSearchStop(t, handle), 0);
+    }
+
     void badConditions_data()
     {
         QTest::addColumn<int>("type");

@@ -168,6 +168,13 @@ private slots:
         QTest::newRow("15 characters") << QString(15, 'A') << QByteArray() << int(SVC_ERR_INVALID_PARAM);
         QTest::newRow("empty plate") << "" << QByteArray() << int(SVC_ERR_INVALID_PARAM);
         QTest::newRow("blank plate") << "  " << QByteArray() << int(SVC_ERR_INVALID_PARAM);
+        // The plate rules: no control characters, quotes, separators or formula marks.
+        QTest::newRow("blank and dash inside") << "AB-123 X" << QByteArray() << 0;
+        QTest::newRow("semicolon in the plate") << "AB;123" << QByteArray() << int(SVC_ERR_INVALID_PARAM);
+        QTest::newRow("quote in the plate") << "京A1\"345" << QByteArray() << int(SVC_ERR_INVALID_PARAM);
+        QTest::newRow("comma in the plate") << "京A1,345" << QByteArray() << int(SVC_ERR_INVALID_PARAM);
+        QTest::newRow("tab in the plate") << "京A1\t345" << QByteArray() << int(SVC_ERR_INVALID_PARAM);
+        QTest::newRow("formula sign") << "=1+2" << QByteArray() << int(SVC_ERR_INVALID_PARAM);
         QTest::newRow("photo") << "京A12346" << Jpeg() << 0;
         QTest::newRow("photo of 2,097,152 bytes") << "京A12347" << JpegOfSize(2097152) << 0;
         QTest::newRow("photo of 2,097,153 bytes") << "京A12348" << JpegOfSize(2097153) << int(SVC_ERR_PICTURE_SIZE);
@@ -274,15 +281,41 @@ private slots:
     }
 
     // The same plate twice is allowed: an export goes back into another library.
+    // A plate is there once in a library: a second one is refused with 7,
+    // in the same request or a later one; other libraries and the root,
+    // which gathers every vehicle, may hold it too.
+    void samePlateTwice_data()
+    {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("second");
+        QTest::addColumn<bool>("together");
+        QTest::addColumn<int>("rc");
+        QTest::newRow("one request, one library") << kStaff << kStaff << true << int(SVC_ERR_EXISTS);
+        QTest::newRow("two requests, one library") << kStaff << kStaff << false << int(SVC_ERR_EXISTS);
+        QTest::newRow("two libraries") << kStaff << kVisitors << false << 0;
+        QTest::newRow("the root") << kRoot << kRoot << false << 0;
+    }
     void samePlateTwice()
     {
-        const QList<qint64> ids = Add(m_svc, kStaff, {Vehicle("京A99999"), Vehicle("京A99999")});
-        QCOMPARE(ids.size(), 2);
-        QVERIFY(ids[0] != 0 && ids[1] != 0 && ids[0] != ids[1]);
+        QFETCH(qint64, first);
+        QFETCH(qint64, second);
+        QFETCH(bool, together);
+        QFETCH(int, rc);
+        std::list<CBatchTaskResult> results;
+        if (together) {
+            std::list<CVehicleInfo> both{Vehicle("京A99999", 4, 1, 1), Vehicle(" 京A99999 ", 4, 1, 2)};
+            QCOMPARE(m_svc->BatchAddVehicle(first, both, results), 0);
+            QCOMPARE(CodesOf(results), (QList<int>{0, rc}));
+        } else {
+            QCOMPARE(Add(m_svc, first, {Vehicle("京A99999")}).size(), 1);
+            std::list<CVehicleInfo> again{Vehicle("京A99999", 5, 2, 1)};
+            QCOMPARE(m_svc->BatchAddVehicle(second, again, results), 0);
+            QCOMPARE(CodesOf(results), (QList<int>{rc}));
+        }
         int total = 0;
         std::list<CVehicleInfo> page;
-        QCOMPARE(m_svc->VehicleQueryLib(Cond(0, 16, {{18, 5, "A99999"}}), kRoot, total, page), 0);
-        QCOMPARE(total, 2);
+        QCOMPARE(m_svc->VehicleQueryLib(Cond(0, 16, {{18, 5, "A99999"}}), second, total, page), 0);
+        QCOMPARE(total, rc == 0 && first == second ? 2 : 1);
     }
 
     // Past the library's limit every further vehicle answers 2105.
@@ -380,6 +413,12 @@ private slots:
         QTest::newRow("photo too large") << Member(5) << "京N33333" << JpegOfSize(2097153) << int(SVC_ERR_PICTURE_SIZE);
         QTest::newRow("photo not a JPEG") << Member(5) << "京N44444" << QByteArray("GIF89a....") << int(SVC_ERR_PICTURE_FORMAT);
         QTest::newRow("unknown member") << qint64(77) << "京N55555" << QByteArray() << int(SVC_ERR_NOT_FOUND);
+        QTest::newRow("quote in the plate") << Member(5) << "京N5\"555" << QByteArray() << int(SVC_ERR_INVALID_PARAM);
+        // Members 5 and 9 share "Suspects", 5 and 6 share only the root.
+        QTest::newRow("plate of another member of its library") << Member(5) << "@9" << QByteArray()
+                                                                << int(SVC_ERR_EXISTS);
+        QTest::newRow("plate of a member of another library") << Member(5) << "@6" << QByteArray() << 0;
+        QTest::newRow("its own plate again") << Member(5) << "@5" << QByteArray() << 0;
     }
     void editMember()
     {
@@ -387,6 +426,11 @@ private slots:
         QFETCH(QString, plate);
         QFETCH(QByteArray, photo);
         QFETCH(int, rc);
+        if (plate.startsWith(QLatin1Char('@'))) {
+            CVehicleInfo other;
+            QCOMPARE(m_svc->VehicleGetMemberInfo(Member(plate.mid(1).toInt()), other), 0);
+            plate = QString::fromStdString(other.strPlateNo);
+        }
         CVehicleInfo before;
         m_svc->VehicleGetMemberInfo(id, before);
         CVehicleInfo edit = before;

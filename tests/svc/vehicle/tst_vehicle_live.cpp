@@ -128,6 +128,9 @@ private slots:
         QCOMPARE(sent.lChannelId, qint64(kGateIn));
         QCOMPARE(sent.strChnName, std::string("Parking Gate In"));
         QCOMPARE(sent.nSnapTime, kNow);
+        // A car park gate's speed, in km/h.
+        QCOMPARE(sent.nSpeedUnit, 0);
+        QVERIFY2(sent.fSpeed >= 3 && sent.fSpeed <= 18, qPrintable(QString::number(sent.fSpeed)));
         QVERIFY(!sent.baSmallPicData.isEmpty());
         QVERIFY(sent.baBigPicData.isEmpty());   // the scene comes on demand
         if (member > 0) {

@@ -6,6 +6,7 @@
 #include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
+#include "svc/vehicle_testseam.h"
 #include "svc/vehicle/vehicle_pictures.h"
 
 #include <QImage>
@@ -89,6 +90,9 @@ private:
         QVERIFY(RunOnStore(
             m_dir->filePath(QStringLiteral("wallclient.db")),
             {QStringLiteral("DELETE FROM vehicle_records"),
+             // The demo's records count as generated up to now.
+             QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES ('vehicle_demo_filled_to', '%1')")
+                 .arg(kNow),
              recordSql(1, 0, 0, kNow - 100, kGateIn, "Gate In", "京A12345", 4, 9, 0, 0, 0),
              recordSql(2, 0, 0, kNow - 50, kGateOut, "Gate Out", "沪B50%_1", 5, 10, 1, 0, 0),
              recordSql(3, 0, 0, kNow - 50, kGateIn, "Gate In", "苏CA1234", 4, 9, 1, 0, 0),
@@ -483,6 +487,78 @@ private slots:
         QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 1), VEHICLE_RECORD_PASS, total, records), 0);
         QVERIFY(total >= before + 11);
         QVERIFY(records.front().nSnapTime > kNow);
+    }
+
+    // Plates the live view stores before the first search do not stand for
+    // the demo's history: the search still finds 30 days, and after a later
+    // start the days in between.
+    void historyBesideLivePlates_data()
+    {
+        QTest::addColumn<int>("daysLater");
+        QTest::newRow("first start") << 0;
+        QTest::newRow("start two days later") << 2;
+    }
+    void historyBesideLivePlates()
+    {
+        QFETCH(int, daysLater);
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        const N_TIME_T now = kNow + N_TIME_T(daysLater) * 86400;
+        if (daysLater > 0) {
+            QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 1), VEHICLE_RECORD_PASS, total, records), 0);
+            svc_test::SetClock([now] { return now; });
+            QCOMPARE(Restart(), 0);
+        }
+        QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        svc_test::SetVehicleGeneratorManual(true);
+        void* const pane = reinterpret_cast<void*>(quintptr(0x2010));
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateIn, pane), 1);
+        QCOMPARE(svc_test::RaiseVehicleResult(kGateIn, 0, "京Z00001"), 0);
+        m_svc->SmartSubscribeClear();
+        svc_test::SetVehicleGeneratorManual(false);
+        // The oldest day of the 30 and the days since the previous start.
+        const N_TIME_T firstDay = daysLater > 0 ? kNow + 1 : now - 30 * 86400 + 300;
+        const Items range{{5, 3, QString::number(firstDay)}, {5, 4, QString::number(firstDay + 86400)}};
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf(range, 0, 0), VEHICLE_RECORD_PASS, total, records), 0);
+        QVERIFY2(total >= 250, qPrintable(QString::number(total)));
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf(range, 0, 0), VEHICLE_RECORD_ALARM, total, records), 0);
+        QVERIFY2(total >= 1, qPrintable(QString::number(total)));
+        // The plate of the live view is there once, beside them.
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{18, 5, "京Z00001"}}, 0, 10), VEHICLE_RECORD_PASS, total,
+                                                records), 0);
+        QCOMPARE(total, 1u);
+    }
+
+    // The demo's plate cameras stand at car park gates: slow passages, in km/h.
+    void demoSpeeds()
+    {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        for (int kind : {int(VEHICLE_RECORD_PASS), int(VEHICLE_RECORD_ALARM)}) {
+            QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 1000), tagVehicleRecordType(kind), total, records),
+                     0);
+            QVERIFY(records.size() > 100);
+            for (const CVehicleRecordLogInfo& r : records) {
+                QCOMPARE(r.nSpeedUnit, 0);
+                QVERIFY2(r.fSpeed >= 3 && r.fSpeed <= 18, qPrintable(QString::number(r.fSpeed)));
+            }
+        }
+    }
+
+    // A store filled before the fill kept its mark gets the slots it lacks, no slot twice.
+    void olderStoreWithoutFillMark()
+    {
+        unsigned int before = 0, total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 0), VEHICLE_RECORD_PASS, before, records), 0);
+        m_svc->CleanupService();
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("DELETE FROM settings WHERE key = 'vehicle_demo_filled_to'"),
+                            QStringLiteral("DELETE FROM vehicle_records WHERE snap_time > %1").arg(kNow - 86400)}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 0), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(total, before);
     }
 
     void plateCameras_data()
