@@ -1,6 +1,7 @@
 #include "settingsarchive.h"
 
 #include "settingsrecords.h"
+#include "svc/core/privatefiles.h"
 #include "svc/core/secretbox.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -338,6 +339,8 @@ int CSettingsArchive::Export(CStore& store, const QString& file)
             return SVC_ERR_FAILED;
         }
     }
+    // Sealed passwords inside: the user's alone, as the data folder.
+    SvcPrivateFiles::Restrict(temp);
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temp);
         ARCHIVE_LOG(3, QStringLiteral("Cannot move the configuration archive to %1").arg(target));
