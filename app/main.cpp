@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QThread>
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -42,6 +43,10 @@ int PinyinCompare(const QString& a, const QString& b)
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_UNIX
+    // What the client writes (settings, dumps, exports) is its user's alone.
+    ::umask(077);
+#endif
     CCommonUtil::SetFolderName(argv);
     PrepareCrashReports();
     TerminationWatcher::Install();
@@ -81,6 +86,7 @@ int main(int argc, char* argv[])
     if (nRet != 0) {
         CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 5, "main",
                                 __LINE__, QStringLiteral("service starup failed"));
+        ReportStartupFailure(nRet, svc ? svc->StartupFailure() : QString());
         // Release what a half-done start may hold before ending with its code.
         if (svc)
             svc->CleanupService();

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -128,6 +129,18 @@ bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow)
     else
         MyMessagBox::ShowMsg(MyMessagBox::KindOk, strText);
     return true;
+}
+
+void ReportStartupFailure(int nCode, const QString& strReason, const std::function<void(const QString&)>& pfnShow)
+{
+    const QString strWhy = strReason.isEmpty() ? QStringLiteral("code %1").arg(nCode) : strReason;
+    std::fprintf(stderr, "wallclient: the service did not start (code %d): %s\n", nCode, qPrintable(strWhy));
+    std::fflush(stderr);
+    const QString strText = TxtRc::StartupFailedMessage(strWhy);
+    if (pfnShow)
+        pfnShow(strText);
+    else
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, strText);
 }
 
 QString SafeLanguageCode(const QString& strCode)

@@ -32,6 +32,12 @@ QString MakeDumpFilePath(QString& strBaseName);
 // message; empty: the program's message box (OK alone).
 bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow = {});
 
+// The service did not start: writes the reason to stderr and shows it in
+// the program's message box (OK alone) before the process ends. pfnShow
+// receives the message instead when given.
+void ReportStartupFailure(int nCode, const QString& strReason,
+                          const std::function<void(const QString&)>& pfnShow = {});
+
 // The language code as it may go into a file name: strCode when it has 2 to
 // 8 letters and nothing else, otherwise "Eng" (logged at level 3).
 QString SafeLanguageCode(const QString& strCode);

@@ -339,6 +339,11 @@ void TxtRc::SetDefaultButton(QPushButton* pButton)
     pButton->setDefault(true);
 }
 
+QString TxtRc::StartupFailedMessage(const QString& strReason)
+{
+    return tr("The program cannot start.") + QLatin1String("\n\n") + strReason;
+}
+
 QString TxtRc::CrashMessage(const QString& strPath)
 {
     return tr("The program ran into an error during its last run. Error info has been collected and saved.")

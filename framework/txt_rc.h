@@ -91,4 +91,7 @@ public:
     // The notice at the start after a crash, with the path of the collected
     // error information; the program goes on after it.
     static QString CrashMessage(const QString& strPath);
+    // The notice when the service does not start, with its reason; the
+    // program ends after it.
+    static QString StartupFailedMessage(const QString& strReason);
 };

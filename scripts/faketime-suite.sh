@@ -3,6 +3,8 @@
 # xvfb tests in their X servers) with the clock faked to several instants, so
 # that a test depending on the time of day or the date shows up:
 #   00:00:30, 06:00:00, 12:00:00, 19:10:00, 23:59:30 local time of FAKE_DATE,
+#   the leap day 2028-02-29 (06:00:00, 12:00:00, 23:59:30), the last day of
+#   February in a common year (2027-02-28 23:59:30),
 #   and across the daylight-saving changes of Europe/Berlin
 #   (2026-03-29 01:59:30 CET, 2026-10-25 02:59:30 CEST).
 # The faked clock keeps running from each instant (an offset to the real
@@ -46,6 +48,10 @@ INSTANTS=(
   "|$FAKE_DATE 12:00:00|12:00:00"
   "|$FAKE_DATE 19:10:00|19:10:00"
   "|$FAKE_DATE 23:59:30|23:59:30"
+  "|2028-02-29 06:00:00|2028-02-29 06:00:00 (leap day)"
+  "|2028-02-29 12:00:00|2028-02-29 12:00:00 (leap day)"
+  "|2028-02-29 23:59:30|2028-02-29 23:59:30 (leap day)"
+  "|2027-02-28 23:59:30|2027-02-28 23:59:30 (end of February)"
   "Europe/Berlin|2026-03-29 01:59:30 CET|Europe/Berlin 2026-03-29 01:59:30 (to summer time)"
   "Europe/Berlin|2026-10-25 02:59:30 CEST|Europe/Berlin 2026-10-25 02:59:30 (to winter time)"
 )

@@ -41,6 +41,9 @@ public:
 
     int StartupService();
     void CleanupService();
+    // Why the last StartupService failed, as its log line says; empty after
+    // a start that succeeded.
+    QString StartupFailure() const;
 
     // Notices.
     int AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEventGroup group);

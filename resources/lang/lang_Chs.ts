@@ -16415,6 +16415,10 @@
         <translation>程序上次运行时出错，错误信息已收集并保存。</translation>
     </message>
     <message>
+        <source>The program cannot start.</source>
+        <translation>程序无法启动。</translation>
+    </message>
+    <message>
         <source>Please click OK to continue.</source>
         <translation>请点击确定继续。</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "privatefiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <cerrno>
@@ -58,6 +59,28 @@ void RestrictDatabase(const QString& databaseFile)
     Restrict(databaseFile);
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         Restrict(databaseFile + QLatin1String(suffix));
+}
+
+void RestrictTree(const QString& path)
+{
+    RestrictFolder(path);
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink())
+            continue;
+        if (info.isDir())
+            RestrictFolder(entry);
+        else
+            Restrict(entry);
+    }
+}
+
+void RestrictNewFiles()
+{
+    ::umask(S_IRWXG | S_IRWXO);
 }
 
 } // namespace SvcPrivateFiles

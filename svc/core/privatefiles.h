@@ -20,5 +20,11 @@ bool MakeFile(const QString& path);
 void Restrict(const QString& path);
 // The database file and SQLite's companion files beside it.
 void RestrictDatabase(const QString& databaseFile);
+// RestrictFolder on the folder and every folder below it, Restrict on every
+// file; links are left alone.
+void RestrictTree(const QString& path);
+// Files and folders the process creates from now on are its user's alone
+// (umask 077).
+void RestrictNewFiles();
 
 } // namespace SvcPrivateFiles

@@ -29,6 +29,8 @@
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/site/sitefile.h"
+
+#include <QMutex>
 #include "svc/visualserver/visualserver.h"
 #include "svc/face/face_templateserver.h"
 #include "svc/wall/sceneplanrun.h"
@@ -304,9 +306,30 @@ void StartVisualServer()
 
 } // namespace
 
+namespace {
+
+QMutex g_startupFailureMutex;
+QString g_startupFailure;
+
+void setStartupFailure(const QString& why)
+{
+    QMutexLocker lock(&g_startupFailureMutex);
+    g_startupFailure = why;
+}
+
+} // namespace
+
+QString CServiceManager::StartupFailure() const
+{
+    QMutexLocker lock(&g_startupFailureMutex);
+    return g_startupFailure;
+}
+
 int CServiceManager::StartupService()
 {
+    setStartupFailure(QString());
     if (int rc = CFailureInjector::Take("StartupService")) {
+        setStartupFailure(QStringLiteral("Service start-up refused with code %1").arg(rc));
         SVC_LOG(5, QStringLiteral("Service start-up refused with code %1").arg(rc));
         return rc;
     }
@@ -315,18 +338,17 @@ int CServiceManager::StartupService()
         return SVC_OK;
 
     const QString dataPath = CCommonUtil::GetDefaultDataPath();
-    // Earlier versions left the data folder and its files readable by all.
-    SvcPrivateFiles::RestrictFolder(dataPath);
+    // What the client writes is its user's alone; earlier versions left the
+    // data folder and its files readable by all.
+    SvcPrivateFiles::RestrictNewFiles();
+    SvcPrivateFiles::RestrictTree(dataPath);
     SvcPrivateFiles::Restrict(CSecretBox::KeyFilePath());
-    const QString logDir = dataPath + QStringLiteral("log");
-    SvcPrivateFiles::RestrictFolder(logDir);
-    for (const QString& name : QDir(logDir).entryList(QDir::Files))
-        SvcPrivateFiles::Restrict(logDir + QLatin1Char('/') + name);
     const QString dbFile = dataPath + QStringLiteral("wallclient.db");
     std::unique_ptr<CStore> store(new CStore(dbFile));
     int rc = store->Open();
+    QString why;
     if (rc == SVC_OK)
-        rc = CSiteFile::SeedIfEmpty(*store, CCommonUtil::GetSiteFilePath());
+        rc = CSiteFile::SeedIfEmpty(*store, CCommonUtil::GetSiteFilePath(), &why);
     // The demo's plate cameras and libraries; a failure leaves them.
     if (rc == SVC_OK && CVehicleStore::KeepDemoSeeded(*store) != SVC_OK)
         SVC_LOG(4, QStringLiteral("The demo plate cameras and libraries were not set up"));
@@ -335,7 +357,9 @@ int CServiceManager::StartupService()
         rc = store->DeviceStatuses(statuses);
     if (rc != SVC_OK) {
         store->Close();
-        SVC_LOG(5, QStringLiteral("Service start-up failed with code %1 (database %2)").arg(rc).arg(dbFile));
+        const QString failed = QStringLiteral("Service start-up failed with code %1 (database %2)").arg(rc).arg(dbFile);
+        SVC_LOG(5, failed);
+        setStartupFailure(why.isEmpty() ? failed : why);
         return rc;
     }
     {

@@ -158,6 +158,19 @@ private:
     QHash<QTcpSocket*, QByteArray> m_requests;
 };
 
+namespace {
+
+std::atomic<bool> g_stopAtExit{false};
+
+// Runs when the application object ends: the thread must not outlive it.
+void stopAtExit()
+{
+    g_stopAtExit = false;
+    CFaceTemplateServer::Instance().Stop();
+}
+
+} // namespace
+
 CFaceTemplateServer::~CFaceTemplateServer()
 {
     Stop();
@@ -288,6 +301,8 @@ bool CFaceTemplateServer::Start(int nPort, const QString& strWebFolder)
     m_pWorker = pWorker;
     m_nPort = nListened;
     m_strFolder = strWebFolder;
+    if (QCoreApplication::instance() && !g_stopAtExit.exchange(true))
+        qAddPostRoutine(stopAtExit);
     return true;
 }
 

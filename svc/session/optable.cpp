@@ -56,6 +56,7 @@ const std::vector<OpRow>& table()
         row("ModifyLoginDev", kDevManage),
         row("DelLoginDev", kDevManage),
         // Users and roles (the operations check levels and grants too).
+        row("UserGetList", kUserManage),
         row("UserAddElement", kUserManage, 9),
         row("UserModifyElement", kUserManage, 11),
         row("UserDelElements", kUserManage, 10),
@@ -137,6 +138,9 @@ const std::vector<OpRow>& table()
         row("PicAddElement", kEmapEdit, 151),
         row("PicDelElements", kEmapEdit, 153),
         row("EmapSetDefaultIcon", kEmapEdit, 156),
+        // The maps and pictures read any e-map right.
+        anyOf("EmapGetHotZone", kEmapEdit, kEmapView),
+        anyOf("PicQueryElement", kEmapEdit, kEmapView),
         // Door access control.
         byArgs("DoorSetCommand", kDoorControl, -1, 290),
         row("AcsFindInoutRecord", kAcsRecords),
@@ -176,6 +180,7 @@ const std::vector<OpRow>& table()
         row("BehaviorGetSearchData", kBehaviour),
         row("BehaviorSearchStop", kBehaviour),
         // Alarm plans and the sub-types their groups offer.
+        row("AlarmGetAllPlans", kAlarmConfig),
         row("AlarmAddPlan", kAlarmConfig, 220),
         row("AlarmModifyPlan", kAlarmConfig, 221),
         row("AlarmDelPlan", kAlarmConfig, 222),

@@ -4,7 +4,8 @@
 // operation opens its call with its name (SVC_CALL); a call whose row asks a
 // right the session's user lacks answers 5070 before the operation runs.
 // Operations without a row read or change nothing of the installation; the
-// reads of the face libraries have rows too (any face right).
+// reads of the face and vehicle libraries, maps, alarm plans and users have
+// rows too (the right of their page).
 
 #include <QString>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "settingsarchive.h"
 
 #include "settingsrecords.h"
+#include "svc/core/privatefiles.h"
 #include "svc/core/secretbox.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -22,6 +23,8 @@
 
 #include <cstdio>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -93,6 +96,94 @@ QStringList folderKeys(int type)
     if (type == SYSCFG_RECORD)
         return {QStringLiteral("localPath"), QStringLiteral("downloadPath")};
     return {};
+}
+
+QStringList soundKeys(int type)
+{
+    if (type == SYSCFG_ALARM)
+        return {QStringLiteral("file"), QStringLiteral("motionFile"), QStringLiteral("offlineFile"),
+                QStringLiteral("tamperFile"), QStringLiteral("inputFile"), QStringLiteral("otherFile")};
+    return {};
+}
+
+// What an archive's path can be on this workstation.
+enum class PathUse { Usable, Missing, Refused };
+
+// Trees of the system where no folder of the client belongs, even for root.
+bool inSystemTree(const QString& clean)
+{
+    static const char* const trees[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
+                                        "/proc", "/run", "/sbin", "/sys", "/usr", "/var"};
+    if (clean == QLatin1String("/var/tmp") || clean.startsWith(QLatin1String("/var/tmp/")))
+        return false;
+    for (const char* t : trees) {
+        const QLatin1String tree(t);
+        if (clean == tree || clean.startsWith(tree + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+// A folder is usable when it is one the user may write, or could be made
+// under one; nothing is made here. Missing when a file stands in its way.
+PathUse folderUse(const QString& folder, QString& why)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return PathUse::Missing;
+    QString probe = QDir::cleanPath(folder);
+    QString tail;
+    struct stat st;
+    while (::stat(QFile::encodeName(probe).constData(), &st) != 0) {
+        const int slash = probe.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0) {
+            probe = QStringLiteral("/");
+            break;
+        }
+        tail.prepend(probe.mid(slash));
+        probe.truncate(slash);
+    }
+    if (::stat(QFile::encodeName(probe).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return PathUse::Missing;
+    const QString real = QFileInfo(probe).canonicalFilePath();
+    if (real.isEmpty() || inSystemTree(QDir::cleanPath(real + tail))) {
+        why = QStringLiteral("folder %1 is a system folder").arg(folder);
+        return PathUse::Refused;
+    }
+    if (::access(QFile::encodeName(real).constData(), W_OK | X_OK) != 0) {
+        why = QStringLiteral("folder %1 is not writable").arg(folder);
+        return PathUse::Refused;
+    }
+    return PathUse::Usable;
+}
+
+// A sound is a regular WAVE file named by its absolute path. Missing when
+// there is nothing at that path on this workstation.
+PathUse soundUse(const QString& file, QString& why)
+{
+    if (file.isEmpty())
+        return PathUse::Usable;
+    if (!QDir::isAbsolutePath(file) || file.contains(QChar(0))) {
+        why = QStringLiteral("sound %1 is no absolute path").arg(file);
+        return PathUse::Refused;
+    }
+    const QByteArray native = QFile::encodeName(file);
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0)
+        return PathUse::Missing;
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = QStringLiteral("sound %1 is no regular file").arg(file);
+        return PathUse::Refused;
+    }
+    QFile f(file);
+    QByteArray head;
+    if (f.open(QIODevice::ReadOnly))
+        head = f.read(12);
+    if (!file.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) || head.size() < 12 || !head.startsWith("RIFF")
+        || head.mid(8, 4) != "WAVE") {
+        why = QStringLiteral("sound %1 is no WAVE file").arg(file);
+        return PathUse::Refused;
+    }
+    return PathUse::Usable;
 }
 
 // A record class's storage, for the check of an entry.
@@ -248,6 +339,8 @@ int CSettingsArchive::Export(CStore& store, const QString& file)
             return SVC_ERR_FAILED;
         }
     }
+    // Sealed passwords inside: the user's alone, as the data folder.
+    SvcPrivateFiles::Restrict(temp);
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temp);
         ARCHIVE_LOG(3, QStringLiteral("Cannot move the configuration archive to %1").arg(target));
@@ -360,13 +453,21 @@ int CSettingsArchive::Import(CStore& store, const QString& file)
                 o.insert(key, here.value(key));
             }
         }
-        for (const QString& key : folderKeys(type)) {
-            const QString folder = o.value(key).toString();
-            if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir().mkpath(folder)) {
-                ARCHIVE_LOG(3, QStringLiteral("A folder of record %1 cannot be made here; this installation keeps "
-                                              "its own")
-                                   .arg(type));
-                o.insert(key, here.value(key));
+        // Paths are checked as they are; nothing is made before the whole
+        // archive is accepted.
+        for (const bool sound : {false, true}) {
+            for (const QString& key : sound ? soundKeys(type) : folderKeys(type)) {
+                const QString path = o.value(key).toString();
+                QString why;
+                const PathUse use = sound ? soundUse(path, why) : folderUse(path, why);
+                if (use == PathUse::Refused)
+                    return refuse(QStringLiteral("record %1: %2").arg(type).arg(why));
+                if (use == PathUse::Missing) {
+                    ARCHIVE_LOG(3, QStringLiteral("A path of record %1 is not usable here; this installation keeps "
+                                                  "its own")
+                                       .arg(type));
+                    o.insert(key, here.value(key));
+                }
             }
         }
         QString stored;

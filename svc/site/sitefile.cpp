@@ -1281,16 +1281,21 @@ int CSiteFile::Seed(CStore& store, const QJsonObject& siteObject, const QString&
     return SVC_OK;
 }
 
-int CSiteFile::SeedIfEmpty(CStore& store, const QString& file)
+int CSiteFile::SeedIfEmpty(CStore& store, const QString& file, QString* why)
 {
+    auto fail = [why](int rc, const QString& text) {
+        SITE_LOG(5, text);
+        if (why)
+            *why = text;
+        return rc;
+    };
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     QString error;
     bool empty = false;
     if (!storeIsEmpty(db, empty, error)) {
-        SITE_LOG(5, QStringLiteral("Cannot inspect the store: %1").arg(error));
-        return SVC_ERR_DB_OPERATE;
+        return fail(SVC_ERR_DB_OPERATE, QStringLiteral("Cannot inspect the store: %1").arg(error));
     }
     if (!empty) {
         addMissingAudio(db, file);
@@ -1301,25 +1306,21 @@ int CSiteFile::SeedIfEmpty(CStore& store, const QString& file)
 
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        SITE_LOG(5, QStringLiteral("Cannot read the site file %1: %2").arg(file, in.errorString()));
-        return SVC_ERR_FAILED;
+        return fail(SVC_ERR_FAILED, QStringLiteral("Cannot read the site file %1: %2").arg(file, in.errorString()));
     }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        SITE_LOG(5, QStringLiteral("The site file %1 is not valid JSON: %2 at offset %3")
-                        .arg(file, parseError.errorString())
-                        .arg(parseError.offset));
-        return SVC_ERR_FAILED;
+        return fail(SVC_ERR_FAILED, QStringLiteral("The site file %1 is not valid JSON: %2 at offset %3")
+                                        .arg(file, parseError.errorString())
+                                        .arg(parseError.offset));
     }
     if (!doc.isObject()) {
-        SITE_LOG(5, QStringLiteral("The site file %1 is not a JSON object").arg(file));
-        return SVC_ERR_FAILED;
+        return fail(SVC_ERR_FAILED, QStringLiteral("The site file %1 is not a JSON object").arg(file));
     }
     const int rc = Seed(store, doc.object(), file, error);
     if (rc != SVC_OK) {
-        SITE_LOG(5, QStringLiteral("The site file %1 was not loaded: %2").arg(file, error));
-        return rc;
+        return fail(rc, QStringLiteral("The site file %1 was not loaded: %2").arg(file, error));
     }
     SITE_LOG(2, QStringLiteral("Seeded the store from the site file %1").arg(file));
     return SVC_OK;

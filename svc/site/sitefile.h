@@ -26,8 +26,9 @@ public:
 
     // Seeds the store from the file when it holds no installation yet.
     // 0 when seeded or nothing to do; 1 for a missing or malformed file;
-    // 1001 when writing failed. Every failure is logged with the file name.
-    static int SeedIfEmpty(CStore& store, const QString& file);
+    // 1001 when writing failed. Every failure is logged with the file name;
+    // why, when given, receives the logged text.
+    static int SeedIfEmpty(CStore& store, const QString& file, QString* why = nullptr);
 
     // Checks and writes a parsed document. sourceName appears in messages.
     static int Seed(CStore& store, const QJsonObject& site, const QString& sourceName, QString& error);

@@ -89,7 +89,7 @@ int CLocalFile::Read(const QString& path, CLocalFileInfo& info)
     if (!haveChannel || !haveBegin || !haveEnd || read.nEnd < read.nBegin)
         return 8013;
     // Millisecond arithmetic on the span stays far from overflowing.
-    if (read.nBegin < 0 || read.nEnd > kMaxTime)
+    if (read.nBegin < 0 || read.nEnd > kMaxTime || read.nEnd - read.nBegin > kMaxLength)
         return 8013;
     info = read;
     return SVC_OK;

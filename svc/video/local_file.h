@@ -22,10 +22,13 @@ public:
     // Times a recording may have (seconds since 1970): up to the start of
     // 2100. A file with begin or end outside 0..kMaxTime is refused.
     static constexpr N_TIME_T kMaxTime = 4102444800LL;
+    // The longest span: its length in seconds fits an int.
+    static constexpr N_TIME_T kMaxLength = 2147483647LL;
 
     // 0, or 6 when the file cannot be written. size: bytes written.
     static int Write(const QString& path, const CLocalFileInfo& info, qint64* size = nullptr);
     // 0; 5009 when the file does not exist; 8013 when it is no such recording
-    // (also: begin after end, or a time outside 0..kMaxTime).
+    // (also: begin after end, a time outside 0..kMaxTime or a span longer
+    // than kMaxLength).
     static int Read(const QString& path, CLocalFileInfo& info);
 };

@@ -435,8 +435,12 @@ private slots:
         QCOMPARE(m_svc->InitAlarmSubType(none, none), int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(m_svc->RemoveAlarmSubType(1), int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(svc_test::StoreFingerprint(), before);
-        // Reading stays open.
+        // Reading asks the right of the plan page too.
         std::list<CAlarmPlanInfo> all;
+        QCOMPARE(m_svc->AlarmGetAllPlans(all), int(SVC_ERR_NO_PERMISSION));
+        QVERIFY(all.empty());
+        QCOMPARE(m_svc->SessionLogout(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
         QCOMPARE(m_svc->AlarmGetAllPlans(all), 0);
         QCOMPARE(int(all.size()), 2);
     }

@@ -106,14 +106,18 @@ private:
     }
     qint64 idOf(const char* name)
     {
+        // A session without the user right finds them in the list read
+        // before by a manager.
         std::list<CUserBean> users;
-        m_svc->UserGetList(users);
+        if (m_svc->UserGetList(users) != 0)
+            users = m_known;
         for (const CUserBean& u : users) {
             if (u.strUserName == name)
                 return u.lUserId;
         }
         return -1;
     }
+    std::list<CUserBean> m_known;
     int runOp(Op op);
 
     qint64 m_guardRole = 0;   // holds user management and channel A at level 2
@@ -309,18 +313,22 @@ void tst_Users::rightsMatrix()
     QFETCH(QString, password);
     QFETCH(int, op);
     QFETCH(int, rc);
-    QCOMPARE(login(user.toStdString(), password.toStdString()), 0);
+    // The users and roles as the super administrator reads them (the list
+    // of users asks the user management right).
+    auto read = [this](std::list<CUserBean>& users, std::list<CRoleBean>& roles) {
+        return login("root", kRootPwd) == 0 && m_svc->UserGetList(users) == 0 && m_svc->getRoleList(roles) == 0;
+    };
     std::list<CUserBean> before;
     std::list<CRoleBean> rolesBefore;
-    QCOMPARE(m_svc->UserGetList(before), 0);
-    QCOMPARE(m_svc->getRoleList(rolesBefore), 0);
+    QVERIFY(read(before, rolesBefore));
+    m_known = before;
+    QCOMPARE(login(user.toStdString(), password.toStdString()), 0);
     QCOMPARE(runOp(static_cast<Op>(op)), rc);
     if (rc != 0) {
         // A refusal changes nothing.
         std::list<CUserBean> after;
         std::list<CRoleBean> rolesAfter;
-        QCOMPARE(m_svc->UserGetList(after), 0);
-        QCOMPARE(m_svc->getRoleList(rolesAfter), 0);
+        QVERIFY(read(after, rolesAfter));
         QCOMPARE(after.size(), before.size());
         QCOMPARE(rolesAfter.size(), rolesBefore.size());
         auto b = before.begin();

@@ -7,6 +7,7 @@
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -116,6 +117,9 @@ private slots:
     void refused_data();
     void refused();
     void folderThatCannotBeMade();
+    void hostilePathsChangeNothing_data();
+    void hostilePathsChangeNothing();
+    void soundAndFoldersOfThisWorkstationTaken();
     void operatorRefused_data();
     void operatorRefused();
 
@@ -124,6 +128,8 @@ private:
     QString file(const QString& name) const { return m_dir->path() + QStringLiteral("/") + name; }
     // A valid archive of this installation, its entries.
     QList<Entry> exported();
+    // The exported archive with the given keys of records changed.
+    QList<Entry> exportedWith(const QList<QPair<int, QPair<QString, QJsonValue>>>& changes);
 };
 
 void tst_SettingsArchive::init()
@@ -145,6 +151,46 @@ QList<Entry> tst_SettingsArchive::exported()
         return {};
     return readZip(out);
 }
+
+QList<Entry> tst_SettingsArchive::exportedWith(const QList<QPair<int, QPair<QString, QJsonValue>>>& changes)
+{
+    QList<Entry> entries = exported();
+    for (Entry& e : entries) {
+        QJsonObject o = QJsonDocument::fromJson(e.data).object();
+        for (const auto& c : changes)
+            if (e.name == QStringLiteral("records/%1.json").arg(c.first))
+                o.insert(c.second.first, c.second.second);
+        if (e.name.startsWith(QLatin1String("records/")))
+            e.data = QJsonDocument(o).toJson();
+    }
+    return entries;
+}
+
+namespace {
+
+// Every folder below root, relative to it.
+QStringList folderTree(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+bool writeFile(const QString& file, const QByteArray& data)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray waveHeader()
+{
+    return QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) + QByteArray(28, '\0');
+}
+
+} // namespace
 
 void tst_SettingsArchive::roundTripAppliedAtNextLogin()
 {
@@ -348,6 +394,83 @@ void tst_SettingsArchive::folderThatCannotBeMade()
     QCOMPARE(m_svc->GetSysConfig(SYSCFG_SNAPSHOT, s), int(SVC_OK));
     QCOMPARE(s.nSnapCount, 7);
     QCOMPARE(s.strSavePath, mine.strSavePath);
+}
+
+void tst_SettingsArchive::hostilePathsChangeNothing_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("sound /etc/shadow") << int(SYSCFG_ALARM) << "file" << "/etc/shadow" << "no WAVE file";
+    QTest::newRow("sound /dev/zero") << int(SYSCFG_ALARM) << "motionFile" << "/dev/zero" << "no regular file";
+    QTest::newRow("sound ../../x.wav") << int(SYSCFG_ALARM) << "otherFile" << "../../x.wav" << "no absolute path";
+    QTest::newRow("sound named .wav, no WAVE") << int(SYSCFG_ALARM) << "inputFile" << "<dir>/fake.wav"
+                                               << "no WAVE file";
+    QTest::newRow("sound a folder") << int(SYSCFG_ALARM) << "tamperFile" << "<dir>/" << "no regular file";
+    QTest::newRow("download /etc/cron.d/") << int(SYSCFG_RECORD) << "downloadPath" << "/etc/cron.d/"
+                                           << "system folder";
+    QTest::newRow("download under /usr/lib") << int(SYSCFG_RECORD) << "downloadPath" << "/usr/lib/wallclient-archive-check/"
+                                             << "system folder";
+    QTest::newRow("local records under /etc by a link") << int(SYSCFG_RECORD) << "localPath" << "<dir>/etclink/wallclient-archive-check/"
+                                                        << "system folder";
+    QTest::newRow("later record out of range") << int(SYSCFG_ALARM) << "before" << "-1" << "not valid";
+}
+
+void tst_SettingsArchive::hostilePathsChangeNothing()
+{
+    QFETCH(int, type);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+    QVERIFY(writeFile(file(QStringLiteral("fake.wav")), "not a sound at all"));
+    QVERIFY(QFile::link(QStringLiteral("/etc"), file(QStringLiteral("etclink"))));
+    value.replace(QLatin1String("<dir>"), m_dir->path());
+    const QJsonValue v = key == QLatin1String("before") ? QJsonValue(value.toInt()) : QJsonValue(value);
+    // The snapshot folder (record 2) is checked before the hostile record.
+    const QString made = file(QStringLiteral("made/by/import/"));
+    const QList<Entry> entries = exportedWith({{int(SYSCFG_SNAPSHOT), {QStringLiteral("path"), made}},
+                                               {type, {key, v}}});
+    const QString in = file(QStringLiteral("hostile.zip"));
+    QVERIFY(writeZip(in, entries));
+    const QStringList tree = folderTree(m_dir->path());
+    const QByteArray before = svc_test::StoreFingerprint();
+    svc_test::StartLogCapture();
+    QCOMPARE(m_svc->ImportSysConfig(in), int(SVC_ERR_INVALID_PARAM));
+    const QList<svc_test::LogLine> lines = svc_test::CapturedLog();
+    svc_test::StopLogCapture();
+    // A folder made in a system tree is taken away again before the check.
+    const bool systemMade = QDir().rmdir(QStringLiteral("/usr/lib/wallclient-archive-check"))
+                            || QDir().rmdir(QStringLiteral("/etc/wallclient-archive-check"));
+    QVERIFY(!systemMade);
+    QCOMPARE(folderTree(m_dir->path()), tree);
+    QVERIFY(!QFileInfo::exists(made));
+    QCOMPARE(svc_test::StoreFingerprint(), before);
+    bool told = false;
+    for (const svc_test::LogLine& l : lines)
+        told = told || (l.text.contains(QStringLiteral("record %1").arg(type)) && l.text.contains(reason));
+    QVERIFY2(told, qPrintable(reason));
+}
+
+void tst_SettingsArchive::soundAndFoldersOfThisWorkstationTaken()
+{
+    const QString sound = file(QStringLiteral("bell.WAV"));
+    QVERIFY(writeFile(sound, waveHeader()));
+    const QString downloads = file(QStringLiteral("new/downloads/"));
+    const QList<Entry> entries = exportedWith({{int(SYSCFG_ALARM), {QStringLiteral("motionFile"), sound}},
+                                               {int(SYSCFG_RECORD), {QStringLiteral("downloadPath"), downloads}}});
+    const QString in = file(QStringLiteral("good.zip"));
+    QVERIFY(writeZip(in, entries));
+    QCOMPARE(m_svc->ImportSysConfig(in), int(SVC_OK));
+    QVERIFY(!QFileInfo::exists(downloads));
+    QCOMPARE(m_svc->SessionLogout(), int(SVC_OK));
+    QVERIFY(loginAdmin());
+    CAlarmParam a;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_ALARM, a), int(SVC_OK));
+    QCOMPARE(QString::fromStdString(a.strMotionDetectSound), sound);
+    CRecordCfgParam r;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_RECORD, r), int(SVC_OK));
+    QCOMPARE(r.strDownloadPath, downloads);
 }
 
 void tst_SettingsArchive::operatorRefused_data()

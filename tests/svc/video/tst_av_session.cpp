@@ -66,6 +66,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void fileTimesAtTheLimits();
+    void longestSpanPlays();
     void sessionTimesSaturate_data();
     void sessionTimesSaturate();
     void liveLostWhenChannelGoesOffline();
@@ -432,6 +433,10 @@ void tst_AvSession::badFiles_data()
         << 8013;
     QTest::newRow("before 1970") << QByteArray("WCREC 1\nchannel=1\nbegin=-1\nend=50\n\n") << true << 8013;
     QTest::newRow("after 2099") << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=4102444801\n\n") << true << 8013;
+    QTest::newRow("span of 2^31 s")
+        << QByteArray("WCREC 1\nchannel=1\nbegin=1000000000\nend=3147483648\n\n") << true << 8013;
+    QTest::newRow("span 1970 to 2100")
+        << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=4102444800\n\n") << true << 8013;
 }
 
 void tst_AvSession::badFiles()
@@ -455,6 +460,26 @@ void tst_AvSession::badFiles()
     int length = 5;
     QCOMPARE(m_svc->AvGetFileTime(kWnd, length), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(length, 0);
+}
+
+// The longest span a file may carry plays and seeks to its middle.
+void tst_AvSession::longestSpanPlays()
+{
+    const QString path = m_dir->path() + QStringLiteral("/long.ts");
+    CLocalFileInfo info;
+    info.lChnId = kChn;
+    info.nBegin = 1000000000;
+    info.nEnd = info.nBegin + CLocalFile::kMaxLength;
+    QCOMPARE(CLocalFile::Write(path, info), int(SVC_OK));
+    QCOMPARE(m_svc->AvFilePlay(kWnd, path), int(SVC_OK));
+    int length = 0;
+    QCOMPARE(m_svc->AvGetFileTime(kWnd, length), int(SVC_OK));
+    QCOMPARE(N_TIME_T(length), CLocalFile::kMaxLength);
+    QCOMPARE(m_svc->AvSetPlayTime(kWnd, length / 2), int(SVC_OK));
+    N_TIME_T t = -1;
+    QCOMPARE(m_svc->AvGetPlayTime(kWnd, t), int(SVC_OK));
+    QCOMPARE(t, N_TIME_T(length / 2));
+    QCOMPARE(m_svc->AvStopPlay(kWnd), int(SVC_OK));
 }
 
 // The first and last times a file may carry play as any other file.

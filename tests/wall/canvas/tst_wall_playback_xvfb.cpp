@@ -1,7 +1,7 @@
 // A wall window plays back from an instant clicked on the record query's
 // timeline, in a real X server with the program's style sheet: the pane of
 // window 1 that shows camera 1 live opens "Search Recording", a day with
-// device recordings is chosen, a click on the device row plays the preview
+// playable device recordings is chosen, a click on the device row plays the preview
 // from that instant, OK starts the playback on the wall sub-window from it
 // with the preview's session, and the pane shows the playback preview.
 // With WC_SHOT_DIR set it saves wall_queryrecord.png (the dialog).
@@ -104,15 +104,18 @@ void tst_WallPlaybackXvfb::DriveDialog(WallQueryRecord* pDlg)
             disconnect(oConnection);
             return fail(QStringLiteral("the calendar's day and the dialog's differ"));
         }
+        // Smart-search segments never start a run: only the others play.
         if (QTest::qWaitFor([&] { return bAnswered; }, 5000))
-            lstDevice = pTimeline->GetRecordMap().value(RECORD_SRC_DEVICE);
+            for (const CRecordBean& oRec : pTimeline->GetRecordMap().value(RECORD_SRC_DEVICE))
+                if (oRec.nRecordType != RECORD_TYPE_SMART)
+                    lstDevice.push_back(oRec);
     }
     disconnect(oConnection);
     QTest::qWait(300);      // the timeline settles on the day
     if (lstDevice.empty())
         return fail(QStringLiteral("no day with device recordings"));
 
-    // The middle of the first recording, on the device row.
+    // The middle of the first playable recording, on the device row.
     const CRecordBean& oRec = lstDevice.front();
     const N_TIME_T lTarget = (oRec.nStartTime + oRec.nEndTime) / 2;
     TimelineView* pView = pTimeline->GetTimelineView();
