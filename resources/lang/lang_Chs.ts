@@ -13278,6 +13278,10 @@
         <source>E-mail</source>
         <translation>邮件</translation>
     </message>
+    <message>
+        <source>All Settings</source>
+        <translation>全部设置</translation>
+    </message>
 </context>
 <context>
     <name>SysConfigLog</name>
