@@ -27,7 +27,7 @@ void AccessExportThread::DoExport()
     m_ulTotal = total;
     if (!OpenExportFile())
         return;
-    if (!WriteCsvLine(HeaderFields())) {
+    if (!WriteCsvHead(HeaderFields())) {
         emit sig_ShowErrMsg(0, tr("Failed to write file."));
         return;
     }

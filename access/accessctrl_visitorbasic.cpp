@@ -226,6 +226,14 @@ bool AccessCtrlVisitorBasicInfo::CheckBasicInfo()
         notice(0, tr("Please enter the ID number."));
         return false;
     }
+    // A document on the blacklist stops the sign-in here, before the permissions.
+    CAcsPersonInfo info;
+    GetPersonInfo(info);
+    if (const int rc = CServiceManager::GetInstance()->AcsCheckVisitorDocument(info.nIdType, info.strIdNumber)) {
+        notice(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        m_pIdNumber->setFocus();
+        return false;
+    }
     return true;
 }
 

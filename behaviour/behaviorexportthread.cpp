@@ -88,9 +88,7 @@ void BehaviorExportThread::DoExport()
         emit sig_ShowErrMsg(0, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(strFolder)));
         return;
     }
-    const QByteArray bom = CsvWriter::Bom();
-    if (pFile->write(bom) != bom.size()
-        || !WriteCsvLine({tr("Device"), tr("Channel"), tr("Alarm Time"), tr("Alarm Type"), tr("Image Path")})) {
+    if (!WriteCsvHead({tr("Device"), tr("Channel"), tr("Alarm Time"), tr("Alarm Type"), tr("Image Path")})) {
         emit sig_ShowErrMsg(0, tr("Failed to write file."));
         return;
     }

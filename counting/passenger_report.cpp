@@ -6,6 +6,7 @@
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "framework/csv_writer.h"
 #include "framework/superexportthread.h"
 #include "framework/tableviewex.h"
 #include "framework/txt_errcode.h"
@@ -499,7 +500,10 @@ bool PassengerReport::WriteCsv(const QString& strFile, const QString& strTitle, 
         strError = file.errorString();
         return false;
     }
-    bool ok = file.write(SuperExportThread::CsvLine({strTitle})) >= 0
+    // Written as every export: byte order mark, owner-only; the report's
+    // name is the line before the header.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    bool ok = file.write(CsvWriter::Bom() + SuperExportThread::CsvLine({strTitle})) >= 0
               && file.write(SuperExportThread::CsvLine(lstHeader)) >= 0;
     for (int i = 0; ok && i < rows.size(); ++i) {
         const CPassengerInfo& r = rows.at(i);

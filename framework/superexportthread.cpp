@@ -163,8 +163,18 @@ QIODevice* SuperExportThread::OpenExportFile()
         emit sig_ShowErrMsg(0, tr("Failed to open file."));
         return nullptr;
     }
+    // Exports hold people's records: readable by their owner only.
+    pFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_pFile = std::move(pFile);
     return m_pFile.get();
+}
+
+bool SuperExportThread::WriteCsvHead(const QStringList& lstField)
+{
+    if (!m_pFile)
+        return false;
+    const QByteArray head = CsvWriter::Bom() + CsvLine(lstField);
+    return m_pFile->write(head) == head.size();
 }
 
 bool SuperExportThread::WriteCsvLine(const QStringList& lstField)

@@ -110,6 +110,8 @@ protected:
     // Writes CsvLine(lstField) to the opened file; false when nothing is
     // open or the write failed.
     bool WriteCsvLine(const QStringList& lstField);
+    // The byte order mark and the header line that start every CSV export.
+    bool WriteCsvHead(const QStringList& lstField);
 
     QString m_strFile;    // target path; set through SetExportFile
     quint32 m_ulTotal = 0; // items the export will write

@@ -13,9 +13,7 @@ void LogExportThread::DoExport()
     QIODevice* pFile = OpenExportFile();
     if (!pFile)
         return;
-    QByteArray head = CsvWriter::Bom();
-    head += CsvWriter::Line({LogModel::tr("Log Time"), LogModel::tr("Username"), LogModel::tr("Log Description")});
-    if (pFile->write(head) != head.size()) {
+    if (!WriteCsvHead({LogModel::tr("Log Time"), LogModel::tr("Username"), LogModel::tr("Log Description")})) {
         emit sig_ShowErrMsg(0, tr("Failed to write file."));
         return;
     }

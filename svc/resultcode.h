@@ -20,6 +20,8 @@ enum SvcResult {
     SVC_ERR_IP_EXISTS = 2032,           // "The IP address already exists."
     SVC_ERR_NAME_EXISTS = 2033,         // "The name already exists."
     SVC_ERR_NETWORK = 2035,
+    SVC_ERR_ALREADY_BLACKLISTED = 2089, // "The visitor is already on the blacklist."
+    SVC_ERR_BLACKLISTED = 2090,         // "The visitor is on the blacklist and cannot be added."
     SVC_ERR_NO_PICTURE_2 = 2057,
     SVC_ERR_DECODER_OFFLINE = 2059,     // "Decoding device offline."
     SVC_ERR_USER_LOCKED = 2065,

@@ -1011,7 +1011,7 @@ public:
     int GetDeptRoot(COrgBean& root);
     // The blacklist (right 19): AcsGetBlackListList oldest first;
     // AcsAddPersonBlackList writes the new uId; the number is stored trimmed
-    // (2 empty, over 32 characters or not printable), 2033 when the type and
+    // (2 empty, over 32 characters or not printable), 2089 when the type and
     // number are listed already, 8 no such entry; the delete fills each
     // item's result. Each change gives group 16 code 87.
     void AcsGetBlackListList(QList<CAcsBlackListInfo>& lstInfo);
@@ -1037,11 +1037,15 @@ public:
     // AcsSetPersonPermission replaces validity and groups; each door of a
     // group is "Configuring" (2) for a few seconds, then 0, or a failure
     // reason when its controller is offline. AcsBatchDeletePerson signs
-    // visitors out; their passages stay.
+    // visitors out; their passages stay. A visitor whose document (type and
+    // number) is on the blacklist is refused sign-in, change and permission
+    // with 2090; AcsCheckVisitorDocument answers the same for a document
+    // being typed (0 when it is not listed).
     int AcsFindPersonList(const CAlarmQueryCond& cond, unsigned& total, std::list<CAcsPersonBasicInfo>& lstPerson);
     int AcsFindPersonRegisterRecord(const CAlarmQueryCond& cond, std::list<CAcsPersonRegisterRecord>& lstRecord,
                                     unsigned& total);
     int AcsAddPersonInfo(CAcsPersonInfo& info);
+    int AcsCheckVisitorDocument(int idType, const std::string& idNo);
     int AcsModifyPersonInfo(const CAcsPersonInfo& info);
     int AcsGetPersonInfo(CAcsPersonInfo& info);
     int AcsSetPersonPermission(const CAcsPersonPermissionInfo& permission);

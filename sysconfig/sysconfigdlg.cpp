@@ -102,8 +102,9 @@ QSize SysConfigTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const 
 SysConfigDlg::SysConfigDlg(int nPage, QWidget* parent)
     : DialogEx(parent)
 {
-    setWindowTitle(tr("Client Configuration"));
-    SetTitle(tr("Client Configuration"));
+    // Named as the menu entry that opens it, apart from "Client Config".
+    setWindowTitle(tr("All Settings"));
+    SetTitle(tr("All Settings"));
     resize(900, 600);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

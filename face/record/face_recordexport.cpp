@@ -118,8 +118,7 @@ void FaceRecordExportThread::DoExport()
         return;
     }
     QFile::setPermissions(m_strFolder, kOwnerFolder);
-    const QByteArray bom = CsvWriter::Bom();
-    if (pFile->write(bom) != bom.size() || !WriteCsvLine(Header())) {
+    if (!WriteCsvHead(Header())) {
         emit sig_ShowErrMsg(0, tr("Failed to write file."));
         return;
     }

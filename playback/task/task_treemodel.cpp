@@ -192,9 +192,9 @@ void UpgradeDelegate::PaintGroup(QPainter* painter, const QStyleOptionViewItem& 
     painter->fillRect(rcBand, kTreeGroupRow);
     painter->setPen(kTreeRowLine);
     painter->drawLine(rcBand.bottomLeft(), rcBand.bottomRight());
-    // The unfold picture points down: the group is open.
-    const QPixmap pixFold(pItem->m_bExpanded ? QStringLiteral(":/pic/tree/tree_unfold.png")
-                                             : QStringLiteral(":/pic/tree/tree_fold.png"));
+    // The fold picture points down (an open group folds), the unfold one right.
+    const QPixmap pixFold(pItem->m_bExpanded ? QStringLiteral(":/pic/tree/tree_fold.png")
+                                             : QStringLiteral(":/pic/tree/tree_unfold.png"));
     painter->drawPixmap(rc.left() - 20, rc.top() + (24 - pixFold.height()) / 2 + (rc.height() - 24) / 2, pixFold);
     const QString strTitle = GroupTitle(pItem);
     if (strTitle.isEmpty())

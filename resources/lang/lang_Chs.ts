@@ -13429,6 +13429,10 @@
         <source>E-mail</source>
         <translation>邮件</translation>
     </message>
+    <message>
+        <source>All Settings</source>
+        <translation>全部设置</translation>
+    </message>
 </context>
 <context>
     <name>SysConfigLog</name>
@@ -16314,6 +16318,18 @@
     <message>
         <source>remove vehicles(%1) from library(%2)</source>
         <translation>从车辆库(%2)移除车辆(%1)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Security)</source>
+        <translation>修改系统配置（安全）</translation>
+    </message>
+    <message>
+        <source>add channels(%1) to group(%2)</source>
+        <translation>添加通道(%1)到分组(%2)</translation>
+    </message>
+    <message>
+        <source>remove channels(%1) from group(%2)</source>
+        <translation>将通道(%1)移出分组(%2)</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,9 @@ public:
     static int ModifyBlackList(CStore& store, CAcsBlackListInfo& info);
     // Removes one entry: 8 when there is none.
     static int DeleteBlackList(CStore& store, qint64 id);
+    // 2090 when the document (type and number, as the blacklist compares
+    // them) is on the blacklist, 0 when it is not.
+    static int CheckNotBlackListed(CStore& store, int idType, const std::string& idNo);
 
     // Permission groups, by name. A saved group has a trimmed name of 1 to
     // 64 characters (2; 2033 when another group has it), a named time

@@ -19,14 +19,14 @@ bool exec(CStore& store, QSqlQuery& q, const QString& sql, const QVariantList& v
     return RunStoreQuery(store, q, sql, values) == SVC_OK;
 }
 
-// 2033 when another entry holds the type and number, 0 when none does.
+// 2089 when another entry holds the type and number, 0 when none does.
 int checkUnique(CStore& store, const CAcsBlackListInfo& info)
 {
     QSqlQuery q;
     if (!exec(store, q, QStringLiteral("SELECT id FROM acs_blacklist WHERE id_type = ? AND id_no = ? AND id <> ?"),
               {info.nIdType, QString::fromStdString(info.strIdNo), info.uId}))
         return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_ERR_NAME_EXISTS) : int(SVC_OK);
+    return q.next() ? int(SVC_ERR_ALREADY_BLACKLISTED) : int(SVC_OK);
 }
 
 } // namespace
@@ -93,6 +93,19 @@ int CAccessStore::ModifyBlackList(CStore& store, CAcsBlackListInfo& info)
               {info.nIdType, QString::fromStdString(info.strIdNo), info.uId}))
         return SVC_ERR_DB_OPERATE;
     return q.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+}
+
+int CAccessStore::CheckNotBlackListed(CStore& store, int idType, const std::string& idNo)
+{
+    std::string number = idNo;
+    // A number that is no blacklist number cannot be on it.
+    if (NormaliseIdNo(number) != SVC_OK)
+        return SVC_OK;
+    QSqlQuery q;
+    if (!exec(store, q, QStringLiteral("SELECT 1 FROM acs_blacklist WHERE id_type = ? AND id_no = ?"),
+              {idType, QString::fromStdString(number)}))
+        return SVC_ERR_DB_OPERATE;
+    return q.next() ? int(SVC_ERR_BLACKLISTED) : int(SVC_OK);
 }
 
 int CAccessStore::DeleteBlackList(CStore& store, qint64 id)

@@ -89,6 +89,8 @@ int checkPerson(CStore& store, CAcsPersonInfo& info)
     info.strName = name.toStdString();
     if (text(info.strIdNumber).trimmed().isEmpty())
         return SVC_ERR_EMPTY_ID_NO;
+    if (const int rc = CAccessStore::CheckNotBlackListed(store, info.nIdType, info.strIdNumber))
+        return rc;
     if (info.nGender != ACS_GENDER_MALE && info.nGender != ACS_GENDER_FEMALE && info.nGender != ACS_GENDER_NONE)
         return SVC_ERR_INVALID_PARAM;
     // Document types a peer knows and this side does not are kept.
@@ -394,6 +396,16 @@ int CAccessStore::SetPermission(CStore& store, const CAcsPersonPermissionInfo& i
         return rc ? rc : int(SVC_ERR_NOT_FOUND);
     if (info.uStartTime < 0 || info.uEndTime <= info.uStartTime)
         return SVC_ERR_INVALID_PARAM;
+    {
+        QSqlQuery doc;
+        if (!exec(store, doc, QStringLiteral("SELECT id_type, id_no FROM acs_persons WHERE id = ?"), {info.lPersonId}))
+            return SVC_ERR_DB_OPERATE;
+        if (doc.next()) {
+            if (const int blocked =
+                    CAccessStore::CheckNotBlackListed(store, doc.value(0).toInt(), doc.value(1).toString().toStdString()))
+                return blocked;
+        }
+    }
     CAcsPersonPermissionInfo clean = info;
     clean.listGroups.clear();
     QSet<qint64> seen;

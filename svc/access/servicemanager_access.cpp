@@ -226,6 +226,12 @@ int CServiceManager::AcsAddPersonInfo(CAcsPersonInfo& info)
     return SvcOps::Log(*d, "AcsAddPersonInfo", rc, QString::fromStdString(info.strName));
 }
 
+int CServiceManager::AcsCheckVisitorDocument(int idType, const std::string& idNo)
+{
+    SVC_CALL("AcsCheckVisitorDocument");
+    return CAccessStore::CheckNotBlackListed(*d->store, idType, idNo);
+}
+
 int CServiceManager::AcsModifyPersonInfo(const CAcsPersonInfo& info)
 {
     SVC_CALL("AcsModifyPersonInfo");

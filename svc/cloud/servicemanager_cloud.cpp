@@ -153,6 +153,7 @@ int CServiceManager::SessionLoginCloudDev(CCloudDevBean& dev)
     user.nPort = port;
     user.nLoginMode = 0;
     user.strDevName = listed.strDevName;
+    CSession::ServerFacts(*d->store, user);
     user.nRemainTimes = CSession::kMaxTries;
     user.nLockMinutes = CSession::kLockMinutes;
     user.strClientVersion = QCoreApplication::applicationVersion().toStdString();

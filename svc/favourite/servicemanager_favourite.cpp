@@ -1,11 +1,14 @@
 // Favourite folders and organisation groups: add, rename, delete, unfile.
 
 #include "favouritestore.h"
+#include "grouplog.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/wall/kvmgrouprights.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -47,41 +50,57 @@ int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsig
 int CServiceManager::AddOrgInfo(COrgBean& org)
 {
     SVC_CALL("AddOrgInfo");
+    const QString name = QString::fromStdString(org.strName).trimmed();
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {}, org.nOrgType, "AddOrgInfo"))
-        return rightRc;
+        return GroupLog::Write(*d, org.nOrgType, rightRc, GroupLog::kAdd, name);
     const int rc = CFavouriteStore::Add(*d->store, org);
     if (rc != SVC_OK)
-        return favLogged(rc, __LINE__, "AddOrgInfo", org.lParentId);
+        return GroupLog::Write(*d, org.nOrgType, favLogged(rc, __LINE__, "AddOrgInfo", org.lParentId),
+                               GroupLog::kAdd, name);
     d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, org.lOrgId);
-    return SVC_OK;
+    return GroupLog::Write(*d, org.nOrgType, SVC_OK, GroupLog::kAdd, GroupLog::NameOf(*d, org.lOrgId));
 }
 
 int CServiceManager::ModifyOrgInfo(COrgBean org)
 {
     SVC_CALL("ModifyOrgInfo");
+    const int type = GroupLog::TypeOf(*d, org.lOrgId);
+    const QString name = QString::fromStdString(org.strName).trimmed();
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {org.lOrgId}, -1, "ModifyOrgInfo"))
-        return rightRc;
+        return GroupLog::Write(*d, type, rightRc, GroupLog::kModify, name);
     const int rc = CFavouriteStore::Rename(*d->store, org);
     if (rc != SVC_OK)
-        return favLogged(rc, __LINE__, "ModifyOrgInfo", org.lOrgId);
+        return GroupLog::Write(*d, type, favLogged(rc, __LINE__, "ModifyOrgInfo", org.lOrgId), GroupLog::kModify,
+                               name);
     d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, org.lOrgId);
-    return SVC_OK;
+    return GroupLog::Write(*d, type, SVC_OK, GroupLog::kModify, GroupLog::NameOf(*d, org.lOrgId));
 }
 
 int CServiceManager::BatchDeleteOrgInfo(const std::list<qint64>& ids)
 {
     SVC_CALL("BatchDeleteOrgInfo");
+    // The names and kind as stored, read before they go.
+    int type = -1;
+    QStringList names;
+    for (qint64 id : ids) {
+        const int t = GroupLog::TypeOf(*d, id);
+        if (GroupLog::LoggedType(t))
+            type = t;
+        names << GroupLog::NameOf(*d, id);
+    }
+    const QString name = names.join(QLatin1Char(','));
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, ids, -1, "BatchDeleteOrgInfo"))
-        return rightRc;
+        return GroupLog::Write(*d, type, rightRc, GroupLog::kDelete, name);
     bool unfiled = false;
     const int rc = CFavouriteStore::Delete(*d->store, ids, unfiled);
     if (rc != SVC_OK)
-        return favLogged(rc, __LINE__, "BatchDeleteOrgInfo", ids.empty() ? 0 : ids.front());
+        return GroupLog::Write(*d, type, favLogged(rc, __LINE__, "BatchDeleteOrgInfo", ids.empty() ? 0 : ids.front()),
+                               GroupLog::kDelete, name);
     if (unfiled)
         favFilingChanged(*d, ids.front());
     else if (!ids.empty())
         d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, ids.front());
-    return SVC_OK;
+    return GroupLog::Write(*d, type, SVC_OK, GroupLog::kDelete, name);
 }
 
 int CServiceManager::OrgGetLogicOrgBean(ORG_ID orgId, COrgBean& org)
@@ -94,15 +113,19 @@ int CServiceManager::OrgGetLogicOrgBean(ORG_ID orgId, COrgBean& org)
 int CServiceManager::AvDelChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
 {
     SVC_CALL("AvDelChnsByOrg");
+    const int type = GroupLog::TypeOf(*d, orgId);
+    const QString members = GroupLog::MemberNames(*d, type, ids);
+    const QString group = GroupLog::NameOf(*d, orgId);
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {orgId}, -1, "AvDelChnsByOrg"))
-        return rightRc;
+        return GroupLog::Write(*d, type, rightRc, GroupLog::kRemoveMembers, members, group);
     bool removed = false;
     const int rc = CFavouriteStore::Unfile(*d->store, orgId, ids, removed);
     if (rc != SVC_OK)
-        return favLogged(rc, __LINE__, "AvDelChnsByOrg", orgId);
+        return GroupLog::Write(*d, type, favLogged(rc, __LINE__, "AvDelChnsByOrg", orgId), GroupLog::kRemoveMembers,
+                               members, group);
     if (removed)
         favFilingChanged(*d, orgId);
-    return SVC_OK;
+    return GroupLog::Write(*d, type, SVC_OK, GroupLog::kRemoveMembers, members, group);
 }
 
 int CServiceManager::AvDelOneChn(qint64 chnId)

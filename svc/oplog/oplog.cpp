@@ -26,6 +26,8 @@ void OpLog::Classify(int code, int& type, int& module)
         // pictures, icons and zone alarms.
         {122, 127, 1, 4}, {128, 135, 1, 1}, {136, 137, 1, 3}, {138, 143, 2, 3}, {144, 149, 1, 0},
         {150, 150, 1, 1}, {151, 155, 1, 10},
+        // The security settings; channels filed into or out of groups.
+        {157, 157, 1, 5}, {158, 159, 1, 1},
         // The network keyboard's cameras and walls.
         {210, 215, 1, 5},
         // Alarm plans and their sub-types.
@@ -71,7 +73,9 @@ bool recordOf(CServiceManagerPrivate& d, int rc, int code, const QString& param1
 {
     const int skip = t_skipRefusalCode;
     t_skipRefusalCode = -1;
-    if (!d.store || (skip == code && rc == SVC_ERR_NO_PERMISSION))
+    // One line per refusal: the operation's own line after the one written
+    // as the call opened is dropped, whatever code it names.
+    if (!d.store || (skip >= 0 && rc == SVC_ERR_NO_PERMISSION))
         return false;
     OpLog::Classify(code, rec.nLogType, rec.nLogModule);
     rec.nLogCode = code;
@@ -165,6 +169,11 @@ int OpLog::SysConfigCode(int type)
     case SYSCFG_LANGUAGE: return 113;
     default: return -1;
     }
+}
+
+int OpLog::OwnRecordCode(int type)
+{
+    return type == SYSCFG_LOCK ? 157 : -1;
 }
 
 QString OpLog::IdsText(const std::list<qint64>& ids)

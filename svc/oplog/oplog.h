@@ -46,6 +46,8 @@ int LoggedWall(CServiceManagerPrivate& d, int rc, int code, qint64 wallId, const
 // (...)); -1 for a type without one. The startup record has none here: the
 // login dialog stores its form in it at every login.
 int SysConfigCode(int type);
+// The line of a record the client keeps for itself (no right asked), or -1.
+int OwnRecordCode(int type);
 
 // Parameters of batch operations: the ids, names or addresses joined by ",".
 QString IdsText(const std::list<qint64>& ids);

@@ -159,6 +159,7 @@ const std::vector<OpRow>& table()
         row("AcsFindPersonList", kVisitor),
         row("AcsFindPersonRegisterRecord", kVisitor),
         row("AcsAddPersonInfo", kVisitor, 316),
+        row("AcsCheckVisitorDocument", kVisitor),
         row("AcsModifyPersonInfo", kVisitor, 317),
         row("AcsGetPersonInfo", kVisitor),
         row("AcsSetPersonPermission", kVisitor, 318),

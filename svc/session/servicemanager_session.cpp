@@ -215,7 +215,8 @@ int CServiceManager::SetSysConfigOf(int type, const void* rec, const std::type_i
         rc = CSettingsRecords::Set(*d->store, type, rec, recType);
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, static_cast<const CAlarmParam*>(rec)->bEnableSound);
-    return SvcOps::Log(*d, "SetSysConfig", rc, QString(), QString(), QString(), code);
+    return SvcOps::Log(*d, "SetSysConfig", rc, QString(), QString(), QString(),
+                       code >= 0 ? code : OpLog::OwnRecordCode(type));
 }
 
 int CServiceManager::ResetSysConfig(int type)
@@ -231,7 +232,8 @@ int CServiceManager::ResetSysConfig(int type)
     const int rc = CSettingsRecords::Reset(*d->store, type);
     if (rc == SVC_OK && type == SYSCFG_ALARM)
         CAlarmCenter::Instance().SettingsChanged(*d, CAlarmParam().bEnableSound);
-    return SvcOps::Log(*d, "ResetSysConfig", rc, QString(), QString(), QString(), code);
+    return SvcOps::Log(*d, "ResetSysConfig", rc, QString(), QString(), QString(),
+                       code >= 0 ? code : OpLog::OwnRecordCode(type));
 }
 
 int CServiceManager::ExportSysConfig(const QString& file)

@@ -308,11 +308,7 @@ int CSession::Login(CStore& store, const std::string& address, int port, const s
                              ? QStringLiteral("[%1]").arg(typedAddress.trimmed())
                              : typedAddress.trimmed();
     u.strWebUrl = QStringLiteral("http://%1:%2").arg(host).arg(port).toStdString();
-    QString fact;
-    if (store.ReadSetting(QStringLiteral("server.model"), fact))
-        u.strDevModel = fact.toStdString();
-    if (store.ReadSetting(QStringLiteral("server.version"), fact))
-        u.strDevVersion = fact.toStdString();
+    ServerFacts(store, u);
     u.nWallRight = SvcRights::RoleEditsWalls(store, row.roleId) ? 1 : 0;
     {
         QMutexLocker lock(&m_mutex);
@@ -477,6 +473,15 @@ void CSession::OpenVouched(const CUserBean& user)
     m_haveAttempt = false;
     m_attempt = CUserBean();
     SESSION_LOG(2, QStringLiteral("User %1 logged in through the cloud").arg(QString::fromStdString(user.strUserName)));
+}
+
+void CSession::ServerFacts(CStore& store, CUserBean& user)
+{
+    QString fact;
+    if (store.ReadSetting(QStringLiteral("server.model"), fact))
+        user.strDevModel = fact.toStdString();
+    if (store.ReadSetting(QStringLiteral("server.version"), fact))
+        user.strDevVersion = fact.toStdString();
 }
 
 void CSession::SetCloudAccount(qint64 accountId)

@@ -72,6 +72,8 @@ public:
 
     // The server of the demo installation (site file "server").
     static void ServerOf(CStore& store, QString& address, int& port);
+    // The server's model and version as the status bar shows them.
+    static void ServerFacts(CStore& store, CUserBean& user);
 
     // Test settings, process-wide.
     static void SetSubscribePush(int value);

@@ -13,6 +13,7 @@
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "kvmgrouprights.h"
+#include "svc/favourite/grouplog.h"
 #include "wallcfgstore.h"
 #include "wallinputstore.h"
 #include "wallseqstore.h"
@@ -292,13 +293,16 @@ int CServiceManager::DevSetOsdContentInfo(qint64 id, tagOsdContent& content)
 int CServiceManager::AvAddChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
 {
     SVC_CALL("AvAddChnsByOrg");
+    const int type = GroupLog::TypeOf(*d, orgId);
+    const QString members = GroupLog::MemberNames(*d, type, ids);
+    const QString group = GroupLog::NameOf(*d, orgId);
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {orgId}, -1, "AvAddChnsByOrg"))
-        return rightRc;
+        return GroupLog::Write(*d, type, rightRc, GroupLog::kAddMembers, members, group);
     std::list<WALL_ID> walls;
     bool channels = false;
     const int rc = CWallCfgStore::FileIntoOrg(*d->store, orgId, ids, walls, channels);
     if (rc != SVC_OK)
-        return logged(rc, "AvAddChnsByOrg", orgId);
+        return GroupLog::Write(*d, type, logged(rc, "AvAddChnsByOrg", orgId), GroupLog::kAddMembers, members, group);
     for (WALL_ID id : walls)
         d->Emit(EVENT_WALL_CHANGED, EVENT_GROUP_WALL, id, WALL_EVENT_CHANGED);
     if (channels) {
@@ -306,7 +310,7 @@ int CServiceManager::AvAddChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
         d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, orgId);
         d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE, orgId);
     }
-    return SVC_OK;
+    return GroupLog::Write(*d, type, SVC_OK, GroupLog::kAddMembers, members, group);
 }
 
 int CServiceManager::OrgGetKVMWallList(qint64 orgId, std::list<CVideoWallInfo>& lstWall)

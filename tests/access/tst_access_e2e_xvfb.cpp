@@ -176,7 +176,10 @@ private slots:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         *pBytes = f.readAll();
-        return parseCsv(QString::fromUtf8(*pBytes));
+        // Every export starts with the byte order mark and is the owner's alone.
+        if (!pBytes->startsWith("\xEF\xBB\xBF") || (f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+            return {};
+        return parseCsv(QString::fromUtf8(pBytes->mid(3)));
     }
     void cleanupTestCase()
     {
@@ -543,7 +546,9 @@ private slots:
         QCOMPARE(finished.first().first().toInt(), 0);
         QFile f(m_oDir.filePath(QStringLiteral("export_%1.csv").arg(m_lstDialogs.size())));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QList<QStringList> rows = parseCsv(QString::fromUtf8(f.readAll()));
+        const QByteArray exported = f.readAll();
+        QVERIFY(exported.startsWith("\xEF\xBB\xBF"));
+        const QList<QStringList> rows = parseCsv(QString::fromUtf8(exported.mid(3)));
         QCOMPARE(rows.size(), before + 2);
         QCOMPARE(rows.first(), (QStringList{"Visitor's Name", "Organization", "Phone No.", "Person to Visit", "Department"}));
         QVERIFY(rows.contains(QStringList{"Hanna Weber", "Weber Elektro", "'+49 30 9876", "Liam Huang",
@@ -578,6 +583,52 @@ private slots:
         // ahead of the next step's.
         for (int n = PopInfo::GetInstance()->GetQueueSize(); n > 0; --n)
             QMetaObject::invokeMethod(PopInfo::GetInstance(), "on_btnNext_clicked");
+    }
+
+    // A document on the blacklist: a second entry for it is refused with its
+    // text, and the sign-in stops at the step where the number is entered.
+    void blacklistedVisitorRefused()
+    {
+        for (int n = PopInfo::GetInstance()->GetQueueSize(); n > 0; --n)
+            QMetaObject::invokeMethod(PopInfo::GetInstance(), "on_btnNext_clicked");
+        QStringList shown;
+        const QMetaObject::Connection watch = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+                                                      [&shown](PopMsg& oMsg) { shown << oMsg.strMsg; });
+        Frame* pFrame = m_pDlg->GetFrame();
+        AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
+        QVERIFY(pPage);
+        pPage->Tabs()->setCurrentIndex(pPage->Tabs()->indexOf(pPage->VisitorCfg()));
+        AccessctrlBlackListInfo* pList = pPage->VisitorCfg()->BlackList();
+        for (int i = 0; i < 2; ++i) {
+            AccessctrlBlackListDetail dlg(pList->window());
+            dlg.TypeBox()->SetIdType(ACS_ID_CARD);
+            dlg.NumberEdit()->setText(QStringLiteral("X1234567"));
+            dlg.OkButton()->click();
+            QCOMPARE(dlg.result(), i == 0 ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        }
+        QTRY_VERIFY(shown.contains(QStringLiteral("The visitor is already on the blacklist.")));
+
+        AccessCtrlVisitorInfo* pTab = pPage->VisitorInfo();
+        pPage->Tabs()->setCurrentWidget(pTab);
+        pTab->OnBtnSearch();
+        const int before = pTab->Table()->rowCount();
+        bool bStayed = false;
+        onModal<AccessCtrlVisitorAppointDetail>([&](AccessCtrlVisitorAppointDetail* pDlg) {
+            AccessCtrlVisitorBasicInfo* pBasic = pDlg->BasicInfo();
+            pBasic->NameEdit()->setText(QStringLiteral("Xavier Blocked"));
+            pBasic->IdTypeBox()->SetIdType(ACS_ID_CARD);
+            pBasic->IdNumberEdit()->setText(QStringLiteral("X1234567"));
+            pDlg->NextButton()->click();
+            QTest::qWait(300);
+            Shot(pDlg, QStringLiteral("visitor_blacklisted.png"));
+            bStayed = pBasic->isVisible() && !pDlg->PermissionInfo()->isVisible() && !pDlg->OkButton()->isVisible();
+            pDlg->reject();
+        });
+        pTab->EntryButton()->click();
+        QVERIFY(bStayed);
+        QTRY_VERIFY(shown.contains(QStringLiteral("The visitor is on the blacklist and cannot be added.")));
+        QCOMPARE(pTab->Table()->rowCount(), before);
+        disconnect(watch);
     }
 
     void operatorSeesManualControlOnly()

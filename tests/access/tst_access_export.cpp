@@ -244,7 +244,10 @@ private slots:
         QVERIFY(!bytes.contains(",\r\n"));
         // The name with a comma is one quoted field.
         QVERIFY(bytes.contains("\"O'Neil, Sam\""));
-        const QList<QStringList> rows = parseCsv(QString::fromUtf8(bytes));
+        // The byte order mark first; owner-only.
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        const QList<QStringList> rows = parseCsv(QString::fromUtf8(bytes.mid(3)));
         QCOMPARE(rows.size(), 46);
         QCOMPARE(rows.first(), tab.header);
         QStringList names;

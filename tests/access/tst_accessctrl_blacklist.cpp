@@ -90,7 +90,8 @@ private slots:
         QTest::newRow("spaces only") << 0 << "   " << false << QStringList{} << "Please enter the ID number.";
         QTest::newRow("33 characters") << 0 << QString(33, 'x') << false << QStringList{}
                                        << "The ID number may have at most 32 characters.";
-        QTest::newRow("listed already") << 0 << "777" << false << QStringList{"0:777"} << "The name already exists.";
+        QTest::newRow("listed already") << 0 << "777" << false << QStringList{"0:777"}
+                                        << "The visitor is already on the blacklist.";
     }
     void dialogSave()
     {

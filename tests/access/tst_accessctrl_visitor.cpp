@@ -846,7 +846,12 @@ private slots:
         const QByteArray bytes = f.readAll();
         const QList<QByteArray> lines = bytes.trimmed().split('\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines.at(0).trimmed(), QByteArray("Visitor's Name,Organization,Phone No.,Person to Visit,Department"));
+        // Byte order mark, header first, the owner's alone, as every export.
+        QCOMPARE(lines.at(0).trimmed(),
+                 QByteArray("\xEF\xBB\xBFVisitor's Name,Organization,Phone No.,Person to Visit,Department"));
+        QCOMPARE(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                    | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
         // Formula characters neutralised, commas quoted.
         QVERIFY(bytes.contains("'=SUM(A1)"));
         QVERIFY(bytes.contains("'+49 30 555"));

@@ -209,7 +209,7 @@ void tst_AllSettingsE2e::everyPageSetAndApplied()
     test_notices::Notices oNotices;
     const bool bSeen = WithDialog([this](SysConfigDlg& dlg) {
         QCOMPARE(dlg.Stack()->currentWidget(), static_cast<QWidget*>(dlg.m_pVideo));
-        QCOMPARE(dlg.windowTitle(), QStringLiteral("Client Configuration"));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("All Settings"));
         ShowPage(dlg, QStringLiteral("Video"), QStringLiteral("settings_01_video.png"));
         dlg.m_pVideo->cbxProcess->setCurrentIndex(dlg.m_pVideo->cbxProcess->findData(1));
 

@@ -447,7 +447,11 @@ private slots:
         QVERIFY(PassengerReport::WriteCsv(file, QStringLiteral("By Hour_x"), {"a", "b", "c", "d", "e"}, {row}, error));
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = in.readAll().split('\n');
+        const QByteArray bytes = in.readAll();
+        // As every export: byte order mark, then the report's name; owner-only.
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "By Hour_x\r\n"));
+        QCOMPARE(in.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        const QList<QByteArray> lines = bytes.split('\n');
         QVERIFY(lines.size() >= 3);
         QVERIFY(lines.at(2).startsWith("\"Gate, North\","));
         QVERIFY(!lines.at(2).contains(",=1+2"));

@@ -237,7 +237,7 @@ void tst_CountingE2e::reportsByMinuteAndExports()
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = in.readAll().split('\n');
-    QVERIFY(lines.at(0).startsWith("By Minute_2026-03-11 09-00_2026-03-11 09-45"));
+    QVERIFY(lines.at(0).startsWith("\xEF\xBB\xBF" "By Minute_2026-03-11 09-00_2026-03-11 09-45"));
     QCOMPARE(lines.size(), 2 + 90 + 1);
     Shot(QStringLiteral("counting_4_report_minutes.png"));
 }

@@ -38,6 +38,8 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -206,23 +208,74 @@ void tst_DevManageE2e::adminEditsDevice()
     Shot(m_pDlg->GetFrame(), QStringLiteral("h44_7_edited.png"));
 }
 
+namespace {
+
+// The fold mark drawn in the 20 x 20 box at the left of a row's first cell,
+// as the screen shows it: 'v' when it is wider than high (an open row),
+// '>' when higher than wide, '?' without a mark.
+char FoldMark(QTableView* pView, int nRow)
+{
+    const QRect rcCell = pView->visualRect(pView->model()->index(nRow, 0));
+    const QRect rcBox(pView->viewport()->mapToGlobal(rcCell.topLeft() + QPoint(0, (rcCell.height() - 20) / 2)),
+                      QSize(20, 20));
+    QScreen* pScreen = pView->screen();
+    const QImage img = pScreen->grabWindow(0, rcBox.x() - pScreen->geometry().x(),
+                                           rcBox.y() - pScreen->geometry().y(), 20, 20)
+                           .toImage();
+    const QColor oBack = img.pixelColor(0, 0);
+    int nLeft = 20, nRight = -1, nTop = 20, nBottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (qAbs(c.red() - oBack.red()) + qAbs(c.green() - oBack.green()) + qAbs(c.blue() - oBack.blue()) < 90)
+                continue;
+            nLeft = qMin(nLeft, x);
+            nRight = qMax(nRight, x);
+            nTop = qMin(nTop, y);
+            nBottom = qMax(nBottom, y);
+        }
+    }
+    if (nRight < 0)
+        return '?';
+    return nRight - nLeft > nBottom - nTop ? 'v' : '>';
+}
+
+} // namespace
+
 void tst_DevManageE2e::adminSeesStatus()
 {
     bool bListed = false;
-    ModalAnswer oAnswer("StatusWindowTK", [this, &bListed](QDialog* pDlg) {
+    QString strMarks;
+    ModalAnswer oAnswer("StatusWindowTK", [this, &bListed, &strMarks](QDialog* pDlg) {
         auto* pWnd = static_cast<StatusWindowTK*>(pDlg);
+        int nOpened = -1;
         for (int i = 0; i < pWnd->ShownRows().size(); ++i) {
             if (pWnd->ShownRows().at(i).oDevice.lDevId == m_lDevId) {
                 bListed = pWnd->Model()->index(i, 3).data().toBool();
                 pWnd->OnExpandRow(i);
+                nOpened = i;
             }
         }
+        // An open recorder row points down, a closed one (the first recorder
+        // with cameras that is not opened) to the right.
+        int nClosed = -1;
+        for (int i = 0; i < pWnd->ShownRows().size() && nClosed < 0; ++i) {
+            const CDevStatusBeanTK& r = pWnd->ShownRows().at(i);
+            if (i != nOpened && r.bDevice && r.bHasChild && !r.bExpanded)
+                nClosed = i;
+        }
+        QTest::qWait(300);
+        if (nOpened >= 0 && pWnd->ShownRows().at(nOpened).bExpanded)
+            strMarks += QLatin1Char(FoldMark(pWnd->View(), nOpened));
+        if (nClosed >= 0)
+            strMarks += QLatin1Char(FoldMark(pWnd->View(), nClosed));
         Shot(pWnd, QStringLiteral("h44_8_status.png"));
         pWnd->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     List()->findChild<QAbstractButton*>(QStringLiteral("btnStaust"))->click();
     QCOMPARE(oAnswer.Shown(), 1);
     QVERIFY(bListed);
+    QCOMPARE(strMarks, QStringLiteral("v>"));
 }
 
 void tst_DevManageE2e::adminDeletesDevice()

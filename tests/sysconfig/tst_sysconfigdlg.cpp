@@ -108,7 +108,7 @@ void tst_SysConfigDlg::opensOnPage()
     QCOMPARE(dlg.Stack()->currentWidget(), static_cast<QWidget*>(dlg.m_pStart));
     QVERIFY(dlg.Tree()->selectedItems().isEmpty());
     QCOMPARE(dlg.Stack()->count(), 11);
-    QCOMPARE(dlg.windowTitle(), QStringLiteral("Client Configuration"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("All Settings"));
 }
 
 void tst_SysConfigDlg::treeEntryShowsPage_data()

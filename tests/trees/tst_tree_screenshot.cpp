@@ -186,8 +186,8 @@ void tst_TreeScreenshot::demoSiteTree()
     pView->setStyleSheet(QStringLiteral(
         "TreeViewEx{background-color:#222730;color:#FFFFFF;border:none;}"
         "TreeViewEx::branch{background:#222730;}"
-        "TreeViewEx::branch:has-children:closed{image:url(:/pic/tree/tree_fold.png);}"
-        "TreeViewEx::branch:has-children:open{image:url(:/pic/tree/tree_unfold.png);}"));
+        "TreeViewEx::branch:has-children:closed{image:url(:/pic/tree/tree_unfold.png);}"
+        "TreeViewEx::branch:has-children:open{image:url(:/pic/tree/tree_fold.png);}"));
     pView->setIndentation(20);
     pLayout->addWidget(pView);
     TreeModel model(pView, true);

@@ -93,10 +93,12 @@ private slots:
         QTest::addColumn<QString>("strState");
         QTest::addColumn<bool>("bFirstShown");
         QTest::addColumn<bool>("bSecondShown");
-        QTest::newRow("disarmed partition") << true << 0 << "Disarmed" << true << false;
-        QTest::newRow("armed partition") << true << 1 << "Armed" << false << true;
-        QTest::newRow("unbypassed zone") << false << 0 << "Unbypassed" << true << false;
-        QTest::newRow("bypassed zone") << false << 1 << "Bypassed" << false << true;
+        // The state in force (armed, bypassed) has the filled mark, the other a ring.
+        QTest::addColumn<bool>("bFilled");
+        QTest::newRow("disarmed partition") << true << 0 << "Disarmed" << true << false << false;
+        QTest::newRow("armed partition") << true << 1 << "Armed" << false << true << true;
+        QTest::newRow("unbypassed zone") << false << 0 << "Unbypassed" << true << false << false;
+        QTest::newRow("bypassed zone") << false << 1 << "Bypassed" << false << true << true;
     }
     void rowsShowStatesAndTheCommandThatChangesThem()
     {
@@ -114,6 +116,11 @@ private slots:
         QCOMPARE(pForm->StateButton(nRow)->text(), strState);
         QCOMPARE(!pForm->RowButton(nRow, true)->isHidden(), bFirstShown);
         QCOMPARE(!pForm->RowButton(nRow, false)->isHidden(), bSecondShown);
+        QFETCH(bool, bFilled);
+        const QImage mark = pForm->StateButton(nRow)->icon().pixmap(16, 16).toImage();
+        QCOMPARE(mark.size(), QSize(16, 16));
+        QCOMPARE(qAlpha(mark.pixel(8, 8)) > 200, bFilled);
+        QVERIFY(qAlpha(mark.pixel(8, 2)) > 200);
     }
 
     void offlinePointHasNoStateButIsSent()

@@ -101,8 +101,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("rc");
-        QTest::newRow("same") << 0 << "123" << int(SVC_ERR_NAME_EXISTS);
-        QTest::newRow("same after trimming") << 0 << " 123" << int(SVC_ERR_NAME_EXISTS);
+        QTest::newRow("same") << 0 << "123" << int(SVC_ERR_ALREADY_BLACKLISTED);
+        QTest::newRow("same after trimming") << 0 << " 123" << int(SVC_ERR_ALREADY_BLACKLISTED);
         QTest::newRow("other type") << 2 << "123" << 0;
         QTest::newRow("other number") << 0 << "1234" << 0;
     }
@@ -122,7 +122,7 @@ private slots:
         if (rc == 0) {
             second.nIdType = 0;
             second.strIdNo = "123 ";
-            QCOMPARE(m_svc->AcsModifyPersonBlackList(second), int(SVC_ERR_NAME_EXISTS));
+            QCOMPARE(m_svc->AcsModifyPersonBlackList(second), int(SVC_ERR_ALREADY_BLACKLISTED));
         }
         // Changing an entry onto itself is no conflict.
         first.strIdNo = " 123";

@@ -360,6 +360,68 @@ private slots:
         }
     }
 
+    // A document on the blacklist: no sign-in, no edit onto it, no
+    // permission once it is listed; each refusal is a failed line with the
+    // visitor's name. The type and number decide together.
+    void blacklistedDocument_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("idType");
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<int>("code");
+        QTest::newRow("sign in") << 0 << int(ACS_ID_PASSPORT) << int(SVC_ERR_BLACKLISTED) << 316;
+        QTest::newRow("sign in, other document type") << 0 << int(ACS_ID_CARD) << 0 << 316;
+        QTest::newRow("edit onto the number") << 1 << int(ACS_ID_PASSPORT) << int(SVC_ERR_BLACKLISTED) << 317;
+        QTest::newRow("permission after listing") << 2 << int(ACS_ID_PASSPORT) << int(SVC_ERR_BLACKLISTED) << 318;
+    }
+    void blacklistedDocument()
+    {
+        QFETCH(int, step);
+        QFETCH(int, idType);
+        QFETCH(int, rc);
+        QFETCH(int, code);
+        CAcsPersonInfo p = visitor(QStringLiteral("Xavier Blocked"));
+        p.nIdType = idType;
+        p.strIdNumber = step == 0 ? " X1234567 " : "P7654321";
+        CAcsBlackListInfo entry;
+        entry.nIdType = ACS_ID_PASSPORT;
+        entry.strIdNo = "X1234567";
+        if (step != 2)
+            QCOMPARE(m_svc->AcsAddPersonBlackList(entry), 0);
+        int result = 0;
+        if (step == 0) {
+            result = m_svc->AcsAddPersonInfo(p);
+        } else {
+            QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
+            if (step == 1) {
+                p.strIdNumber = "X1234567";
+                result = m_svc->AcsModifyPersonInfo(p);
+            } else {
+                p.strIdNumber = "X1234567";
+                QCOMPARE(m_svc->AcsModifyPersonInfo(p), 0);
+                QCOMPARE(m_svc->AcsAddPersonBlackList(entry), 0);
+                CAcsPersonPermissionInfo perm;
+                perm.lPersonId = p.lPersonId;
+                perm.uStartTime = kNow - 60;
+                perm.uEndTime = kNow + 3600;
+                perm.listGroups << CAcsPermissionGroup{m_lobbyGroup, QString()};
+                result = m_svc->AcsSetPersonPermission(perm);
+                QCOMPARE(states(p.lPersonId, m_lobbyGroup), QList<int>{});
+            }
+        }
+        QCOMPARE(result, rc);
+        unsigned count = 0;
+        QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &count), 0);
+        std::list<CLogBean> lines;
+        QCOMPARE(m_svc->LogGetElement(0, 1, lines), 0);
+        QVERIFY(!lines.empty());
+        QCOMPARE(lines.front().nLogCode, code);
+        QCOMPARE(lines.front().nResult, rc);
+        QCOMPARE(QString::fromStdString(lines.front().strParam1), QStringLiteral("Xavier Blocked"));
+        // A second entry for the same document is refused with its own code.
+        QCOMPARE(m_svc->AcsAddPersonBlackList(entry), int(SVC_ERR_ALREADY_BLACKLISTED));
+    }
+
     void permissionsAndDelivery()
     {
         CAcsPersonInfo p = visitor(QStringLiteral("Vivian Guest"));

@@ -84,6 +84,7 @@ private slots:
     void cleanup();
     void cloudSessionUnlock_data();
     void cloudSessionUnlock();
+    void cloudSessionNamesTheServer();
     void cleanupTestCase();
 
     void accountLogin_data();
@@ -210,6 +211,25 @@ void tst_Cloud::cloudSessionUnlock()
     QCOMPARE(Svc()->SessionLoginCloudDev(dev), 0);
     QCOMPARE(Svc()->SessionUnlock(password.toStdString()) == 0, unlocks);
     QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
+}
+
+// The status bar's model and version: a session reached through the cloud
+// names the same server as one logged in directly.
+void tst_Cloud::cloudSessionNamesTheServer()
+{
+    QCOMPARE(Svc()->SessionLoginCloud(kRegion, kAccount, kAccountPwd), 0);
+    CCloudDevBean dev = devOf(kOnline);
+    QCOMPARE(Svc()->SessionLoginCloudDev(dev), 0);
+    CUserBean cloud;
+    QCOMPARE(Svc()->SessionQueryUserInfo(cloud), 0);
+    Svc()->SessionLogout();
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()), 0);
+    CUserBean direct;
+    QCOMPARE(Svc()->SessionQueryUserInfo(direct), 0);
+    QVERIFY(!direct.strDevModel.empty());
+    QVERIFY(!direct.strDevVersion.empty());
+    QCOMPARE(cloud.strDevModel, direct.strDevModel);
+    QCOMPARE(cloud.strDevVersion, direct.strDevVersion);
 }
 
 void tst_Cloud::failedAccountLoginDropsTheAccount()

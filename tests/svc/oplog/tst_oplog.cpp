@@ -67,6 +67,11 @@ enum LoggedOp {
     OpBypassZone,
     OpOwnPassword,
     OpEditUserKeepsLevel,
+    OpAddChannelGroup,
+    OpFileIntoGroup,
+    OpUnfileFromGroup,
+    OpDeleteChannelGroup,
+    OpAutoLock,
 };
 
 const CHN_ID kPtzChn = MakeChnId(1, 201);      // "Lobby PTZ" of "IPC Lobby PTZ", presets 1, 2, 10
@@ -76,6 +81,8 @@ const int kSplitWnd = 1;                       // "A Entrance" live in sub-windo
 const int kEmptyWnd = 2;
 const DEV_ID kNvrB = 102;                      // "NVR Building B"
 const CHN_ID kMeetingRoom = MakeChnId(3, kNvrB);
+const qint64 kIpcGroup = 2;                    // channel group "IPC"
+const qint64 kShanghaiGroup = 1006;            // channel group "上海分部"
 
 } // namespace
 
@@ -421,6 +428,29 @@ int tst_OpLog::runOp(int op)
         user.strPassword = USER_PASSWORD_PLACEHOLDER;
         return m_svc->UserModifyElement(user);
     }
+    case OpAddChannelGroup: {
+        COrgBean org;
+        org.lParentId = 0;
+        org.nOrgType = ORG_TYPE_CHANNEL_GROUP;
+        org.strName = " Night Cameras ";
+        return m_svc->AddOrgInfo(org);
+    }
+    case OpFileIntoGroup:
+        return m_svc->AvAddChnsByOrg(kIpcGroup, {kEntranceA, kMeetingRoom});
+    case OpUnfileFromGroup:
+        return m_svc->AvDelChnsByOrg(kIpcGroup, {kPtzChn});
+    case OpDeleteChannelGroup: {
+        std::list<qint64> ids{kShanghaiGroup};
+        return m_svc->BatchDeleteOrgInfo(ids);
+    }
+    case OpAutoLock: {
+        CLockAppParam lock;
+        if (m_svc->GetSysConfig(SYSCFG_LOCK, &lock) != SVC_OK)
+            return -1;
+        lock.bLockApp = 1;
+        lock.nLockMinutes = 7;
+        return m_svc->SetSysConfig(SYSCFG_LOCK, &lock);
+    }
     }
     return -1;
 }
@@ -485,6 +515,19 @@ void tst_OpLog::moreOperationsWriteTheirLines_data()
     QTest::newRow("own password") << int(OpOwnPassword) << op << 0 << 125 << "operator" << "" << "";
     QTest::newRow("user edit, stored level") << int(OpEditUserKeepsLevel) << admin << 0 << 11 << "operator" << "2"
                                              << "";
+    // Channel groups and the security settings, with the names used.
+    QTest::newRow("channel group add") << int(OpAddChannelGroup) << admin << 0 << 6 << "Night Cameras" << "" << "";
+    QTest::newRow("channel group add, no right") << int(OpAddChannelGroup) << op << int(SVC_ERR_NO_PERMISSION) << 6
+                                                 << "Night Cameras" << "" << "";
+    QTest::newRow("channel group import") << int(OpFileIntoGroup) << admin << 0 << 158 << "A Entrance,B Meeting Room"
+                                          << "IPC" << "";
+    QTest::newRow("channel group remove channel") << int(OpUnfileFromGroup) << admin << 0 << 159 << "Lobby PTZ"
+                                                  << "IPC" << "";
+    QTest::newRow("channel group delete") << int(OpDeleteChannelGroup) << admin << 0 << 8
+                                          << QString::fromUtf8("上海分部") << "" << "";
+    QTest::newRow("channel group delete, no right") << int(OpDeleteChannelGroup) << op << int(SVC_ERR_NO_PERMISSION)
+                                                    << 8 << QString::fromUtf8("上海分部") << "" << "";
+    QTest::newRow("security auto-lock") << int(OpAutoLock) << op << 0 << 157 << "" << "" << "";
     // Refused for want of the alarm configuration right: logged as failed.
     QTest::newRow("linkage, no right") << int(OpAddLinkageLive) << op << int(SVC_ERR_NO_PERMISSION) << 21
                                        << "NVR Building B" << "B Meeting Room" << "NVR Building B";

@@ -142,11 +142,32 @@ void tst_OpTable::refusedWithoutRights()
     QCOMPARE(m_svc->AttachServiceEvent(&notices, groups), 0);
     const QByteArray before = svc_test::StoreFingerprint();
     QVERIFY(!before.isEmpty());
+    unsigned linesBefore = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &linesBefore), 0);
     QCOMPARE(tableCalls().at(op)(m_svc), int(SVC_ERR_NO_PERMISSION));
     QVERIFY(svc_test::WaitForEvents());
     QCOMPARE(svc_test::StoreFingerprint(), before);
     QVERIFY2(notices.Count() == 0, qPrintable(QString::number(notices.Last())));
     m_svc->DetachServiceEvent(&notices, groups);
+    // A refused change with a line of its own leaves it, failed, under the user.
+    int code = -1;
+    for (const svc_test::OperationRow& row : svc_test::OperationRows()) {
+        if (row.op == op)
+            code = row.logCode;
+    }
+    if (code < 0)
+        return;
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &count), 0);
+    QCOMPARE(count, linesBefore + 1);
+    std::list<CLogBean> lines;
+    QCOMPARE(m_svc->LogGetElement(0, 1, lines), 0);
+    QVERIFY(!lines.empty());
+    // The code of the row, or of the variant its arguments chose (unbind for bind).
+    QVERIFY2(lines.front().nLogCode == code || lines.front().nLogCode == code + 1,
+             qPrintable(QString::number(lines.front().nLogCode)));
+    QCOMPARE(lines.front().nResult, int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(QString::fromStdString(lines.front().strUserName), QString::fromLatin1(kUser));
 }
 
 void tst_OpTable::refusedByArguments_data()
