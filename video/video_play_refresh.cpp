@@ -216,11 +216,11 @@ void VideoPlay::ResetPanel()
     {
         eArea = NO_VIDEO;
     }
-    else if (!m_strMessage.isEmpty())
+    else if (!m_strMessage.isEmpty() && !m_pPlaybackMgr->IsWaitingForClock())
     {
         eArea = MESSAGE;
     }
-    else if (!m_pPlaybackMgr->IsDayWithoutRecord())
+    else if (!m_pPlaybackMgr->IsWaitingForClock() && !m_pPlaybackMgr->IsDayWithoutRecord())
     {
         eArea = RESUME;
     }

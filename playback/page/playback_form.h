@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QList>
 #include <QMetaObject>
+#include <QSet>
 
 class CollectPanel;
 class CShowPictureWidget;
@@ -231,6 +232,9 @@ private:
     void SeekBy(int nSeconds);
     // Every pane with a session gets the sync clock as it is now.
     void SendSyncClock();
+    // A pane searched while synchronised playback is on joins the clock
+    // once its day is in.
+    void JoinSyncClock(int nPane);
     bool IsSyncOrPanePaused();
     void AddTag(const QString& strName, N_TIME_T lTime);
     bool CanTag();
@@ -259,6 +263,7 @@ private:
     bool m_bViewMode = false;
     QDate m_oPageDate;
     QList<CHN_ID> m_lstSelChn;
+    QSet<int> m_setSyncJoin;    // panes searched in sync, waiting for their day
     QMetaObject::Connection m_connHideCollect;
     QMetaObject::Connection m_connHideColBtn;
 
