@@ -243,6 +243,9 @@ private:
     int WndCountOfLayout() const;
     void ShowNotice(const QString& strText, int nKind = 1);
     N_TIME_T TimelinePlayPos();
+    // The time a lock or clip mark of the pane takes: the pane's own play
+    // time, else in sync the timeline's; false: the manager reads it.
+    bool MarkTimeOf(int nPane, N_TIME_T& lTime);
     // Every preview follows the pane for its own source.
     void PreviewsFollow(VideoPlay* pPane);
 

@@ -1,7 +1,8 @@
 // The playback page after a real login to the demo installation, in a real X
 // server (xvfb-run), with both library clocks standing at a fixed afternoon:
 // a second search while synchronised playback runs brings the new camera in
-// at the synchronised time, without a "not found" notice.
+// at the synchronised time, or says "No Video"; a clip spans what the pane
+// played.
 // With WC_SHOT_DIR set the steps are saved as playback_sync_*.png.
 #include "app/customtabwidget.h"
 #include "app/frame.h"
@@ -16,6 +17,7 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "svc/video_testseam.h"
+#include "video/record_cut.h"
 #include "video/video_label.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -30,6 +32,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -49,6 +52,8 @@ private slots:
     void init();
     void secondSearchJoinsSyncClock_data();
     void secondSearchJoinsSyncClock();
+    void clipStartsAtPaneTime_data();
+    void clipStartsAtPaneTime();
 
 private:
     Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
@@ -260,6 +265,71 @@ void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
     QCOMPARE(pPage->SelPane(), pane);
     QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
     QCOMPARE(pNew->GetStatusBean()->GetPlayStatus().nPlayType, int(recorded ? PLAYTYPE_RECORD : PLAYTYPE_NONE));
+}
+
+void tst_PlaybackSyncE2e::clipStartsAtPaneTime_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::newRow("alone") << false;
+    QTest::newRow("synchronised") << true;
+}
+
+// The clip dialog offers the span the pane played between the two clicks
+// of its clip button.
+void tst_PlaybackSyncE2e::clipStartsAtPaneTime()
+{
+    QFETCH(bool, sync);
+    PlayBackForm* pPage = Page();
+    QVERIFY(pPage);
+    pPage->OnCloseAll();
+    if (pPage->IsSync())
+        pPage->PlayCtrl()->ui->btnSync->click();
+    const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
+    const CHN_ID lChnId = MakeChnId(1, 101);
+    const N_TIME_T lAt = CommonInstant({lChnId}, RECSRC_DEVICE, lDayStart + 3600, m_oNow.toSecsSinceEpoch());
+    QVERIFY(lAt > 0);
+    pPage->VideoGrid()->SetSelPane(0);
+    QVERIFY(Search(pPage, {lChnId}));
+    VideoPlay* pPane = pPage->Pane(0);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
+    if (sync)
+        pPage->PlayCtrl()->ui->btnSync->click();
+    QCOMPARE(pPage->IsSync(), sync);
+    const N_TIME_T lClicked = ClickTimeline(pPage, lAt, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPane) - lClicked) <= 5, 10000);
+    QTest::qWait(300);
+
+    const N_TIME_T lFrom = PlayTime(pPane);
+    pPane->OnCut();
+    QVERIFY(pPane->GetStatusBean()->IsClipping());
+    // Eight seconds of the pane's playing.
+    svc_test::AdvanceClock(8000);
+    QTRY_VERIFY(PlayTime(pPane) >= lFrom + 7);
+    const N_TIME_T lTo = PlayTime(pPane);
+    QDateTime oBegin;
+    QDateTime oEnd;
+    bool bShown = false;
+    QTimer::singleShot(300, this, [&] {
+        auto* pDlg = qobject_cast<RecordCut*>(QApplication::activeModalWidget());
+        if (!pDlg)
+            return;
+        bShown = true;
+        const QList<QDateTimeEdit*> lstEdits = pDlg->findChildren<QDateTimeEdit*>();
+        if (lstEdits.size() >= 2) {
+            oBegin = lstEdits.at(0)->dateTime();
+            oEnd = lstEdits.at(1)->dateTime();
+        }
+        Shot(pDlg, QStringLiteral("playback_clip_%1.png").arg(QTest::currentDataTag()));
+        pDlg->reject();
+    });
+    pPane->OnCut();
+    QTRY_VERIFY(bShown);
+    QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
+    QVERIFY2(qAbs(oBegin.toSecsSinceEpoch() - lFrom) <= 1,
+             qPrintable(oBegin.toString() + " / " + QDateTime::fromSecsSinceEpoch(lFrom).toString()));
+    QVERIFY2(qAbs(oEnd.toSecsSinceEpoch() - lTo) <= 1,
+             qPrintable(oEnd.toString() + " / " + QDateTime::fromSecsSinceEpoch(lTo).toString()));
 }
 
 QTEST_MAIN(tst_PlaybackSyncE2e)
