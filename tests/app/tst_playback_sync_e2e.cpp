@@ -2,7 +2,8 @@
 // server (xvfb-run), with both library clocks standing at a fixed afternoon:
 // a second search while synchronised playback runs brings the new camera in
 // at the synchronised time, or says "No Video"; a clip spans what the pane
-// played.
+// played; the demo's cameras with tags and locks show them once the centre
+// row is played.
 // With WC_SHOT_DIR set the steps are saved as playback_sync_*.png.
 #include "app/customtabwidget.h"
 #include "app/frame.h"
@@ -11,7 +12,10 @@
 #include "framework/popinfo.h"
 #include "playback/page/playback_form.h"
 #include "playback/page/playback_videomanager.h"
+#include "playback/playback_lockfile.h"
 #include "playback/playback_playctrl.h"
+#include "playback/playback_rightpanel.h"
+#include "playback/playback_tagview.h"
 #include "playback/playback_videochnpanel.h"
 #include "playback/playbacktimelineform.h"
 #include "svc/servicemanager.h"
@@ -54,6 +58,7 @@ private slots:
     void secondSearchJoinsSyncClock();
     void clipStartsAtPaneTime_data();
     void clipStartsAtPaneTime();
+    void demoTagsAndLocksOnCentreRow();
 
 private:
     Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
@@ -330,6 +335,62 @@ void tst_PlaybackSyncE2e::clipStartsAtPaneTime()
              qPrintable(oBegin.toString() + " / " + QDateTime::fromSecsSinceEpoch(lFrom).toString()));
     QVERIFY2(qAbs(oEnd.toSecsSinceEpoch() - lTo) <= 1,
              qPrintable(oEnd.toString() + " / " + QDateTime::fromSecsSinceEpoch(lTo).toString()));
+}
+
+// "B Entrance", "B Reception" and "大门" carry tags and locks on their centre
+// recordings: searching one and playing its centre row lists them.
+void tst_PlaybackSyncE2e::demoTagsAndLocksOnCentreRow()
+{
+    PlayBackForm* pPage = Page();
+    QVERIFY(pPage);
+    pPage->OnCloseAll();
+    if (pPage->IsSync())
+        pPage->PlayCtrl()->ui->btnSync->click();
+    const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
+    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
+    CHN_ID lChnId = 0;
+    N_TIME_T lAt = 0;
+    for (CHN_ID lId : {MakeChnId(1, 102), MakeChnId(2, 102), MakeChnId(1, 104)}) {
+        lAt = CommonInstant({lId}, RECSRC_CENTER, lDayStart, lNow);
+        if (lAt) {
+            lChnId = lId;
+            break;
+        }
+    }
+    QVERIFY2(lChnId > 0, "no marked camera recorded on the centre today");
+    pPage->VideoGrid()->SetSelPane(0);
+    QVERIFY(Search(pPage, {lChnId}));
+    VideoPlay* pPane = pPage->Pane(0);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlaybackMgr()->GetChannel(), lChnId, 10000);
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
+    ClickTimeline(pPage, lAt, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(pPage->Timeline()->GetPlaySrc()), int(RECORD_SRC_CENTER), 10000);
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().value(RECORD_SRC_CENTER).empty());
+
+    RECORDTAG_LIST lstTags;
+    std::string strNoKeys;
+    CServiceManager::GetInstance()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lDayStart, lDayStart + 86399, strNoKeys,
+                                                       lstTags);
+    QVERIFY(!lstTags.empty());
+    PlaybackTagView* pTags = pPage->RightPanel()->m_pTagView;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const auto mapTags = pTags->GetTagMap();
+            auto it = mapTags.find(lChnId);
+            return it != mapTags.end() && it->second.size() == lstTags.size();
+        }(),
+        10000);
+    PlaybackLockFile* pLocks = pPage->RightPanel()->m_pLockView;
+    std::map<CHN_ID, RECORDLOCK_LIST> mapLocks;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            pLocks->GetLocks(&mapLocks);
+            return mapLocks[lChnId].size() == 1;
+        }(),
+        10000);
+    QVERIFY(!mapLocks[lChnId].front().strRemarks.empty());
+    QTest::qWait(300);
+    Shot(pPage->window(), QStringLiteral("playback_demo_tags.png"));
 }
 
 QTEST_MAIN(tst_PlaybackSyncE2e)
