@@ -84,17 +84,62 @@ int execOneRow(CStore& store, const QString& sql, const QVariantList& binds)
     return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
 }
 
+// The device's recording of the schedule's periods from since on, in files
+// of up to 30 minutes, one run per period.
+void appendScheduled(std::vector<CRecordBean>& day, CHN_ID chnId, N_TIME_T dayStart, N_TIME_T since,
+                     const std::vector<std::pair<int, int>>& spans)
+{
+    const N_TIME_T dayEnd = CMotion::NextDay(dayStart) - 1;
+    const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
+    const int dayIndex = static_cast<int>((QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() / 86400) % 100000);
+    int period = 0;
+    for (const auto& span : spans) {
+        N_TIME_T t = std::max(since, dayStart + span.first);
+        const N_TIME_T end = std::min(dayEnd, dayStart + span.second - 1);
+        ++period;
+        while (t <= end) {
+            CRecordBean r;
+            r.lChnId = chnId;
+            r.nRecordSrc = RECSRC_DEVICE;
+            r.nRecordType = 0;
+            r.nRunKey = dayIndex * 16 + 8 + period;
+            r.nStartTime = t;
+            r.nEndTime = std::min(end, t + 1799);
+            r.strFileName = QStringLiteral("%1_%2_%3.ts").arg(chnId).arg(int(RECSRC_DEVICE)).arg(t).toStdString();
+            r.nFileSize = (r.nEndTime - r.nStartTime + 1) * 512 * 1024 / 8;
+            day.push_back(r);
+            t = r.nEndTime + 1;
+        }
+    }
+}
+
 // The segments a day has: those generated, cut to the camera's recording
-// schedule when it has one.
+// schedule when it has one. From the moment a schedule took effect the
+// device records its periods.
 std::vector<CRecordBean> scheduledDay(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart)
 {
     std::vector<CRecordBean> day = CRecordStore::GenerateDay(chnId, src, dayStart);
     CPlanBean plan;
-    if (!day.empty() && CRecPlanStore::RecordingSchedule(db, chnId, plan)) {
-        const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
-        PlanRules::ClipToSpans(day, dayStart, PlanRules::DaySpans(plan, date));
+    N_TIME_T since = 0;
+    if (!CRecPlanStore::RecordingSchedule(db, chnId, plan, &since))
+        return day;
+    const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
+    const std::vector<std::pair<int, int>> spans = PlanRules::DaySpans(plan, date);
+    if (!day.empty())
+        PlanRules::ClipToSpans(day, dayStart, spans);
+    if (src != RECSRC_DEVICE || since <= 0 || since >= CMotion::NextDay(dayStart))
+        return day;
+    // What it made before the schedule took effect stays; then the periods.
+    std::vector<CRecordBean> kept;
+    for (CRecordBean r : day) {
+        if (r.nStartTime >= since)
+            continue;
+        r.nEndTime = std::min(r.nEndTime, since - 1);
+        kept.push_back(r);
     }
-    return day;
+    appendScheduled(kept, chnId, dayStart, since, spans);
+    std::stable_sort(kept.begin(), kept.end());
+    return kept;
 }
 
 // The stored segments of one day, making and storing them first when the day
