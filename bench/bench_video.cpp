@@ -1,5 +1,6 @@
 // Frames drawn per second for 64 live sessions at once, each drawn into its
-// own native surface, and the CPU share per session; then the same through a
+// own native surface, and the CPU share per session, with the picture's
+// crossing element off (the baseline) and on; then the same through a
 // pane grid of 64 panes, and how long a layout switch of that grid keeps the
 // caller. Run it under the offscreen platform or under xvfb-run; it prints
 // its figures.
@@ -154,8 +155,10 @@ int main(int argc, char** argv)
     }
     CServiceManager* svc = CServiceManager::GetInstance();
 
-    // Baseline in the same run: picture generation alone, no surfaces.
-    {
+    // Baseline in the same run: picture generation alone, no surfaces,
+    // without and with the element that crosses the picture.
+    for (bool moving : {false, true}) {
+        CFramePainter::SetMovingScene(moving);
         CFrameState state;
         state.strName = QStringLiteral("Channel");
         state.strMode = QStringLiteral("LIVE");
@@ -169,7 +172,8 @@ int main(int argc, char** argv)
             const QImage image = CFramePainter::Picture(state, QSize(240, 135));
             n += image.isNull() ? 0 : 1;
         }
-        std::printf("picture generation alone (240x135): %.0f pictures/s on one thread\n", n * 1000.0 / t.elapsed());
+        std::printf("picture generation alone (240x135), %s: %.0f pictures/s on one thread\n",
+                    moving ? "moving scene" : "baseline, still scene", n * 1000.0 / t.elapsed());
     }
 
     // 64 panes in an 8 x 8 grid, 240 x 135 each, each with a live session.
@@ -194,17 +198,28 @@ int main(int argc, char** argv)
     }
     bench::RunFor(500);   // surfaces attached, first frames drawn
 
-    const FrameRun run = measureFrames(seconds);
-    const qint64 frames = run.frames;
-    const double elapsed = run.elapsed;
-    const double cpu = run.cpu;
-
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("sessions playing: %d of %d\n", played, sessions);
-    std::printf("frames drawn: %lld in %.2f s = %.1f frames/s in all, %.1f frames/s per session (target 25)\n",
-                static_cast<long long>(frames), elapsed, frames / elapsed, frames / elapsed / sessions);
-    std::printf("process CPU: %.2f s = %.1f %% of one core; per session %.2f %% of one core\n", cpu,
-                100.0 * cpu / elapsed, 100.0 * cpu / elapsed / sessions);
+    // The same sessions without the crossing element first (the baseline),
+    // then with it.
+    double perSession[2] = {0, 0};
+    for (bool moving : {false, true}) {
+        CFramePainter::SetMovingScene(moving);
+        const FrameRun run = measureFrames(seconds);
+        const qint64 frames = run.frames;
+        const double elapsed = run.elapsed;
+        const double cpu = run.cpu;
+        perSession[moving ? 1 : 0] = 100.0 * cpu / elapsed / sessions;
+        std::printf("%s: frames drawn: %lld in %.2f s = %.1f frames/s in all, %.1f frames/s per session"
+                    " (target 25)\n",
+                    moving ? "moving scene" : "baseline, still scene", static_cast<long long>(frames), elapsed,
+                    frames / elapsed, frames / elapsed / sessions);
+        std::printf("%s: process CPU: %.2f s = %.1f %% of one core; per session %.2f %% of one core\n",
+                    moving ? "moving scene" : "baseline, still scene", cpu, 100.0 * cpu / elapsed,
+                    perSession[moving ? 1 : 0]);
+    }
+    std::printf("per session, moving / still: %.2f (target: at most 1.3 %% of one core per session)\n",
+                perSession[0] > 0 ? perSession[1] / perSession[0] : 0.0);
 
     for (int i = 0; i < sessions; ++i)
         svc->AvStopPlay(reinterpret_cast<void*>(panes[i]->winId()));

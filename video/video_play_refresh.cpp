@@ -61,8 +61,9 @@ void VideoPlay::RefreshPlayStatus()
     // 2.
     m_pPlaybackMgr->UpdateByPlayState();
 
-    // 3. Never paint over the library's video.
-    m_pVideoArea->setUpdatesEnabled(!m_pStatusBean->IsPlaying());
+    // 3. Never paint over the library's video; a lost stream has none, and
+    // the pane shows its state instead.
+    m_pVideoArea->setUpdatesEnabled(!m_pStatusBean->IsPlaying() || nPlayType == PLAYTYPE_LIVE_LOST);
 
     // 4.
     ResetPanel();
@@ -216,11 +217,11 @@ void VideoPlay::ResetPanel()
     {
         eArea = NO_VIDEO;
     }
-    else if (!m_strMessage.isEmpty())
+    else if (!m_strMessage.isEmpty() && !m_pPlaybackMgr->IsWaitingForClock())
     {
         eArea = MESSAGE;
     }
-    else if (!m_pPlaybackMgr->IsDayWithoutRecord())
+    else if (!m_pPlaybackMgr->IsWaitingForClock() && !m_pPlaybackMgr->IsDayWithoutRecord())
     {
         eArea = RESUME;
     }

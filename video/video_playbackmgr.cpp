@@ -424,9 +424,18 @@ void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E enSrc, const CSyncPoint& oRef, 
     }
     const N_TIME_T lRefTime = oRef.MediaAt(SyncClock::NowMs()) / 1000;
     m_oDate = RecordSearch::DateOf(lRefTime);
-    // Nothing left to play on the clock's day: no request every tick.
+    // Nothing left to play on the clock's day: no request every tick; the
+    // pane says so while it waits.
     if (!HasRunFrom(lRefTime, enSrc, oRef.nSpeed))
+    {
+        if (!m_bWaitingForClock)
+        {
+            m_bWaitingForClock = true;
+            emit reset_panel();
+        }
         return;
+    }
+    m_bWaitingForClock = false;
     emit sync_play_time(m_hWnd, oRef, lThreshold);
     PlayRecord(lRefTime, enSrc, oRef.nSpeed, false, false, false);
     emit reset_panel();
@@ -465,6 +474,8 @@ void VideoPlaybackMgr::PausePlay(bool bPause)
 
 void VideoPlaybackMgr::SetSync(bool bSync)
 {
+    if (!bSync)
+        m_bWaitingForClock = false;
     // The page sets it at every tick of the sync clock: only changes go out.
     if (bSync == m_bSync)
         return;
@@ -540,6 +551,7 @@ bool VideoPlaybackMgr::IsDayWithoutRecord()
 
 void VideoPlaybackMgr::ResetPlayback()
 {
+    m_bWaitingForClock = false;
     m_lChnId = -1;
     m_nPlaySrc = RECORD_SRC_NONE;
     m_mapRecord.clear();

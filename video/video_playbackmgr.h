@@ -60,6 +60,9 @@ public:
     void FindRecordSrc(QDate& oDate, int& nSrc);
     bool HasDateRecord(QDate oDate, RECORD_SRC_E enSrc);
     bool IsDayWithoutRecord();
+    // Synchronised and idle with nothing left to play on the clock's day:
+    // the pane waits for the clock and says "No Video".
+    bool IsWaitingForClock() const { return m_bWaitingForClock; }
     void ResetPlayback();
     void SetSliderMode(bool bSlider);
     void StepSliderTime(int nSeconds, int* pPos);
@@ -245,4 +248,5 @@ private:
     bool m_bSlider = false;
     bool m_bRecordMode = false;
     bool m_bSync = false;       // as the worker was last told
+    bool m_bWaitingForClock = false;
 };

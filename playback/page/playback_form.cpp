@@ -535,6 +535,7 @@ void PlayBackForm::OnPageClose()
 
 void PlayBackForm::OnCloseAll()
 {
+    m_setSyncJoin.clear();
     if (m_bSync) {
         m_bSyncPaused = true;
         oSearchResult->SetSyncPaused(true);
@@ -980,9 +981,11 @@ void PlayBackForm::SearchInPane(int nPane, CHN_ID lChnId, uint nSources, int nRe
     pPane->StopPlay();
     m->ResetPlayback();
     m->SetSync(m_bSync);
-    if (m_bSync)
+    m_setSyncJoin.remove(nPane);
+    if (m_bSync) {
+        m_setSyncJoin.insert(nPane);
         m->SearchRecord(lChnId, nSources, nRecordType, oDate);
-    else
+    } else
         m->SearchAndPlayback(lChnId, nSources, nRecordType, oDate);
 }
 
@@ -1128,6 +1131,8 @@ void PlayBackForm::OnHideShowCollectPanel(bool bShow)
 void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, int nPane)
 {
     RefreshBoundChannels();
+    if (m_setSyncJoin.remove(nPane))
+        JoinSyncClock(nPane);
     if (nPane != SelPane() || (m_nPlaybackType != kTypeEvent && oDate != m_oPageDate))
         return;
     VideoPlaybackMgr* m = PaneMgr(nPane);

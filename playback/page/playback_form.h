@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QList>
 #include <QMetaObject>
+#include <QSet>
 
 class CollectPanel;
 class CShowPictureWidget;
@@ -231,6 +232,9 @@ private:
     void SeekBy(int nSeconds);
     // Every pane with a session gets the sync clock as it is now.
     void SendSyncClock();
+    // A pane searched while synchronised playback is on joins the clock
+    // once its day is in.
+    void JoinSyncClock(int nPane);
     bool IsSyncOrPanePaused();
     void AddTag(const QString& strName, N_TIME_T lTime);
     bool CanTag();
@@ -239,6 +243,9 @@ private:
     int WndCountOfLayout() const;
     void ShowNotice(const QString& strText, int nKind = 1);
     N_TIME_T TimelinePlayPos();
+    // The time a lock or clip mark of the pane takes: the pane's own play
+    // time, else in sync the timeline's; false: the manager reads it.
+    bool MarkTimeOf(int nPane, N_TIME_T& lTime);
     // Every preview follows the pane for its own source.
     void PreviewsFollow(VideoPlay* pPane);
 
@@ -259,6 +266,7 @@ private:
     bool m_bViewMode = false;
     QDate m_oPageDate;
     QList<CHN_ID> m_lstSelChn;
+    QSet<int> m_setSyncJoin;    // panes searched in sync, waiting for their day
     QMetaObject::Connection m_connHideCollect;
     QMetaObject::Connection m_connHideColBtn;
 

@@ -129,12 +129,26 @@ void PlayBackForm::OnPlayTagTime(N_TIME_T lTime, int nAdvance)
 
 // ---- locks ----------------------------------------------------------------------------------
 
+bool PlayBackForm::MarkTimeOf(int nPane, N_TIME_T& lTime)
+{
+    // Where the pane plays: the timeline's marker follows it only once a
+    // second, and in sync it shows the master clock.
+    lTime = 0;
+    VideoPlay* pPane = Pane(nPane);
+    if (pPane && CServiceManager::GetInstance()->AvGetPlayTime(pPane->GetHwnd(), lTime) == 0 && lTime > 0)
+        return true;
+    lTime = m_bSync ? TimelinePlayPos() : 0;
+    return m_bSync;
+}
+
 void PlayBackForm::OnLockRecord(bool bStart)
 {
     const int nPane = SelPane();
     if (!ValidPane(nPane, 3))
         return;
-    PaneMgr(nPane)->MarkLock(bStart, false, m_bSync, m_bSync ? TimelinePlayPos() : 0);
+    N_TIME_T lTime = 0;
+    const bool bUseTime = MarkTimeOf(nPane, lTime);
+    PaneMgr(nPane)->MarkLock(bStart, false, bUseTime, lTime);
 }
 
 void PlayBackForm::OnSetRecordLockStartTime(N_TIME_T lTime, int nPane)
@@ -219,7 +233,9 @@ void PlayBackForm::OnRecordCut(bool bCutting, int nId)
         ShowNotice(NoRightText(), 0);
         return;
     }
-    m->MarkClip(bCutting, false, m_bSync, m_bSync ? TimelinePlayPos() : 0);
+    N_TIME_T lTime = 0;
+    const bool bUseTime = MarkTimeOf(nId, lTime);
+    m->MarkClip(bCutting, false, bUseTime, lTime);
 }
 
 void PlayBackForm::OnSetDowStartTime(N_TIME_T lTime, int nPane)

@@ -146,6 +146,16 @@ void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E enPlaySrc, N_TIME_T lStdTime, N_T
     oRightPanel->m_pFileView->SetPlayTime(lStdTime);
 }
 
+void PlayBackForm::JoinSyncClock(int nPane)
+{
+    VideoPlaybackMgr* m = PaneMgr(nPane);
+    const CSyncPoint oRef = oSearchResult->GetSyncPoint();
+    if (!m_bSync || !m || m->GetChannel() <= 0 || !oRef.IsSet() || nPane >= WndCountOfLayout())
+        return;
+    m->SetSync(true);
+    m->SyncPlayTime(oSearchResult->m_enSyncSrc, oRef, N_TIME_T(SyncClock::kFrameIntervalMs));
+}
+
 void PlayBackForm::SendSyncClock()
 {
     const CSyncPoint oRef = oSearchResult->GetSyncPoint();

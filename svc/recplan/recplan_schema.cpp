@@ -42,5 +42,14 @@ std::vector<CSchema::Step> CSchema::RecplanSteps()
              QStringLiteral("CREATE INDEX idx_op_log_user ON op_log(user_name, log_time)"),
              QStringLiteral("CREATE INDEX idx_op_log_type ON op_log(log_type, module)"),
          }},
+        {141,
+         QStringLiteral("the time a camera's schedule took effect"),
+         {
+             // Seconds since 1970; a plan without a row (stored before this
+             // step) only clips what the camera records.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS rec_plan_since ("
+                            " chn_id INTEGER PRIMARY KEY,"
+                            " set_time INTEGER NOT NULL)"),
+         }},
     };
 }

@@ -1,5 +1,7 @@
 #include "recplanstore.h"
 
+#include "svc/video/play_engine.h"
+
 #include "plan_rules.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -117,26 +119,43 @@ int CRecPlanStore::SetPlan(CStore& store, CHN_ID chnId, const CLocalRecordPlanBe
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
+    const QString text = PlanRules::ToText(plan.oPlan);
+    // The schedule takes effect now, unless the same one was on already.
     QSqlQuery q;
+    if (!recPlanExec(db, q, QStringLiteral("SELECT 1 FROM rec_plans WHERE chn_id = ? AND enable = 1 AND plan = ?"),
+                     {chnId, text}, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    const bool unchanged = plan.nEnable && q.next();
+    q.finish();
     if (!recPlanExec(db, q,
               QStringLiteral("INSERT OR REPLACE INTO rec_plans (chn_id, enable, support_storage, support_holiday,"
                              " src_type, src_id, plan) VALUES (?, ?, ?, ?, ?, ?, ?)"),
               {chnId, plan.nEnable ? 1 : 0, plan.nSupportStorage, plan.nSupportHoliday, plan.oStoreSrc.nSrcType,
-               plan.oStoreSrc.lSrcId, PlanRules::ToText(plan.oPlan)},
+               plan.oStoreSrc.lSrcId, text},
               __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    if (!unchanged
+        && !recPlanExec(db, q, QStringLiteral("INSERT OR REPLACE INTO rec_plan_since (chn_id, set_time) VALUES (?, ?)"),
+                        {chnId, plan.nEnable ? CPlayEngine::Instance().WallMs() / 1000 : 0}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     return SVC_OK;
 }
 
-bool CRecPlanStore::RecordingSchedule(QSqlDatabase& db, CHN_ID chnId, CPlanBean& out)
+bool CRecPlanStore::RecordingSchedule(QSqlDatabase& db, CHN_ID chnId, CPlanBean& out, N_TIME_T* pSince)
 {
     out = CPlanBean();
+    if (pSince)
+        *pSince = 0;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT enable, plan FROM rec_plans WHERE chn_id = ?"));
+    q.prepare(QStringLiteral("SELECT p.enable, p.plan, COALESCE(s.set_time, 0) FROM rec_plans p"
+                             " LEFT JOIN rec_plan_since s ON s.chn_id = p.chn_id WHERE p.chn_id = ?"));
     q.addBindValue(chnId);
     if (!q.exec() || !q.next())
         return false;
-    if (q.value(0).toInt() != 0)
+    if (q.value(0).toInt() != 0) {
         PlanRules::FromText(q.value(1).toString(), out);
+        if (pSince)
+            *pSince = q.value(2).toLongLong();
+    }
     return true;
 }

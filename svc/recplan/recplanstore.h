@@ -27,6 +27,7 @@ public:
 
     // The schedule a camera records by: false when the camera has no plan
     // stored (it records as it always did); a plan switched off records
-    // nothing (an empty schedule).
-    static bool RecordingSchedule(QSqlDatabase& db, CHN_ID chnId, CPlanBean& out);
+    // nothing (an empty schedule). pSince: when the schedule took effect
+    // (0 for one switched off or stored before that was kept).
+    static bool RecordingSchedule(QSqlDatabase& db, CHN_ID chnId, CPlanBean& out, N_TIME_T* pSince = nullptr);
 };

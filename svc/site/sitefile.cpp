@@ -124,6 +124,7 @@ struct Channel
     int count = 0;                  // 1: counts people entering and leaving
     int face = 0;                   // 1: recognises faces
     int mixDetect = 0;              // 1: reports structured snapshots (2: marked, reports none)
+    bool marks = false;             // its centre recordings carry the demo's tags and locks
     bool audio = false;             // a video channel with audio: it gets an audio channel
     bool audioPlayback = true;      // that audio channel's device plays audio back
     int extAlarmType = 0;           // external alarm channels: the bell kind
@@ -396,6 +397,9 @@ bool parseChannels(const QJsonArray& list, const QString& devPath, Device& d, QS
         c.face = face && c.type == CHANNEL_TYPE_VIDEO ? 1 : 0;
         if (!r.Int("mixDetect", c.mixDetect, 0, 2, false, 0))
             return false;
+        if (!r.Flag("marks", c.marks))
+            return false;
+        c.marks = c.marks && c.type == CHANNEL_TYPE_VIDEO;
         if (c.type != CHANNEL_TYPE_VIDEO)
             c.mixDetect = 0;
         if (numbers.contains(c.no))
@@ -884,7 +888,7 @@ bool insertMixedChannels(QSqlDatabase& db, const Site& site, QString& error)
 bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, QString& error)
 {
     QSqlQuery org(db), dev(db), chn(db), orgChn(db), wall(db), screen(db), user(db), setting(db), preset(db);
-    QSqlQuery hwAlarm(db), extAlarm(db), ability(db);
+    QSqlQuery hwAlarm(db), extAlarm(db), ability(db), marked(db);
     if (!org.prepare(QStringLiteral("INSERT INTO organisations (id, parent_id, org_type, name, code, sort_order, logical)"
                                     " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?, ?)"))
         || !dev.prepare(QStringLiteral("INSERT INTO devices (id, org_id, name, ip, port, user_name, model, version,"
@@ -905,7 +909,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         || !ability.prepare(QStringLiteral("INSERT INTO device_abilities (dev_id, ability, face_capacity) VALUES (?, ?, ?)"))
         || !extAlarm.prepare(QStringLiteral("INSERT INTO alarm_ext_channels (chn_id, bell) VALUES (?, ?)"))
         || !preset.prepare(QStringLiteral("INSERT INTO ptz_presets (chn_id, preset_no, name, sort_order, pan, tilt, zoom)"
-                                          " VALUES (?, ?, COALESCE(?, ''), ?, ?, ?, ?)"))) {
+                                          " VALUES (?, ?, COALESCE(?, ''), ?, ?, ?, ?)"))
+        || !marked.prepare(QStringLiteral("INSERT INTO demo_mark_channels (chn_id) VALUES (?)"))) {
         error = db.lastError().text();
         return false;
     }
@@ -941,6 +946,8 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
                     return false;
             }
             if (c.type == CHANNEL_TYPE_EXT_ALARM && !RunWithValues(extAlarm, {MakeChnId(c.no, d.id), c.extAlarmType}, error))
+                return false;
+            if (c.marks && !RunWithValues(marked, {MakeChnId(c.no, d.id)}, error))
                 return false;
             int presetOrder = 0;
             for (const Preset& p : c.presets) {

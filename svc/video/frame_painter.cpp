@@ -15,6 +15,74 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> g_movingScene{true};
+
+// The crossing element's lane, speed and direction of a channel.
+struct CCrossing
+{
+    double lane = 0.5;      // centre line, fraction of the height
+    double speed = 0.15;    // picture widths per second
+    bool leftward = false;
+    int hue = 0;
+};
+
+CCrossing crossingOf(CHN_ID chnId)
+{
+    const quint64 h = static_cast<quint64>(chnId) * 0x9e3779b97f4a7c15ULL;
+    CCrossing c;
+    c.lane = 0.32 + static_cast<double>((h >> 11) % 37) / 100.0;
+    c.speed = 0.10 + static_cast<double>((h >> 23) % 13) / 100.0;
+    c.leftward = ((h >> 37) & 1) != 0;
+    c.hue = static_cast<int>((h >> 41) % 360);
+    return c;
+}
+
+} // namespace
+
+QPointF CFramePainter::MovingPosition(CHN_ID chnId, qint64 pictureMs)
+{
+    const CCrossing c = crossingOf(chnId);
+    // The element enters on one side as it leaves on the other, so that
+    // some of it is always in the picture.
+    const double period = 1.12 / c.speed;
+    const double offset = static_cast<double>(static_cast<quint64>(chnId) % 97) / 97.0 * period;
+    const double t = std::fmod(static_cast<double>(pictureMs % 86400000LL) / 1000.0 + offset, period);
+    const double along = t * c.speed - 0.06;
+    return QPointF(c.leftward ? 1.0 - along : along, c.lane);
+}
+
+void CFramePainter::SetMovingScene(bool on)
+{
+    g_movingScene.store(on);
+}
+
+void CFramePainter::PaintMovingScene(QPainter& p, const CFrameState& st, int w, int h)
+{
+    if (!g_movingScene.load())
+        return;
+    const CCrossing c = crossingOf(st.lChnId);
+    const QPointF at = MovingPosition(st.lChnId, st.nPictureMs);
+    const double bw = std::max(6.0, w * 0.16);
+    const double bh = std::max(4.0, h * 0.11);
+    const QRectF body(at.x() * w - bw / 2, at.y() * h - bh / 2, bw, bh);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv(c.hue, 200, 235));
+    p.drawRect(body);
+    // A window towards its heading and two wheels, so that the direction shows.
+    p.setBrush(QColor(30, 30, 40));
+    const double ww = bw * 0.28;
+    p.drawRect(QRectF(c.leftward ? body.left() + bw * 0.08 : body.right() - bw * 0.08 - ww, body.top() + bh * 0.15,
+                      ww, bh * 0.35));
+    const double r = std::max(1.5, bh * 0.22);
+    p.drawRect(QRectF(body.left() + bw * 0.18 - r, body.bottom() - r, 2 * r, 2 * r));
+    p.drawRect(QRectF(body.right() - bw * 0.18 - r, body.bottom() - r, 2 * r, 2 * r));
+    p.restore();
+}
 
 QSize CFramePainter::Resolution(int stream)
 {
@@ -96,6 +164,7 @@ QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
         // The scene a PTZ camera looks at, under the motion mark.
         if (st.bPtz)
             PaintPtzScene(p, st, w, h);
+        PaintMovingScene(p, st, w, h);
         // The mark: brighter while it moves.
         const double r = std::max(3.0, h * 0.05);
         p.setRenderHint(QPainter::Antialiasing, true);

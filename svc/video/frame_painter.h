@@ -1,8 +1,9 @@
 #pragma once
 // The generated camera picture: background colour from the channel id, the
 // channel's name, stream and resolution, the media time, the mode ("LIVE",
-// "PLAYBACK x4", "PAUSED", "NO SIGNAL", ...) and a mark that moves only inside
-// the channel's motion intervals. A channel's encoder settings show as set:
+// "PLAYBACK x4", "PAUSED", "NO SIGNAL", ...), an element that crosses the
+// picture continuously, and a mark that moves only inside the channel's
+// motion intervals. A channel's encoder settings show as set:
 // the stream's resolution, brightness and mirror mode on the scene, the OSD
 // texts where they are placed.
 
@@ -67,6 +68,15 @@ public:
 
     // The scene a PTZ camera looks at, over the picture.
     static void PaintPtzScene(QPainter& painter, const CFrameState& state, int w, int h);
+    // Something that crosses the picture all the time, at the camera's own
+    // lane, speed and direction, placed by the picture's time: a frozen
+    // stream stands still, a playing one moves.
+    static void PaintMovingScene(QPainter& painter, const CFrameState& state, int w, int h);
+    // Where the crossing element's centre is at the picture's time, as
+    // fractions of the picture.
+    static QPointF MovingPosition(CHN_ID chnId, qint64 pictureMs);
+    // Off: pictures without the crossing element (a baseline for benchmarks).
+    static void SetMovingScene(bool on);
 
     // Planar YUV 4:2:0 (BT.601) of an image; width and height rounded down to even.
     static QByteArray ToYuv420(const QImage& image, int& width, int& height);

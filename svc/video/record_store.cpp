@@ -84,17 +84,62 @@ int execOneRow(CStore& store, const QString& sql, const QVariantList& binds)
     return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
 }
 
+// The device's recording of the schedule's periods from since on, in files
+// of up to 30 minutes, one run per period.
+void appendScheduled(std::vector<CRecordBean>& day, CHN_ID chnId, N_TIME_T dayStart, N_TIME_T since,
+                     const std::vector<std::pair<int, int>>& spans)
+{
+    const N_TIME_T dayEnd = CMotion::NextDay(dayStart) - 1;
+    const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
+    const int dayIndex = static_cast<int>((QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() / 86400) % 100000);
+    int period = 0;
+    for (const auto& span : spans) {
+        N_TIME_T t = std::max(since, dayStart + span.first);
+        const N_TIME_T end = std::min(dayEnd, dayStart + span.second - 1);
+        ++period;
+        while (t <= end) {
+            CRecordBean r;
+            r.lChnId = chnId;
+            r.nRecordSrc = RECSRC_DEVICE;
+            r.nRecordType = 0;
+            r.nRunKey = dayIndex * 16 + 8 + period;
+            r.nStartTime = t;
+            r.nEndTime = std::min(end, t + 1799);
+            r.strFileName = QStringLiteral("%1_%2_%3.ts").arg(chnId).arg(int(RECSRC_DEVICE)).arg(t).toStdString();
+            r.nFileSize = (r.nEndTime - r.nStartTime + 1) * 512 * 1024 / 8;
+            day.push_back(r);
+            t = r.nEndTime + 1;
+        }
+    }
+}
+
 // The segments a day has: those generated, cut to the camera's recording
-// schedule when it has one.
+// schedule when it has one. From the moment a schedule took effect the
+// device records its periods.
 std::vector<CRecordBean> scheduledDay(QSqlDatabase& db, CHN_ID chnId, int src, N_TIME_T dayStart)
 {
     std::vector<CRecordBean> day = CRecordStore::GenerateDay(chnId, src, dayStart);
     CPlanBean plan;
-    if (!day.empty() && CRecPlanStore::RecordingSchedule(db, chnId, plan)) {
-        const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
-        PlanRules::ClipToSpans(day, dayStart, PlanRules::DaySpans(plan, date));
+    N_TIME_T since = 0;
+    if (!CRecPlanStore::RecordingSchedule(db, chnId, plan, &since))
+        return day;
+    const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
+    const std::vector<std::pair<int, int>> spans = PlanRules::DaySpans(plan, date);
+    if (!day.empty())
+        PlanRules::ClipToSpans(day, dayStart, spans);
+    if (src != RECSRC_DEVICE || since <= 0 || since >= CMotion::NextDay(dayStart))
+        return day;
+    // What it made before the schedule took effect stays; then the periods.
+    std::vector<CRecordBean> kept;
+    for (CRecordBean r : day) {
+        if (r.nStartTime >= since)
+            continue;
+        r.nEndTime = std::min(r.nEndTime, since - 1);
+        kept.push_back(r);
     }
-    return day;
+    appendScheduled(kept, chnId, dayStart, since, spans);
+    std::stable_sort(kept.begin(), kept.end());
+    return kept;
 }
 
 // The stored segments of one day, making and storing them first when the day
@@ -180,6 +225,89 @@ int localSegments(QSqlDatabase& db, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, 
         return SVC_ERR_DB_OPERATE;
     while (q.next())
         out.push_back(segmentFrom(q, chnId, RECSRC_LOCAL));
+    return SVC_OK;
+}
+
+// The demo's tags and locks of a marked camera's day, made once from its
+// centre recordings: a tag a quarter into every run, a lock of ten minutes
+// in the first run. Runs in the caller's transaction.
+bool makeDemoMarks(QSqlDatabase& db, CHN_ID chnId, N_TIME_T dayStart)
+{
+    static const char* const names[] = {"Delivery", "Visitor", "Door held open", "Patrol"};
+    const std::vector<CRecordBean> day = scheduledDay(db, chnId, RECSRC_CENTER, dayStart);
+    QSqlQuery tag(db);
+    QSqlQuery lock(db);
+    if (!tag.prepare(QStringLiteral("INSERT INTO rec_tags (tag_id, chn_id, src, tag_time, name) VALUES (?, ?, ?, ?, ?)"))
+        || !lock.prepare(QStringLiteral("INSERT INTO rec_locks (lock_id, chn_id, src, start_time, end_time, remarks)"
+                                        " VALUES (?, ?, ?, ?, ?, ?)")))
+        return false;
+    int run = 0;
+    for (size_t i = 0; i < day.size();) {
+        size_t j = i;
+        while (j + 1 < day.size() && day[j + 1].nRunKey == day[i].nRunKey)
+            ++j;
+        const N_TIME_T begin = day[i].nStartTime;
+        const N_TIME_T end = day[j].nEndTime;
+        tag.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        tag.addBindValue(chnId);
+        tag.addBindValue(int(RECSRC_CENTER));
+        tag.addBindValue(begin + (end - begin) / 4);
+        tag.addBindValue(QString::fromLatin1(names[run % 4]));
+        if (!tag.exec())
+            return false;
+        if (run == 0) {
+            const N_TIME_T from = begin + (end - begin) * 2 / 5;
+            lock.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            lock.addBindValue(chnId);
+            lock.addBindValue(int(RECSRC_CENTER));
+            lock.addBindValue(from);
+            lock.addBindValue(std::min(end, from + 599));
+            lock.addBindValue(QStringLiteral("Incident kept for review"));
+            if (!lock.exec())
+                return false;
+        }
+        ++run;
+        i = j + 1;
+    }
+    return true;
+}
+
+// Makes the demo marks of every day of begin..end (at most 62) that were
+// never made, for a camera that carries them. 0 or 1001.
+int demoMarks(CStore& store, CHN_ID chnId, N_TIME_T begin, N_TIME_T end)
+{
+    if (!g_generate.load() || end < begin)
+        return SVC_OK;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_CONNECT;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM demo_mark_channels WHERE chn_id = ?"));
+    q.addBindValue(chnId);
+    if (!q.exec())
+        return SVC_ERR_DB_OPERATE;
+    const bool marked = q.next();
+    q.finish();
+    if (!marked)
+        return SVC_OK;
+    int days = 0;
+    for (N_TIME_T d = CMotion::DayStart(begin); d <= end && days < 62; d = CMotion::NextDay(d), ++days) {
+        if (!db.transaction())
+            return SVC_ERR_DB_OPERATE;
+        QSqlQuery ins(db);
+        // The day row decides, also against another thread making it.
+        ins.prepare(QStringLiteral("INSERT OR IGNORE INTO demo_mark_days (chn_id, day_start) VALUES (?, ?)"));
+        ins.addBindValue(chnId);
+        ins.addBindValue(d);
+        bool ok = ins.exec();
+        if (ok && ins.numRowsAffected() == 1)
+            ok = makeDemoMarks(db, chnId, d);
+        ins.finish();
+        if (!ok || !db.commit()) {
+            db.rollback();
+            return SVC_ERR_DB_OPERATE;
+        }
+    }
     return SVC_OK;
 }
 
@@ -367,6 +495,8 @@ int CRecordStore::SearchTags(CStore& store, CHN_ID chnId, int src, N_TIME_T begi
                              const std::string& keyWords, std::list<CPlaybackTagInfo>& out)
 {
     out.clear();
+    if (int rc = demoMarks(store, chnId, begin, end))
+        return rc;
     QSqlQuery q;
     if (int rc = RunStoreQuery(store, q,
                                QStringLiteral("SELECT tag_id, src, tag_time, name FROM rec_tags"
@@ -418,6 +548,8 @@ int CRecordStore::SearchLocks(CStore& store, CHN_ID chnId, N_TIME_T begin, N_TIM
                               std::list<CPlaybackLockInfo>& out)
 {
     out.clear();
+    if (int rc = demoMarks(store, chnId, begin, end))
+        return rc;
     QSqlQuery q;
     if (int rc = RunStoreQuery(store, q,
                                QStringLiteral("SELECT lock_id, src, start_time, end_time, remarks FROM rec_locks"

@@ -154,8 +154,19 @@ void CSurfaceHub::Attach(void* hwnd)
         });
     }
     Place(hwnd);
-    entry.surface->show();
-    entry.surface->requestUpdate();
+    ShowFor(entry, session);
+}
+
+void CSurfaceHub::ShowFor(Entry& entry, const CPlaySession& session)
+{
+    // A lost stream has no picture: the window's owner shows its state.
+    const bool bPicture = session.nPlayType != PLAYTYPE_LIVE_LOST;
+    if (bPicture && !entry.surface->isVisible()) {
+        entry.surface->show();
+        entry.surface->requestUpdate();
+    } else if (!bPicture && entry.surface->isVisible()) {
+        entry.surface->hide();
+    }
 }
 
 void CSurfaceHub::Remove(void* hwnd)
@@ -200,7 +211,11 @@ void CSurfaceHub::OnTick()
         for (void* hwnd : pending)
             Attach(hwnd);
     }
+    CPlayEngine& engine = CPlayEngine::Instance();
     for (auto& entry : m_entries) {
+        CPlaySession session;
+        if (entry.second.surface && engine.Get(entry.first, session))
+            ShowFor(entry.second, session);
         if (Visible(entry.second))
             entry.second.surface->update();
     }

@@ -21,6 +21,7 @@
 #include <set>
 
 class CVideoSurface;
+struct CPlaySession;
 
 class CSurfaceHub : public QObject
 {
@@ -67,6 +68,8 @@ private:
         QPointer<CVideoSurface> surface;
     };
     static bool Visible(const Entry& entry);
+    // Shows the surface while the session has a picture, hides it else.
+    static void ShowFor(Entry& entry, const CPlaySession& session);
 
     std::map<void*, Entry> m_entries;       // GUI thread only
     std::set<void*> m_pending;              // sessions whose window was not found yet

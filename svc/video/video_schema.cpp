@@ -43,5 +43,17 @@ std::vector<CSchema::Step> CSchema::VideoSteps()
                             " remarks TEXT NOT NULL DEFAULT '')"),
              QStringLiteral("CREATE INDEX idx_rec_locks ON rec_locks(chn_id, start_time)"),
          }},
+        {140,
+         QStringLiteral("demo tags and locks"),
+         {
+             // Cameras whose centre recordings carry the demo's tags and locks.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS demo_mark_channels (chn_id INTEGER PRIMARY KEY)"),
+             // A camera's day whose demo tags and locks were made (once: what
+             // the operator deletes stays deleted).
+             QStringLiteral("CREATE TABLE IF NOT EXISTS demo_mark_days ("
+                            " chn_id INTEGER NOT NULL,"
+                            " day_start INTEGER NOT NULL,"
+                            " PRIMARY KEY (chn_id, day_start))"),
+         }},
     };
 }

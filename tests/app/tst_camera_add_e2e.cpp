@@ -2,7 +2,8 @@
 // works with cameras, in the whole program in a real X server: its camera
 // plays in Live View, its encoder configuration opens without a permission
 // message, it is in the Recording Schedule tree and takes a schedule, and
-// alarm linkage set on it alone does not show on its sibling cameras. No
+// alarm linkage set on it alone does not show on its sibling cameras; in
+// Playback it has recorded since its schedule was saved. No
 // "Object not found." follows any of it. With WC_SHOT_DIR set the steps are
 // saved as camera_add_*.png.
 
@@ -22,6 +23,9 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "live/live_form.h"
+#include "playback/page/playback_form.h"
+#include "playback/page/playback_videomanager.h"
+#include "playback/playback_videochnpanel.h"
 #include "live/live_videochn_panel.h"
 #include "recplan/recplan_chnpanel.h"
 #include "recplan/recplan_form.h"
@@ -33,6 +37,8 @@
 #include "trees/treeviewex.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+#include "video/video_playstatusbean.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 #include "widgets/ipaddress.h"
@@ -74,6 +80,7 @@ private:
     void PlaysInLiveView();
     void EncoderConfigurationOpens();
     void TakesARecordingSchedule();
+    void PlaysBackOnItsSchedule();
     void LinkageStaysWithItsCamera();
 
     Frame* MainWindow() const { return m_pDlg->GetFrame(); }
@@ -108,6 +115,7 @@ void tst_CameraAddE2e::addedCameraReachesEveryPage()
     PlaysInLiveView();
     EncoderConfigurationOpens();
     TakesARecordingSchedule();
+    PlaysBackOnItsSchedule();
     LinkageStaysWithItsCamera();
     // Whatever was shown on the way, no page complained about an object.
     QTest::qWait(500);
@@ -206,6 +214,32 @@ void tst_CameraAddE2e::TakesARecordingSchedule()
     QTRY_VERIFY(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(Camera(1), stored) == 0
                 && stored.nEnable == 1);
     Shot(MainWindow(), QStringLiteral("camera_add_4_schedule.png"));
+}
+
+// Searched on the playback page, the camera with its new schedule (all day)
+// has recorded since the schedule was saved and plays it; no notice.
+void tst_CameraAddE2e::PlaysBackOnItsSchedule()
+{
+    auto* pPage = app_test::OpenFromHome<PlayBackForm>(MainWindow(), PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
+    QVERIFY(pPage);
+    const int nNotices = m_lstNotices.size();
+    pPage->VideoGrid()->SetSelPane(0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            pPage->SelectChannels({Camera(1)});
+            QList<qint64> lstChecked;
+            pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+            return lstChecked.size() == 1;
+        }(),
+        10000);
+    pPage->QueryButton()->click();
+    VideoPlay* pPane = pPage->Pane(0);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlaybackMgr()->GetChannel(), Camera(1), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
+    QTest::qWait(800);
+    Shot(MainWindow(), QStringLiteral("camera_add_4b_playback.png"));
+    QVERIFY2(pPane->GetMessageText() != TxtErrCode::GetInstance()->GetErrText(8), qPrintable(pPane->GetMessageText()));
+    QCOMPARE(m_lstNotices.mid(nNotices), QStringList());
 }
 
 void tst_CameraAddE2e::LinkageStaysWithItsCamera()

@@ -513,7 +513,7 @@ void tst_VideoPlaybackMgr::syncPlayTime()
                                           "reset_panel"}));
 
     // No session and nothing of the source ahead of the clock on its day:
-    // no request at every tick.
+    // no request at every tick; the pane is told once that it waits.
     CRecordBean oMorning;
     oMorning.lChnId = DemoChannel();
     oMorning.nStartTime = oDay.lBegin + 10 * 3600;
@@ -523,12 +523,17 @@ void tst_VideoPlaybackMgr::syncPlayTime()
     m_pLog->Take();
     CSyncPoint oLate = oRef;
     oLate.nMediaMs = (oMorning.nEndTime + 3600) * 1000;
+    QVERIFY(!m_pMgr->IsWaitingForClock());
+    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
+    QCOMPARE(m_pLog->Take(), QStringList{"reset_panel"});
+    QVERIFY(m_pMgr->IsWaitingForClock());
     m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
     QCOMPARE(m_pLog->Take(), QStringList());
     // Before it: played.
     oLate.nMediaMs = (oMorning.nStartTime - 3600) * 1000;
     m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
     QCOMPARE(m_pLog->Take().size(), 3);
+    QVERIFY(!m_pMgr->IsWaitingForClock());
 
     // A change of the clock goes to the worker as it is.
     m_pMgr->SetSyncClock(oRef);

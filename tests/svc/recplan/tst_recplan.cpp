@@ -5,6 +5,7 @@
 #include "svc/recplan/plan_rules.h"
 #include "svc/recplan/recplancopy.h"
 #include "svc/resultcode.h"
+#include "svc/video_testseam.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -106,6 +107,7 @@ private slots:
     void copyEndsWithItsSession();
     void copyEndsWhenServiceStops();
     void recordingsFollowSchedule();
+    void scheduleRecordsFromWhenItIsSet();
 
 private:
     int login(const std::string& user, const std::string& pwd)
@@ -468,6 +470,54 @@ void tst_RecPlan::recordingsFollowSchedule()
     QVERIFY(recordedSeconds(other, dayStart, dayStart + 86399) <= 3 * 3600);
     // The camera without a schedule records as before.
     QCOMPARE(recordedSeconds(chn, dayStart, dayStart + 86399), unscheduled);
+}
+
+// A camera that takes a schedule records on the device from the schedule's
+// next period on, whatever it had recorded before; saving the same schedule
+// again keeps that start. The afternoon of a fixed Thursday.
+void tst_RecPlan::scheduleRecordsFromWhenItIsSet()
+{
+    const QDate day(2026, 12, 10);
+    const N_TIME_T dayStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    svc_test::UseManualClock(dayStart + 12 * 3600);
+    struct ClockBack
+    {
+        ~ClockBack() { svc_test::UseRealClock(); }
+    } oClockBack;
+    auto recorded = [&](N_TIME_T from, N_TIME_T to) {
+        std::list<CRecordBean> lst;
+        if (m_svc->AvSearchRecord(kChnB, tagRecordSrc(RECSRC_DEVICE), tagRecordType(RECTYPE_ALL), dayStart,
+                                  dayStart + 86399, lst) != 0)
+            return qint64(-1);
+        qint64 total = 0;
+        for (const CRecordBean& r : lst) {
+            const qint64 b = std::max<qint64>(r.nStartTime, from), e = std::min<qint64>(r.nEndTime, to);
+            if (b <= e)
+                total += e - b + 1;
+        }
+        return total;
+    };
+    CLocalRecordPlanBean plan = enabledPlan(day.dayOfWeek(), "13:00:00", "16:00:00");
+    QCOMPARE(m_svc->CameraSetLocalRecordPlan(kChnB, plan), 0);
+    QCOMPARE(recorded(dayStart + 12 * 3600, dayStart + 86399), qint64(0));
+    // Half an hour into its period: all of it recorded.
+    svc_test::AdvanceClock(qint64(5400) * 1000);
+    QCOMPARE(recorded(dayStart + 13 * 3600, dayStart + 13 * 3600 + 1800), qint64(1801));
+    QCOMPARE(recorded(dayStart + 12 * 3600, dayStart + 13 * 3600 - 1), qint64(0));
+    QCOMPARE(m_svc->CameraSetLocalRecordPlan(kChnB, plan), 0);
+    QCOMPARE(recorded(dayStart + 13 * 3600, dayStart + 13 * 3600 + 1800), qint64(1801));
+    // The next Thursday records its whole period.
+    const N_TIME_T nextStart = QDateTime(day.addDays(7), QTime(0, 0)).toSecsSinceEpoch();
+    svc_test::AdvanceClock(qint64(nextStart + 86400 - (dayStart + 13 * 3600 + 1800)) * 1000);
+    std::list<CRecordBean> lst;
+    QCOMPARE(m_svc->AvSearchRecord(kChnB, tagRecordSrc(RECSRC_DEVICE), tagRecordType(RECTYPE_ALL), nextStart,
+                                   nextStart + 86399, lst), 0);
+    qint64 total = 0;
+    for (const CRecordBean& r : lst) {
+        QVERIFY(r.nStartTime >= nextStart + 13 * 3600 && r.nEndTime < nextStart + 16 * 3600);
+        total += r.nEndTime - r.nStartTime + 1;
+    }
+    QCOMPARE(total, qint64(3 * 3600));
 }
 
 QTEST_GUILESS_MAIN(tst_RecPlan)

@@ -10,12 +10,15 @@
 #include <QDateTime>
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
 const CHN_ID kChn = MakeChnId(1, 101);
 const CHN_ID kChn2 = MakeChnId(3, 102);
+// "B Entrance": the demo site gives its centre recordings tags and locks.
+const CHN_ID kMarked = MakeChnId(1, 102);
 const QDate kToday(2026, 12, 10);
 
 N_TIME_T dayBegin(const QDate& d)
@@ -59,6 +62,7 @@ private slots:
     void tagsPerChannelAndKeyWords();
     void tagsSurviveRestart();
     void locksCrud();
+    void demoMarksInCentreRecordings();
     void lockErrors_data();
     void lockErrors();
 
@@ -484,6 +488,62 @@ void tst_RecordStore::locksCrud()
     QCOMPARE(m_svc->AvSearchLockedRecord(kChn, b, b + 86399, RECSRC_CENTER, list), int(SVC_OK));
     QVERIFY(list.empty());
     QCOMPARE(m_svc->AvDeleteReordLock(lock), int(SVC_ERR_NOT_FOUND));
+}
+
+// A marked camera's past days carry a tag in every centre run and one lock
+// in the first; the marks are made once, so a deleted one stays deleted,
+// also after a restart. Unmarked cameras have none of them.
+void tst_RecordStore::demoMarksInCentreRecordings()
+{
+    std::string none;
+    int nDaysWithRuns = 0;
+    for (int nBack = 1; nBack <= 6; ++nBack) {
+        const N_TIME_T b = dayBegin(kToday.addDays(-nBack));
+        RECORD_LIST centre;
+        QCOMPARE(m_svc->AvSearchRecord(kMarked, RECSRC_CENTER, RECTYPE_ALL, b, b + 86399, centre), int(SVC_OK));
+        std::set<int> runs;
+        for (const CRecordBean& r : centre)
+            runs.insert(r.nRunKey);
+        RECORDTAG_LIST tags;
+        QCOMPARE(m_svc->AvSearchRecordTags(kMarked, RECSRC_CENTER, b, b + 86399, none, tags), int(SVC_OK));
+        RECORDLOCK_LIST locks;
+        QCOMPARE(m_svc->AvSearchLockedRecord(kMarked, b, b + 86399, RECSRC_CENTER, locks), int(SVC_OK));
+        QCOMPARE(int(tags.size()), int(runs.size()));
+        QCOMPARE(int(locks.size()), runs.empty() ? 0 : 1);
+        auto inCentre = [&](N_TIME_T t) {
+            return std::any_of(centre.begin(), centre.end(), [t](const CRecordBean& r) { return r.IsInRange(t); });
+        };
+        for (const CPlaybackTagInfo& t : tags) {
+            QVERIFY(inCentre(t.lTagTime));
+            QVERIFY(!t.strTagName.empty());
+            QCOMPARE(t.nRecordSrc, int(RECSRC_CENTER));
+        }
+        for (const CPlaybackLockInfo& l : locks) {
+            QVERIFY(inCentre(l.nStartTime) && inCentre(l.nEndTime));
+            QVERIFY(l.nEndTime > l.nStartTime);
+            QVERIFY(!l.strRemarks.empty());
+        }
+        RECORDTAG_LIST plain;
+        QCOMPARE(m_svc->AvSearchRecordTags(kChn2, RECSRC_CENTER, b, b + 86399, none, plain), int(SVC_OK));
+        QVERIFY(plain.empty());
+        RECORDLOCK_LIST plainLocks;
+        QCOMPARE(m_svc->AvSearchLockedRecord(kChn2, b, b + 86399, RECSRC_CENTER, plainLocks), int(SVC_OK));
+        QVERIFY(plainLocks.empty());
+        if (runs.empty())
+            continue;
+        ++nDaysWithRuns;
+        // What the operator deletes stays deleted.
+        QCOMPARE(m_svc->AvDeleteTag(tags.front(), RECSRC_CENTER), int(SVC_OK));
+        QCOMPARE(m_svc->AvDeleteReordLock(locks.front()), int(SVC_OK));
+        restart();
+        RECORDTAG_LIST after;
+        QCOMPARE(m_svc->AvSearchRecordTags(kMarked, RECSRC_CENTER, b, b + 86399, none, after), int(SVC_OK));
+        QCOMPARE(int(after.size()), int(tags.size()) - 1);
+        RECORDLOCK_LIST afterLocks;
+        QCOMPARE(m_svc->AvSearchLockedRecord(kMarked, b, b + 86399, RECSRC_CENTER, afterLocks), int(SVC_OK));
+        QVERIFY(afterLocks.empty());
+    }
+    QVERIFY(nDaysWithRuns > 0);
 }
 
 void tst_RecordStore::lockErrors_data()

@@ -1,0 +1,397 @@
+// The playback page after a real login to the demo installation, in a real X
+// server (xvfb-run), with both library clocks standing at a fixed afternoon:
+// a second search while synchronised playback runs brings the new camera in
+// at the synchronised time, or says "No Video"; a clip spans what the pane
+// played; the demo's cameras with tags and locks show them once the centre
+// row is played.
+// With WC_SHOT_DIR set the steps are saved as playback_sync_*.png.
+#include "app/customtabwidget.h"
+#include "app/frame.h"
+#include "app/login_dlg.h"
+
+#include "framework/popinfo.h"
+#include "playback/page/playback_form.h"
+#include "playback/page/playback_videomanager.h"
+#include "playback/playback_lockfile.h"
+#include "playback/playback_playctrl.h"
+#include "playback/playback_rightpanel.h"
+#include "playback/playback_tagview.h"
+#include "playback/playback_videochnpanel.h"
+#include "playback/playbacktimelineform.h"
+#include "svc/servicemanager.h"
+#include "svc/svc_testseam.h"
+#include "svc/video_testseam.h"
+#include "video/record_cut.h"
+#include "video/video_label.h"
+#include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+#include "video/video_playstatusbean.h"
+#include "widgets/custom_calendar.h"
+#include "widgets/module_btn.h"
+
+#include "app_test_env.h"
+#include "dialog_login.h"
+#include "playback_e2e_util.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <vector>
+
+using namespace playback_e2e;
+
+class tst_PlaybackSyncE2e : public QObject, private app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void secondSearchJoinsSyncClock_data();
+    void secondSearchJoinsSyncClock();
+    void clipStartsAtPaneTime_data();
+    void clipStartsAtPaneTime();
+    void demoTagsAndLocksOnCentreRow();
+
+private:
+    Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
+    PlayBackForm* Page();
+    // Checks the channels in the tree and searches them.
+    bool Search(PlayBackForm* pPage, const QList<CHN_ID>& lstIds);
+    // The pane's picture as the screen shows it.
+    static QImage Grab(QWidget* pWidget)
+    {
+        const QPoint pt = pWidget->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, pt.x(), pt.y(), pWidget->width(), pWidget->height())
+            .toImage();
+    }
+    // Pixels of the picture brighter than a dark pane.
+    static int LitPixels(const QImage& img)
+    {
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2) {
+            for (int x = 0; x < img.width(); x += 2) {
+                if (qGray(img.pixel(x, y)) > 60)
+                    ++n;
+            }
+        }
+        return n;
+    }
+
+    QDateTime m_oNow;
+    QStringList m_lstNotices;
+};
+
+void tst_PlaybackSyncE2e::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    QVERIFY(m_oDir.isValid());
+    QVERIFY(StartProgram());
+    m_oNow = app_test::StandClocksAtAfternoon();
+    connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+            [this](PopMsg& oMsg) { m_lstNotices << oMsg.strMsg; });
+}
+
+void tst_PlaybackSyncE2e::cleanupTestCase()
+{
+    if (m_pDlg)
+        m_pDlg->Logout(true);
+    app_test::RunClocksFree();
+    CServiceManager::GetInstance()->CleanupService();
+}
+
+void tst_PlaybackSyncE2e::init()
+{
+    m_lstNotices.clear();
+}
+
+PlayBackForm* tst_PlaybackSyncE2e::Page()
+{
+    Frame* pFrame = MainWindow();
+    if (!pFrame)
+        return nullptr;
+    pFrame->resize(1280, 960);
+    if (auto* pPage = qobject_cast<PlayBackForm*>(pFrame->GetPage(TAB_PAGE_PLAYBACK))) {
+        if (pPage->isVisible())
+            return pPage;
+    }
+    return app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
+}
+
+bool tst_PlaybackSyncE2e::Search(PlayBackForm* pPage, const QList<CHN_ID>& lstIds)
+{
+    const bool bChecked = QTest::qWaitFor(
+        [&] {
+            pPage->SelectChannels(lstIds);
+            QList<qint64> lstChecked;
+            pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+            return lstChecked.size() == lstIds.size();
+        },
+        10000);
+    if (!bChecked)
+        return false;
+    pPage->QueryButton()->click();
+    return true;
+}
+
+void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock_data()
+{
+    QTest::addColumn<int>("first");     // cameras of the first search, from pane 0
+    QTest::addColumn<int>("pane");      // the pane selected for the second search
+    QTest::addColumn<bool>("recorded"); // the new camera recorded at the clock's time
+    QTest::newRow("next empty pane") << 2 << 2 << true;
+    QTest::newRow("replaces the first pane") << 2 << 0 << true;
+    QTest::newRow("beyond the layout") << 4 << 4 << true;
+    QTest::newRow("no recording at the clock") << 2 << 2 << false;
+}
+
+// Cameras play synchronised; one more searched into a pane starts at the
+// synchronised time, and clicking on its pane brings no notice.
+void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
+{
+    QFETCH(int, first);
+    QFETCH(int, pane);
+    QFETCH(bool, recorded);
+    PlayBackForm* pPage = Page();
+    QVERIFY(pPage);
+    pPage->OnCloseAll();
+    if (pPage->IsSync())
+        pPage->PlayCtrl()->ui->btnSync->click();
+    pPage->VideoGrid()->SetPaneLayout(VLAYOUT_4);
+    QCOMPARE(pPage->Calendar()->GetSelectedDate(), m_oNow.date());
+    std::list<CChannelBean> lstCam;
+    QCOMPARE(CServiceManager::GetInstance()->DevGetChannelList(101, CHANNEL_TYPE_VIDEO, 0, lstCam), 0);
+    const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
+    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
+    // first (+ 1) cameras that recorded on the device at one moment.
+    const std::vector<CChannelBean> vecCam(lstCam.begin(), lstCam.end());
+    const int nTogether = recorded ? first + 1 : first;
+    QList<CHN_ID> lstIds;
+    N_TIME_T lAt = 0;
+    std::vector<int> vecPick(nTogether);
+    std::function<bool(int, int)> fnPick = [&](int nDepth, int nFrom) {
+        if (nDepth == nTogether) {
+            lstIds.clear();
+            for (int i : vecPick)
+                lstIds << vecCam[i].lChnId;
+            lAt = CommonInstant(lstIds, RECSRC_DEVICE, lDayStart + 3600, lNow);
+            return lAt > 0;
+        }
+        for (int i = nFrom; i < int(vecCam.size()); ++i) {
+            vecPick[nDepth] = i;
+            if (fnPick(nDepth + 1, i + 1))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(fnPick(0, 0), "no cameras recorded together");
+    if (!recorded) {
+        // A camera of the day without a recording from ten minutes before the
+        // moment on.
+        std::list<CChannelBean> lstAll;
+        for (qint64 lDev = 101; lDev <= 110; ++lDev) {
+            std::list<CChannelBean> lstDev;
+            if (CServiceManager::GetInstance()->DevGetChannelList(lDev, CHANNEL_TYPE_VIDEO, 0, lstDev) == 0)
+                lstAll.splice(lstAll.end(), lstDev);
+        }
+        for (const CChannelBean& c : lstAll) {
+            RECORD_LIST lst;
+            CServiceManager::GetInstance()->AvSearchRecord(c.lChnId, RECSRC_DEVICE, RECTYPE_ALL, lDayStart, lNow, lst);
+            const bool bNear = std::any_of(lst.begin(), lst.end(), [&](const CRecordBean& r) {
+                return r.nEndTime >= lAt - 600;
+            });
+            if (!lst.empty() && !bNear && !lstIds.contains(c.lChnId)) {
+                lstIds << c.lChnId;
+                break;
+            }
+        }
+        QVERIFY2(lstIds.size() == first + 1, "no camera without a recording at the moment");
+    }
+
+    pPage->VideoGrid()->SetSelPane(0);
+    QVERIFY(Search(pPage, lstIds.mid(0, first)));
+    for (int i = 0; i < first; ++i)
+        QTRY_COMPARE_WITH_TIMEOUT(pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD),
+                                  10000);
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
+
+    // Synchronised from a click on the device row.
+    pPage->PlayCtrl()->ui->btnSync->click();
+    QVERIFY(pPage->IsSync());
+    const N_TIME_T lClicked = ClickTimeline(pPage, lAt, 1);
+    QVERIFY(!pPage->IsSyncPaused());
+    for (int i = 0; i < first; ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(FollowsClock(pPage, pPage->Pane(i), lClicked), 10000);
+
+    // The last camera into the pane while the clock runs.
+    m_lstNotices.clear();
+    pPage->VideoGrid()->SetSelPane(pane);
+    VideoPlay* pNew = pPage->Pane(pane);
+    QVERIFY(Search(pPage, {lstIds.last()}));
+    QTRY_COMPARE_WITH_TIMEOUT(pNew->GetPlaybackMgr()->GetChannel(), lstIds.last(), 10000);
+    if (recorded) {
+        // It joins the clock at once (well before the clock's next correction).
+        QTRY_COMPARE_WITH_TIMEOUT(pNew->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(FollowsClock(pPage, pNew, lClicked), 1500);
+    } else {
+        // Nothing to play at the clock's time: the pane says so and waits.
+        QTRY_COMPARE_WITH_TIMEOUT(pNew->GetMessageText(), VideoPlay::tr("No Video"), 1500);
+        QVERIFY(!pNew->GetResumeArea()->isVisible());
+        // Past the clock's next correction it still waits.
+        QTest::qWait(5500);
+        QVERIFY(pNew->GetMessageLabel()->isVisible());
+        QCOMPARE(pNew->GetMessageText(), VideoPlay::tr("No Video"));
+        QCOMPARE(pNew->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE));
+    }
+    for (int i = 0; i < first; ++i) {
+        if (i != pane)
+            QVERIFY(FollowsClock(pPage, pPage->Pane(i), lClicked));
+    }
+    svc_test::AdvanceClock(500);
+    QTest::qWait(300);
+    Shot(pPage->window(), QStringLiteral("playback_sync_second_search_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+    // The picture shows in the pane: the generated video, not a dark pane.
+    if (recorded)
+        QVERIFY(LitPixels(Grab(pNew)) > 200);
+
+    // A click on the new pane selects it and says nothing.
+    QWidget* pArea = pNew->GetVideoArea() ? pNew->GetVideoArea() : pNew;
+    QTest::mouseClick(pArea, Qt::LeftButton, Qt::NoModifier, QPoint(pArea->width() / 2, pArea->height() / 2));
+    QTest::qWait(500);
+    QCOMPARE(pPage->SelPane(), pane);
+    QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
+    QCOMPARE(pNew->GetStatusBean()->GetPlayStatus().nPlayType, int(recorded ? PLAYTYPE_RECORD : PLAYTYPE_NONE));
+}
+
+void tst_PlaybackSyncE2e::clipStartsAtPaneTime_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::newRow("alone") << false;
+    QTest::newRow("synchronised") << true;
+}
+
+// The clip dialog offers the span the pane played between the two clicks
+// of its clip button.
+void tst_PlaybackSyncE2e::clipStartsAtPaneTime()
+{
+    QFETCH(bool, sync);
+    PlayBackForm* pPage = Page();
+    QVERIFY(pPage);
+    pPage->OnCloseAll();
+    if (pPage->IsSync())
+        pPage->PlayCtrl()->ui->btnSync->click();
+    const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
+    const CHN_ID lChnId = MakeChnId(1, 101);
+    const N_TIME_T lAt = CommonInstant({lChnId}, RECSRC_DEVICE, lDayStart + 3600, m_oNow.toSecsSinceEpoch());
+    QVERIFY(lAt > 0);
+    pPage->VideoGrid()->SetSelPane(0);
+    QVERIFY(Search(pPage, {lChnId}));
+    VideoPlay* pPane = pPage->Pane(0);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
+    if (sync)
+        pPage->PlayCtrl()->ui->btnSync->click();
+    QCOMPARE(pPage->IsSync(), sync);
+    const N_TIME_T lClicked = ClickTimeline(pPage, lAt, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPane) - lClicked) <= 5, 10000);
+    QTest::qWait(300);
+
+    const N_TIME_T lFrom = PlayTime(pPane);
+    pPane->OnCut();
+    QVERIFY(pPane->GetStatusBean()->IsClipping());
+    // Eight seconds of the pane's playing.
+    svc_test::AdvanceClock(8000);
+    QTRY_VERIFY(PlayTime(pPane) >= lFrom + 7);
+    const N_TIME_T lTo = PlayTime(pPane);
+    QDateTime oBegin;
+    QDateTime oEnd;
+    bool bShown = false;
+    QTimer::singleShot(300, this, [&] {
+        auto* pDlg = qobject_cast<RecordCut*>(QApplication::activeModalWidget());
+        if (!pDlg)
+            return;
+        bShown = true;
+        const QList<QDateTimeEdit*> lstEdits = pDlg->findChildren<QDateTimeEdit*>();
+        if (lstEdits.size() >= 2) {
+            oBegin = lstEdits.at(0)->dateTime();
+            oEnd = lstEdits.at(1)->dateTime();
+        }
+        Shot(pDlg, QStringLiteral("playback_clip_%1.png").arg(QTest::currentDataTag()));
+        pDlg->reject();
+    });
+    pPane->OnCut();
+    QTRY_VERIFY(bShown);
+    QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
+    QVERIFY2(qAbs(oBegin.toSecsSinceEpoch() - lFrom) <= 1,
+             qPrintable(oBegin.toString() + " / " + QDateTime::fromSecsSinceEpoch(lFrom).toString()));
+    QVERIFY2(qAbs(oEnd.toSecsSinceEpoch() - lTo) <= 1,
+             qPrintable(oEnd.toString() + " / " + QDateTime::fromSecsSinceEpoch(lTo).toString()));
+}
+
+// "B Entrance", "B Reception" and "大门" carry tags and locks on their centre
+// recordings: searching one and playing its centre row lists them.
+void tst_PlaybackSyncE2e::demoTagsAndLocksOnCentreRow()
+{
+    PlayBackForm* pPage = Page();
+    QVERIFY(pPage);
+    pPage->OnCloseAll();
+    if (pPage->IsSync())
+        pPage->PlayCtrl()->ui->btnSync->click();
+    const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
+    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
+    CHN_ID lChnId = 0;
+    N_TIME_T lAt = 0;
+    for (CHN_ID lId : {MakeChnId(1, 102), MakeChnId(2, 102), MakeChnId(1, 104)}) {
+        lAt = CommonInstant({lId}, RECSRC_CENTER, lDayStart, lNow);
+        if (lAt) {
+            lChnId = lId;
+            break;
+        }
+    }
+    QVERIFY2(lChnId > 0, "no marked camera recorded on the centre today");
+    pPage->VideoGrid()->SetSelPane(0);
+    QVERIFY(Search(pPage, {lChnId}));
+    VideoPlay* pPane = pPage->Pane(0);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlaybackMgr()->GetChannel(), lChnId, 10000);
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
+    ClickTimeline(pPage, lAt, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(pPage->Timeline()->GetPlaySrc()), int(RECORD_SRC_CENTER), 10000);
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().value(RECORD_SRC_CENTER).empty());
+
+    RECORDTAG_LIST lstTags;
+    std::string strNoKeys;
+    CServiceManager::GetInstance()->AvSearchRecordTags(lChnId, RECSRC_CENTER, lDayStart, lDayStart + 86399, strNoKeys,
+                                                       lstTags);
+    QVERIFY(!lstTags.empty());
+    PlaybackTagView* pTags = pPage->RightPanel()->m_pTagView;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const auto mapTags = pTags->GetTagMap();
+            auto it = mapTags.find(lChnId);
+            return it != mapTags.end() && it->second.size() == lstTags.size();
+        }(),
+        10000);
+    PlaybackLockFile* pLocks = pPage->RightPanel()->m_pLockView;
+    std::map<CHN_ID, RECORDLOCK_LIST> mapLocks;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            pLocks->GetLocks(&mapLocks);
+            return mapLocks[lChnId].size() == 1;
+        }(),
+        10000);
+    QVERIFY(!mapLocks[lChnId].front().strRemarks.empty());
+    QTest::qWait(300);
+    Shot(pPage->window(), QStringLiteral("playback_demo_tags.png"));
+}
+
+QTEST_MAIN(tst_PlaybackSyncE2e)
+#include "tst_playback_sync_e2e.moc"
