@@ -60,9 +60,17 @@ PopInfo::PopInfo()
     m_pUi->btnNext->setObjectName(QStringLiteral("btnStep"));
     m_pUi->btnHistory->setObjectName(QStringLiteral("btnOk"));
 
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint
+                   | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowModality(Qt::WindowModal);
+    // The operator goes on typing where he was: the notice neither takes the
+    // keyboard when it shows (a modal window is activated on showing) nor
+    // when its buttons are clicked.
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    for (QWidget* pChild : findChildren<QWidget*>())
+        pChild->setFocusPolicy(Qt::NoFocus);
 
     // From now on the dialogs that show are followed, for the placement.
     DialogGeometry::LastShownDialog();

@@ -111,7 +111,12 @@ void tst_PopInfo::windowSetup()
     QVERIFY(flags & Qt::FramelessWindowHint);
     QVERIFY(flags & Qt::BypassWindowManagerHint);
     QVERIFY(pInfo->testAttribute(Qt::WA_TranslucentBackground));
-    QCOMPARE(pInfo->windowModality(), Qt::WindowModal);
+    // Never takes the keyboard from the field the operator types into.
+    QCOMPARE(pInfo->windowModality(), Qt::NonModal);
+    QVERIFY(pInfo->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(flags & Qt::WindowDoesNotAcceptFocus);
+    for (QWidget* pChild : pInfo->findChildren<QWidget*>())
+        QCOMPARE(pChild->focusPolicy(), Qt::NoFocus);
     QCOMPARE(pInfo->size(), QSize(324, 171));
 
     // Style names given after the form was built.
