@@ -2,6 +2,7 @@
 
 #include "framework/dialog_geometry.h"
 #include "framework/txt_rc.h"
+#include "framework/window_front.h"
 
 #include "ui_mymessagbox.h"
 
@@ -218,25 +219,19 @@ QWidget* MyMessagBox::AnchorWindow()
 
 void MyMessagBox::AttachTo(QWidget* pAnchor)
 {
-    if (parentWidget() == pAnchor)
+    // A dialog of the anchor, kept above it by the window manager, or
+    // bypassing the manager as the anchor does.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::X11BypassWindowManagerHint, WindowFront::Bypasses(pAnchor));
+    if (parentWidget() == pAnchor && flags == windowFlags())
         return;
-    // A dialog of the anchor: the window manager keeps it above it.
-    setParent(pAnchor, windowFlags());
+    setParent(pAnchor, flags);
 }
 
 void MyMessagBox::showEvent(QShowEvent* event)
 {
     DialogEx::showEvent(event);
-    raise();
-    activateWindow();
-    // Once mapped, again: a window manager may have stacked it by then.
-    QPointer<MyMessagBox> guard(this);
-    QTimer::singleShot(0, this, [guard] {
-        if (guard && guard->isVisible()) {
-            guard->raise();
-            guard->activateWindow();
-        }
-    });
+    WindowFront::Raise(this);
 }
 
 void MyMessagBox::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #include "widgets/colorcombox.h"
 
+#include "framework/window_front.h"
+
 #include <QColorDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,6 +61,7 @@ void CColorCombox::mousePressEvent(QMouseEvent* event)
 
 void CColorCombox::selectNewColor()
 {
+    WindowFront::OpenOver(m_dialog, this);
     m_dialog->show();
 }
 

@@ -1,4 +1,5 @@
 #include "wall_ledinfo.h"
+#include "framework/window_front.h"
 
 #include "led_text_layout.h"
 #include "wall_ledpane.h"
@@ -703,8 +704,9 @@ void WallLedInfo::slotVerticalTypeChange()
 
 bool WallLedInfo::PickColor(int nColor, int& nPicked)
 {
-    QColorDialog oDlg(QColor(QRgb(nColor & 0xffffff)), this);
+    QColorDialog oDlg(QColor(QRgb(nColor & 0xffffff)), nullptr);
     oDlg.setOption(QColorDialog::DontUseNativeDialog);
+    WindowFront::OpenOver(&oDlg, this);
     if (QDialogButtonBox* pBox = oDlg.findChild<QDialogButtonBox*>()) {
         if (QPushButton* pOk = pBox->button(QDialogButtonBox::Ok))
             pOk->setText(tr("OK"));
