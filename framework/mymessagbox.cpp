@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
@@ -111,9 +112,29 @@ int MyMessagBox::ShowMsg(int nKind, const QString& strText)
     return nResult;
 }
 
+int MyMessagBox::TextWidth(const QFontMetrics& fm, const QString& strText)
+{
+    // As wide as its longest line, within bounds; longer lines wrap at the
+    // upper bound, between words.
+    int nLongest = 0;
+    for (const QString& strLine : strText.split(QLatin1Char('\n')))
+        nLongest = qMax(nLongest, fm.horizontalAdvance(strLine));
+    return qBound(int(kMinTextWidth), nLongest + 2, int(kMaxTextWidth));
+}
+
 void MyMessagBox::SetMsg(int nKind, const QString& strText)
 {
     m_pUi->label->setText(strText);
+    // The same text gets the same box every time, whatever was asked before.
+    const int nTextWidth = TextWidth(m_pUi->label->fontMetrics(), strText);
+    m_pUi->label->setFixedWidth(nTextWidth);
+    m_pUi->label->setMinimumHeight(0);
+    m_pUi->label->setMinimumHeight(m_pUi->label->heightForWidth(nTextWidth));
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    resize(sizeHint());
     switch (nKind) {
     case KindYesNo:
         m_pUi->btnOK->setText(tr("Yes"));
