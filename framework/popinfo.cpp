@@ -10,6 +10,8 @@
 #include "svc/commonutil.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QScreen>
@@ -128,7 +130,7 @@ void PopInfo::OnTimeout()
 
     PopMsg msg = m_lstMsg.takeFirst();
     m_pUi->Infolabel->setText(msg.strMsg);
-    m_pUi->Infolabel->adjustSize();
+    FitText();
     m_pUi->time->setText(msg.strTime);
     m_pUi->btnNext->setEnabled(!m_lstMsg.isEmpty());
     m_pUi->icon->setStyleSheet(QString::fromLatin1(msg.lType == 0 ? kAlarmIconStyle : kInfoIconStyle));
@@ -144,6 +146,33 @@ void PopInfo::OnTimeout()
     }
 
     emit already_show_msg(msg);
+}
+
+void PopInfo::FitText()
+{
+    // The whole text shows: the window grows upwards from its corner for a
+    // long one and returns to its own size for a short one.
+    QLabel* pLabel = m_pUi->Infolabel;
+    const QRect rcBefore = geometry();
+    pLabel->setMinimumHeight(0);
+    pLabel->setMinimumHeight(pLabel->heightForWidth(pLabel->width()));
+    QLayout* pBody = m_pUi->InfoBody->layout();
+    for (QLayout* pInner : pBody->findChildren<QLayout*>())
+        pInner->invalidate();
+    pBody->invalidate();
+    const int nHeight = qMax(int(kHeight), pBody->minimumSize().height());
+    m_pUi->InfoBody->setMinimumHeight(nHeight);
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    if (nHeight != rcBefore.height()) {
+        resize(rcBefore.width(), nHeight);
+        if (isVisible())
+            move(rcBefore.left(), rcBefore.bottom() + 1 - nHeight);
+    }
+    // Laid out now, not at the next turn of the event loop.
+    pBody->activate();
 }
 
 void PopInfo::on_btnHistory_clicked()
