@@ -1,5 +1,6 @@
 #include "widgets/file_dialogs.h"
 
+#include "framework/dialog_look.h"
 #include "framework/window_front.h"
 #include "svc/beans.h"
 #include "svc/commonutil.h"
@@ -164,6 +165,7 @@ QStringList FileDialogs::Run(Request oRequest)
     // Qt's own chooser, in the program's language and look, over the window
     // in front.
     oDlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    DialogLook::Apply(&oDlg);
     if (WindowFront::Bypasses(WindowFront::FrontFor(&oDlg, oRequest.pParent)))
         oDlg.setWindowFlag(Qt::WindowStaysOnTopHint);
     WindowFront::OpenOver(&oDlg, oRequest.pParent);

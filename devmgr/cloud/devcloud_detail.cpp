@@ -3,6 +3,7 @@
 #include "devcloud_info.h"
 #include "devcloud_list.h"
 #include "devcloud_threads.h"
+#include "framework/dialog_look.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
@@ -20,6 +21,8 @@ DevCloudDetail::DevCloudDetail(QWidget* parent)
 {
     setObjectName(QStringLiteral("DevCloudDetail"));
     setWindowTitle(tr("Device Details"));
+    // The look of the program's other dialogs.
+    DialogLook::Apply(this);
     resize(1000, 640);
     auto* pMain = new QVBoxLayout(this);
     pMain->setContentsMargins(10, 10, 10, 10);

@@ -1,6 +1,15 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<!--
+Glossary: one Chinese term for each of these English terms across the pages
+(face, vehicle, mixed traffic, alarm records); check_translations.py warns
+when a text holding the term is translated without it.
+  Not Match Alarm = 未比中报警
+  Match Alarm = 比中报警
+  Camera Name = 通道名称
+  Channel Name = 通道名称
+-->
 <context>
     <name>ALarmHistoryModelEx</name>
     <message>
@@ -2251,19 +2260,19 @@
     </message>
     <message>
         <source>Face Recognition Not Match Alarm</source>
-        <translation>人脸比对失败报警</translation>
+        <translation>人脸识别未比中报警</translation>
     </message>
     <message>
         <source>Face Recognition Not Match Alarm Cleared</source>
-        <translation>人脸比对失败报警已消除</translation>
+        <translation>人脸识别未比中报警已消除</translation>
     </message>
     <message>
         <source>Face Recognition Match Alarm</source>
-        <translation>人脸比对成功报警</translation>
+        <translation>人脸识别比中报警</translation>
     </message>
     <message>
         <source>Face Recognition Match Alarm Cleared</source>
-        <translation>人脸比对成功报警已消除</translation>
+        <translation>人脸识别比中报警已消除</translation>
     </message>
     <message>
         <source>People Gathering</source>
@@ -2287,11 +2296,11 @@
     </message>
     <message>
         <source>Vehicle Recognition Match Alarm</source>
-        <translation>车辆比对成功报警</translation>
+        <translation>车辆识别比中报警</translation>
     </message>
     <message>
         <source>Vehicle Recognition Match Alarm Cleared</source>
-        <translation>车辆比对成功报警已消除</translation>
+        <translation>车辆识别比中报警已消除</translation>
     </message>
     <message>
         <source>Enter Area</source>
@@ -2307,11 +2316,11 @@
     </message>
     <message>
         <source>Vehicle Recognition Not Match Alarm</source>
-        <translation>车辆比对失败报警</translation>
+        <translation>车辆识别未比中报警</translation>
     </message>
     <message>
         <source>Vehicle Recognition Not Match Alarm Cleared</source>
-        <translation>车辆比对失败报警已消除</translation>
+        <translation>车辆识别未比中报警已消除</translation>
     </message>
     <message>
         <source>Parking Lot Blacklist Vehicle Alarm</source>
@@ -3472,7 +3481,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Show Name</source>
@@ -7485,11 +7494,11 @@
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation>比对报警</translation>
+        <translation>比中报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation>陌生人报警</translation>
+        <translation>未比中报警</translation>
     </message>
     <message>
         <source>Alarm Time</source>
@@ -10032,7 +10041,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Plate No.</source>
@@ -10249,7 +10258,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Age</source>
@@ -10774,7 +10783,7 @@
     <name>MixDetectionPersonWig</name>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Age</source>
@@ -10875,7 +10884,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
@@ -16707,7 +16716,7 @@
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation>匹配报警</translation>
+        <translation>比中报警</translation>
     </message>
     <message>
         <source>Match</source>
@@ -16715,7 +16724,7 @@
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation>不匹配报警</translation>
+        <translation>未比中报警</translation>
     </message>
     <message>
         <source>Not Match</source>
@@ -16723,11 +16732,11 @@
     </message>
     <message>
         <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
-        <translation>匹配报警：抓拍比对成功时报警。</translation>
+        <translation>比中报警：抓拍比对成功时报警。</translation>
     </message>
     <message>
         <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
-        <translation>不匹配报警：抓拍比对不成功时报警。</translation>
+        <translation>未比中报警：抓拍比对不成功时报警。</translation>
     </message>
     <message>
         <source>Cause</source>
@@ -17618,11 +17627,11 @@
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation>匹配报警</translation>
+        <translation>比中报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation>不匹配报警</translation>
+        <translation>未比中报警</translation>
     </message>
     <message>
         <source>Select Camera</source>
@@ -17769,7 +17778,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Plate No.</source>
@@ -17859,7 +17868,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Snapshot Time</source>

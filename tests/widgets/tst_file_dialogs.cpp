@@ -2,6 +2,9 @@
 // and stacked above the dialog that opens it.
 #include "widgets/file_dialogs.h"
 
+#include "framework/dialog_look.h"
+#include "framework/dialogtitle.h"
+
 #include "../demo_service.h"
 
 #include <QApplication>
@@ -120,12 +123,15 @@ void TstFileDialogs::chooserAboveBypassingOpener()
     QWidget* pSeenParent = nullptr;
     Qt::WindowFlags eFlags;
     QString strDir;
+    QString strTitle;
     QTimer::singleShot(0, [&]() {
         for (QWidget* pTop : QApplication::topLevelWidgets()) {
             if (auto* pDlg = qobject_cast<QFileDialog*>(pTop)) {
                 if (!pDlg->isVisible())
                     continue;
                 pSeenParent = pDlg->parentWidget();
+                if (DialogTitle* pTitle = DialogLook::TitleOf(pDlg))
+                    strTitle = pTitle->GetTitle();
                 eFlags = pDlg->windowFlags();
                 strDir = pDlg->directory().absolutePath();
                 pDlg->reject();
@@ -139,6 +145,9 @@ void TstFileDialogs::chooserAboveBypassingOpener()
     QCOMPARE(eFlags.testFlag(Qt::X11BypassWindowManagerHint), bBypass);
     QCOMPARE(eFlags.testFlag(Qt::WindowStaysOnTopHint), bBypass);
     QCOMPARE(QDir(strDir).canonicalPath(), QDir(m_oUser.path()).canonicalPath());
+    // The program's frameless look with its own title bar.
+    QVERIFY(eFlags.testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(strTitle, QStringLiteral("t"));
 }
 
 void TstFileDialogs::startsInLastFolderOfKind_data()

@@ -1,4 +1,5 @@
 #include "wall_ledinfo.h"
+#include "framework/dialog_look.h"
 #include "framework/window_front.h"
 
 #include "led_text_layout.h"
@@ -706,6 +707,7 @@ bool WallLedInfo::PickColor(int nColor, int& nPicked)
 {
     QColorDialog oDlg(QColor(QRgb(nColor & 0xffffff)), nullptr);
     oDlg.setOption(QColorDialog::DontUseNativeDialog);
+    DialogLook::Apply(&oDlg);
     WindowFront::OpenOver(&oDlg, this);
     if (QDialogButtonBox* pBox = oDlg.findChild<QDialogButtonBox*>()) {
         if (QPushButton* pOk = pBox->button(QDialogButtonBox::Ok))
