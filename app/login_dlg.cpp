@@ -922,9 +922,16 @@ void LoginDlg::EnterMainFrame()
     SaveLanguage();
     m_pProgress->ShowProgress();
     QCoreApplication::processEvents();
+    if (m_pFrame && m_strFrameLanguage != SelectedLanguage()) {
+        // Built in another language: built again, so that every page, tab
+        // and tile speaks the one chosen now.
+        delete m_pFrame;
+        m_pFrame = nullptr;
+    }
     if (!m_pFrame) {
         m_pFrame = new Frame(nullptr);
-        m_pFrame->SetLogoStyle(LanguageList::FrameLogoStyle(SelectedLanguage()));
+        m_strFrameLanguage = SelectedLanguage();
+        m_pFrame->SetLogoStyle(LanguageList::FrameLogoStyle(m_strFrameLanguage));
     }
     m_pFrame->CreatePages();
     emit sig_initSvc();

@@ -165,6 +165,7 @@ private:
     LoginCloudDevice* m_pCloudDevDlg = nullptr; // the cloud device chooser; owned
     LoginProgress* m_pProgress = nullptr;
     Frame* m_pFrame = nullptr;
+    QString m_strFrameLanguage; // the language m_pFrame was built in
     CLoginServerInfo m_oLoginInfo;
     bool m_bRelogin = false;
     LoginThread* m_pReloginThread = nullptr;

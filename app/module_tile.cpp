@@ -48,7 +48,8 @@ ModuleTile::ModuleTile(PAGE_BTN_E enModule, QWidget* parent)
     pLayout->addLayout(pIconRow);
 
     auto* pText = new QVBoxLayout;
-    pText->setSpacing(12);
+    // The name close above the description, which gets three lines.
+    pText->setSpacing(4);
     pText->setContentsMargins(25, 6, 25, 0);
     m_pName = new QLabel(this);
     m_pName->setObjectName(QStringLiteral("name"));
@@ -106,17 +107,43 @@ void ModuleTile::resizeEvent(QResizeEvent* event)
 
 void ModuleTile::FitDesc()
 {
-    const QFontMetrics fm(m_pDesc->font());
     const int nWidth = m_pDesc->width();
     // The room left on the card below the name (the layout may give the
     // label more than the card shows).
     const int nRoom = height() - m_pDesc->y();
+    // A description a little too long for the card is set a point smaller
+    // before it is cut.
+    QFont oFont = font();
+    const qreal dBase = oFont.pointSizeF() > 0 ? oFont.pointSizeF() : 9.0;
+    QString strShown;
+    bool bCut = true;
+    for (qreal dPoints = dBase; bCut && dPoints >= dBase - kDescShrinkPoints - 0.01; dPoints -= 1.0) {
+        oFont.setPointSizeF(dPoints);
+        strShown = FittedDesc(oFont, nWidth, nRoom, bCut);
+    }
+    if (bCut) {
+        oFont.setPointSizeF(dBase);
+        strShown = FittedDesc(oFont, nWidth, nRoom, bCut);
+    }
+    if (nWidth <= 0 || m_strDesc.isEmpty()) {
+        strShown = m_strDesc;
+        bCut = false;
+        oFont.setPointSizeF(dBase);
+    }
+    m_pDesc->setFont(oFont);
+    m_pDesc->setText(strShown);
+    m_pDesc->setToolTip(bCut ? m_strDesc : QString());
+}
+
+QString ModuleTile::FittedDesc(const QFont& oFont, int nWidth, int nRoom, bool& bCut) const
+{
+    const QFontMetrics fm(oFont);
     const int nLines = qMax(1, (nRoom - fm.height()) / qMax(1, fm.lineSpacing()) + 1);
-    QTextLayout oLayout(m_strDesc, m_pDesc->font());
+    QTextLayout oLayout(m_strDesc, oFont);
     oLayout.beginLayout();
     QString strShown;
     int nLine = 0;
-    bool bCut = false;
+    bCut = false;
     for (QTextLine line = oLayout.createLine(); line.isValid(); line = oLayout.createLine(), ++nLine) {
         line.setLineWidth(nWidth);
         if (nLine == nLines - 1) {
@@ -129,10 +156,7 @@ void ModuleTile::FitDesc()
         strShown += m_strDesc.mid(line.textStart(), line.textLength());
     }
     oLayout.endLayout();
-    if (nWidth <= 0 || m_strDesc.isEmpty())
-        strShown = m_strDesc;
-    m_pDesc->setText(strShown);
-    m_pDesc->setToolTip(bCut ? m_strDesc : QString());
+    return strShown;
 }
 
 void ModuleTile::paintEvent(QPaintEvent* /*event*/)

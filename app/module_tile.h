@@ -7,6 +7,9 @@
 
 #include "widgets/module_drag_tile.h"
 
+#include <QFont>
+#include <QString>
+
 class QFrame;
 class QLabel;
 
@@ -28,6 +31,13 @@ private:
     // Shows as much of the description as fits below the name, the rest
     // elided; the whole text is the tooltip then.
     void FitDesc();
+    // The description as it shows in oFont on as many lines of nWidth as fit nRoom;
+    // bCut when its end had to be elided.
+    QString FittedDesc(const QFont& oFont, int nWidth, int nRoom, bool& bCut) const;
+    enum
+    {
+        kDescShrinkPoints = 1
+    };
 
     QString m_strDesc;
     QFrame* m_pIcon = nullptr;

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QThread>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
@@ -45,6 +46,16 @@ void EncryptStoredPassword(QSettings& settings, const QString& strKey)
 }
 
 QPointer<QTranslator> g_pTranslator;
+QPointer<QTranslator> g_pQtTranslator;
+
+void RemoveTranslator(QPointer<QTranslator>& pTranslator)
+{
+    if (pTranslator) {
+        QCoreApplication::removeTranslator(pTranslator);
+        delete pTranslator;
+        pTranslator = nullptr;
+    }
+}
 
 } // namespace
 
@@ -168,13 +179,48 @@ QString TranslatorFilePath(const QString& strLang)
     return CCommonUtil::GetModulePath() + QStringLiteral("lang/lang_%1.qm").arg(SafeLanguageCode(strLang));
 }
 
+QString QtLocaleName(const QString& strLang)
+{
+    // The program's codes and the locales of Qt's own translations.
+    static const struct
+    {
+        const char* szCode;
+        const char* szLocale;
+    } kLocales[] = {{"Chs", "zh_CN"}, {"Cht", "zh_TW"}, {"Jpn", "ja"}, {"Kor", "ko"}, {"Rus", "ru"},
+                    {"Fra", "fr"},    {"Deu", "de"},    {"Spa", "es"}, {"Ita", "it"}, {"Por", "pt"},
+                    {"Pol", "pl"},    {"Tur", "tr"},    {"Cze", "cs"}, {"Hun", "hu"}, {"Ukr", "uk"}};
+    for (const auto& entry : kLocales) {
+        if (strLang == QLatin1String(entry.szCode))
+            return QString::fromLatin1(entry.szLocale);
+    }
+    return QString();
+}
+
+QString QtTranslationFilePath(const QString& strLang)
+{
+    const QString strLocale = QtLocaleName(SafeLanguageCode(strLang));
+    if (strLocale.isEmpty())
+        return QString();
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(strLocale);
+}
+
 bool LoadTranslator(QString strLang)
 {
     QDir::setCurrent(CCommonUtil::GetModulePath());
-    if (g_pTranslator) {
-        QCoreApplication::removeTranslator(g_pTranslator);
-        delete g_pTranslator;
-        g_pTranslator = nullptr;
+    RemoveTranslator(g_pTranslator);
+    RemoveTranslator(g_pQtTranslator);
+    // Qt's own dialogs and buttons (file choosers, standard buttons) speak
+    // the same language; a missing file leaves them in English.
+    const QString strQtFile = QtTranslationFilePath(strLang);
+    if (!strQtFile.isEmpty()) {
+        auto* pQt = new QTranslator(QCoreApplication::instance());
+        if (pQt->load(strQtFile)) {
+            QCoreApplication::installTranslator(pQt);
+            g_pQtTranslator = pQt;
+        } else {
+            Log(3, __LINE__, QStringLiteral("Qt translation not loaded: %1").arg(strQtFile));
+            delete pQt;
+        }
     }
     auto* pTranslator = new QTranslator(QCoreApplication::instance());
     if (!pTranslator->load(TranslatorFilePath(strLang))) {

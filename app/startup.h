@@ -45,8 +45,14 @@ QString SafeLanguageCode(const QString& strCode);
 QString ReadLanguageCode();
 // Module path + "lang/lang_<code>.qm" for the checked code.
 QString TranslatorFilePath(const QString& strLang);
-// Installs the translation of a language code in place of the one
-// installed before and makes the executable's folder the current folder
+// The locale of Qt's own translation for a language code ("Chs" -> "zh_CN");
+// empty for English and codes without one.
+QString QtLocaleName(const QString& strLang);
+// Qt's translation folder (QLibraryInfo::TranslationsPath) +
+// "qtbase_<locale>.qm"; empty when the code has no locale.
+QString QtTranslationFilePath(const QString& strLang);
+// Installs the translation of a language code, and Qt's own one for its
+// dialogs (QtTranslationFilePath), in place of those installed before and makes the executable's folder the current folder
 // (relative picture paths in style sheets rely on it). A code without a
 // translation file leaves the source texts; answers whether one loaded.
 bool LoadTranslator(QString strLang);

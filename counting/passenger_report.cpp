@@ -1,4 +1,5 @@
 #include "passenger_report.h"
+#include "widgets/file_dialogs.h"
 
 #include "customplotex.h"
 #include "passenger_model.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -758,9 +758,8 @@ void PassengerReport::on_btn_Export_clicked()
     if (m_lstPassengerInfo.isEmpty())
         return;
     const QString title = ExportTitle(m_stShownCond.nReportType, m_stShownCond.nStartTime, m_stShownCond.nEndTime);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export To"), folder + QLatin1Char('/') + title,
-                                                      tr("csv Files(*.csv)"));
+    const QString file = FileDialogs::SaveFile(this, tr("Export To"), title, FileDialogs::Documents,
+                                               tr("csv Files(*.csv)"));
     if (!file.isEmpty())
         ExportTo(file);
 }

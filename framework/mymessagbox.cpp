@@ -2,11 +2,13 @@
 
 #include "framework/dialog_geometry.h"
 #include "framework/txt_rc.h"
+#include "framework/window_front.h"
 
 #include "ui_mymessagbox.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
@@ -110,9 +112,29 @@ int MyMessagBox::ShowMsg(int nKind, const QString& strText)
     return nResult;
 }
 
+int MyMessagBox::TextWidth(const QFontMetrics& fm, const QString& strText)
+{
+    // As wide as its longest line, within bounds; longer lines wrap at the
+    // upper bound, between words.
+    int nLongest = 0;
+    for (const QString& strLine : strText.split(QLatin1Char('\n')))
+        nLongest = qMax(nLongest, fm.horizontalAdvance(strLine));
+    return qBound(int(kMinTextWidth), nLongest + 2, int(kMaxTextWidth));
+}
+
 void MyMessagBox::SetMsg(int nKind, const QString& strText)
 {
     m_pUi->label->setText(strText);
+    // The same text gets the same box every time, whatever was asked before.
+    const int nTextWidth = TextWidth(m_pUi->label->fontMetrics(), strText);
+    m_pUi->label->setFixedWidth(nTextWidth);
+    m_pUi->label->setMinimumHeight(0);
+    m_pUi->label->setMinimumHeight(m_pUi->label->heightForWidth(nTextWidth));
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    resize(sizeHint());
     switch (nKind) {
     case KindYesNo:
         m_pUi->btnOK->setText(tr("Yes"));
@@ -218,25 +240,19 @@ QWidget* MyMessagBox::AnchorWindow()
 
 void MyMessagBox::AttachTo(QWidget* pAnchor)
 {
-    if (parentWidget() == pAnchor)
+    // A dialog of the anchor, kept above it by the window manager, or
+    // bypassing the manager as the anchor does.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::X11BypassWindowManagerHint, WindowFront::Bypasses(pAnchor));
+    if (parentWidget() == pAnchor && flags == windowFlags())
         return;
-    // A dialog of the anchor: the window manager keeps it above it.
-    setParent(pAnchor, windowFlags());
+    setParent(pAnchor, flags);
 }
 
 void MyMessagBox::showEvent(QShowEvent* event)
 {
     DialogEx::showEvent(event);
-    raise();
-    activateWindow();
-    // Once mapped, again: a window manager may have stacked it by then.
-    QPointer<MyMessagBox> guard(this);
-    QTimer::singleShot(0, this, [guard] {
-        if (guard && guard->isVisible()) {
-            guard->raise();
-            guard->activateWindow();
-        }
-    });
+    WindowFront::Raise(this);
 }
 
 void MyMessagBox::mousePressEvent(QMouseEvent* event)

@@ -15,6 +15,7 @@
 
 #include "framework/dialogex.h"
 
+#include <QFontMetrics>
 #include <QList>
 #include <QPointer>
 
@@ -33,7 +34,16 @@ public:
         KindOk = 2
     };
 
+    enum
+    {
+        // Width of the text: its longest line within these bounds.
+        kMinTextWidth = 200,
+        kMaxTextWidth = 420
+    };
+
     static int ShowMsg(int nKind, const QString& strText);
+    // The width the text label gets for strText.
+    static int TextWidth(const QFontMetrics& fm, const QString& strText);
     // The shared box, created on first use.
     static MyMessagBox* GetInstance();
     // Deletes the shared box and the pool; the next use builds them again

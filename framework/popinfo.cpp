@@ -10,6 +10,8 @@
 #include "svc/commonutil.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QScreen>
@@ -60,9 +62,17 @@ PopInfo::PopInfo()
     m_pUi->btnNext->setObjectName(QStringLiteral("btnStep"));
     m_pUi->btnHistory->setObjectName(QStringLiteral("btnOk"));
 
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint
+                   | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowModality(Qt::WindowModal);
+    // The operator goes on typing where he was: the notice neither takes the
+    // keyboard when it shows (a modal window is activated on showing) nor
+    // when its buttons are clicked.
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    for (QWidget* pChild : findChildren<QWidget*>())
+        pChild->setFocusPolicy(Qt::NoFocus);
 
     // From now on the dialogs that show are followed, for the placement.
     DialogGeometry::LastShownDialog();
@@ -120,7 +130,7 @@ void PopInfo::OnTimeout()
 
     PopMsg msg = m_lstMsg.takeFirst();
     m_pUi->Infolabel->setText(msg.strMsg);
-    m_pUi->Infolabel->adjustSize();
+    FitText();
     m_pUi->time->setText(msg.strTime);
     m_pUi->btnNext->setEnabled(!m_lstMsg.isEmpty());
     m_pUi->icon->setStyleSheet(QString::fromLatin1(msg.lType == 0 ? kAlarmIconStyle : kInfoIconStyle));
@@ -136,6 +146,33 @@ void PopInfo::OnTimeout()
     }
 
     emit already_show_msg(msg);
+}
+
+void PopInfo::FitText()
+{
+    // The whole text shows: the window grows upwards from its corner for a
+    // long one and returns to its own size for a short one.
+    QLabel* pLabel = m_pUi->Infolabel;
+    const QRect rcBefore = geometry();
+    pLabel->setMinimumHeight(0);
+    pLabel->setMinimumHeight(pLabel->heightForWidth(pLabel->width()));
+    QLayout* pBody = m_pUi->InfoBody->layout();
+    for (QLayout* pInner : pBody->findChildren<QLayout*>())
+        pInner->invalidate();
+    pBody->invalidate();
+    const int nHeight = qMax(int(kHeight), pBody->minimumSize().height());
+    m_pUi->InfoBody->setMinimumHeight(nHeight);
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    if (nHeight != rcBefore.height()) {
+        resize(rcBefore.width(), nHeight);
+        if (isVisible())
+            move(rcBefore.left(), rcBefore.bottom() + 1 - nHeight);
+    }
+    // Laid out now, not at the next turn of the event loop.
+    pBody->activate();
 }
 
 void PopInfo::on_btnHistory_clicked()

@@ -26,7 +26,9 @@ public:
     {
         kIntervalMs = 3000,
         // Distance from the corner of the window a notice shows over.
-        kAnchorMargin = 10
+        kAnchorMargin = 10,
+        // Height of the window for a notice of up to three lines.
+        kHeight = 171
     };
 
     static PopInfo* GetInstance();
@@ -66,6 +68,7 @@ private slots:
 private:
     PopInfo();
     ~PopInfo() override;
+    void FitText();
 
     Ui::PopInfo* m_pUi = nullptr;
     QList<PopMsg> m_lstMsg;

@@ -10,6 +10,7 @@ or whose translation loses or adds a %N placeholder, with its file and line.
 
 import argparse
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -18,7 +19,37 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ts_fill  # noqa: E402
 
 
+_GLOSSARY = re.compile(r"<!--\s*Glossary:(.*?)-->", re.S)
+_TERM = re.compile(r"^\s*(\S.*?\S)\s*=\s*(\S+)\s*$", re.M)
+
+
+def glossary(text):
+    """The (English, Chinese) terms of the glossary comment, longest first."""
+    m = _GLOSSARY.search(text)
+    terms = _TERM.findall(m.group(1)) if m else []
+    return sorted(terms, key=lambda t: -len(t[0]))
+
+
+def glossary_warnings(msgs, terms):
+    """Texts that hold a glossary term and are translated without its Chinese
+    term (a second translation of the term)."""
+    out = []
+    for m in msgs:
+        if not m.translation:
+            continue
+        rest = m.source
+        for english, chinese in terms:
+            pattern = re.compile(r"\b%s\b" % re.escape(english), re.I)
+            if pattern.search(rest):
+                rest = pattern.sub(" ", rest)
+                if chinese not in m.translation:
+                    out.append((m.context, m.source, english, chinese, m.translation))
+    return out
+
+
 def check(root, ts_path, lupdate):
+    with open(ts_path, encoding="utf-8") as f:
+        terms = glossary(f.read())
     with tempfile.TemporaryDirectory(prefix="wc_tr_") as tmp:
         copy = os.path.join(tmp, os.path.basename(ts_path))
         shutil.copyfile(ts_path, copy)
@@ -39,6 +70,9 @@ def check(root, ts_path, lupdate):
                 where = os.path.relpath(os.path.normpath(os.path.join(tmp, name)), root)
                 faults.append((where, int(line), m.context, m.source, why))
     faults.sort()
+    for ctx, src, english, chinese, trans in glossary_warnings(msgs, terms):
+        print("warning: [%s] \"%s\": \"%s\" is %s in the glossary, here \"%s\"" % (
+            ctx, src.replace("\n", "\\n"), english, chinese, trans))
     for where, line, ctx, src, why in faults:
         print("%s:%d: [%s] \"%s\": %s" % (where, line, ctx, src.replace("\n", "\\n"), why))
     print("%s: %d texts, %d without a sound translation" % (

@@ -12,7 +12,7 @@ PACKAGES=(
   libqcustomplot-dev qtwebengine5-dev libqt5webchannel5-dev libjs-leaflet
   ccache xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
   libsodium-dev libquazip1-qt5-dev libxss-dev libx11-dev libsqlite3-dev
-  libssl-dev libjpeg62-turbo-dev
+  libssl-dev libjpeg62-turbo-dev libxtst-dev qttranslations5-l10n
 )
 
 missing=()

@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QSet>
 #include <QWidget>
 #include <QtTest>
+
+#include <cmath>
 
 namespace shot_test {
 
@@ -54,6 +57,46 @@ inline int DistinctColours(const QImage& oImage, int nStep = 3, int nMost = 1 <<
         }
     }
     return setColours.size();
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// define it (1 to 21; 4.5 is the least for text).
+inline double ContrastRatio(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double d = v / 255.0;
+            return d <= 0.03928 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The contrast of text drawn in rc of oImage: its background is the colour
+// most pixels of rc have, its text the pixel farthest from that.
+inline double TextContrast(const QImage& oImage, const QRect& rc)
+{
+    QHash<QRgb, int> mapCount;
+    const QRect rcIn = rc.intersected(oImage.rect());
+    for (int y = rcIn.top(); y <= rcIn.bottom(); ++y) {
+        for (int x = rcIn.left(); x <= rcIn.right(); ++x)
+            ++mapCount[oImage.pixel(x, y) | 0xff000000u];
+    }
+    QRgb rgbBack = 0;
+    int nMost = -1;
+    for (auto it = mapCount.cbegin(); it != mapCount.cend(); ++it) {
+        if (it.value() > nMost) {
+            nMost = it.value();
+            rgbBack = it.key();
+        }
+    }
+    double dBest = 1.0;
+    for (auto it = mapCount.cbegin(); it != mapCount.cend(); ++it)
+        dBest = qMax(dBest, ContrastRatio(rgbBack, it.key()));
+    return dBest;
 }
 
 // Gives a shot's page the plain background the program shows behind it.

@@ -129,6 +129,9 @@ void TreeViewEx::mousePressEvent(QMouseEvent* event)
     // One drag per press: exec may return while the button is still held.
     m_bDragArmed = event->button() == Qt::LeftButton;
     QModelIndex index = indexAt(event->pos());
+    // A drag takes the row pressed, wherever the pointer is when it starts.
+    if (event->button() == Qt::LeftButton)
+        m_idxPress = index;
     TreeItem* pItem = ItemAt(index);
     if (!pItem || !pItem->HasId())
         return;
@@ -185,6 +188,10 @@ void TreeViewEx::mouseMoveEvent(QMouseEvent* event)
         const int nThreshold = m_bUseDragDistance ? QApplication::startDragDistance() : 1;
         if ((event->pos() - m_ptPress).manhattanLength() >= nThreshold) {
             m_bDragArmed = false;
+            // The view's own handling has moved the current row under the
+            // pointer by now: back to the row pressed.
+            if (m_idxPress.isValid() && currentIndex() != m_idxPress)
+                setCurrentIndex(m_idxPress);
             StartNodeDrag();
             bDragged = true;
         }

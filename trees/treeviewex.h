@@ -19,6 +19,7 @@
 #include "trees/tree_node_type.h"
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QTreeView>
 #include <QVariant>
@@ -94,6 +95,7 @@ private:
     Qt::DropAction RunDrag(QDrag* pDrag);
 
     QPoint m_ptPress;
+    QPersistentModelIndex m_idxPress; // the row of the last left press
     int m_nClickedButton = -1;
     bool m_bDragEnabled = false;
     bool m_bDragOffline = false;

@@ -29,6 +29,8 @@ PlayCtrlLayout::PlayCtrlLayout(QWidget* parent, bool bCustom)
     , m_bCustom(bCustom)
 {
     setObjectName("PlayCtrlLayout");
+    // The style sheet's colours, not the platform's light grey.
+    setAttribute(Qt::WA_StyledBackground);
     m_pGrid = new QGridLayout(this);
     m_pGrid->setContentsMargins(6, 6, 6, 6);
     m_pGrid->setSpacing(4);

@@ -1,5 +1,8 @@
 #include "widgets/colorcombox.h"
 
+#include "framework/dialog_look.h"
+#include "framework/window_front.h"
+
 #include <QColorDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +16,7 @@ CColorCombox::CColorCombox(QWidget* parent)
     // Qt's own dialog everywhere: a platform dialog would ignore the flag.
     m_dialog->setOption(QColorDialog::DontUseNativeDialog);
     m_dialog->setWindowFlags(m_dialog->windowFlags() | Qt::FramelessWindowHint);
+    DialogLook::Apply(m_dialog);
     setColor(m_color);
 
     connect(this, &CColorCombox::clicked, this, &CColorCombox::selectNewColor);
@@ -59,6 +63,7 @@ void CColorCombox::mousePressEvent(QMouseEvent* event)
 
 void CColorCombox::selectNewColor()
 {
+    WindowFront::OpenOver(m_dialog, this);
     m_dialog->show();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QPointer>
 
 class QColorDialog;
 class QLabel;
@@ -42,6 +43,7 @@ private:
     void UpdateSwatch();
 
     QColor m_color;
-    QColorDialog* m_dialog;
+    // Opens over the window in front, which may take it when it goes.
+    QPointer<QColorDialog> m_dialog;
     QLabel* m_swatch;
 };

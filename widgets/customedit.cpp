@@ -317,7 +317,10 @@ void CustomEdit::focusInEvent(QFocusEvent* event)
         m_bImeOff = true;
     }
     QLineEdit::focusInEvent(event);
-    selectAll();
+    // Coming back to the window (or from a menu) goes on where the operator
+    // was typing; only a new visit to the field selects its text.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectAll();
 }
 
 void CustomEdit::focusOutEvent(QFocusEvent* event)

@@ -1,12 +1,17 @@
 #include "widgets/file_dialogs.h"
 
+#include "framework/dialog_look.h"
+#include "framework/window_front.h"
 #include "svc/beans.h"
+#include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -52,7 +57,50 @@ QString DesktopFolder(QStandardPaths::StandardLocation eLocation)
     return strDir.isEmpty() ? WithSlash(QDir::homePath()) : strDir;
 }
 
+// The settings key of a kind of file: the folder kind and the filter's first
+// pattern ("2_csv").
+QString KindKey(FileDialogs::Folder eKind, const QString& strFilter)
+{
+    static const QRegularExpression s_reExt(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = s_reExt.match(strFilter);
+    const QString strExt = match.hasMatch() ? match.captured(1).toLower() : QStringLiteral("any");
+    return QStringLiteral("LastFolder/%1_%2").arg(int(eKind)).arg(strExt);
+}
+
+QSettings& LastFolders()
+{
+    static QSettings s_oSettings(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"),
+                                 QSettings::IniFormat);
+    return s_oSettings;
+}
+
 } // namespace
+
+QString FileDialogs::LastFolder(Folder eKind, const QString& strFilter)
+{
+    return UsableFolder(LastFolders().value(KindKey(eKind, strFilter)).toString());
+}
+
+void FileDialogs::ForgetLastFolders()
+{
+    LastFolders().remove(QStringLiteral("LastFolder"));
+    LastFolders().sync();
+}
+
+QStringList FileDialogs::RunKind(Request oRequest, Folder eKind)
+{
+    const QString strLast = LastFolder(eKind, oRequest.strFilter);
+    if (!strLast.isEmpty())
+        oRequest.strDir = strLast;
+    const QStringList lstChosen = Run(oRequest);
+    if (!lstChosen.isEmpty()) {
+        const QFileInfo oInfo(lstChosen.first());
+        const QString strDir = oRequest.eMode == Directory ? oInfo.absoluteFilePath() : oInfo.absolutePath();
+        LastFolders().setValue(KindKey(eKind, oRequest.strFilter), strDir);
+        LastFolders().sync();
+    }
+    return lstChosen;
+}
 
 QString FileDialogs::UserFolder(Folder eKind)
 {
@@ -88,24 +136,24 @@ void FileDialogs::SetHook(Hook fn)
 QString FileDialogs::OpenFile(QWidget* parent, const QString& strTitle, const QString& strDir, Folder eKind,
                               const QString& strFilter)
 {
-    return Run({OpenOne, parent, strTitle, StartFolder(strDir, eKind), QString(), strFilter}).value(0);
+    return RunKind({OpenOne, parent, strTitle, StartFolder(strDir, eKind), QString(), strFilter}, eKind).value(0);
 }
 
 QStringList FileDialogs::OpenFiles(QWidget* parent, const QString& strTitle, const QString& strDir, Folder eKind,
                                    const QString& strFilter)
 {
-    return Run({OpenMany, parent, strTitle, StartFolder(strDir, eKind), QString(), strFilter});
+    return RunKind({OpenMany, parent, strTitle, StartFolder(strDir, eKind), QString(), strFilter}, eKind);
 }
 
 QString FileDialogs::SaveFile(QWidget* parent, const QString& strTitle, const QString& strName, Folder eKind,
                               const QString& strFilter)
 {
-    return Run({Save, parent, strTitle, UserFolder(eKind), strName, strFilter}).value(0);
+    return RunKind({Save, parent, strTitle, UserFolder(eKind), strName, strFilter}, eKind).value(0);
 }
 
 QString FileDialogs::ExistingFolder(QWidget* parent, const QString& strTitle, const QString& strDir, Folder eKind)
 {
-    return Run({Directory, parent, strTitle, StartFolder(strDir, eKind), QString(), QString()}).value(0);
+    return RunKind({Directory, parent, strTitle, StartFolder(strDir, eKind), QString(), QString()}, eKind).value(0);
 }
 
 QStringList FileDialogs::Run(Request oRequest)
@@ -113,14 +161,14 @@ QStringList FileDialogs::Run(Request oRequest)
     if (TheHook())
         return TheHook()(oRequest);
 
-    QFileDialog oDlg(oRequest.pParent, oRequest.strTitle, oRequest.strDir, oRequest.strFilter);
-    // A window that bypasses the window manager stays above every managed
-    // window: the chooser bypasses it as well, or it opens out of reach.
-    const QWidget* pOpener = oRequest.pParent ? oRequest.pParent->window() : nullptr;
-    if (pOpener && pOpener->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
-        oDlg.setOption(QFileDialog::DontUseNativeDialog, true);
-        oDlg.setWindowFlags(oDlg.windowFlags() | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
-    }
+    QFileDialog oDlg(nullptr, oRequest.strTitle, oRequest.strDir, oRequest.strFilter);
+    // Qt's own chooser, in the program's language and look, over the window
+    // in front.
+    oDlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    DialogLook::Apply(&oDlg);
+    if (WindowFront::Bypasses(WindowFront::FrontFor(&oDlg, oRequest.pParent)))
+        oDlg.setWindowFlag(Qt::WindowStaysOnTopHint);
+    WindowFront::OpenOver(&oDlg, oRequest.pParent);
     switch (oRequest.eMode) {
     case OpenOne:
         oDlg.setFileMode(QFileDialog::ExistingFile);
@@ -139,9 +187,6 @@ QStringList FileDialogs::Run(Request oRequest)
         oDlg.setOption(QFileDialog::ShowDirsOnly, true);
         break;
     }
-    oDlg.show();
-    oDlg.raise();
-    oDlg.activateWindow();
     if (oDlg.exec() != QDialog::Accepted)
         return QStringList();
     return oDlg.selectedFiles();

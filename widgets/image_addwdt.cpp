@@ -179,7 +179,7 @@ CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& data)
 {
     QPixmap pix;
     if (!pix.loadFromData(data)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to load the image.")));
         return nullptr;
     }
     auto* pTile = new CloseBtnLabel;

@@ -1,6 +1,7 @@
 #include "devcloud_login.h"
 
 #include "devcloud_threads.h"
+#include "framework/dialog_look.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
@@ -22,6 +23,8 @@ DevCloudLogin::DevCloudLogin(QWidget* parent)
     setObjectName(QStringLiteral("DevCloudLogin"));
     setWindowTitle(tr("Cloud Login"));
     setWindowFlags((windowFlags() | Qt::Dialog) & ~Qt::WindowContextHelpButtonHint);
+    // The look of the program's other dialogs.
+    DialogLook::Apply(this);
     resize(363, 232);
     auto* pMain = new QVBoxLayout(this);
     pMain->setContentsMargins(22, 16, 22, 22);

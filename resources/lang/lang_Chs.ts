@@ -1,6 +1,15 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<!--
+Glossary: one Chinese term for each of these English terms across the pages
+(face, vehicle, mixed traffic, alarm records); check_translations.py warns
+when a text holding the term is translated without it.
+  Not Match Alarm = 未比中报警
+  Match Alarm = 比中报警
+  Camera Name = 通道名称
+  Channel Name = 通道名称
+-->
 <context>
     <name>ALarmHistoryModelEx</name>
     <message>
@@ -2255,19 +2264,19 @@
     </message>
     <message>
         <source>Face Recognition Not Match Alarm</source>
-        <translation>人脸比对失败报警</translation>
+        <translation>人脸识别未比中报警</translation>
     </message>
     <message>
         <source>Face Recognition Not Match Alarm Cleared</source>
-        <translation>人脸比对失败报警已消除</translation>
+        <translation>人脸识别未比中报警已消除</translation>
     </message>
     <message>
         <source>Face Recognition Match Alarm</source>
-        <translation>人脸比对成功报警</translation>
+        <translation>人脸识别比中报警</translation>
     </message>
     <message>
         <source>Face Recognition Match Alarm Cleared</source>
-        <translation>人脸比对成功报警已消除</translation>
+        <translation>人脸识别比中报警已消除</translation>
     </message>
     <message>
         <source>People Gathering</source>
@@ -2291,11 +2300,11 @@
     </message>
     <message>
         <source>Vehicle Recognition Match Alarm</source>
-        <translation>车辆比对成功报警</translation>
+        <translation>车辆识别比中报警</translation>
     </message>
     <message>
         <source>Vehicle Recognition Match Alarm Cleared</source>
-        <translation>车辆比对成功报警已消除</translation>
+        <translation>车辆识别比中报警已消除</translation>
     </message>
     <message>
         <source>Enter Area</source>
@@ -2311,11 +2320,11 @@
     </message>
     <message>
         <source>Vehicle Recognition Not Match Alarm</source>
-        <translation>车辆比对失败报警</translation>
+        <translation>车辆识别未比中报警</translation>
     </message>
     <message>
         <source>Vehicle Recognition Not Match Alarm Cleared</source>
-        <translation>车辆比对失败报警已消除</translation>
+        <translation>车辆识别未比中报警已消除</translation>
     </message>
     <message>
         <source>Parking Lot Blacklist Vehicle Alarm</source>
@@ -3476,7 +3485,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Show Name</source>
@@ -7606,11 +7615,11 @@
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation>比对报警</translation>
+        <translation>比中报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation>陌生人报警</translation>
+        <translation>未比中报警</translation>
     </message>
     <message>
         <source>Alarm Time</source>
@@ -10172,7 +10181,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Plate No.</source>
@@ -10389,7 +10398,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Age</source>
@@ -10914,7 +10923,7 @@
     <name>MixDetectionPersonWig</name>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Age</source>
@@ -11015,7 +11024,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
@@ -16878,7 +16887,7 @@
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation>匹配报警</translation>
+        <translation>比中报警</translation>
     </message>
     <message>
         <source>Match</source>
@@ -16886,7 +16895,7 @@
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation>不匹配报警</translation>
+        <translation>未比中报警</translation>
     </message>
     <message>
         <source>Not Match</source>
@@ -16894,11 +16903,11 @@
     </message>
     <message>
         <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
-        <translation>匹配报警：抓拍比对成功时报警。</translation>
+        <translation>比中报警：抓拍比对成功时报警。</translation>
     </message>
     <message>
         <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
-        <translation>不匹配报警：抓拍比对不成功时报警。</translation>
+        <translation>未比中报警：抓拍比对不成功时报警。</translation>
     </message>
     <message>
         <source>Cause</source>
@@ -17809,11 +17818,11 @@
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation>匹配报警</translation>
+        <translation>比中报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation>不匹配报警</translation>
+        <translation>未比中报警</translation>
     </message>
     <message>
         <source>Select Camera</source>
@@ -17949,7 +17958,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Plate No.</source>
@@ -18039,7 +18048,7 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation>摄像机名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Snapshot Time</source>

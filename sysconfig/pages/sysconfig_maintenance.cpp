@@ -48,7 +48,7 @@ void sysConfig_Maintenance::on_btnImport_clicked()
         PageUi::Notice(1, tr("Configuration files imported successfully. The new configuration will take effect "
                              "after your next login."));
     else
-        PageUi::Notice(1, tr("Failed to import configuration files."));
+        PageUi::Notice(0, tr("Failed to import configuration files."));
 }
 
 void sysConfig_Maintenance::on_btnExport_clicked()

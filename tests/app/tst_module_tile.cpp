@@ -78,9 +78,12 @@ void tst_ModuleTile::descFitsTheCard_data()
     QTest::addColumn<int>("nWidth");
     QTest::addColumn<int>("nHeight");
     QTest::addColumn<bool>("bCut");
-    QTest::newRow("short text, largest card: whole text") << int(PAGE_BTN_LIVE) << 270 << 200 << false;
+    QTest::addColumn<int>("nPoints"); // the tile's font size; 0: the application's
+    QTest::newRow("short text, largest card: whole text") << int(PAGE_BTN_LIVE) << 270 << 200 << false << 0;
+    QTest::newRow("long text, the home page's card in the program's font: whole text")
+        << int(PAGE_BTN_USER_MANAGE) << 244 << 186 << false << 9;
     QTest::newRow("long text, narrowest card: elided, whole text as tooltip")
-        << int(PAGE_BTN_USER_MANAGE) << 220 << 180 << true;
+        << int(PAGE_BTN_USER_MANAGE) << 220 << 180 << true << 0;
 }
 
 // A description that wraps to more lines than the card has room for ends in
@@ -91,7 +94,13 @@ void tst_ModuleTile::descFitsTheCard()
     QFETCH(int, nWidth);
     QFETCH(int, nHeight);
     QFETCH(bool, bCut);
+    QFETCH(int, nPoints);
     ModuleTile oTile(static_cast<PAGE_BTN_E>(nModule));
+    if (nPoints > 0) {
+        QFont oFont = oTile.font();
+        oFont.setPointSize(nPoints);
+        oTile.setFont(oFont);
+    }
     auto* pDesc = oTile.findChild<QLabel*>(QStringLiteral("desc"));
     const QString strFull = pDesc->text();
     oTile.resize(nWidth, nHeight);

@@ -121,6 +121,8 @@ private slots:
     void placement_data();
     void placement();
     void placedOnlyWithMainWindow();
+    void sizeFollowsText_data();
+    void sizeFollowsText();
 
     void reloginCancelOnly();
     void reloginOkOnlyAndOtherKind();
@@ -434,6 +436,59 @@ void tst_MyMessagBox::reloginReleaseFromSlot()
     // The next use builds a new box.
     ReloginMessageBox::ShowMsg(1, QStringLiteral("Again"));
     QCOMPARE(LabelText(ReloginMessageBox::GetInstance()), QStringLiteral("Again"));
+}
+
+void tst_MyMessagBox::sizeFollowsText_data()
+{
+    QTest::addColumn<QString>("strText");
+    QTest::addColumn<QString>("strBefore");
+    QTest::newRow("short question after a long one")
+        << QStringLiteral("Are you sure you want to log out?")
+        << QStringLiteral("All current recording download task(s) will stop. Continue? This text is long enough to "
+                          "wrap over several lines of the box.");
+    QTest::newRow("long question after a short one")
+        << QStringLiteral("All current recording download task(s) will stop. Continue? This text is long enough to "
+                          "wrap over several lines of the box.")
+        << QStringLiteral("OK?");
+    QTest::newRow("one word") << QStringLiteral("Failed.") << QStringLiteral("Are you sure you want to log out?");
+    QTest::newRow("two lines") << QStringLiteral("The file was saved.\nOpen it now?") << QStringLiteral("Failed.");
+}
+
+void tst_MyMessagBox::sizeFollowsText()
+{
+    QFETCH(QString, strText);
+    QFETCH(QString, strBefore);
+    QSize szFirst;
+    for (const QString& strAsked : {strText, strBefore, strText}) {
+        QSize szSeen;
+        QRect rcLabel;
+        int nNeeded = 0;
+        int nLineWidth = 0;
+        int nOneLineHeight = 0;
+        WhenShown(strAsked, [&](QDialog* pBox) {
+            QLabel* pLabel = pBox->findChild<QLabel*>(QStringLiteral("Poplabel"));
+            szSeen = pBox->size();
+            rcLabel = QRect(pLabel->mapTo(pBox, QPoint(0, 0)), pLabel->size());
+            nNeeded = pLabel->fontMetrics()
+                          .boundingRect(QRect(0, 0, pLabel->width(), 10000), Qt::TextWordWrap, strAsked)
+                          .height();
+            nLineWidth = pLabel->fontMetrics().horizontalAdvance(strAsked.section(QLatin1Char('\n'), 0, 0));
+            nOneLineHeight = 2 * pLabel->fontMetrics().lineSpacing();
+            Click(pBox, "ok");
+        });
+        QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, strAsked), 1);
+        // The whole text inside the box, never cut.
+        QVERIFY2(rcLabel.height() >= nNeeded, qPrintable(strAsked));
+        QVERIFY(QRect(QPoint(0, 0), szSeen).contains(rcLabel));
+        // A line that fits the widest box is never wrapped.
+        if (nLineWidth < MyMessagBox::kMaxTextWidth && !strAsked.contains(QLatin1Char('\n')))
+            QVERIFY2(nNeeded < nOneLineHeight, qPrintable(strAsked));
+        if (strAsked != strText)
+            continue;
+        if (szFirst.isValid())
+            QCOMPARE(szSeen, szFirst);
+        szFirst = szSeen;
+    }
 }
 
 QTEST_MAIN(tst_MyMessagBox)

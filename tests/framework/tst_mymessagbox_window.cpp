@@ -1,7 +1,10 @@
 // The message box in a real X server, with and without a window manager: it
 // opens over the window the operator works in (centred on it, its dialog,
 // raised and active), not over the screen's middle or under another window.
+#include "framework/dialogex.h"
 #include "framework/mymessagbox.h"
+
+#include "tests/x11_input.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,6 +72,7 @@ private slots:
     void opensOverModalDialog();
     void nestedQuestionOverSameWindow();
     void anchorClosedWhileAsking();
+    void opensAboveFramelessModalDialog();
 
 private:
     QWidget* m_pMain = nullptr;
@@ -171,6 +175,37 @@ void tst_MyMessagBoxWindow::anchorClosedWhileAsking()
     });
     QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("again")), 1);
     QCOMPARE(MyMessagBox::OpenCount(), 0);
+}
+
+void tst_MyMessagBoxWindow::opensAboveFramelessModalDialog()
+{
+    // The program's own dialogs bypass the window manager; a box asked from
+    // one must still be the top window and take the click.
+    x11_input::Connection x;
+    QVERIFY(x.IsOpen());
+    DialogEx dialog(m_pMain);
+    dialog.setGeometry(300, 220, 420, 320);
+    bool bAnswered = false;
+    int nAnswer = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, 20000));
+        WhenShown(QStringLiteral("inside dialog"), [&](MyMessagBox* pBox) {
+            QCOMPARE(pBox->parentWidget(), &dialog);
+            QCOMPARE(pBox->windowHandle()->transientParent(), dialog.windowHandle());
+            QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(x.StackIndex(pBox->winId()) > x.StackIndex(dialog.winId()), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(x.FocusWindow(), pBox->winId(), 5000);
+            // A real click on its button through the server answers it.
+            auto* pOk = pBox->findChild<QPushButton*>(QStringLiteral("btnOk"));
+            x.Click(pOk->mapToGlobal(pOk->rect().center()));
+            bAnswered = true;
+        });
+        nAnswer = MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("inside dialog"));
+        dialog.accept();
+    });
+    dialog.exec();
+    QVERIFY(bAnswered);
+    QCOMPARE(nAnswer, 1);
 }
 
 QTEST_MAIN(tst_MyMessagBoxWindow)

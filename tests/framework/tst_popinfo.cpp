@@ -50,6 +50,8 @@ private slots:
     void openButtonOpensFolder();
     void historyButton();
     void longTextIsElided();
+    void wholeTextShows_data();
+    void wholeTextShows();
     void timeIsBuildTime();
     void showErrCode_data();
     void showErrCode();
@@ -111,7 +113,12 @@ void tst_PopInfo::windowSetup()
     QVERIFY(flags & Qt::FramelessWindowHint);
     QVERIFY(flags & Qt::BypassWindowManagerHint);
     QVERIFY(pInfo->testAttribute(Qt::WA_TranslucentBackground));
-    QCOMPARE(pInfo->windowModality(), Qt::WindowModal);
+    // Never takes the keyboard from the field the operator types into.
+    QCOMPARE(pInfo->windowModality(), Qt::NonModal);
+    QVERIFY(pInfo->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(flags & Qt::WindowDoesNotAcceptFocus);
+    for (QWidget* pChild : pInfo->findChildren<QWidget*>())
+        QCOMPARE(pChild->focusPolicy(), Qt::NoFocus);
     QCOMPARE(pInfo->size(), QSize(324, 171));
 
     // Style names given after the form was built.
@@ -130,6 +137,40 @@ void tst_PopInfo::windowSetup()
     QCOMPARE(Timer()->interval(), 3000);
     QVERIFY(!Timer()->isSingleShot());
     QVERIFY(!Timer()->isActive());
+}
+
+void tst_PopInfo::wholeTextShows_data()
+{
+    QTest::addColumn<QString>("strText");
+    QTest::newRow("one line") << QStringLiteral("Saved.");
+    QTest::newRow("rule of an account field")
+        << QStringLiteral("Allowed: 1 to 32 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), "
+                          "hyphens (-), plus signs (+) and dots (.).");
+    QTest::newRow("longest notice") << QString(QStringLiteral("word ")).repeated(60);
+}
+
+void tst_PopInfo::wholeTextShows()
+{
+    QFETCH(QString, strText);
+    // A long notice first, so that a short one must shrink the window again.
+    Info()->ShowMsg(PopMsg(0, QString(QStringLiteral("long ")).repeated(50)));
+    const QPoint ptCorner = Info()->geometry().bottomRight();
+    Info()->ShowMsg(PopMsg(0, strText));
+    QVERIFY(QMetaObject::invokeMethod(Info(), "on_btnNext_clicked"));
+    QLabel* pLabel = TextLabel();
+    QCOMPARE(pLabel->text(), PopMsg(0, strText).strMsg);
+    const int nNeeded = pLabel->fontMetrics()
+                            .boundingRect(QRect(0, 0, pLabel->width(), 100000), Qt::TextWordWrap, pLabel->text())
+                            .height();
+    QVERIFY2(pLabel->height() >= nNeeded, qPrintable(QStringLiteral("%1 < %2").arg(pLabel->height()).arg(nNeeded)));
+    // Inside the window, above its buttons, and the corner stays.
+    const QRect rcLabel(pLabel->mapTo(Info(), QPoint(0, 0)), pLabel->size());
+    QVERIFY(Info()->rect().contains(rcLabel));
+    QVERIFY(rcLabel.bottom() < Button("btnStep")->mapTo(Info(), QPoint(0, 0)).y());
+    QCOMPARE(Info()->geometry().bottomRight(), ptCorner);
+    QVERIFY(Info()->height() >= PopInfo::kHeight);
+    if (nNeeded < 3 * pLabel->fontMetrics().lineSpacing())
+        QCOMPARE(Info()->height(), int(PopInfo::kHeight));
 }
 
 void tst_PopInfo::firstNoticeAtCorner()

@@ -82,6 +82,33 @@ class CheckTranslations(unittest.TestCase):
                     self.assertIn(line, out)
                 self.assertNotIn("Only in a test", out)
 
+    def test_glossary_second_translation_warned(self):
+        source = SOURCE.replace('tr("Hello");', 'tr("Hello"); tr("Match Alarm"); tr("Not Match Alarm");')
+        glossary = "<!--\nGlossary:\n  Not Match Alarm = 未比中报警\n  Match Alarm = 比中报警\n-->\n"
+        cases = [
+            ("one term", "比中报警", "未比中报警", []),
+            ("a second term for the shorter text", "匹配报警", "未比中报警", ['"Match Alarm" is 比中报警']),
+            ("a second term for the longer text", "比中报警", "陌生人报警", ['"Not Match Alarm" is 未比中报警']),
+        ]
+        for name, match, notmatch, lines in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                os.makedirs(os.path.join(root, "app"))
+                with open(os.path.join(root, "app", "greeter.cpp"), "w") as f:
+                    f.write(source)
+                rows = [("Hello", "你好"), ("Bye %1", "再见 %1"), ("&amp;Open", "打开(&amp;O)"),
+                        ("Match Alarm", match), ("Not Match Alarm", notmatch)]
+                ts = os.path.join(root, "lang_Chs.ts")
+                with open(ts, "w", encoding="utf-8") as f:
+                    f.write(TS_HEAD.replace("<context>", glossary + "<context>") + "".join(message(a, b) for a, b in rows)
+                            + TS_TAIL)
+                res = subprocess.run([sys.executable, CHECK, "--root", root, "--ts", ts], stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, universal_newlines=True)
+                # A warning, not a failure.
+                self.assertEqual(res.returncode, 0, res.stdout)
+                self.assertEqual(res.stdout.count("warning:"), len(lines), res.stdout)
+                for line in lines:
+                    self.assertIn(line, res.stdout)
+
     def test_fill_then_check(self):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "app"))

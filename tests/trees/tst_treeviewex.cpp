@@ -66,6 +66,8 @@ private slots:
     void checkedDragUncheckOnlyWhenAccepted();
     void refusedPlatformDragKeepsChecks();
     void dragNeedsTreeModel();
+    void dragTakesPressedRow_data();
+    void dragTakesPressedRow();
     void oneDragPerPress();
 
 private:
@@ -442,6 +444,29 @@ void tst_TreeViewEx::dragPayload()
         props.remove("idList");
     }
     QCOMPARE(seen, props);
+}
+
+void tst_TreeViewEx::dragTakesPressedRow_data()
+{
+    QTest::addColumn<qint64>("pressed");
+    QTest::addColumn<qint64>("crossedOver");
+    QTest::addColumn<bool>("bDistance");
+    QTest::newRow("fast move down, system distance") << qint64(100) << qint64(101) << true;
+    QTest::newRow("fast move up, system distance") << qint64(110) << qint64(11) << true;
+    QTest::newRow("two rows down, one pixel") << qint64(100) << qint64(11) << false;
+}
+
+void tst_TreeViewEx::dragTakesPressedRow()
+{
+    QFETCH(qint64, pressed);
+    QFETCH(qint64, crossedOver);
+    QFETCH(bool, bDistance);
+    m_view->SetDragEnabled(true, true, true, bDistance);
+    Press(pressed);
+    // The first move that passes the threshold is already over another row.
+    MoveHeld(RowPoint(crossedOver));
+    QCOMPARE(m_seen.nDrags, 1);
+    QCOMPARE(m_seen.props.value("id").toLongLong(), pressed);
 }
 
 void tst_TreeViewEx::checkedDragUncheckOnlyWhenAccepted_data()

@@ -6,8 +6,10 @@
 
 #include "svc/servicemanager.h"
 #include "tests/demo_service.h"
+#include "tests/shot_util.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -129,6 +131,25 @@ private slots:
         QCOMPARE(oPop.GetShownCustomLayouts(), QList<int>{24});
         QCOMPARE(oPop.findChildren<QPushButton*>(QStringLiteral("BtnCustomEdit")).size(), 1);
         QCOMPARE(oPop.CustomCell(oPop.GetLayoutButton(24)), qMakePair(0, 1));
+    }
+
+    // The caption of the custom row reads against the picker's own colours.
+    void customCaptionReadable()
+    {
+        QVERIFY(shot_test::LoadAppStyleSheet());
+        storeCustomLayouts({{22, {2, 2}}});
+        PlayCtrlLayout::SetCustomEditor([](QWidget*, int&) { return 0; });
+        PlayCtrlLayout oPop(nullptr, true);
+        oPop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oPop));
+        auto* pCaption = oPop.GetCustomArea()->findChild<QLabel*>(QStringLiteral("PopLabel"));
+        QVERIFY(pCaption && pCaption->isVisible());
+        const QImage oShot = oPop.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shot_test::SaveShotIfAsked(oShot, QStringLiteral("layout_picker.png")));
+        const QRect rcCaption(pCaption->mapTo(&oPop, QPoint(0, 0)), pCaption->size());
+        const double dContrast = shot_test::TextContrast(oShot, rcCaption);
+        qApp->setStyleSheet(QString());
+        QVERIFY2(dContrast >= 4.5, qPrintable(QString::number(dContrast)));
     }
 
     void customRowHidden()

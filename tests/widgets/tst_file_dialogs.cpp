@@ -2,6 +2,9 @@
 // and stacked above the dialog that opens it.
 #include "widgets/file_dialogs.h"
 
+#include "framework/dialog_look.h"
+#include "framework/dialogtitle.h"
+
 #include "../demo_service.h"
 
 #include <QApplication>
@@ -25,6 +28,8 @@ private slots:
     void snapshotsFromSettings();
     void chooserAboveBypassingOpener_data();
     void chooserAboveBypassingOpener();
+    void startsInLastFolderOfKind_data();
+    void startsInLastFolderOfKind();
 
 private:
     QTemporaryDir m_oData;
@@ -46,6 +51,7 @@ void TstFileDialogs::cleanupTestCase()
 void TstFileDialogs::cleanup()
 {
     FileDialogs::SetHook(FileDialogs::Hook());
+    FileDialogs::ForgetLastFolders();
 }
 
 void TstFileDialogs::startFolder_data()
@@ -117,12 +123,15 @@ void TstFileDialogs::chooserAboveBypassingOpener()
     QWidget* pSeenParent = nullptr;
     Qt::WindowFlags eFlags;
     QString strDir;
+    QString strTitle;
     QTimer::singleShot(0, [&]() {
         for (QWidget* pTop : QApplication::topLevelWidgets()) {
             if (auto* pDlg = qobject_cast<QFileDialog*>(pTop)) {
                 if (!pDlg->isVisible())
                     continue;
                 pSeenParent = pDlg->parentWidget();
+                if (DialogTitle* pTitle = DialogLook::TitleOf(pDlg))
+                    strTitle = pTitle->GetTitle();
                 eFlags = pDlg->windowFlags();
                 strDir = pDlg->directory().absolutePath();
                 pDlg->reject();
@@ -136,6 +145,49 @@ void TstFileDialogs::chooserAboveBypassingOpener()
     QCOMPARE(eFlags.testFlag(Qt::X11BypassWindowManagerHint), bBypass);
     QCOMPARE(eFlags.testFlag(Qt::WindowStaysOnTopHint), bBypass);
     QCOMPARE(QDir(strDir).canonicalPath(), QDir(m_oUser.path()).canonicalPath());
+    // The program's frameless look with its own title bar.
+    QVERIFY(eFlags.testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(strTitle, QStringLiteral("t"));
+}
+
+void TstFileDialogs::startsInLastFolderOfKind_data()
+{
+    QTest::addColumn<int>("eSecondKind");
+    QTest::addColumn<QString>("strSecondFilter");
+    QTest::addColumn<bool>("bInLast");
+    QTest::newRow("same kind and filter") << int(FileDialogs::Documents) << QStringLiteral("Records(*.csv)") << true;
+    QTest::newRow("same pattern, other words") << int(FileDialogs::Documents) << QStringLiteral("*.CSV") << true;
+    QTest::newRow("other file type") << int(FileDialogs::Documents) << QStringLiteral("Pictures(*.jpg)") << false;
+    QTest::newRow("other folder kind") << int(FileDialogs::Snapshots) << QStringLiteral("Records(*.csv)") << false;
+}
+
+void TstFileDialogs::startsInLastFolderOfKind()
+{
+    QFETCH(int, eSecondKind);
+    QFETCH(QString, strSecondFilter);
+    QFETCH(bool, bInLast);
+    QTemporaryDir oChosen;
+    QVERIFY(oChosen.isValid());
+    const QString strChosenDir = QDir(oChosen.path()).canonicalPath();
+    QStringList lstStarts;
+    FileDialogs::SetHook([&](const FileDialogs::Request& oRequest) {
+        lstStarts << oRequest.strDir;
+        return QStringList{strChosenDir + QStringLiteral("/out.csv")};
+    });
+    QWidget oOpener;
+    FileDialogs::SaveFile(&oOpener, QStringLiteral("t"), QStringLiteral("out"), FileDialogs::Documents,
+                          QStringLiteral("Records(*.csv)"));
+    const auto eKind = FileDialogs::Folder(eSecondKind);
+    FileDialogs::SaveFile(&oOpener, QStringLiteral("t"), QStringLiteral("out"), eKind, strSecondFilter);
+    QCOMPARE(lstStarts.size(), 2);
+    // The first chooser starts in a user folder, never in the program's.
+    QCOMPARE(lstStarts.at(0), FileDialogs::UserFolder(FileDialogs::Documents));
+    QCOMPARE(lstStarts.at(1), bInLast ? strChosenDir + QLatin1Char('/') : FileDialogs::UserFolder(eKind));
+    // A folder that went away is not offered again.
+    oChosen.remove();
+    FileDialogs::SaveFile(&oOpener, QStringLiteral("t"), QStringLiteral("out"), FileDialogs::Documents,
+                          QStringLiteral("Records(*.csv)"));
+    QCOMPARE(lstStarts.value(2), FileDialogs::UserFolder(FileDialogs::Documents));
 }
 
 QTEST_MAIN(TstFileDialogs)

@@ -241,6 +241,8 @@ private slots:
         QCOMPARE(major.count(), 1); // announced, yet no tile is major
         QCOMPARE(w.MajorTile(), nullptr);
         QCOMPARE(oNotices.Texts(), QStringList{QStringLiteral("Failed to load the image.")});
+        // A failure, with the failure's sign.
+        QCOMPARE(oNotices.All().first().lType, 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "vehicle/record/vehicle_recordpage.h"
+#include "widgets/file_dialogs.h"
 
 #include "vehicle/record/vehicle_recorddetail.h"
 #include "vehicle/record/vehicle_recordexport.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -680,8 +680,10 @@ void VehicleRecordPage::on_exportBtn_clicked()
         return;
     }
     const QString file = m_bAlarm
-        ? QFileDialog::getSaveFileName(this, tr("Export To"), tr("Alarm Records"), tr("Alarm Records(*.csv)"))
-        : QFileDialog::getSaveFileName(this, tr("Export To"), tr("Passing Records"), tr("Passing Records(*.csv)"));
+        ? FileDialogs::SaveFile(this, tr("Export To"), tr("Alarm Records"), FileDialogs::Documents,
+                                tr("Alarm Records(*.csv)"))
+        : FileDialogs::SaveFile(this, tr("Export To"), tr("Passing Records"), FileDialogs::Documents,
+                                tr("Passing Records(*.csv)"));
     if (!file.isEmpty())
         StartExport(file);
 }

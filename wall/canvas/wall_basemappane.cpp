@@ -54,7 +54,7 @@ bool WallBaseMapPane::LoadImage(const QString& strPath)
     CCommonUtil::ConvertFolderPath(strPath, strFile);
     QImage oImage;
     if (strFile.isEmpty() || !oImage.load(strFile)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to load the image.")));
         return false;
     }
     m_oImage = oImage;

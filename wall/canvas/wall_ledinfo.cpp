@@ -1,4 +1,6 @@
 #include "wall_ledinfo.h"
+#include "framework/dialog_look.h"
+#include "framework/window_front.h"
 
 #include "led_text_layout.h"
 #include "wall_ledpane.h"
@@ -703,8 +705,10 @@ void WallLedInfo::slotVerticalTypeChange()
 
 bool WallLedInfo::PickColor(int nColor, int& nPicked)
 {
-    QColorDialog oDlg(QColor(QRgb(nColor & 0xffffff)), this);
+    QColorDialog oDlg(QColor(QRgb(nColor & 0xffffff)), nullptr);
     oDlg.setOption(QColorDialog::DontUseNativeDialog);
+    DialogLook::Apply(&oDlg);
+    WindowFront::OpenOver(&oDlg, this);
     if (QDialogButtonBox* pBox = oDlg.findChild<QDialogButtonBox*>()) {
         if (QPushButton* pOk = pBox->button(QDialogButtonBox::Ok))
             pOk->setText(tr("OK"));

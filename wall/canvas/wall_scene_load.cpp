@@ -356,9 +356,10 @@ void WallScene::SetShowType(int nType)
     ShowLedPanes(m_nShowType == 1);
 
     SetDrawing(m_bRightDown);
-    // Shown and hidden panes repaint their areas themselves.
+    // The picture holds the tab's own hint (and, for LEDs, the window
+    // boxes): drawn again for the new tab.
     if (m_nShowType != nOldType)
-        update();
+        DrawBackground();
 }
 
 void WallScene::RefreshBackground()

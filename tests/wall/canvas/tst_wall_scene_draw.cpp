@@ -68,6 +68,8 @@ private slots:
     void hintOnlyWhereWindowsRoam();
     void hintText_data();
     void hintText();
+    void hintDrawnForShownTab_data();
+    void hintDrawnForShownTab();
     void windowBoxesInLedMode_data();
     void windowBoxesInLedMode();
     void cellText_data();
@@ -289,6 +291,46 @@ void tst_WallSceneDraw::hintText()
     auto pCanvas = MakeCanvas(QSize(400, 300), m_oWall, m_oCap);
     pCanvas->SetShowType(showType);
     QCOMPARE(pCanvas->GetHintText(), text);
+}
+
+void tst_WallSceneDraw::hintDrawnForShownTab_data()
+{
+    QTest::addColumn<int>("showType");
+    QTest::newRow("virtual LEDs") << 1;
+    QTest::newRow("background pictures") << 2;
+    QTest::newRow("back to windows") << 0;
+}
+
+void tst_WallSceneDraw::hintDrawnForShownTab()
+{
+    QFETCH(int, showType);
+    CRXCCapability oCap = m_oCap;
+    oCap.bRoaming = 1;
+    auto pCanvas = MakeCanvas(QSize(1000, 400), m_oWall, oCap);
+    // Another tab first, then the one under test, as the panel's buttons do.
+    pCanvas->SetShowType(showType == 0 ? 1 : 0);
+    pCanvas->SetShowType(showType);
+    const QImage oShot = Shot(pCanvas.get());
+    // The box is as wide as its own text: its first and last fill pixels on
+    // the middle row.
+    int nLeft = -1;
+    int nRight = -1;
+    for (int x = 0; x < oShot.width(); ++x) {
+        if (oShot.pixel(x, 12) == RGB_HINT) {
+            if (nLeft < 0)
+                nLeft = x;
+            nRight = x;
+        }
+    }
+    QVERIFY(nLeft >= 0);
+    const QPixmap oIcon(QStringLiteral(":/pic/status/right-click-icon.png"));
+    const int nExpected =
+        QFontMetrics(pCanvas->font()).boundingRect(pCanvas->GetHintText()).width() + 8 + oIcon.width() + 32;
+    QVERIFY2(qAbs(nRight - nLeft + 1 - nExpected) <= 2,
+             qPrintable(QStringLiteral("%1 drawn, %2 for \"%3\"")
+                            .arg(nRight - nLeft + 1)
+                            .arg(nExpected)
+                            .arg(pCanvas->GetHintText())));
 }
 
 void tst_WallSceneDraw::windowBoxesInLedMode_data()
