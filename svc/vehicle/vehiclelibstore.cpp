@@ -399,6 +399,9 @@ int CVehicleLibStore::LibLimit()
 
 int CVehicleLibStore::CheckPlate(const std::string& plate)
 {
+    // A NUL would end the stored text early.
+    if (plate.find('\0') != std::string::npos)
+        return SVC_ERR_INVALID_PARAM;
     const int length = QString::fromStdString(plate).trimmed().toUcs4().size();
     return length < 1 || length > kMaxPlateLength ? int(SVC_ERR_INVALID_PARAM) : int(SVC_OK);
 }
