@@ -3,6 +3,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
+#include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "widgets/cbxidtype.h"
 #include "widgets/customedit.h"
@@ -326,8 +327,8 @@ void AccessCtrlVisitorBasicInfo::OnCbxItemSelect(int index)
 
 void AccessCtrlVisitorBasicInfo::OnChangeMajorPic(QByteArray data)
 {
-    QPixmap pix;
-    pix.loadFromData(data);
+    // Decoded at the shown size; nothing past a photo's limit is decoded.
+    const QPixmap pix = QPixmap::fromImage(CPictureGate::Decode(data, QSize(180, 230), CPictureGate::Photo().limit));
     m_pMainPic->setPixmap(pix.scaled(180, 230, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 

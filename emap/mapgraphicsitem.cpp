@@ -10,6 +10,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "video/video_playdlg.h"
 #include "video/widget_form.h"
@@ -146,7 +147,9 @@ QPixmap MapGraphicsItem::ScaledIcon(const QString& strFile)
     QPixmap pix;
     if (QPixmapCache::find(strKey, &pix))
         return pix;
-    const QImage img(strFile);
+    // The header first: no icon past the icons' limit is decoded.
+    const QImage img = CPictureGate::DecodeFile(strFile, QSize(kIconSize, kIconSize),
+                                                QSize(CPictureGate::kMaxIconSide, CPictureGate::kMaxIconSide));
     if (img.isNull())
         return QPixmap();
     pix = QPixmap::fromImage(img.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));

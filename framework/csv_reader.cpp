@@ -55,11 +55,52 @@ CsvReader::CsvReader(QIODevice* pDevice)
 
 bool CsvReader::AtEnd() const
 {
+    if (m_bUtf16)
+        return m_nPos >= m_strText.size();
     return m_pDevice == nullptr || m_pDevice->atEnd();
+}
+
+bool CsvReader::ReadTextLine(QString& strLine, QString& strEnd)
+{
+    if (AtEnd())
+        return false;
+    const int nBreak = m_strText.indexOf(QLatin1Char('\n'), m_nPos);
+    const int nEnd = nBreak < 0 ? m_strText.size() : nBreak + 1;
+    strLine = m_strText.mid(m_nPos, nEnd - m_nPos);
+    m_nBytes += 2 * qint64(nEnd - m_nPos);
+    m_nPos = nEnd;
+    strEnd.clear();
+    if (strLine.endsWith(QLatin1Char('\n'))) {
+        strLine.chop(1);
+        strEnd = QStringLiteral("\n");
+        if (strLine.endsWith(QLatin1Char('\r'))) {
+            strLine.chop(1);
+            strEnd = QStringLiteral("\r\n");
+        }
+    }
+    return true;
 }
 
 bool CsvReader::ReadLine(QString& strLine, QString& strEnd)
 {
+    if (m_bFirst && m_pDevice) {
+        const QByteArray baMark = m_pDevice->peek(2);
+        if (baMark == "\xFF\xFE" || baMark == "\xFE\xFF") {
+            // Read whole: a line break is two bytes here.
+            m_bFirst = false;
+            m_bUtf16 = true;
+            const QByteArray baAll = m_pDevice->readAll();
+            const bool bLittle = baMark == "\xFF\xFE";
+            const int nUnits = (baAll.size() - 2) / 2;
+            m_strText.resize(nUnits);
+            const uchar* p = reinterpret_cast<const uchar*>(baAll.constData()) + 2;
+            for (int i = 0; i < nUnits; ++i, p += 2)
+                m_strText[i] = QChar(bLittle ? ushort(p[0] | (p[1] << 8)) : ushort((p[0] << 8) | p[1]));
+            m_nBytes = 2 + (baAll.size() - 2 - 2 * qint64(nUnits));
+        }
+    }
+    if (m_bUtf16)
+        return ReadTextLine(strLine, strEnd);
     if (AtEnd())
         return false;
     QByteArray baLine = m_pDevice->readLine();

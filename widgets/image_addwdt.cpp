@@ -2,6 +2,9 @@
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "framework/txt_errcode.h"
+#include "svc/core/picturegate.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/mappicadd.h"
@@ -177,11 +180,17 @@ void ImageAddWdt::SetReadOnly()
 
 CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& data)
 {
-    QPixmap pix;
-    if (!pix.loadFromData(data)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to load the image.")));
+    // The header first: a photo past its limit or damaged is not decoded
+    // (beyond the gate's reduced check); the tile's picture is decoded at
+    // the tile's size.
+    CPictureGate::Kind kind = CPictureGate::Photo();
+    kind.formatError = SVC_ERR_PICTURE_LOAD;
+    QImage image;
+    if (const int rc = CPictureGate::Check(data, kind, &image, QSize(kTileWidth, kTileHeight))) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
         return nullptr;
     }
+    const QPixmap pix = QPixmap::fromImage(image);
     auto* pTile = new CloseBtnLabel;
     connect(pTile, &CloseBtnLabel::sig_close, this, &ImageAddWdt::OnRemovePic);
     connect(pTile, &CloseBtnLabel::sig_doubleclicked, this, &ImageAddWdt::OnDoubleClickPic);

@@ -167,6 +167,9 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
         if (file.size() > kMaxPictureBytes)
             return SVC_ERR_PICTURE_SIZE;
         face.m_byPicData = file.readAll();
+        // A named picture of no bytes is no picture: the row fails.
+        if (face.m_byPicData.isEmpty())
+            return SVC_ERR_PICTURE_LOAD;
         QBuffer buffer(&face.m_byPicData);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);

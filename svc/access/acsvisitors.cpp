@@ -3,13 +3,12 @@
 
 #include "accessstore.h"
 
+#include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/device/beans_device.h"
 #include "svc/resultcode.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QSet>
 #include <QSqlQuery>
 #include <QString>
@@ -73,13 +72,6 @@ QString whereSql(const QStringList& parts)
     return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 
-bool isJpeg(const QByteArray& data)
-{
-    QBuffer buf;
-    buf.setData(data);
-    QImageReader reader(&buf, "jpeg");
-    return data.startsWith("\xFF\xD8") && !reader.read().isNull();
-}
 
 int checkPerson(CStore& store, CAcsPersonInfo& info)
 {
@@ -103,8 +95,10 @@ int checkPerson(CStore& store, CAcsPersonInfo& info)
     for (const CPicFile& pic : info.listPictures) {
         if (pic.baData.size() > kAcsMaxPictureBytes)
             return SVC_ERR_PICTURE_SIZE;
-        if (!isJpeg(pic.baData))
+        if (!pic.baData.startsWith("\xFF\xD8"))
             return SVC_ERR_PICTURE_FORMAT;
+        if (const int rc = CPictureGate::Check(pic.baData, CPictureGate::Photo()))
+            return rc;
     }
     if (info.nMajorPicIndex < 0 || info.nMajorPicIndex >= info.listPictures.size())
         info.nMajorPicIndex = 0;

@@ -4,6 +4,7 @@
 #include "accessstore.h"
 
 #include "svc/core/servicemanager_p.h"
+#include "svc/core/searchtexts.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/session/optable.h"
@@ -50,29 +51,38 @@ int CServiceManager::DoorSetCommand(tagDoorAction action, std::list<CBatchTaskRe
     return SVC_OK;
 }
 
-int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& lstRecord,
+int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& given, std::list<CAcsPersonInoutRrecord>& lstRecord,
                                         unsigned& total)
 {
     lstRecord.clear();
     total = 0;
     SVC_CALL("AcsFindInoutRecord");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     return CAccessStore::FindInout(*d->store, cond, lstRecord, total);
 }
 
-int CServiceManager::AcsFindInoutRecordAfter(const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId,
+int CServiceManager::AcsFindInoutRecordAfter(const CAlarmQueryCond& given, N_TIME_T afterTime, qint64 afterId,
                                              unsigned nCount, std::list<CAcsPersonInoutRrecord>& lstRecord)
 {
     lstRecord.clear();
     SVC_CALL("AcsFindInoutRecordAfter");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     return CAccessStore::FindInoutAfter(*d->store, cond, afterTime, afterId, nCount, lstRecord);
 }
 
-int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned& total,
+int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& given, unsigned& total,
                                               std::list<CAttendanceRecord>& lstRecord)
 {
     lstRecord.clear();
     total = 0;
     SVC_CALL("AcsQueryAttendanceRecord");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     return CAccessStore::Attendance(*d->store, cond, total, lstRecord);
 }
 
@@ -199,21 +209,27 @@ void CServiceManager::GetAllAcsTemplate(std::list<CPlanTemplateInfo>& lstTemplat
     CAccessStore::Templates(*d->store, lstTemplate);
 }
 
-int CServiceManager::AcsFindPersonList(const CAlarmQueryCond& cond, unsigned& total,
+int CServiceManager::AcsFindPersonList(const CAlarmQueryCond& given, unsigned& total,
                                        std::list<CAcsPersonBasicInfo>& lstPerson)
 {
     lstPerson.clear();
     total = 0;
     SVC_CALL("AcsFindPersonList");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     return CAccessStore::FindPersons(*d->store, cond, total, lstPerson);
 }
 
-int CServiceManager::AcsFindPersonRegisterRecord(const CAlarmQueryCond& cond,
+int CServiceManager::AcsFindPersonRegisterRecord(const CAlarmQueryCond& given,
                                                  std::list<CAcsPersonRegisterRecord>& lstRecord, unsigned& total)
 {
     lstRecord.clear();
     total = 0;
     SVC_CALL("AcsFindPersonRegisterRecord");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     return CAccessStore::FindVisitors(*d->store, cond, lstRecord, total);
 }
 
@@ -264,13 +280,16 @@ int CServiceManager::AcsGetPersonPermission(qint64 personId, CAcsPersonPermissio
     return CAccessStore::Permission(*d->store, personId, permission);
 }
 
-int CServiceManager::AcsSearchVisitorPermissionStatus(qint64 groupId, const CAlarmQueryCond& cond,
+int CServiceManager::AcsSearchVisitorPermissionStatus(qint64 groupId, const CAlarmQueryCond& given,
                                                       std::list<CAcsVisitorPermissionStatus>& lstStatus,
                                                       unsigned& total)
 {
     lstStatus.clear();
     total = 0;
     SVC_CALL("AcsSearchVisitorPermissionStatus");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     return CAccessStore::DeliveryStates(*d->store, groupId, cond, CSvcConfig::Instance().Now(), lstStatus, total);
 }
 

@@ -3,6 +3,7 @@
 #include "emapplan.h"
 #include "svc/alarm/alarmstore.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
@@ -106,7 +106,7 @@ bool writePictureFile(const QString& path, int kind, const QByteArray& data)
     const QString thumb = CCommonUtil::GetLitPicTempDir() + QFileInfo(path).fileName();
     if (QFileInfo::exists(thumb))
         return true;
-    const QImage image = QImage::fromData(data);
+    const QImage image = CPictureGate::Decode(data, QSize(174, 120));
     if (!image.isNull()
         && !image.scaled(QSize(174, 120), Qt::IgnoreAspectRatio, Qt::FastTransformation).save(thumb))
         CServiceManager::SysLog(0, nullptr, 3, kSource, __LINE__,
@@ -804,26 +804,20 @@ int CEmapStore::AddPicture(CStore& store, CEmapPic& pic)
     in.close();
     if (raw.size() > limit)
         return SVC_ERR_PICTURE_SIZE;
-    QBuffer buffer;
-    buffer.setData(raw);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format != "jpeg" && format != "png" && format != "bmp")
-        return SVC_ERR_INVALID_PARAM;
-    if (pic.nType == PIC_TYPE_MAP) {
-        const QSize side = reader.size();
-        if (side.width() > kMaxMapPictureSide || side.height() > kMaxMapPictureSide)
-            return SVC_ERR_PICTURE_SIZE;
-    }
-    QImage image = reader.read();
-    if (image.isNull())
-        return SVC_ERR_INVALID_PARAM;
-    if (pic.nType == PIC_TYPE_MAP
-        && (image.width() > kMaxMapPictureSide || image.height() > kMaxMapPictureSide))
-        return SVC_ERR_PICTURE_SIZE;
+    // The header first: nothing past the kind's side is decoded; a
+    // picture that does not decode whole is refused.
+    const CPictureGate::Kind kind{{"jpeg", "png", "bmp"},
+                                  pic.nType == PIC_TYPE_MAP ? QSize(kMaxMapPictureSide, kMaxMapPictureSide)
+                                                            : QSize(CPictureGate::kMaxIconSide, CPictureGate::kMaxIconSide),
+                                  SVC_ERR_INVALID_PARAM, SVC_ERR_PICTURE_SIZE, SVC_ERR_PICTURE_LOAD};
+    QByteArray format;
+    CPictureGate::HeaderSize(raw, &format);
     // Kept as JPEG (maps) or PNG (icons), so that the file name tells its format.
     QByteArray data = raw;
     const QByteArray wanted = pic.nType == PIC_TYPE_MAP ? QByteArray("jpeg") : QByteArray("png");
+    QImage image;
+    if (const int rc = CPictureGate::Check(raw, kind, format != wanted ? &image : nullptr))
+        return rc;
     if (format != wanted) {
         data.clear();
         QBuffer outBuf(&data);

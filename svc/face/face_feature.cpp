@@ -2,6 +2,7 @@
 
 #include "face_portrait.h"
 #include "face_rng.h"
+#include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 
 #include <QBuffer>
@@ -88,6 +89,7 @@ struct JpegErrors
 {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
+    int warnings = 0;
 };
 
 [[noreturn]] void jpegFailed(j_common_ptr info)
@@ -95,11 +97,16 @@ struct JpegErrors
     std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}
+// Warnings (data missing, bytes out of place) are counted, not printed.
+void jpegQuiet(j_common_ptr info, int level)
+{
+    if (level < 0)
+        ++reinterpret_cast<JpegErrors*>(info->err)->warnings;
+}
 
 // The grey variance of a JPEG decoded by libjpeg at a reduced scale (its
 // blocks' low frequencies only), the grey as Qt makes it. False when libjpeg
-// fails or the picture is under side pixels on either axis; width and height
+// fails or warns or the picture is under side pixels on either axis; width and height
 // are the picture's own once its header was read (else 0).
 bool reducedVariance(const QByteArray& jpeg, int side, int& width, int& height, double& variance)
 {
@@ -156,7 +163,7 @@ bool reducedVariance(const QByteArray& jpeg, int side, int& width, int& height, 
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     variance = n > 0 ? sum2 / n - (sum / n) * (sum / n) : 0;
-    return true;
+    return errors.warnings == 0;
 }
 
 } // namespace
@@ -291,6 +298,10 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     const QSize size = reader.size();
     if (size.width() > kMaxWidth || size.height() > kMaxHeight)
         return 2144;
+    // Decoded whole once at a reduced scale: damaged data is refused.
+    static const CPictureGate::Kind kind{{"jpeg"}, QSize(kMaxWidth, kMaxHeight), 2127, 2144, 2100};
+    if (const int rc = CPictureGate::Check(jpeg, kind))
+        return rc;
     // For the flat check of a portrait the decoder's own downscaling is
     // enough.
     const bool reduced = seeded && size.width() >= kFlatSide && size.height() >= kFlatSide;

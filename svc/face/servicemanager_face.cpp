@@ -3,6 +3,7 @@
 
 #include "facestore.h"
 #include "svc/core/eventroutes.h"
+#include "svc/core/searchtexts.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
@@ -128,18 +129,24 @@ bool CServiceManager::isFaceLibMonitor(qint64 libId)
     return CFaceStore::LibraryInUse(*d->store, libId, inUse) == SVC_OK && inUse;
 }
 
-int CServiceManager::FaceQueryLib(qint64 libId, const CAlarmQueryCond& cond, int& total, std::list<CFaceInfo>& lstFace)
+int CServiceManager::FaceQueryLib(qint64 libId, const CAlarmQueryCond& given, int& total, std::list<CFaceInfo>& lstFace)
 {
     total = 0;
     lstFace.clear();
     SVC_CALL("FaceQueryLib");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     return CFaceStore::Query(*d->store, libId, cond, true, total, lstFace);
 }
 
-int CServiceManager::FaceQueryElement(qint64 libId, const CAlarmQueryCond& cond, int& total)
+int CServiceManager::FaceQueryElement(qint64 libId, const CAlarmQueryCond& given, int& total)
 {
     total = 0;
     SVC_CALL("FaceQueryElement");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     std::list<CFaceInfo> none;
     return CFaceStore::Query(*d->store, libId, cond, false, total, none);
 }

@@ -6,6 +6,7 @@
 #include "facerecordstore.h"
 #include "recognitionkinds.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/core/searchtexts.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/mixed/mixedlive.h"
@@ -98,12 +99,15 @@ int CServiceManager::FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type,
     return LogOperationResult(rc, kRecognitionSource, __LINE__, "FaceGetBigPicSingle", QString::number(recordId));
 }
 
-int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& given, const tagFaceRecordType& type,
                                          unsigned int& total, std::list<CFaceRecordLogInfo>& records)
 {
     total = 0;
     records.clear();
     SVC_CALL("FaceAlarmGetElement");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     if (type != FACE_RECORD_ALARM && type != FACE_RECORD_PASS)
         return SVC_ERR_INVALID_PARAM;
     if (int rc = SvcOps::RequireRight(*d, "FaceAlarmGetElement",

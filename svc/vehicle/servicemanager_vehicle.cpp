@@ -3,6 +3,7 @@
 #include "vehiclestore.h"
 #include "vehiclelibstore.h"
 #include "svc/core/svcconfig.h"
+#include "svc/core/searchtexts.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -38,12 +39,15 @@ void fillVehicleDemo(CServiceManagerPrivate& d)
 
 } // namespace
 
-int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& cond, tagVehicleRecordType type,
+int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& given, tagVehicleRecordType type,
                                              unsigned int& total, std::list<CVehicleRecordLogInfo>& lstRecord)
 {
     total = 0;
     lstRecord.clear();
     SVC_CALL("VehicleRecordGetElement");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     if (type != VEHICLE_RECORD_PASS && type != VEHICLE_RECORD_ALARM)
         return SVC_ERR_INVALID_PARAM;
     SVC_NEED_RIGHT(kindRight(type), "VehicleRecordGetElement");

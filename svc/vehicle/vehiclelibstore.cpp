@@ -1,16 +1,15 @@
 #include "vehiclelibstore.h"
 
 #include "vehicle_pictures.h"
+#include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/face/face_rng.h"
 #include "svc/resultcode.h"
 #include "svc/site/sitefile.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSqlQuery>
@@ -423,16 +422,8 @@ int CVehicleLibStore::CheckPhoto(const QByteArray& jpeg)
     const bool magic = jpeg.size() >= 3 && uchar(jpeg[0]) == 0xff && uchar(jpeg[1]) == 0xd8 && uchar(jpeg[2]) == 0xff;
     if (!magic)
         return SVC_ERR_PICTURE_FORMAT;
-    QBuffer buffer;
-    buffer.setData(jpeg);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return SVC_ERR_PICTURE_LOAD;
-    // Every coded block is read; the scaled decode skips most of the work.
-    reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
-    return reader.read().isNull() ? int(SVC_ERR_PICTURE_LOAD) : int(SVC_OK);
+    // Its header read before any decode.
+    return CPictureGate::Check(jpeg, CPictureGate::Photo());
 }
 
 int CVehicleLibStore::Libraries(CStore& store, std::list<CVehicleLibInfo>& libs)

@@ -1,5 +1,6 @@
 #include "wallpicturestore.h"
 
+#include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -102,7 +103,9 @@ int CWallPictureStore::CheckImage(const QByteArray& data, const CRXCCapability& 
         return 2143;
     if (size.width() < cap.nBaseMapMinWidth || size.height() < cap.nBaseMapMinHeight)
         return 2140;
-    return SVC_OK;
+    // Decoded whole once (reduced): a damaged picture is refused.
+    const CPictureGate::Kind kind{{"jpeg", "bmp"}, size, 2100, 2143, 2100};
+    return CPictureGate::Check(data, kind);
 }
 
 int CWallPictureStore::Add(CStore& store, WALL_ID wallId, const CRXCCapability& cap, CVideoWallBaseMapStatus& rec)

@@ -448,6 +448,7 @@ void tst_FaceMemberFiles::importPicturePaths_data()
     QTest::newRow("1081 high") << "Image/high.jpg" << 2144;
     QTest::newRow("undecodable passes the size test") << "Image/junk.jpg" << 0;
     QTest::newRow("unreadable") << "Image/locked.jpg" << 2100;
+    QTest::newRow("zero bytes") << "Image/zero.jpg" << 2100;
 }
 
 void tst_FaceMemberFiles::importPicturePaths()
@@ -474,6 +475,7 @@ void tst_FaceMemberFiles::importPicturePaths()
     QVERIFY(writeBytes(strCsvDir + "/Image/limit.jpg", QByteArray(524288, 'x')));
     QVERIFY(writeBytes(strCsvDir + "/Image/over.jpg", QByteArray(524289, 'x')));
     QVERIFY(writeBytes(strCsvDir + "/Image/junk.jpg", "not a picture"));
+    QVERIFY(writeBytes(strCsvDir + "/Image/zero.jpg", QByteArray()));
     QVERIFY(writeBytes(strCsvDir + "/Image/locked.jpg", "locked"));
     QFile::setPermissions(strCsvDir + "/Image/locked.jpg", QFileDevice::Permissions());
     if (QTest::currentDataTag() == QByteArray("unreadable") && ::geteuid() == 0)
@@ -527,6 +529,12 @@ void tst_FaceMemberFiles::importFileChecks_data()
     QTest::newRow("with byte order mark, LF")
         << QByteArray("\xEF\xBB\xBF") + QByteArray(kHeader).replace("\r\n", "\n") + Row("C", "E3").toUtf8()
         << strFinished << 1;
+    // As a spreadsheet saves "Unicode text": UTF-16, little-endian, with its mark.
+    const QString strUtf16 = QString::fromUtf8(kHeader) + Row("D", "E4") + Row("E", "E5");
+    QTest::newRow("UTF-16 with byte order mark")
+        << QByteArray("\xFF\xFE", 2)
+               + QByteArray(reinterpret_cast<const char*>(strUtf16.utf16()), strUtf16.size() * 2)
+        << strFinished << 2;
 }
 
 void tst_FaceMemberFiles::importFileChecks()

@@ -16,6 +16,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void bytesReadReachesSize();
+    void bytesReadReachesSizeUtf16();
 };
 
 void tst_CsvReader::split_data()
@@ -61,6 +62,17 @@ void tst_CsvReader::records_data()
     QTest::newRow("blank line") << QByteArray("a\r\n\r\nb\r\n") << QList<QStringList>{{"a"}, {""}, {"b"}};
     QTest::newRow("unclosed quote to end") << QByteArray("\"a\nb") << QList<QStringList>{{"a\nb"}};
     QTest::newRow("empty") << QByteArray() << QList<QStringList>{};
+    // UTF-16 after its byte order mark, either order.
+    const QString strText = QString::fromUtf8("Name,李四\r\n\"a\nb\",c\r\nlast");
+    const QList<QStringList> lstText{{"Name", QString::fromUtf8("李四")}, {"a\nb", "c"}, {"last"}};
+    QByteArray baLittle("\xFF\xFE", 2), baBig("\xFE\xFF", 2);
+    for (QChar c : strText) {
+        baLittle.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+        baBig.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    }
+    QTest::newRow("UTF-16 little-endian") << baLittle << lstText;
+    QTest::newRow("UTF-16 big-endian") << baBig << lstText;
+    QTest::newRow("UTF-16 mark only") << QByteArray("\xFF\xFE", 2) << QList<QStringList>{};
 }
 
 void tst_CsvReader::records()
@@ -117,6 +129,21 @@ void tst_CsvReader::bytesReadReachesSize()
     QVERIFY(reader.ReadRecord(lstField));
     QCOMPARE(reader.BytesRead(), qint64(14));
     QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(reader.BytesRead(), qint64(data.size()));
+}
+
+void tst_CsvReader::bytesReadReachesSizeUtf16()
+{
+    QByteArray data("\xFF\xFE" "a\0,\0b\0\r\0\n\0c\0", 14);
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    CsvReader reader(&buf);
+    QStringList lstField;
+    QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(lstField, (QStringList{"a", "b"}));
+    QCOMPARE(reader.BytesRead(), qint64(12));
+    QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(lstField, QStringList{"c"});
     QCOMPARE(reader.BytesRead(), qint64(data.size()));
 }
 

@@ -4,6 +4,7 @@
 #include "widgets/image_addwdt.h"
 
 #include "tests/notices_capture.h"
+#include "tests/picture_inputs.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/mappicadd.h"
 
@@ -58,6 +59,12 @@ private:
                 data = jpegOfSize(524288);
             else if (kinds.at(i) == QLatin1String("bad"))
                 data = "not a picture at all";
+            else if (kinds.at(i) == QLatin1String("bomb"))
+                data = picture_inputs::Of(picture_inputs::Bomb);
+            else if (kinds.at(i) == QLatin1String("half"))
+                data = picture_inputs::Of(picture_inputs::Truncated);
+            else if (kinds.at(i) == QLatin1String("damaged"))
+                data = picture_inputs::Of(picture_inputs::Damaged);
             if (kinds.at(i) != QLatin1String("missing")) {
                 QFile f(path);
                 if (!f.open(QIODevice::WriteOnly))
@@ -78,7 +85,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        picture_inputs::CapAddressSpace();
+    }
     void cleanup() { FileDialogs::SetHook({}); }
 
     void chooseFiles_data()
@@ -100,6 +111,12 @@ private slots:
         QTest::newRow("undecodable goes on")
             << QStringList{"ok", "bad", "ok"} << 2 << true << QStringList{undecodable};
         QTest::newRow("cancelled") << QStringList() << 0 << true << QStringList();
+        // Refused from their headers or their whole decode, nothing decoded at full size.
+        QTest::newRow("30000 x 30000 refused by its header")
+            << QStringList{"ok", "bomb", "ok"} << 2 << true
+            << QStringList{QStringLiteral("The resolution of an imported image exceeds 1920*1080.")};
+        QTest::newRow("half a JPEG refused") << QStringList{"ok", "half"} << 1 << true << QStringList{undecodable};
+        QTest::newRow("damaged JPEG refused") << QStringList{"ok", "damaged"} << 1 << true << QStringList{undecodable};
     }
     void chooseFiles()
     {
@@ -132,6 +149,7 @@ private slots:
             QCOMPARE(pics.first().baData, first);
             QCOMPARE(major.first().first().toByteArray(), first);
         }
+        QVERIFY(picture_inputs::PeakMb() < picture_inputs::kPeakLimitMb);
     }
 
     void setPicturesMajor_data()

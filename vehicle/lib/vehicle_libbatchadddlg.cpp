@@ -1,8 +1,10 @@
 #include "vehicle/lib/vehicle_libbatchadddlg.h"
 
 #include "face/lib/face_notice.h"
+#include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
@@ -140,8 +142,7 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(const CVehicleInfo& info, bool bAdd
         SelectCode(m_pVehColor, info.nVehicleColor);
         m_oPic.strFileName = info.strPicName;
         m_oPic.baData = info.baPicData;
-        const QImage image = QImage::fromData(info.baPicData);
-        if (!image.isNull() && image.width() > 0)
+        if (CPictureGate::HeaderSize(info.baPicData).isValid())
             ShowPhoto(info.baPicData);
     }
 
@@ -160,7 +161,8 @@ void VehicleLibBatchAddDlg::SelectCode(QComboBox* pCombo, int nCode)
 
 void VehicleLibBatchAddDlg::ShowPhoto(const QByteArray& baData)
 {
-    const QImage image = QImage::fromData(baData);
+    // Decoded at the label's width; nothing past a photo's limit is decoded.
+    const QImage image = CPictureGate::Decode(baData, QSize(160, 160 * 8), CPictureGate::Photo().limit);
     m_pPicLabel->clear();
     if (!image.isNull() && image.width() > 0)
         m_pPicLabel->setPixmap(QPixmap::fromImage(image.scaled(160, image.height() * 160 / image.width(),
@@ -260,9 +262,12 @@ bool VehicleLibBatchAddDlg::LoadPhoto(const QString& strFile)
         return false;
     }
     const QByteArray baData = file.readAll();
-    const QImage image = QImage::fromData(baData);
-    if (image.isNull()) {
-        FaceNotice::Warn(tr("Failed to read the image."));
+    // The header first: a photo past its limit or damaged is refused with its reason.
+    CPictureGate::Kind kind = CPictureGate::Photo();
+    kind.formatError = kind.damagedError;
+    if (const int rc = CPictureGate::Check(baData, kind)) {
+        FaceNotice::Warn(rc == kind.damagedError ? tr("Failed to read the image.")
+                                                 : TxtErrCode::GetInstance()->GetErrText(rc));
         return false;
     }
     m_oPic.strFileName = CCommonUtil::GetFileName(strFile);

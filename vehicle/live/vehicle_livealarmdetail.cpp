@@ -1,5 +1,6 @@
 #include "vehicle_livealarmdetail.h"
 
+#include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "vehicle/vehicle_form.h"
 #include "widgets/picture_enlarge.h"
@@ -36,7 +37,7 @@ void VehicleLiveAlarmDetail::SetAlarmInfo(const CVehicleRecordLogInfo* pRecord)
         member = CVehicleInfo();
     }
     ShowRecord(*pRecord);
-    const QImage photo = QImage::fromData(member.baPicData);
+    const QImage photo = CPictureGate::Decode(member.baPicData, CPictureGate::Photo().limit, CPictureGate::Photo().limit);
     if (!photo.isNull() && photo.width() > 0) {
         label_lConPic->setPixmap(PictureEnlarge::Framed(QPixmap::fromImage(photo), 200));
         label_6->setText(tr("Vehicle Photo"));

@@ -1,5 +1,6 @@
 #include "vehicle/record/vehicle_recorddetail.h"
 
+#include "svc/core/picturegate.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "vehicle/vehicle_form.h"
 #include "framework/taskthread.h"
@@ -225,7 +226,8 @@ void VehicleRecordDetail::OnFetched()
         m_pMonitorFrame->hide();
         return;
     }
-    const QImage photo = QImage::fromData(fetch->member.baPicData);
+    const QImage photo =
+        CPictureGate::Decode(fetch->member.baPicData, CPictureGate::Photo().limit, CPictureGate::Photo().limit);
     if (photo.isNull()) {
         m_pMemberCaption->setText(tr("Plate No.") + QLatin1Char(' ') + QString::fromStdString(fetch->member.strPlateNo));
         m_pMember->Clear();
@@ -242,7 +244,7 @@ void VehicleRecordDetail::OnFetched()
 
 void VehicleRecordDetail::ShowSnapshot(const QByteArray& baData)
 {
-    QImage image = QImage::fromData(baData);
+    QImage image = CPictureGate::Decode(baData, QSize());
     const bool bOk = !image.isNull();
     if (!bOk)
         image.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));

@@ -165,7 +165,8 @@ private slots:
             << 0;
         QTest::newRow("64 x 64, portrait comment")
             << FacePortrait::WithComment(encode(faintShape(64, 64, 40), "JPG"), comment) << 0;
-        QTest::newRow("portrait cut in its data") << portrait.left(portrait.size() / 2) << 0;
+        // Half a portrait does not decode whole: refused.
+        QTest::newRow("portrait cut in its data") << portrait.left(portrait.size() / 2) << 2100;
         QByteArray marker = portrait;
         marker[marker.size() / 2] = char(0xff);
         marker[marker.size() / 2 + 1] = char(0xc0);

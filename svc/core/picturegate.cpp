@@ -1,0 +1,167 @@
+#include "picturegate.h"
+
+#include "svc/resultcode.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+// Nothing larger than this is read from a file to be shown.
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+struct JpegErrors
+{
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    int warnings = 0;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
+
+// Warnings (data missing, bytes out of place) are counted, not printed.
+void jpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        ++reinterpret_cast<JpegErrors*>(info->err)->warnings;
+}
+
+// True when libjpeg decodes every line of the JPEG without a warning, at
+// its smallest scale: every coded block is still read. Its size was checked.
+bool wholeJpeg(const QByteArray& jpeg)
+{
+    std::vector<JSAMPLE> line;
+    jpeg_decompress_struct info;
+    std::memset(&info, 0, sizeof info);
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = jpegFailed;
+    errors.mgr.emit_message = jpegMessage;
+    // Nothing with a destructor begins after the jump point.
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    jpeg_start_decompress(&info);
+    line.resize(size_t(info.output_width) * size_t(info.output_components));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = line.data();
+        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+            break;
+    }
+    const bool whole = info.output_scanline == info.output_height;
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return whole && errors.warnings == 0;
+}
+
+// The size to decode a picture of size at to fit within shown; size
+// itself when shown is empty or larger.
+QSize fitted(const QSize& size, const QSize& shown)
+{
+    if (shown.isEmpty() || (size.width() <= shown.width() && size.height() <= shown.height()))
+        return size;
+    return size.scaled(shown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QImage readFitted(QImageReader& reader, const QSize& size, const QSize& shown)
+{
+    const QSize target = fitted(size, shown);
+    if (target != size)
+        reader.setScaledSize(target);
+    return reader.read();
+}
+
+bool within(const QSize& size, const QSize& limit)
+{
+    return size.isValid() && !size.isEmpty() && size.width() <= limit.width() && size.height() <= limit.height();
+}
+
+} // namespace
+
+const CPictureGate::Kind& CPictureGate::Photo()
+{
+    static const Kind kind{{"jpeg"}, QSize(1920, 1080), SVC_ERR_PICTURE_FORMAT, SVC_ERR_PICTURE_RESOLUTION,
+                           SVC_ERR_PICTURE_LOAD};
+    return kind;
+}
+
+QSize CPictureGate::HeaderSize(const QByteArray& data, QByteArray* format)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (format)
+        *format = reader.format();
+    return reader.format().isEmpty() ? QSize() : reader.size();
+}
+
+int CPictureGate::Check(const QByteArray& data, const Kind& kind, QImage* image, const QSize& shown)
+{
+    if (image)
+        *image = QImage();
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format.isEmpty() || !kind.formats.contains(format))
+        return kind.formatError;
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return kind.damagedError;
+    if (size.width() > kind.limit.width() || size.height() > kind.limit.height())
+        return kind.sizeError;
+    if (format == "jpeg") {
+        if (!wholeJpeg(data))
+            return kind.damagedError;
+        if (!image)
+            return SVC_OK;
+    }
+    const QImage decoded = readFitted(reader, size, shown);
+    if (decoded.isNull())
+        return kind.damagedError;
+    if (image)
+        *image = decoded;
+    return SVC_OK;
+}
+
+QImage CPictureGate::Decode(const QByteArray& data, const QSize& shown, const QSize& limit)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (reader.format().isEmpty() || !within(size, limit))
+        return QImage();
+    return readFitted(reader, size, shown);
+}
+
+QImage CPictureGate::DecodeFile(const QString& path, const QSize& shown, const QSize& limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+        return QImage();
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (reader.format().isEmpty() || !within(size, limit))
+        return QImage();
+    return readFitted(reader, size, shown);
+}

@@ -1,0 +1,20 @@
+#include "searchtexts.h"
+
+#include "svc/resultcode.h"
+
+#include <QString>
+
+int CheckSearchTexts(CAlarmQueryCond& cond, int cap)
+{
+    for (CAlarmQueryCondItem& item : cond.lstItem) {
+        if (item.strValue.find('\0') != std::string::npos)
+            return SVC_ERR_INVALID_PARAM;
+        // Characters, not bytes: a cut never splits one.
+        if (item.strValue.size() > size_t(cap)) {
+            const QString text = QString::fromStdString(item.strValue);
+            if (text.size() > cap)
+                item.strValue = text.left(cap).toStdString();
+        }
+    }
+    return SVC_OK;
+}

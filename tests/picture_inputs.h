@@ -1,0 +1,142 @@
+#pragma once
+// Hostile pictures for the tests of every place that takes a picture from
+// outside: a few hundred bytes declaring 30000 x 30000 pixels, half a JPEG,
+// a JPEG with damaged coded data, no picture, nothing; and the process's
+// peak memory to bound them by.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace picture_inputs {
+
+enum Trouble { Bomb, Truncated, Damaged, NotPicture, Empty };
+
+// A JPEG of the given size drawn with a gradient and circles (so that its
+// coded data is not trivial).
+inline QByteArray Jpeg(int width = 320, int height = 240, int quality = 85)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 255) / qMax(1, width - 1), (y * 255) / qMax(1, height - 1), (x ^ y) & 0xff));
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    for (int i = 0; i < 6; ++i)
+        painter.drawEllipse(QPoint(width * (i + 1) / 7, height / 2), width / 16 + 1, height / 5 + 1);
+    painter.end();
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", quality);
+    return out;
+}
+
+// An 8 x 8 grey JPEG whose frame header declares width x height: a few
+// hundred bytes that would decode to gigabytes.
+inline QByteArray BombJpeg(int width = 30000, int height = 30000)
+{
+    QImage image(8, 8, QImage::Format_Grayscale8);
+    image.fill(128);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 10);
+    // The baseline frame header: FF C0, length, precision, height, width.
+    const int sof = out.indexOf(QByteArray("\xff\xc0", 2));
+    if (sof < 0)
+        return QByteArray();
+    out[sof + 5] = char(height >> 8);
+    out[sof + 6] = char(height & 0xff);
+    out[sof + 7] = char(width >> 8);
+    out[sof + 8] = char(width & 0xff);
+    return out;
+}
+
+// A JPEG whose coded data holds a run of stray bytes in the middle.
+inline QByteArray DamagedJpeg()
+{
+    QByteArray data = Jpeg();
+    const int scan = data.indexOf(QByteArray("\xff\xda", 2));
+    const int middle = scan + (data.size() - scan) / 2;
+    for (int i = 0; i < 48; ++i)
+        data[middle + i] = char(i % 2 ? 0xd0 + (i % 8) : 0xff);
+    return data;
+}
+
+inline QByteArray Of(Trouble trouble)
+{
+    switch (trouble) {
+    case Bomb:
+        return BombJpeg();
+    case Truncated: {
+        const QByteArray whole = Jpeg();
+        return whole.left(whole.size() / 2);
+    }
+    case Damaged:
+        return DamagedJpeg();
+    case NotPicture:
+        return QByteArray("GIF89a is what this claims, but it is text.");
+    case Empty:
+        break;
+    }
+    return QByteArray();
+}
+
+inline const char* NameOf(Trouble trouble)
+{
+    switch (trouble) {
+    case Bomb:
+        return "30000 x 30000 in a few hundred bytes";
+    case Truncated:
+        return "half a JPEG";
+    case Damaged:
+        return "stray bytes in the coded data";
+    case NotPicture:
+        return "text";
+    case Empty:
+        break;
+    }
+    return "0 bytes";
+}
+
+// The process's peak resident memory so far, in MB.
+inline long PeakMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// The peak the tests of hostile pictures allow.
+constexpr long kPeakLimitMb = 200;
+
+// Outside the sanitizers (which reserve far more address space) a decode of
+// gigabytes fails at once instead of swapping: the address space is capped
+// at what the process holds now plus room bytes.
+inline void CapAddressSpace(long long room = 2LL << 30)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    Q_UNUSED(room);
+#else
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    long pages = 0;
+    if (!f)
+        return;
+    if (std::fscanf(f, "%ld", &pages) != 1)
+        pages = 0;
+    std::fclose(f);
+    if (pages <= 0)
+        return;
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = rlim_t(pages) * 4096 + rlim_t(room);
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+} // namespace picture_inputs

@@ -1,0 +1,195 @@
+// The picture gate of the service: the header read before any decode, a
+// picture past its kind's size refused with the kind's code, damaged data
+// refused, each of them at every entry point (visitor photos, e-map maps and
+// icons, vehicle photos), with the process's peak memory bounded.
+
+#include "tests/picture_inputs.h"
+#include "tests/svc/demosite_fixture.h"
+
+#include "svc/core/picturegate.h"
+#include "svc/resultcode.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace picture_inputs;
+
+namespace {
+
+enum Entry { Visitor, EmapMap, EmapIcon, VehiclePhoto };
+
+// The codes of each entry point for each kind of trouble.
+int expected(Entry entry, Trouble trouble)
+{
+    switch (entry) {
+    case Visitor:
+    case VehiclePhoto:
+        switch (trouble) {
+        case Bomb:
+            return SVC_ERR_PICTURE_RESOLUTION;
+        case Truncated:
+        case Damaged:
+            return SVC_ERR_PICTURE_LOAD;
+        case NotPicture:
+        case Empty:
+            return SVC_ERR_PICTURE_FORMAT;
+        }
+        break;
+    case EmapMap:
+    case EmapIcon:
+        switch (trouble) {
+        case Bomb:
+            return SVC_ERR_PICTURE_SIZE;
+        case Truncated:
+        case Damaged:
+            return SVC_ERR_PICTURE_LOAD;
+        case NotPicture:
+        case Empty:
+            return SVC_ERR_INVALID_PARAM;
+        }
+        break;
+    }
+    return -1;
+}
+
+const char* entryName(Entry entry)
+{
+    switch (entry) {
+    case Visitor:
+        return "visitor photo";
+    case EmapMap:
+        return "e-map map";
+    case EmapIcon:
+        return "e-map icon";
+    case VehiclePhoto:
+        return "vehicle photo";
+    }
+    return "";
+}
+
+} // namespace
+
+class tst_PictureGate : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+    QTemporaryDir m_files;
+
+    int offer(Entry entry, const QByteArray& data)
+    {
+        switch (entry) {
+        case Visitor: {
+            CAcsPersonInfo p;
+            p.strName = "Gate Visitor";
+            p.nGender = ACS_GENDER_FEMALE;
+            p.nIdType = ACS_ID_PASSPORT;
+            p.strIdNumber = "G7654321";
+            p.nVisitorCount = 1;
+            p.listPictures << CPicFile{QStringLiteral("photo.jpg"), data};
+            return m_svc->AcsAddPersonInfo(p);
+        }
+        case EmapMap:
+        case EmapIcon: {
+            const QString path = m_files.filePath(QStringLiteral("offered.jpg"));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+                return -1;
+            file.close();
+            CEmapPic pic;
+            pic.strName = QStringLiteral("Offered");
+            pic.strPath = path;
+            pic.nType = entry == EmapMap ? PIC_TYPE_MAP : 3;
+            return m_svc->PicAddElement(pic);
+        }
+        case VehiclePhoto: {
+            CVehicleInfo v;
+            v.strPlateNo = "京G00001";
+            v.nPlateColor = 4;
+            v.nVehicleColor = 1;
+            v.nVehicleType = 9;
+            v.baPicData = data;
+            std::list<CVehicleInfo> vehicles{v};
+            std::list<CBatchTaskResult> results;
+            const int rc = m_svc->BatchAddVehicle(5, vehicles, results);
+            return rc != 0 || results.size() != 1 ? -1 : results.front().nResult;
+        }
+        }
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_files.isValid());
+        QVERIFY(BombJpeg().size() < 400);
+        QCOMPARE(CPictureGate::HeaderSize(BombJpeg()), QSize(30000, 30000));
+        CapAddressSpace();
+    }
+    void init()
+    {
+        QVERIFY(UseDemoSite());
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+    }
+    void cleanup() { LeaveDemoSite(); }
+
+    void hostile_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("rc");
+        for (Entry entry : {Visitor, EmapMap, EmapIcon, VehiclePhoto}) {
+            // The good picture: the checks below refuse only the bad ones.
+            QTest::addRow("%s: whole JPEG", entryName(entry)) << int(entry) << Jpeg(160, 120) << 0;
+            for (Trouble trouble : {Bomb, Truncated, Damaged, NotPicture, Empty}) {
+                // A vehicle without a photo is a vehicle without a photo.
+                if (entry == VehiclePhoto && trouble == Empty)
+                    continue;
+                QTest::addRow("%s: %s", entryName(entry), NameOf(trouble))
+                    << int(entry) << Of(trouble) << expected(entry, trouble);
+            }
+        }
+        QTest::addRow("visitor photo: 1921 x 1080") << int(Visitor) << Jpeg(1921, 1080, 30)
+                                                    << int(SVC_ERR_PICTURE_RESOLUTION);
+        QTest::addRow("visitor photo: 1920 x 1080") << int(Visitor) << Jpeg(1920, 1080, 30) << 0;
+        QTest::addRow("vehicle photo: 1080 x 1081") << int(VehiclePhoto) << Jpeg(1080, 1081, 30)
+                                                    << int(SVC_ERR_PICTURE_RESOLUTION);
+        QTest::addRow("e-map icon: 513 x 8") << int(EmapIcon) << Jpeg(513, 8) << int(SVC_ERR_PICTURE_SIZE);
+        QTest::addRow("e-map map: declared 30000 x 8") << int(EmapMap) << BombJpeg(30000, 8)
+                                                                 << int(SVC_ERR_PICTURE_SIZE);
+    }
+    void hostile()
+    {
+        QFETCH(int, entry);
+        QFETCH(QByteArray, data);
+        QFETCH(int, rc);
+        QCOMPARE(offer(Entry(entry), data), rc);
+        QVERIFY2(PeakMb() < kPeakLimitMb, qPrintable(QStringLiteral("peak %1 MB").arg(PeakMb())));
+    }
+
+    // The gate itself: what is shown is decoded to the size shown.
+    void decodeScaled_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large to a thumbnail") << Jpeg(1600, 1200) << QSize(100, 123) << QSize(100, 75);
+        QTest::newRow("small stays") << Jpeg(64, 48) << QSize(100, 123) << QSize(64, 48);
+        QTest::newRow("no size shown: own size") << Jpeg(64, 48) << QSize() << QSize(64, 48);
+        QTest::newRow("bomb") << BombJpeg() << QSize(24, 24) << QSize();
+        QTest::newRow("nothing") << QByteArray() << QSize(24, 24) << QSize();
+    }
+    void decodeScaled()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QSize, shown);
+        QFETCH(QSize, size);
+        const QImage image = CPictureGate::Decode(data, shown);
+        QCOMPARE(image.isNull() ? QSize() : image.size(), size);
+        QVERIFY(PeakMb() < kPeakLimitMb);
+    }
+};
+
+QTEST_MAIN(tst_PictureGate)
+#include "tst_picture_gate.moc"
