@@ -17,6 +17,7 @@
 #include "ui_login_dlg.h"
 
 #include "bench_demo_site.h"
+#include "bench_program.h"
 #include "bench_timing.h"
 
 #include "emap/customwebview.h"
@@ -44,18 +45,6 @@
 namespace {
 
 const int kIdleMs = 3000;
-
-bool waitFor(const std::function<bool()>& fnDone, int nMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!fnDone()) {
-        if (t.elapsed() > nMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
-}
 
 QAbstractButton* homeTile(Frame* pFrame, int nBtn)
 {
@@ -103,7 +92,7 @@ bool markersDrawn(MapForm* pPage)
             bDrawn = v.toBool();
             bDone = true;
         });
-    waitFor([&bDone] { return bDone; }, 10000);
+    bench::WaitFor([&bDone] { return bDone; }, 10000);
     return bDrawn;
 }
 
@@ -125,7 +114,7 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
     const double dClick = bench::MsSince(timer);
     QCoreApplication::postEvent(&oProbe, new QEvent(QEvent::User));
     PageForm* pPage = nullptr;
-    if (!waitFor(
+    if (!bench::WaitFor(
             [&] {
                 pPage = pFrame->FindPage(nPage);
                 return pPage && pPage->isVisible();
@@ -134,9 +123,9 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
         return false;
     QCoreApplication::processEvents(); // its first paint
     const double dShown = bench::MsSince(timer);
-    waitFor([&oProbe] { return oProbe.dMs >= 0; }, 60000);
+    bench::WaitFor([&oProbe] { return oProbe.dMs >= 0; }, 60000);
     double dDrawn = -1;
-    if (waitFor([&] { return fnDrawn(pPage); }, 60000))
+    if (bench::WaitFor([&] { return fnDrawn(pPage); }, 60000))
         dDrawn = bench::MsSince(timer);
     // the GUI thread while the map comes, and a moment after it
     bench::RunFor(1000);
@@ -147,28 +136,12 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
 
 int runChild(const QString& strDataDir)
 {
-    const QString strBin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    svc_test::SetModulePath(strBin);
-    QDir::setCurrent(strBin);
-    ApplyStyleSheet();
-    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    if (CServiceManager::GetInstance()->StartupService() != 0) {
-        std::fprintf(stderr, "the service did not start\n");
+    LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
+    if (!pDlg)
         return 1;
-    }
-    LoginDlg::SetMessageHandler([](int, const QString&) { return 1; });
-    LoginDlg* pDlg = LoginDlg::GetInstance();
-    pDlg->SetDlgMode(LoginDlg::ModeLogin);
-    pDlg->show();
-    bench::Drain();
     Ui::LoginDlg* ui = pDlg->Form();
-    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
-    ui->editPort->setText(QStringLiteral("9000"));
-    ui->lineEdit_UserName->setText(QStringLiteral("admin"));
-    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
     ui->btnLogin->click();
-    if (!waitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
+    if (!bench::WaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
         std::fprintf(stderr, "the main window did not show\n");
         return 1;
     }

@@ -18,6 +18,7 @@
 #include "ui_login_dlg.h"
 
 #include "bench_demo_site.h"
+#include "bench_program.h"
 #include "bench_timing.h"
 
 #include "framework/pageform.h"
@@ -43,47 +44,18 @@ const int kIdleMs = 3000;
 const QList<int> kSessionPages{TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_DEV_MANAGE, TAB_PAGE_ALARM_RECORD,
                                TAB_PAGE_LIVE1};
 
-bool waitFor(const std::function<bool()>& fnDone, int nMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!fnDone()) {
-        if (t.elapsed() > nMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
-}
-
 // One process: logs in through the dialog and prints "key=value" figures.
 int runChild(const QString& strMode, const QString& strStep, const QString& strDataDir)
 {
-    const QString strBin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    svc_test::SetModulePath(strBin);
-    QDir::setCurrent(strBin);
-    ApplyStyleSheet();
-    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    if (CServiceManager::GetInstance()->StartupService() != 0) {
-        std::fprintf(stderr, "the service did not start\n");
-        return 1;
-    }
-    LoginDlg::SetMessageHandler([](int, const QString&) { return 1; });
     Frame::SetBuildAllAtStart(strMode == QLatin1String("eager"));
-    LoginDlg* pDlg = LoginDlg::GetInstance();
-    pDlg->SetDlgMode(LoginDlg::ModeLogin);
-    pDlg->show();
-    bench::Drain();
+    LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
+    if (!pDlg)
+        return 1;
     Ui::LoginDlg* ui = pDlg->Form();
-    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
-    ui->editPort->setText(QStringLiteral("9000"));
-    ui->lineEdit_UserName->setText(QStringLiteral("admin"));
-    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
-
     QElapsedTimer timer;
     timer.start();
     ui->btnLogin->click();
-    if (!waitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
+    if (!bench::WaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
         std::fprintf(stderr, "the main window did not show\n");
         return 1;
     }
