@@ -31,7 +31,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -177,24 +176,6 @@ int runChild(const QString& strDataDir)
     std::_Exit(0);
 }
 
-std::map<QString, double> runProcess(const QString& strDir)
-{
-    std::map<QString, double> mapFigures;
-    QProcess oProc;
-    oProc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    oProc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), strDir});
-    if (!oProc.waitForFinished(300000) || oProc.exitCode() != 0) {
-        std::fprintf(stderr, "the run failed\n");
-        return mapFigures;
-    }
-    for (const QByteArray& word : oProc.readAllStandardOutput().simplified().split(' ')) {
-        const int nEq = word.indexOf('=');
-        if (nEq > 0)
-            mapFigures[QString::fromLatin1(word.left(nEq))] = word.mid(nEq + 1).toDouble();
-    }
-    return mapFigures;
-}
-
 const char* verdict(bool b) { return b ? "ok" : "MISSED"; }
 
 int runAll(int nRuns)
@@ -206,7 +187,7 @@ int runAll(int nRuns)
     std::printf("  targets: page shown < 300 ms, no GUI-thread stretch > 100 ms, map drawn < 1500 ms cold\n\n");
     std::map<QString, bench::Figures> mapAll;
     for (int r = 0; r < nRuns; ++r) {
-        const std::map<QString, double> m = runProcess(oDir.path() + QStringLiteral("/run%1").arg(r));
+        const std::map<QString, double> m = bench::RunChild({oDir.path() + QStringLiteral("/run%1").arg(r)});
         if (m.empty())
             return 1;
         for (const auto& it : m)

@@ -29,7 +29,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -143,20 +142,7 @@ bool copyFolder(const QString& strFrom, const QString& strTo)
 
 std::map<QString, double> runProcess(const QString& strMode, const QString& strStep, const QString& strDir)
 {
-    std::map<QString, double> mapFigures;
-    QProcess oProc;
-    oProc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    oProc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), strMode, strStep, strDir});
-    if (!oProc.waitForFinished(300000) || oProc.exitCode() != 0) {
-        std::fprintf(stderr, "run %s %s failed\n", qPrintable(strMode), qPrintable(strStep));
-        return mapFigures;
-    }
-    for (const QByteArray& word : oProc.readAllStandardOutput().simplified().split(' ')) {
-        const int nEq = word.indexOf('=');
-        if (nEq > 0)
-            mapFigures[QString::fromLatin1(word.left(nEq))] = word.mid(nEq + 1).toDouble();
-    }
-    return mapFigures;
+    return bench::RunChild({strMode, strStep, strDir});
 }
 
 void printRow(const char* pszName, const char* pszKey, const std::map<QString, double>& eager,

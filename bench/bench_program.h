@@ -13,11 +13,13 @@
 #include "svc/svc_testseam.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <cstdio>
 #include <functional>
+#include <map>
 
 namespace bench {
 
@@ -60,6 +62,26 @@ inline LoginDlg* PrepareDemoLogin(const QString& strDataDir)
     ui->lineEdit_UserName->setText(QStringLiteral("admin"));
     ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
     return pDlg;
+}
+
+// Runs this program again with the arguments ("--child", ...) and reads the
+// "key=value" figures it prints; empty when the run failed.
+inline std::map<QString, double> RunChild(const QStringList& lstArgs)
+{
+    std::map<QString, double> mapFigures;
+    QProcess oProc;
+    oProc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    oProc.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child")} + lstArgs);
+    if (!oProc.waitForFinished(300000) || oProc.exitCode() != 0) {
+        std::fprintf(stderr, "the run %s failed\n", qPrintable(lstArgs.join(QLatin1Char(' '))));
+        return mapFigures;
+    }
+    for (const QByteArray& word : oProc.readAllStandardOutput().simplified().split(' ')) {
+        const int nEq = word.indexOf('=');
+        if (nEq > 0)
+            mapFigures[QString::fromLatin1(word.left(nEq))] = word.mid(nEq + 1).toDouble();
+    }
+    return mapFigures;
 }
 
 } // namespace bench
