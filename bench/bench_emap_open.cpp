@@ -17,6 +17,7 @@
 #include "ui_login_dlg.h"
 
 #include "bench_demo_site.h"
+#include "bench_program.h"
 #include "bench_timing.h"
 
 #include "emap/customwebview.h"
@@ -30,7 +31,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -44,18 +44,6 @@
 namespace {
 
 const int kIdleMs = 3000;
-
-bool waitFor(const std::function<bool()>& fnDone, int nMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!fnDone()) {
-        if (t.elapsed() > nMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
-}
 
 QAbstractButton* homeTile(Frame* pFrame, int nBtn)
 {
@@ -103,7 +91,7 @@ bool markersDrawn(MapForm* pPage)
             bDrawn = v.toBool();
             bDone = true;
         });
-    waitFor([&bDone] { return bDone; }, 10000);
+    bench::WaitFor([&bDone] { return bDone; }, 10000);
     return bDrawn;
 }
 
@@ -125,7 +113,7 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
     const double dClick = bench::MsSince(timer);
     QCoreApplication::postEvent(&oProbe, new QEvent(QEvent::User));
     PageForm* pPage = nullptr;
-    if (!waitFor(
+    if (!bench::WaitFor(
             [&] {
                 pPage = pFrame->FindPage(nPage);
                 return pPage && pPage->isVisible();
@@ -134,9 +122,9 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
         return false;
     QCoreApplication::processEvents(); // its first paint
     const double dShown = bench::MsSince(timer);
-    waitFor([&oProbe] { return oProbe.dMs >= 0; }, 60000);
+    bench::WaitFor([&oProbe] { return oProbe.dMs >= 0; }, 60000);
     double dDrawn = -1;
-    if (waitFor([&] { return fnDrawn(pPage); }, 60000))
+    if (bench::WaitFor([&] { return fnDrawn(pPage); }, 60000))
         dDrawn = bench::MsSince(timer);
     // the GUI thread while the map comes, and a moment after it
     bench::RunFor(1000);
@@ -147,28 +135,12 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
 
 int runChild(const QString& strDataDir)
 {
-    const QString strBin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    svc_test::SetModulePath(strBin);
-    QDir::setCurrent(strBin);
-    ApplyStyleSheet();
-    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    if (CServiceManager::GetInstance()->StartupService() != 0) {
-        std::fprintf(stderr, "the service did not start\n");
+    LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
+    if (!pDlg)
         return 1;
-    }
-    LoginDlg::SetMessageHandler([](int, const QString&) { return 1; });
-    LoginDlg* pDlg = LoginDlg::GetInstance();
-    pDlg->SetDlgMode(LoginDlg::ModeLogin);
-    pDlg->show();
-    bench::Drain();
     Ui::LoginDlg* ui = pDlg->Form();
-    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
-    ui->editPort->setText(QStringLiteral("9000"));
-    ui->lineEdit_UserName->setText(QStringLiteral("admin"));
-    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
     ui->btnLogin->click();
-    if (!waitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
+    if (!bench::WaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
         std::fprintf(stderr, "the main window did not show\n");
         return 1;
     }
@@ -204,24 +176,6 @@ int runChild(const QString& strDataDir)
     std::_Exit(0);
 }
 
-std::map<QString, double> runProcess(const QString& strDir)
-{
-    std::map<QString, double> mapFigures;
-    QProcess oProc;
-    oProc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    oProc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), strDir});
-    if (!oProc.waitForFinished(300000) || oProc.exitCode() != 0) {
-        std::fprintf(stderr, "the run failed\n");
-        return mapFigures;
-    }
-    for (const QByteArray& word : oProc.readAllStandardOutput().simplified().split(' ')) {
-        const int nEq = word.indexOf('=');
-        if (nEq > 0)
-            mapFigures[QString::fromLatin1(word.left(nEq))] = word.mid(nEq + 1).toDouble();
-    }
-    return mapFigures;
-}
-
 const char* verdict(bool b) { return b ? "ok" : "MISSED"; }
 
 int runAll(int nRuns)
@@ -233,7 +187,7 @@ int runAll(int nRuns)
     std::printf("  targets: page shown < 300 ms, no GUI-thread stretch > 100 ms, map drawn < 1500 ms cold\n\n");
     std::map<QString, bench::Figures> mapAll;
     for (int r = 0; r < nRuns; ++r) {
-        const std::map<QString, double> m = runProcess(oDir.path() + QStringLiteral("/run%1").arg(r));
+        const std::map<QString, double> m = bench::RunChild({oDir.path() + QStringLiteral("/run%1").arg(r)});
         if (m.empty())
             return 1;
         for (const auto& it : m)

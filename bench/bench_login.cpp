@@ -18,6 +18,7 @@
 #include "ui_login_dlg.h"
 
 #include "bench_demo_site.h"
+#include "bench_program.h"
 #include "bench_timing.h"
 
 #include "framework/pageform.h"
@@ -28,7 +29,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -43,47 +43,18 @@ const int kIdleMs = 3000;
 const QList<int> kSessionPages{TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_DEV_MANAGE, TAB_PAGE_ALARM_RECORD,
                                TAB_PAGE_LIVE1};
 
-bool waitFor(const std::function<bool()>& fnDone, int nMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!fnDone()) {
-        if (t.elapsed() > nMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
-}
-
 // One process: logs in through the dialog and prints "key=value" figures.
 int runChild(const QString& strMode, const QString& strStep, const QString& strDataDir)
 {
-    const QString strBin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    svc_test::SetModulePath(strBin);
-    QDir::setCurrent(strBin);
-    ApplyStyleSheet();
-    svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    if (CServiceManager::GetInstance()->StartupService() != 0) {
-        std::fprintf(stderr, "the service did not start\n");
-        return 1;
-    }
-    LoginDlg::SetMessageHandler([](int, const QString&) { return 1; });
     Frame::SetBuildAllAtStart(strMode == QLatin1String("eager"));
-    LoginDlg* pDlg = LoginDlg::GetInstance();
-    pDlg->SetDlgMode(LoginDlg::ModeLogin);
-    pDlg->show();
-    bench::Drain();
+    LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
+    if (!pDlg)
+        return 1;
     Ui::LoginDlg* ui = pDlg->Form();
-    ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
-    ui->editPort->setText(QStringLiteral("9000"));
-    ui->lineEdit_UserName->setText(QStringLiteral("admin"));
-    ui->lineEdit_Pwd->setText(QStringLiteral("123456"));
-
     QElapsedTimer timer;
     timer.start();
     ui->btnLogin->click();
-    if (!waitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
+    if (!bench::WaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, 120000)) {
         std::fprintf(stderr, "the main window did not show\n");
         return 1;
     }
@@ -171,20 +142,7 @@ bool copyFolder(const QString& strFrom, const QString& strTo)
 
 std::map<QString, double> runProcess(const QString& strMode, const QString& strStep, const QString& strDir)
 {
-    std::map<QString, double> mapFigures;
-    QProcess oProc;
-    oProc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    oProc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), strMode, strStep, strDir});
-    if (!oProc.waitForFinished(300000) || oProc.exitCode() != 0) {
-        std::fprintf(stderr, "run %s %s failed\n", qPrintable(strMode), qPrintable(strStep));
-        return mapFigures;
-    }
-    for (const QByteArray& word : oProc.readAllStandardOutput().simplified().split(' ')) {
-        const int nEq = word.indexOf('=');
-        if (nEq > 0)
-            mapFigures[QString::fromLatin1(word.left(nEq))] = word.mid(nEq + 1).toDouble();
-    }
-    return mapFigures;
+    return bench::RunChild({strMode, strStep, strDir});
 }
 
 void printRow(const char* pszName, const char* pszKey, const std::map<QString, double>& eager,

@@ -131,6 +131,9 @@ MapWidget::MapWidget(QWidget* parent)
 
 MapWidget::~MapWidget()
 {
+    // Taking the scene away empties the scroll ranges: those are no
+    // positions of the operator's, and are not stored over the last one.
+    m_bRestoring = true;
     m_pPosSaver->FlushAll();
     ClearItems();
     delete m_pAlarmDlg;

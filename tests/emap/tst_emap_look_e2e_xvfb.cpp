@@ -19,6 +19,8 @@
 #include "tests/app/dialog_login.h"
 
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QScreen>
 #include <QtTest>
 
@@ -83,6 +85,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void alarmRingRoundSpotAndZone();
+    void planComesBackWhole_data();
+    void planComesBackWhole();
     void namesOnPlates_data();
     void namesOnPlates();
 
@@ -157,6 +161,65 @@ void tst_EmapLookE2e::alarmRingRoundSpotAndZone()
     pView->closeAllLiveWdtSlot();
     QCOMPARE(CServiceManager::GetInstance()->EmapClearAlarm(oSpot.lId), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!pZone->IsAlarm(), 3000);
+}
+
+void tst_EmapLookE2e::planComesBackWhole_data()
+{
+    QTest::addColumn<int>("nZoom");
+    QTest::addColumn<bool>("bTop");
+    QTest::newRow("fitted") << 0 << true;
+    QTest::newRow("zoomed at the top") << 430 << true;
+    QTest::newRow("zoomed lower down") << 430 << false;
+}
+
+// A plan left and opened again, in the same view or in a view made anew as
+// a restarted program makes it, shows the same part of its picture; a view
+// that goes away leaves the stored position as the operator left it.
+void tst_EmapLookE2e::planComesBackWhole()
+{
+    QFETCH(int, nZoom);
+    QFETCH(bool, bTop);
+    MapWidget* pView = m_pPage->MapView();
+    pView->LoadRootMap();
+    MapGraphicsItem* pZone = itemNamed(pView, "Building A");
+    QVERIFY(pZone);
+    const qint64 lPlan = pZone->GetId();
+    pView->goToSelfMap(lPlan);
+    pView->ResetButton()->click();
+    if (nZoom > 0)
+        pView->ZoomSlider()->setValue(nZoom);
+    pView->horizontalScrollBar()->setValue(pView->horizontalScrollBar()->minimum());
+    pView->verticalScrollBar()->setValue(bTop ? pView->verticalScrollBar()->minimum()
+                                              : pView->verticalScrollBar()->maximum() / 2);
+    const QRectF rcShown = pView->mapToScene(pView->viewport()->rect()).boundingRect();
+    pView->FlushMapPos();
+    CEmapBean oStored;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lPlan, oStored), 0);
+    {
+        MapWidget oFresh;
+        oFresh.resize(pView->size());
+        oFresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oFresh));
+        oFresh.goToSelfMap(lPlan);
+        const QRectF rcFresh = oFresh.mapToScene(oFresh.viewport()->rect()).boundingRect();
+        QVERIFY2((rcFresh.topLeft() - rcShown.topLeft()).manhattanLength() < 3,
+                 qPrintable(QStringLiteral("%1,%2 shown, %3,%4 anew")
+                                .arg(rcShown.left()).arg(rcShown.top()).arg(rcFresh.left()).arg(rcFresh.top())));
+    }
+    CEmapBean oAfter;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(lPlan, oAfter), 0);
+    // (a view made anew may round its scroll range by one)
+    QCOMPARE(oAfter.nZoom, oStored.nZoom);
+    QVERIFY2(qAbs(oAfter.nPosX - oStored.nPosX) <= 1 && qAbs(oAfter.nPosY - oStored.nPosY) <= 1,
+             qPrintable(QStringLiteral("%1,%2 stored, %3,%4 after")
+                            .arg(oStored.nPosX).arg(oStored.nPosY).arg(oAfter.nPosX).arg(oAfter.nPosY)));
+    // back in the page's view from the map above
+    pView->LoadRootMap();
+    pView->goToSelfMap(lPlan);
+    const QRectF rcAgain = pView->mapToScene(pView->viewport()->rect()).boundingRect();
+    QVERIFY((rcAgain.topLeft() - rcShown.topLeft()).manhattanLength() < 3);
+    if (bTop)
+        QVERIFY(rcAgain.top() <= pView->sceneRect().top() + 1); // the plan's title whole
 }
 
 void tst_EmapLookE2e::namesOnPlates_data()
