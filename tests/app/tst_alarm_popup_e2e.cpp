@@ -59,6 +59,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
@@ -408,12 +409,14 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     spec.lSourceId = kOnMap;
     CLinkLiveBean oLink;
     oLink.m_lChnId = kOnMap;
-    oLink.m_nPlayTime = 10;
+    oLink.m_nPlayTime = 20;
     spec.lstLive.push_back(oLink);
     oLink.m_lChnId = kBurstSources[0];
-    oLink.m_nPlayTime = 8;
+    oLink.m_nPlayTime = 16;
     spec.lstLive.push_back(oLink);
+    QElapsedTimer oSinceLoad;
     QCOMPARE(svc_test::FireAlarm(spec), 0);
+    oSinceLoad.start();
     QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible() && pView->LinkedChannels().size() == 2, 5000);
     QVERIFY(QTest::qWaitForWindowExposed(pView));
     VideoPlay* pPane = pView->VideoGrid()->GetPane(0);
@@ -440,7 +443,7 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     }
     // The operator reads the map longer than the play times, then opens the
     // view again: both panes still play the alarm's channels.
-    QTest::qWait(9000);
+    QTest::qWait(qMax(qint64(1000), 21000 - oSinceLoad.elapsed()));
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(!pView->IsCollapsed());
     QVERIFY(QTest::qWaitForWindowExposed(pView));
@@ -544,15 +547,19 @@ void tst_AlarmPopupE2e::acknowledgedToTheLastCloses()
         auto* pLatest = pPage->findChild<AlarmRecordLatest*>();
         QVERIFY(pLatest);
         QTRY_VERIFY(pLatest->SoundButton()->isVisible());
+        // The view folded, nothing stands over the page's buttons.
+        pView->Fold();
         QTest::qWait(500);
         if (!m_strShots.isEmpty()) {
             const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
             QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("latest_alarm_tab.png"))));
         }
-        for (QPushButton* pBtn : {pLatest->SoundButton(), pView->RecordButton()}) {
-            QVERIFY2(!pBtn->toolTip().isEmpty(), qPrintable(pBtn->objectName()));
-            QVERIFY2(shot_test::DistinctColours(shot_test::ScreenOf(pBtn), 1) >= 4, qPrintable(pBtn->objectName()));
-        }
+        QVERIFY(!pLatest->SoundButton()->toolTip().isEmpty());
+        QTRY_VERIFY(shot_test::DistinctColours(shot_test::ScreenOf(pLatest->SoundButton()), 1) >= 4);
+        pView->Expand();
+        QVERIFY(QTest::qWaitForWindowExposed(pView));
+        QVERIFY(!pView->RecordButton()->toolTip().isEmpty());
+        QTRY_VERIFY(shot_test::DistinctColours(shot_test::ScreenOf(pView->RecordButton()), 1) >= 4);
     }
     // The newest acknowledged in the view: the older one is shown and listed.
     QTRY_VERIFY(pView->CurrentAlarm().lAlarmId > 0);
