@@ -50,6 +50,7 @@
 #include "video/video_play.h"
 
 #include "tests/alarm/quiet_sound_player.h"
+#include "tests/alarm_plan_util.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/app/x_stacking.h"
@@ -664,26 +665,8 @@ void tst_AlarmPopupE2e::faceMatchOfAPlanReachesBoth()
     AcknowledgeAll();
     QTRY_VERIFY(pView->isHidden());
     const CHN_ID kFaceCamera = MakeChnId(1, 101);   // "A Entrance", task "Watch List"
-    CAlarmLinkRule rule;
-    rule.m_oAlarmSrc.nAlarmType = 911;
-    rule.m_oAlarmSrc.lSrcId = kFaceCamera;
-    CLinkLiveBean live;
-    live.m_lChnId = kFaceCamera;
-    live.m_nPlayTime = 30;
-    rule.m_lstLinkLive.push_back(live);
-    CAlarmPlanBean plan;
-    plan.m_strName = "Watch list matches";
-    plan.m_lTemplateId = 1;
-    plan.m_lstLinkRule.push_back(rule);
-    QCOMPARE(pSvc->AlarmAddPlan(plan), 0);
-    std::list<CAlarmPlanInfo> lstPlans;
-    QCOMPARE(pSvc->AlarmGetAllPlans(lstPlans), 0);
-    std::list<CBatchTaskResult> lstItems(1);
-    for (const CAlarmPlanInfo& p : lstPlans) {
-        if (p.m_strName == plan.m_strName)
-            lstItems.front().lId = p.m_lPlanId;
-    }
-    QCOMPARE(pSvc->AlarmEnablePlan(1, lstItems), 0);
+    const qint64 lPlan = alarm_plan_test::AddEnabledPlan("Watch list matches", 911, kFaceCamera, kFaceCamera, 30);
+    QVERIFY(lPlan > 0);
     // The face page's live tab watches the camera.
     int nWnd = 0;
     QCOMPARE(pSvc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kFaceCamera, &nWnd), 1);
@@ -698,6 +681,8 @@ void tst_AlarmPopupE2e::faceMatchOfAPlanReachesBoth()
     QTRY_VERIFY(!pLatest->Alarms().isEmpty());
     QCOMPARE(pLatest->Alarms().first().nAlarmType, 911);
     pSvc->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &nWnd);
+    std::list<CBatchTaskResult> lstItems(1);
+    lstItems.front().lId = lPlan;
     QCOMPARE(pSvc->AlarmEnablePlan(0, lstItems), 0);
     AcknowledgeAll();
 }
