@@ -347,7 +347,7 @@ void AlarmViewWidget::CloseView()
 
 void AlarmViewWidget::Fold()
 {
-    if (!m_bCollapsed)
+    if (!m_bCollapsed && isVisible())
         OnMinimize();
 }
 

@@ -80,7 +80,8 @@ public:
     // without one no alarm, no video and no window.
     void SetActive(bool bActive);
     bool IsActive() const { return m_bActive; }
-    // Folds to the title bar (nothing while full screen or folded).
+    // Folds the open view to its title bar (nothing while hidden, full
+    // screen or folded).
     void Fold();
     // Where the folded bar of a size goes (its top left); without one it
     // stays where the window was.

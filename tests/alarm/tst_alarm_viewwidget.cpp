@@ -393,6 +393,9 @@ private slots:
         QVERIFY(!oView.IsCollapsed());
         QVERIFY(oView.LinkedChannels().isEmpty());
         QCOMPARE(spyHidden.count(), 1);
+        // Hidden, it does not fold (it would open folded).
+        oView.Fold();
+        QVERIFY(!oView.IsCollapsed());
     }
 
     // Without a session the view hears nothing, plays nothing and stays
