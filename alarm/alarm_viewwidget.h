@@ -142,6 +142,8 @@ public slots:
     void Expand();
     void OnFullScreen();
     void OnRefresh();
+    // The refresh timer: the burst's refresh, or the end of a quiet second.
+    void OnRefreshDue();
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -167,6 +169,7 @@ private:
     bool m_bLayoutLocked = false;
     bool m_bRefreshPending = false;
     bool m_bReloadVideo = false;
+    bool m_bBurst = false;          // alarms came since the last refresh
     bool m_bMaximized = false;
     QPoint m_ptSaved;
     QRect m_rcSaved{0, 0, 1160, 680};
