@@ -61,7 +61,7 @@ AlarmViewWidget::AlarmViewWidget(int nScreen, QWidget* parent) : QWidget(parent)
     m_pRefreshTimer = new QTimer(this);
     m_pRefreshTimer->setSingleShot(true);
     m_pRefreshTimer->setInterval(kRefreshDelayMs);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, &AlarmViewWidget::OnRefresh);
+    connect(m_pRefreshTimer, &QTimer::timeout, this, &AlarmViewWidget::OnRefreshDue);
     m_pPopUpTimer = new QTimer(this);
     m_pPopUpTimer->setSingleShot(true);
     m_pPopUpTimer->setInterval(kPopUpRetryMs);
@@ -322,6 +322,7 @@ void AlarmViewWidget::SetActive(bool bActive)
     m_pTick->stop();
     m_bRefreshPending = false;
     m_bReloadVideo = false;
+    m_bBurst = false;
     if (m_bFullScreen)
         OnFullScreen();
     CloseView();
@@ -347,7 +348,7 @@ void AlarmViewWidget::CloseView()
 
 void AlarmViewWidget::Fold()
 {
-    if (!m_bCollapsed)
+    if (!m_bCollapsed && isVisible())
         OnMinimize();
 }
 
@@ -433,6 +434,7 @@ void AlarmViewWidget::AddAlarm(const CAlarmBean& oAlarm, const QList<CLinkLiveBe
         ScheduleRefresh(false);
         return;
     }
+    m_bBurst = true;
     ScheduleRefresh(m_bAuto);
 }
 
@@ -448,8 +450,22 @@ void AlarmViewWidget::ScheduleRefresh(bool bReload)
         m_bReloadVideo = true;
 }
 
+void AlarmViewWidget::OnRefreshDue()
+{
+    // A quiet second: the next alarm shows at once. Within a burst the
+    // refreshes stay one a second.
+    if (!m_bBurst) {
+        m_bRefreshPending = false;
+        return;
+    }
+    OnRefresh();
+    m_bRefreshPending = true;
+    m_pRefreshTimer->start();
+}
+
 void AlarmViewWidget::OnRefresh()
 {
+    m_bBurst = false;
     m_bRefreshPending = false;
     m_pRefreshTimer->stop();
     // The table, its highlighted row and the linked channels change together.

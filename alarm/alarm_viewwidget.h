@@ -80,7 +80,8 @@ public:
     // without one no alarm, no video and no window.
     void SetActive(bool bActive);
     bool IsActive() const { return m_bActive; }
-    // Folds to the title bar (nothing while full screen or folded).
+    // Folds the open view to its title bar (nothing while hidden, full
+    // screen or folded).
     void Fold();
     // Where the folded bar of a size goes (its top left); without one it
     // stays where the window was.
@@ -141,6 +142,8 @@ public slots:
     void Expand();
     void OnFullScreen();
     void OnRefresh();
+    // The refresh timer: the burst's refresh, or the end of a quiet second.
+    void OnRefreshDue();
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -166,6 +169,7 @@ private:
     bool m_bLayoutLocked = false;
     bool m_bRefreshPending = false;
     bool m_bReloadVideo = false;
+    bool m_bBurst = false;          // alarms came since the last refresh
     bool m_bMaximized = false;
     QPoint m_ptSaved;
     QRect m_rcSaved{0, 0, 1160, 680};

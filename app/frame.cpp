@@ -16,6 +16,7 @@
 #include "page_factory.h"
 #include "title_devswitch.h"
 
+#include "alarm/alarm_viewwidget.h"
 #include "alarm/alarmrecord_form.h"
 #include "framework/celebrate.h"
 #include "framework/csubject.h"
@@ -295,6 +296,13 @@ Frame::~Frame()
         CServiceManager::GetInstance()->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this),
                                                            EVENT_GROUP_MAIN_WINDOW);
     GetAlarmSubject()->Detach(this);
+    // The pop-up goes with the window's children: where it stands is kept
+    // now, while this window is whole.
+    if (m_pAlarmView) {
+        if (m_pAlarmView->isVisible())
+            KeepAlarmViewPlace();
+        m_pAlarmView->disconnect(this);
+    }
     for (AuxiliaryMonitorForm* pAux : m_lstAux)
         delete pAux;
     m_lstAux.clear();

@@ -355,6 +355,34 @@ private slots:
         QTRY_COMPARE(paneChannel(oView, 0), lstChn[lClicked % 3]);
     }
 
+    // After a quiet second an alarm shows at once; within a burst the
+    // table follows once a second, as long as alarms keep coming.
+    void burstRefreshesOnceASecond()
+    {
+        AlarmViewWidget oView(5);
+        oView.AddAlarm(Alarm(1), links({{kA1, 30}}));
+        QCOMPARE(oView.ShownAlarms().size(), 1);
+        QVERIFY(oView.IsRefreshPending());
+        oView.AddAlarm(Alarm(2), links({{kA2, 30}}));
+        oView.AddAlarm(Alarm(3), links({{kA3, 30}}));
+        QCOMPARE(oView.ShownAlarms().size(), 1);
+        QCOMPARE(oView.LinkedChannels(), QList<CHN_ID>{kA1});
+        oView.OnRefreshDue();
+        QCOMPARE(oView.ShownAlarms().size(), 3);
+        QCOMPARE(oView.LinkedChannels(), QList<CHN_ID>{kA3});
+        QVERIFY(oView.IsRefreshPending());
+        oView.AddAlarm(Alarm(4), links({{kA1, 30}}));
+        QCOMPARE(oView.ShownAlarms().size(), 3);
+        oView.OnRefreshDue();
+        QCOMPARE(oView.ShownAlarms().size(), 4);
+        // A second without alarms: the next one shows at once.
+        oView.OnRefreshDue();
+        QVERIFY(!oView.IsRefreshPending());
+        oView.AddAlarm(Alarm(5), links({{kA2, 30}}));
+        QCOMPARE(oView.ShownAlarms().size(), 5);
+        QCOMPARE(oView.LinkedChannels(), QList<CHN_ID>{kA2});
+    }
+
     // Folded, nothing is seen and the play times wait; opened, they run on.
     void playTimesWaitWhileFolded()
     {
@@ -393,6 +421,9 @@ private slots:
         QVERIFY(!oView.IsCollapsed());
         QVERIFY(oView.LinkedChannels().isEmpty());
         QCOMPARE(spyHidden.count(), 1);
+        // Hidden, it does not fold (it would open folded).
+        oView.Fold();
+        QVERIFY(!oView.IsCollapsed());
     }
 
     // Without a session the view hears nothing, plays nothing and stays

@@ -50,6 +50,7 @@
 #include "video/video_play.h"
 
 #include "tests/alarm/quiet_sound_player.h"
+#include "tests/alarm_plan_util.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/app/x_stacking.h"
@@ -59,6 +60,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
@@ -408,12 +410,14 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     spec.lSourceId = kOnMap;
     CLinkLiveBean oLink;
     oLink.m_lChnId = kOnMap;
-    oLink.m_nPlayTime = 10;
+    oLink.m_nPlayTime = 20;
     spec.lstLive.push_back(oLink);
     oLink.m_lChnId = kBurstSources[0];
-    oLink.m_nPlayTime = 8;
+    oLink.m_nPlayTime = 16;
     spec.lstLive.push_back(oLink);
+    QElapsedTimer oSinceLoad;
     QCOMPARE(svc_test::FireAlarm(spec), 0);
+    oSinceLoad.start();
     QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible() && pView->LinkedChannels().size() == 2, 5000);
     QVERIFY(QTest::qWaitForWindowExposed(pView));
     VideoPlay* pPane = pView->VideoGrid()->GetPane(0);
@@ -440,7 +444,7 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     }
     // The operator reads the map longer than the play times, then opens the
     // view again: both panes still play the alarm's channels.
-    QTest::qWait(9000);
+    QTest::qWait(qMax(qint64(1000), 21000 - oSinceLoad.elapsed()));
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(!pView->IsCollapsed());
     QVERIFY(QTest::qWaitForWindowExposed(pView));
@@ -544,15 +548,19 @@ void tst_AlarmPopupE2e::acknowledgedToTheLastCloses()
         auto* pLatest = pPage->findChild<AlarmRecordLatest*>();
         QVERIFY(pLatest);
         QTRY_VERIFY(pLatest->SoundButton()->isVisible());
+        // The view folded, nothing stands over the page's buttons.
+        pView->Fold();
         QTest::qWait(500);
         if (!m_strShots.isEmpty()) {
             const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
             QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("latest_alarm_tab.png"))));
         }
-        for (QPushButton* pBtn : {pLatest->SoundButton(), pView->RecordButton()}) {
-            QVERIFY2(!pBtn->toolTip().isEmpty(), qPrintable(pBtn->objectName()));
-            QVERIFY2(shot_test::DistinctColours(shot_test::ScreenOf(pBtn), 1) >= 4, qPrintable(pBtn->objectName()));
-        }
+        QVERIFY(!pLatest->SoundButton()->toolTip().isEmpty());
+        QTRY_VERIFY(shot_test::DistinctColours(shot_test::ScreenOf(pLatest->SoundButton()), 1) >= 4);
+        pView->Expand();
+        QVERIFY(QTest::qWaitForWindowExposed(pView));
+        QVERIFY(!pView->RecordButton()->toolTip().isEmpty());
+        QTRY_VERIFY(shot_test::DistinctColours(shot_test::ScreenOf(pView->RecordButton()), 1) >= 4);
     }
     // The newest acknowledged in the view: the older one is shown and listed.
     QTRY_VERIFY(pView->CurrentAlarm().lAlarmId > 0);
@@ -657,26 +665,8 @@ void tst_AlarmPopupE2e::faceMatchOfAPlanReachesBoth()
     AcknowledgeAll();
     QTRY_VERIFY(pView->isHidden());
     const CHN_ID kFaceCamera = MakeChnId(1, 101);   // "A Entrance", task "Watch List"
-    CAlarmLinkRule rule;
-    rule.m_oAlarmSrc.nAlarmType = 911;
-    rule.m_oAlarmSrc.lSrcId = kFaceCamera;
-    CLinkLiveBean live;
-    live.m_lChnId = kFaceCamera;
-    live.m_nPlayTime = 30;
-    rule.m_lstLinkLive.push_back(live);
-    CAlarmPlanBean plan;
-    plan.m_strName = "Watch list matches";
-    plan.m_lTemplateId = 1;
-    plan.m_lstLinkRule.push_back(rule);
-    QCOMPARE(pSvc->AlarmAddPlan(plan), 0);
-    std::list<CAlarmPlanInfo> lstPlans;
-    QCOMPARE(pSvc->AlarmGetAllPlans(lstPlans), 0);
-    std::list<CBatchTaskResult> lstItems(1);
-    for (const CAlarmPlanInfo& p : lstPlans) {
-        if (p.m_strName == plan.m_strName)
-            lstItems.front().lId = p.m_lPlanId;
-    }
-    QCOMPARE(pSvc->AlarmEnablePlan(1, lstItems), 0);
+    const qint64 lPlan = alarm_plan_test::AddEnabledPlan("Watch list matches", 911, kFaceCamera, kFaceCamera, 30);
+    QVERIFY(lPlan > 0);
     // The face page's live tab watches the camera.
     int nWnd = 0;
     QCOMPARE(pSvc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kFaceCamera, &nWnd), 1);
@@ -691,6 +681,8 @@ void tst_AlarmPopupE2e::faceMatchOfAPlanReachesBoth()
     QTRY_VERIFY(!pLatest->Alarms().isEmpty());
     QCOMPARE(pLatest->Alarms().first().nAlarmType, 911);
     pSvc->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &nWnd);
+    std::list<CBatchTaskResult> lstItems(1);
+    lstItems.front().lId = lPlan;
     QCOMPARE(pSvc->AlarmEnablePlan(0, lstItems), 0);
     AcknowledgeAll();
 }

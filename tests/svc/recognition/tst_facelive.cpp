@@ -2,6 +2,7 @@
 // 20 as code 96 with their record, records are stored with their seeds and
 // their scene is drawn again byte for byte.
 
+#include "tests/alarm_plan_util.h"
 #include "tests/demo_service.h"
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/face/face_test_util.h"
@@ -357,28 +358,8 @@ private slots:
         QVERIFY(oAlarms.Alarms().isEmpty());
 
         // An enabled alarm plan with a rule of the type for the camera.
-        CAlarmLinkRule rule;
-        rule.m_oAlarmSrc.nAlarmType = nType;
-        rule.m_oAlarmSrc.lSrcId = kAEntrance;
-        CLinkLiveBean live;
-        live.m_lChnId = kAEntrance;
-        live.m_nPlayTime = 20;
-        rule.m_lstLinkLive.push_back(live);
-        CAlarmPlanBean plan;
-        plan.m_strName = "Faces at the entrance";
-        plan.m_lTemplateId = 1;
-        plan.m_lstLinkRule.push_back(rule);
         QCOMPARE(demo_service::LoginAdmin(), 0);
-        QCOMPARE(m_svc->AlarmAddPlan(plan), 0);
-        std::list<CAlarmPlanInfo> all;
-        QCOMPARE(m_svc->AlarmGetAllPlans(all), 0);
-        std::list<CBatchTaskResult> items(1);
-        for (const CAlarmPlanInfo& p : all) {
-            if (p.m_strName == plan.m_strName)
-                items.front().lId = p.m_lPlanId;
-        }
-        QCOMPARE(m_svc->AlarmEnablePlan(1, items), 0);
-        QCOMPARE(items.front().nResult, 0);
+        QVERIFY(alarm_plan_test::AddEnabledPlan("Faces at the entrance", nType, kAEntrance, kAEntrance, 20) > 0);
         QCOMPARE(svc_test::RaiseFaceResult(kAEntrance, nKind), 0);
         QVERIFY(svc_test::WaitForEvents());
         QTRY_COMPARE(oAlarms.Alarms().size(), 1);
