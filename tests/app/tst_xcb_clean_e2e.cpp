@@ -56,6 +56,15 @@ private:
             pFrame->setGeometry(0, 0, 1280, 960);
         return pFrame;
     }
+    // The first live page, in front; null when it does not show.
+    static LiveForm* ShownLivePage(Frame* pFrame)
+    {
+        auto* pPage = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+        if (!pPage)
+            return nullptr;
+        pFrame->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
+        return QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000) ? pPage : nullptr;
+    }
     void NoErrors()
     {
         const QStringList lst = xcb_errors::TakeOwn(m_pDlg->GetFrame());
@@ -123,16 +132,8 @@ void tst_XcbCleanE2e::playbackSearchSyncClose()
     auto* pPage = app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
     QVERIFY(pPage);
     const QList<CHN_ID> lstIds{MakeChnId(1, 101), MakeChnId(2, 101), MakeChnId(3, 101), MakeChnId(4, 101)};
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            pPage->SelectChannels(lstIds);
-            QList<qint64> lstChecked;
-            pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
-            return lstChecked.size() == lstIds.size();
-        }(),
-        10000);
     pPage->VideoGrid()->SetSelPane(0);
-    pPage->QueryButton()->click();
+    QVERIFY(playback_e2e::SelectAndSearch(pPage, lstIds));
     QTRY_VERIFY_WITH_TIMEOUT(pPage->PaneMgr(3)->GetChannel() == lstIds.at(3), 10000);
     QTest::qWait(800);
     pPage->PlayCtrl()->ui->btnSync->click();
@@ -182,10 +183,8 @@ void tst_XcbCleanE2e::liveViewToAuxiliaryWindowAndBack()
 {
     Frame* pFrame = MainWindow();
     QVERIFY(pFrame);
-    auto* pPage = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    LiveForm* pPage = ShownLivePage(pFrame);
     QVERIFY(pPage);
-    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
-    QTRY_VERIFY(pPage->isVisible());
     LiveVideoManager* pGrid = pPage->GetVideoManager();
     pGrid->SetPaneLayout(VLAYOUT_4);
     for (int i = 0; i < 4; ++i) {
@@ -218,10 +217,8 @@ void tst_XcbCleanE2e::logoutAndLoginAgain()
 {
     Frame* pFrame = MainWindow();
     QVERIFY(pFrame);
-    auto* pPage = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
+    LiveForm* pPage = ShownLivePage(pFrame);
     QVERIFY(pPage);
-    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
-    QTRY_VERIFY(pPage->isVisible());
     pPage->GetVideoManager()->SetSelPane(0);
     pPage->GetVideoManager()->OnPlayStream(MakeChnId(1, 101), 1);
     QTRY_VERIFY_WITH_TIMEOUT(pPage->GetVideoManager()->GetPane(0)->GetPlayStatus().lChnId > 0, 10000);
