@@ -435,7 +435,7 @@ void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E enSrc, const CSyncPoint& oRef, 
         }
         return;
     }
-    m_bWaitingForClock = false;
+    StopWaitingForClock();
     emit sync_play_time(m_hWnd, oRef, lThreshold);
     PlayRecord(lRefTime, enSrc, oRef.nSpeed, false, false, false);
     emit reset_panel();
@@ -472,10 +472,19 @@ void VideoPlaybackMgr::PausePlay(bool bPause)
     emit pause_play(m_hWnd, bPause);
 }
 
+void VideoPlaybackMgr::StopWaitingForClock()
+{
+    if (!m_bWaitingForClock)
+        return;
+    m_bWaitingForClock = false;
+    // "No Video" goes with the wait.
+    emit set_err_msg(0);
+}
+
 void VideoPlaybackMgr::SetSync(bool bSync)
 {
     if (!bSync)
-        m_bWaitingForClock = false;
+        StopWaitingForClock();
     // The page sets it at every tick of the sync clock: only changes go out.
     if (bSync == m_bSync)
         return;

@@ -215,6 +215,8 @@ private:
     // Whether the day of lTime holds a recording of the source still ahead in
     // the playing direction (true while the day or source is not searched).
     bool HasRunFrom(N_TIME_T lTime, RECORD_SRC_E enSrc, int nSpeed) const;
+    // Ends the wait for the clock, and with it the pane's "No Video".
+    void StopWaitingForClock();
     void CancelClip();
     void CancelLock();
     // The clip mark (bClip) or the lock mark.

@@ -84,6 +84,21 @@ int execOneRow(CStore& store, const QString& sql, const QVariantList& binds)
     return q.numRowsAffected() == 1 ? SVC_OK : SVC_ERR_NOT_FOUND;
 }
 
+// One recording file of a run, 512 kbit/s.
+CRecordBean fileOf(CHN_ID chnId, int src, int type, int runKey, N_TIME_T begin, N_TIME_T end)
+{
+    CRecordBean r;
+    r.lChnId = chnId;
+    r.nRecordSrc = src;
+    r.nRecordType = type;
+    r.nRunKey = runKey;
+    r.nStartTime = begin;
+    r.nEndTime = end;
+    r.strFileName = QStringLiteral("%1_%2_%3.ts").arg(chnId).arg(src).arg(begin).toStdString();
+    r.nFileSize = (end - begin + 1) * 512 * 1024 / 8;
+    return r;
+}
+
 // The device's recording of the schedule's periods from since on, in files
 // of up to 30 minutes, one run per period.
 void appendScheduled(std::vector<CRecordBean>& day, CHN_ID chnId, N_TIME_T dayStart, N_TIME_T since,
@@ -98,17 +113,8 @@ void appendScheduled(std::vector<CRecordBean>& day, CHN_ID chnId, N_TIME_T daySt
         const N_TIME_T end = std::min(dayEnd, dayStart + span.second - 1);
         ++period;
         while (t <= end) {
-            CRecordBean r;
-            r.lChnId = chnId;
-            r.nRecordSrc = RECSRC_DEVICE;
-            r.nRecordType = 0;
-            r.nRunKey = dayIndex * 16 + 8 + period;
-            r.nStartTime = t;
-            r.nEndTime = std::min(end, t + 1799);
-            r.strFileName = QStringLiteral("%1_%2_%3.ts").arg(chnId).arg(int(RECSRC_DEVICE)).arg(t).toStdString();
-            r.nFileSize = (r.nEndTime - r.nStartTime + 1) * 512 * 1024 / 8;
-            day.push_back(r);
-            t = r.nEndTime + 1;
+            day.push_back(fileOf(chnId, RECSRC_DEVICE, 0, dayIndex * 16 + 8 + period, t, std::min(end, t + 1799)));
+            t = day.back().nEndTime + 1;
         }
     }
 }
@@ -339,17 +345,8 @@ std::vector<CRecordBean> CRecordStore::GenerateDay(CHN_ID chnId, int src, N_TIME
         const N_TIME_T runEnd = std::min(dayEnd, t + 3600 + static_cast<N_TIME_T>(rng() % (5 * 3600)));
         // Files of up to 30 minutes.
         while (t <= runEnd) {
-            CRecordBean r;
-            r.lChnId = chnId;
-            r.nRecordSrc = src;
-            r.nRecordType = type;
-            r.nRunKey = runKey;
-            r.nStartTime = t;
-            r.nEndTime = std::min(runEnd, t + 1799);
-            r.strFileName = QStringLiteral("%1_%2_%3.ts").arg(chnId).arg(src).arg(r.nStartTime).toStdString();
-            r.nFileSize = (r.nEndTime - r.nStartTime + 1) * 512 * 1024 / 8;
-            out.push_back(r);
-            t = r.nEndTime + 1;
+            out.push_back(fileOf(chnId, src, type, runKey, t, std::min(runEnd, t + 1799)));
+            t = out.back().nEndTime + 1;
         }
         t += 600 + static_cast<N_TIME_T>(rng() % 7200);
     }

@@ -4,6 +4,7 @@
 // channels recorded together.
 
 #include "playback/page/playback_form.h"
+#include "playback/playback_videochnpanel.h"
 #include "playback/playbacktimelineform.h"
 #include "playback/timelineview.h"
 #include "playback/timelineviewheader.h"
@@ -85,6 +86,23 @@ inline N_TIME_T CommonInstant(const QList<CHN_ID>& lstIds, int nSrc, N_TIME_T lF
             return t;
     }
     return 0;
+}
+
+// Checks the channels in the page's channel tree (its build runs on a
+// worker) and clicks "Search"; false when they do not get checked.
+inline bool SelectAndSearch(PlayBackForm* pPage, const QList<CHN_ID>& lstIds)
+{
+    const bool bChecked = QTest::qWaitFor(
+        [&] {
+            pPage->SelectChannels(lstIds);
+            QList<qint64> lstChecked;
+            pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+            return lstChecked.size() == lstIds.size();
+        },
+        10000);
+    if (bChecked)
+        pPage->QueryButton()->click();
+    return bChecked;
 }
 
 } // namespace playback_e2e

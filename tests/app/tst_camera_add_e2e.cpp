@@ -47,6 +47,7 @@
 #include "tests/alarm/config/alarmcfg_test_util.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/app/playback_e2e_util.h"
 #include "tests/wall/page/modal_answer.h"
 
 #include <QAbstractButton>
@@ -224,15 +225,7 @@ void tst_CameraAddE2e::PlaysBackOnItsSchedule()
     QVERIFY(pPage);
     const int nNotices = m_lstNotices.size();
     pPage->VideoGrid()->SetSelPane(0);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            pPage->SelectChannels({Camera(1)});
-            QList<qint64> lstChecked;
-            pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
-            return lstChecked.size() == 1;
-        }(),
-        10000);
-    pPage->QueryButton()->click();
+    QVERIFY(playback_e2e::SelectAndSearch(pPage, {Camera(1)}));
     VideoPlay* pPane = pPage->Pane(0);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlaybackMgr()->GetChannel(), Camera(1), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);

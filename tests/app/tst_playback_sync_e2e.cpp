@@ -63,8 +63,8 @@ private slots:
 private:
     Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
     PlayBackForm* Page();
-    // Checks the channels in the tree and searches them.
-    bool Search(PlayBackForm* pPage, const QList<CHN_ID>& lstIds);
+    // The page with every pane closed and sync off.
+    PlayBackForm* ClearedPage();
     // The pane's picture as the screen shows it.
     static QImage Grab(QWidget* pWidget)
     {
@@ -127,20 +127,15 @@ PlayBackForm* tst_PlaybackSyncE2e::Page()
     return app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
 }
 
-bool tst_PlaybackSyncE2e::Search(PlayBackForm* pPage, const QList<CHN_ID>& lstIds)
+PlayBackForm* tst_PlaybackSyncE2e::ClearedPage()
 {
-    const bool bChecked = QTest::qWaitFor(
-        [&] {
-            pPage->SelectChannels(lstIds);
-            QList<qint64> lstChecked;
-            pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
-            return lstChecked.size() == lstIds.size();
-        },
-        10000);
-    if (!bChecked)
-        return false;
-    pPage->QueryButton()->click();
-    return true;
+    PlayBackForm* pPage = Page();
+    if (!pPage)
+        return nullptr;
+    pPage->OnCloseAll();
+    if (pPage->IsSync())
+        pPage->PlayCtrl()->ui->btnSync->click();
+    return pPage;
 }
 
 void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock_data()
@@ -161,11 +156,8 @@ void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
     QFETCH(int, first);
     QFETCH(int, pane);
     QFETCH(bool, recorded);
-    PlayBackForm* pPage = Page();
+    PlayBackForm* pPage = ClearedPage();
     QVERIFY(pPage);
-    pPage->OnCloseAll();
-    if (pPage->IsSync())
-        pPage->PlayCtrl()->ui->btnSync->click();
     pPage->VideoGrid()->SetPaneLayout(VLAYOUT_4);
     QCOMPARE(pPage->Calendar()->GetSelectedDate(), m_oNow.date());
     std::list<CChannelBean> lstCam;
@@ -218,7 +210,7 @@ void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
     }
 
     pPage->VideoGrid()->SetSelPane(0);
-    QVERIFY(Search(pPage, lstIds.mid(0, first)));
+    QVERIFY(SelectAndSearch(pPage, lstIds.mid(0, first)));
     for (int i = 0; i < first; ++i)
         QTRY_COMPARE_WITH_TIMEOUT(pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD),
                                   10000);
@@ -236,7 +228,7 @@ void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
     m_lstNotices.clear();
     pPage->VideoGrid()->SetSelPane(pane);
     VideoPlay* pNew = pPage->Pane(pane);
-    QVERIFY(Search(pPage, {lstIds.last()}));
+    QVERIFY(SelectAndSearch(pPage, {lstIds.last()}));
     QTRY_COMPARE_WITH_TIMEOUT(pNew->GetPlaybackMgr()->GetChannel(), lstIds.last(), 10000);
     if (recorded) {
         // It joins the clock at once (well before the clock's next correction).
@@ -284,17 +276,14 @@ void tst_PlaybackSyncE2e::clipStartsAtPaneTime_data()
 void tst_PlaybackSyncE2e::clipStartsAtPaneTime()
 {
     QFETCH(bool, sync);
-    PlayBackForm* pPage = Page();
+    PlayBackForm* pPage = ClearedPage();
     QVERIFY(pPage);
-    pPage->OnCloseAll();
-    if (pPage->IsSync())
-        pPage->PlayCtrl()->ui->btnSync->click();
     const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
     const CHN_ID lChnId = MakeChnId(1, 101);
     const N_TIME_T lAt = CommonInstant({lChnId}, RECSRC_DEVICE, lDayStart + 3600, m_oNow.toSecsSinceEpoch());
     QVERIFY(lAt > 0);
     pPage->VideoGrid()->SetSelPane(0);
-    QVERIFY(Search(pPage, {lChnId}));
+    QVERIFY(SelectAndSearch(pPage, {lChnId}));
     VideoPlay* pPane = pPage->Pane(0);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
     QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
@@ -341,11 +330,8 @@ void tst_PlaybackSyncE2e::clipStartsAtPaneTime()
 // recordings: searching one and playing its centre row lists them.
 void tst_PlaybackSyncE2e::demoTagsAndLocksOnCentreRow()
 {
-    PlayBackForm* pPage = Page();
+    PlayBackForm* pPage = ClearedPage();
     QVERIFY(pPage);
-    pPage->OnCloseAll();
-    if (pPage->IsSync())
-        pPage->PlayCtrl()->ui->btnSync->click();
     const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
     const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
     CHN_ID lChnId = 0;
@@ -359,7 +345,7 @@ void tst_PlaybackSyncE2e::demoTagsAndLocksOnCentreRow()
     }
     QVERIFY2(lChnId > 0, "no marked camera recorded on the centre today");
     pPage->VideoGrid()->SetSelPane(0);
-    QVERIFY(Search(pPage, {lChnId}));
+    QVERIFY(SelectAndSearch(pPage, {lChnId}));
     VideoPlay* pPane = pPage->Pane(0);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlaybackMgr()->GetChannel(), lChnId, 10000);
     QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());

@@ -529,11 +529,21 @@ void tst_VideoPlaybackMgr::syncPlayTime()
     QVERIFY(m_pMgr->IsWaitingForClock());
     m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
     QCOMPARE(m_pLog->Take(), QStringList());
-    // Before it: played.
+    // Before it: played, and the wait with its "No Video" ends first.
     oLate.nMediaMs = (oMorning.nStartTime - 3600) * 1000;
     m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
-    QCOMPARE(m_pLog->Take().size(), 3);
+    const QStringList lstPlayed = m_pLog->Take();
+    QCOMPARE(lstPlayed.size(), 4);
+    QCOMPARE(lstPlayed.first(), QStringLiteral("err 0"));
     QVERIFY(!m_pMgr->IsWaitingForClock());
+    // Sync off ends a wait too.
+    oLate.nMediaMs = (oMorning.nEndTime + 3600) * 1000;
+    m_pMgr->SyncPlayTime(RECORD_SRC_DEVICE, oLate, 40);
+    QVERIFY(m_pMgr->IsWaitingForClock());
+    m_pLog->Take();
+    m_pMgr->SetSync(false);
+    QVERIFY(!m_pMgr->IsWaitingForClock());
+    QVERIFY(m_pLog->Take().contains(QStringLiteral("err 0")));
 
     // A change of the clock goes to the worker as it is.
     m_pMgr->SetSyncClock(oRef);

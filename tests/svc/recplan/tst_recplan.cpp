@@ -42,6 +42,23 @@ CLocalRecordPlanBean enabledPlan(int day, const char* start, const char* end)
     return plan;
 }
 
+// Seconds of the device's recordings of the channel's day (from dayStart)
+// that lie in from..to; -1 when the search fails.
+qint64 DeviceSecondsIn(CServiceManager* pSvc, CHN_ID chn, N_TIME_T dayStart, N_TIME_T from, N_TIME_T to)
+{
+    std::list<CRecordBean> lst;
+    if (pSvc->AvSearchRecord(chn, tagRecordSrc(RECSRC_DEVICE), tagRecordType(RECTYPE_ALL), dayStart, dayStart + 86399,
+                             lst) != 0)
+        return -1;
+    qint64 total = 0;
+    for (const CRecordBean& r : lst) {
+        const qint64 b = std::max<qint64>(r.nStartTime, from), e = std::min<qint64>(r.nEndTime, to);
+        if (b <= e)
+            total += e - b + 1;
+    }
+    return total;
+}
+
 // The copy notices in the order they came (kind 2 and 3 of group 14 code 74).
 class CopyWatcher : public IObserver<CEventBean>
 {
@@ -438,16 +455,7 @@ void tst_RecPlan::recordingsFollowSchedule()
     const N_TIME_T dayStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
     svc_test::SetClock([dayStart] { return dayStart + 3 * 86400; });
     auto recordedSeconds = [&](CHN_ID chn, N_TIME_T from, N_TIME_T to) {
-        std::list<CRecordBean> lst;
-        if (m_svc->AvSearchRecord(chn, tagRecordSrc(RECSRC_DEVICE), tagRecordType(RECTYPE_ALL), dayStart, dayStart + 86399, lst) != 0)
-            return qint64(-1);
-        qint64 total = 0;
-        for (const CRecordBean& r : lst) {
-            const qint64 b = std::max<qint64>(r.nStartTime, from), e = std::min<qint64>(r.nEndTime, to);
-            if (b <= e)
-                total += e - b + 1;
-        }
-        return total;
+        return DeviceSecondsIn(m_svc, chn, dayStart, from, to);
     };
     // Find a camera whose Wednesday has recordings without a schedule.
     CHN_ID chn = 0;
@@ -484,19 +492,7 @@ void tst_RecPlan::scheduleRecordsFromWhenItIsSet()
     {
         ~ClockBack() { svc_test::UseRealClock(); }
     } oClockBack;
-    auto recorded = [&](N_TIME_T from, N_TIME_T to) {
-        std::list<CRecordBean> lst;
-        if (m_svc->AvSearchRecord(kChnB, tagRecordSrc(RECSRC_DEVICE), tagRecordType(RECTYPE_ALL), dayStart,
-                                  dayStart + 86399, lst) != 0)
-            return qint64(-1);
-        qint64 total = 0;
-        for (const CRecordBean& r : lst) {
-            const qint64 b = std::max<qint64>(r.nStartTime, from), e = std::min<qint64>(r.nEndTime, to);
-            if (b <= e)
-                total += e - b + 1;
-        }
-        return total;
-    };
+    auto recorded = [&](N_TIME_T from, N_TIME_T to) { return DeviceSecondsIn(m_svc, kChnB, dayStart, from, to); };
     CLocalRecordPlanBean plan = enabledPlan(day.dayOfWeek(), "13:00:00", "16:00:00");
     QCOMPARE(m_svc->CameraSetLocalRecordPlan(kChnB, plan), 0);
     QCOMPARE(recorded(dayStart + 12 * 3600, dayStart + 86399), qint64(0));
