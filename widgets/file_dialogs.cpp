@@ -53,7 +53,12 @@ QString UsableFolder(const QString& strDir)
 
 QString DesktopFolder(QStandardPaths::StandardLocation eLocation)
 {
-    const QString strDir = UsableFolder(QStandardPaths::writableLocation(eLocation));
+    // The desktop's folder of the kind, made when it is missing (a fresh
+    // account has none yet); the bare home folder only when it cannot be.
+    const QString strLocation = QStandardPaths::writableLocation(eLocation);
+    if (!strLocation.isEmpty() && QDir::cleanPath(strLocation) != QDir::cleanPath(QDir::homePath()))
+        QDir().mkpath(strLocation);
+    const QString strDir = UsableFolder(strLocation);
     return strDir.isEmpty() ? WithSlash(QDir::homePath()) : strDir;
 }
 

@@ -104,6 +104,9 @@ void tst_LanguageE2e::languageAfterBackToLoginReachesEveryPage()
     const QList<int> lstPages{TAB_PAGE_HOME, TAB_PAGE_DEV_MANAGE, TAB_PAGE_USER_MANAGE};
     for (int nPage : lstPages)
         QVERIFY2(!AnyChinese(ShownTexts(pFrame->GetPage(nPage))), qPrintable(QString::number(nPage)));
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    QTRY_VERIFY(pFrame->GetPage(TAB_PAGE_HOME)->isVisible());
+    Shot(QStringLiteral("home_english.png"));
 
     // "Back to Login", 简体中文, logging in again.
     m_pDlg->ReturnLoginForm();
@@ -124,6 +127,9 @@ void tst_LanguageE2e::languageAfterBackToLoginReachesEveryPage()
             QVERIFY2(HasChinese(pTab->GetTitle()), qPrintable(pTab->GetTitle()));
         }
     }
+    Shot(QStringLiteral("relogin_chinese_page.png"));
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    QTRY_VERIFY(pFrame->GetPage(TAB_PAGE_HOME)->isVisible());
     Shot(QStringLiteral("relogin_chinese_home.png"));
     m_pDlg->ReturnLoginForm();
     QTRY_VERIFY(m_pDlg->isVisible());

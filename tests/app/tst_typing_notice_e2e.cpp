@@ -9,7 +9,15 @@
 #include "devmgr/devinfo.h"
 #include "devmgr/devmanage_form.h"
 #include "devmgr/devmanage_tk_form.h"
+#include "devmgr/devmanage_tk_model.h"
+#include "devmgr/devmanager_tk_view.h"
+#include "devmgr/encode/customcombobox.h"
+#include "devmgr/encode/customlineedit.h"
+#include "devmgr/encode/devencodecfg.h"
+#include "devmgr/encode/devencodecfg_form.h"
+#include "devmgr/encode/tablerowdata_osd.h"
 #include "framework/popinfo.h"
+#include "framework/popmsg.h"
 #include "user/userform.h"
 #include "user/usermanage_form.h"
 #include "widgets/customedit.h"
@@ -22,6 +30,8 @@
 #include "tests/x11_input.h"
 
 #include <QAbstractButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
@@ -34,6 +44,7 @@ private slots:
     void cleanupTestCase();
     void userNameKeepsTypingPastRefusedKey();
     void deviceNameKeepsTypingPastLengthLimit();
+    void osdTextKeepsTypingUnderNotice();
 
 private:
     // In the dialog of class szDialog opened by pOpen: focuses the edit that
@@ -88,6 +99,8 @@ QString tst_TypingNoticeE2e::TypeInto(const char* szDialog, const std::function<
             return;
         }
         PopInfo* pNotice = PopInfo::GetInstance();
+        // No notice of an earlier step on screen: this one opens afresh.
+        QMetaObject::invokeMethod(pNotice, "on_btnClose_clicked");
         bool bRefused = false;
         QObject::connect(pEdit, &CustomEdit::sigInputRefused, pDlg, [&bRefused] { bRefused = true; });
         fnKeys(m_oX);
@@ -147,6 +160,65 @@ void tst_TypingNoticeE2e::deviceNameKeepsTypingPastLengthLimit()
         bNotice, bFocus, QString());
     QVERIFY(bNotice);
     QCOMPARE(strText, strStart + QStringLiteral("ad"));
+    QVERIFY(bFocus);
+}
+
+void tst_TypingNoticeE2e::osdTextKeepsTypingUnderNotice()
+{
+    constexpr qint64 kCamera = 202; // "IPC Parking Barrier"
+    auto* pPage = app_test::OpenFromHome<DevManageForm>(m_pDlg->GetFrame(), PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE);
+    QVERIFY(pPage);
+    DevManageTKForm* pList = pPage->TKPage();
+    int nRow = -1;
+    for (int i = 0; i < pList->Devices().size(); ++i) {
+        if (pList->Devices().at(i).lDevId == kCamera)
+            nRow = i;
+    }
+    QVERIFY(nRow >= 0);
+    DevManagerTKView* pView = pList->View();
+    pView->scrollTo(pList->Model()->index(nRow, 2));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pView->visualRect(pList->Model()->index(nRow, 2)).center());
+    QCOMPARE(pList->Model()->CheckedIds(), QList<qint64>{kCamera});
+
+    QString strText;
+    bool bFocus = false;
+    bool bNoticeShown = false;
+    ModalAnswer oAnswer("CDevEncodeCfg", [&](QDialog* pDlg) {
+        auto* pCfg = static_cast<CDevEncodeCfg*>(pDlg);
+        pCfg->Form()->tabWidget->setCurrentWidget(pCfg->Form()->oOsdTab);
+        if (!QTest::qWaitFor([pCfg] { return pCfg->IsOsdLoaded(); }, 10000)) {
+            pDlg->close();
+            return;
+        }
+        TableRowDataOsd* pRow = pCfg->OsdRow(2);
+        pCfg->Form()->tableWidget->setCurrentCell(2, 0);
+        pRow->m_pAreaCombo->setCurrentIndex(pRow->m_pAreaCombo->findData(2));
+        CustomLineEdit* pEdit = pRow->m_pContentEdit;
+        pDlg->activateWindow();
+        pEdit->setFocus(Qt::MouseFocusReason);
+        pEdit->clear();
+        if (!QTest::qWaitFor([&] { return pEdit->hasFocus() && m_oX.FocusWindow() == pDlg->winId(); }, 10000)) {
+            pDlg->close();
+            return;
+        }
+        m_oX.TypeText(QStringLiteral("Gate"));
+        // A notice from elsewhere shows (afresh) while the operator types on.
+        QMetaObject::invokeMethod(PopInfo::GetInstance(), "on_btnClose_clicked");
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, QStringLiteral("Failed to import configuration files.")));
+        bNoticeShown = PopInfo::GetInstance()->isVisible();
+        m_oX.TypeText(QStringLiteral(" North"));
+        strText = pEdit->text();
+        bFocus = pEdit->hasFocus() && m_oX.FocusWindow() == pDlg->winId() && !pEdit->hasSelectedText();
+        pDlg->close();
+    });
+    auto* pBtn = pList->findChild<QAbstractButton*>(QStringLiteral("oEncConfigBtn"));
+    QVERIFY(pBtn);
+    pBtn->click();
+    QCOMPARE(oAnswer.Shown(), 1);
+    QVERIFY(bNoticeShown);
+    QCOMPARE(strText, QStringLiteral("Gate North"));
     QVERIFY(bFocus);
 }
 

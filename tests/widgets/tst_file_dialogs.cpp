@@ -180,8 +180,10 @@ void TstFileDialogs::startsInLastFolderOfKind()
     const auto eKind = FileDialogs::Folder(eSecondKind);
     FileDialogs::SaveFile(&oOpener, QStringLiteral("t"), QStringLiteral("out"), eKind, strSecondFilter);
     QCOMPARE(lstStarts.size(), 2);
-    // The first chooser starts in a user folder, never in the program's.
+    // The first chooser starts in a user folder, never in the program's or
+    // the bare home folder.
     QCOMPARE(lstStarts.at(0), FileDialogs::UserFolder(FileDialogs::Documents));
+    QVERIFY(QDir(lstStarts.at(0)).canonicalPath() != QDir(QDir::homePath()).canonicalPath());
     QCOMPARE(lstStarts.at(1), bInLast ? strChosenDir + QLatin1Char('/') : FileDialogs::UserFolder(eKind));
     // A folder that went away is not offered again.
     oChosen.remove();

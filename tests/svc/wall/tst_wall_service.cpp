@@ -117,7 +117,7 @@ void tst_WallService::wallRecord_data()
 
     QTest::newRow("decoder wall") << kMainWall << 0 << 0 << QList<int>() << QList<int>() << QSize(0, 0) << 0;
     QTest::newRow("operator wall with column widths")
-        << kOperatorWall << 0 << 1 << QList<int>{1920, 3840} << QList<int>{1080} << QSize(1920, 1080) << 2;
+        << kOperatorWall << 0 << 1 << QList<int>{1920, 1920} << QList<int>{1080} << QSize(1920, 1080) << 2;
     QTest::newRow("unknown wall") << qint64(77) << int(SVC_ERR_NOT_FOUND) << 0 << QList<int>() << QList<int>()
                                   << QSize() << 0;
     QTest::newRow("wall id 0") << qint64(0) << int(SVC_ERR_NOT_FOUND) << 0 << QList<int>() << QList<int>() << QSize()

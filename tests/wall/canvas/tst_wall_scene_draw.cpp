@@ -11,6 +11,7 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
+#include "tests/shot_util.h"
 #include "tests/wall/wall_test_util.h"
 
 #include <QFont>
@@ -311,6 +312,7 @@ void tst_WallSceneDraw::hintDrawnForShownTab()
     pCanvas->SetShowType(showType == 0 ? 1 : 0);
     pCanvas->SetShowType(showType);
     const QImage oShot = Shot(pCanvas.get());
+    QVERIFY(shot_test::SaveShotIfAsked(oShot, QStringLiteral("wall_hint_%1.png").arg(showType)));
     // The box is as wide as its own text: its first and last fill pixels on
     // the middle row.
     int nLeft = -1;

@@ -19,6 +19,7 @@
 
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
+#include "tests/shot_util.h"
 #include "../wall_test_util.h"
 
 #include <QPushButton>
@@ -69,6 +70,7 @@ private slots:
     void cleanup();
 
     void showsOperatorWallsOnly();
+    void wallFillsItsArea();
     void groupTree();
     void treeClicks();
     void failedReadDoesNotSwitch();
@@ -155,6 +157,31 @@ void tst_KvmWallOperateForm::showsOperatorWallsOnly()
     // Ready: saving on, preview shown.
     QVERIFY(SaveEnabled());
     QVERIFY(m_pPage->GetAddWallGroudBtn()->isVisible());
+}
+
+void tst_KvmWallOperateForm::wallFillsItsArea()
+{
+    // The demo's operator wall: 1 row by 2 screens of 1920 x 1080.
+    m_pPage->InitPage();
+    WallArea* pArea = m_pPage->GetWallArea();
+    WallScene* pScene = pArea->FindVideoWall(kOperatorWall)->GetWallScene();
+    QTRY_VERIFY(pScene->isVisible());
+    QCoreApplication::processEvents();
+    const QImage oShot = m_pPage->grab().toImage();
+    QVERIFY(shot_test::SaveShotIfAsked(oShot, QStringLiteral("operator_control.png")));
+    const int nDrawW = pScene->GetDrawWidth();
+    const int nDrawH = pScene->GetDrawHeight();
+    QVERIFY2(nDrawW > 0 && nDrawH > 0, qPrintable(QStringLiteral("%1 x %2").arg(nDrawW).arg(nDrawH)));
+    // Two screens of 1920 x 1080 side by side.
+    QCOMPARE(QSize(pScene->GetRealWidth(), pScene->GetRealHeight()), QSize(3840, 1080));
+    // Drawn in the wall's own proportions ...
+    QVERIFY2(qAbs(double(nDrawW) / nDrawH - 3840.0 / 1080.0) < 0.05,
+             qPrintable(QStringLiteral("%1 x %2").arg(nDrawW).arg(nDrawH)));
+    // ... as large as the area lets it: its whole width or its whole height.
+    const QSize szArea = pArea->size();
+    QVERIFY2(nDrawW >= szArea.width() * 9 / 10 || nDrawH >= szArea.height() * 9 / 10,
+             qPrintable(QStringLiteral("wall %1 x %2 in %3 x %4")
+                            .arg(nDrawW).arg(nDrawH).arg(szArea.width()).arg(szArea.height())));
 }
 
 void tst_KvmWallOperateForm::groupTree()
