@@ -155,6 +155,9 @@ void FaceLiveForm::BuildForm()
     splitter->setHandleWidth(5);
     frameleft = new QFrame(splitter);
     frameleft->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    // The splitter's first size (100) is a share: the panel keeps the width
+    // camera names and the keyword box need.
+    frameleft->setMinimumWidth(kChannelPanelWidth);
     auto* pLeft = new QVBoxLayout(frameleft);
     pLeft->setSpacing(0);
     pLeft->setContentsMargins(0, 0, 0, 0);

@@ -68,6 +68,8 @@ public:
     bool IsFullScreen() const { return m_bFullScreen; }
     SmartLiveFeed* Feed() const { return m_pFeed; }
 
+    // The narrowest the channel panel gets.
+    static constexpr int kChannelPanelWidth = 230;
     FaceLiveChnPanel* ChnPanel() const { return oGroup; }
     LiveVideoManager* Video() const { return oVideoPlay; }
     QListWidget* SnapList() const { return listWidget; }

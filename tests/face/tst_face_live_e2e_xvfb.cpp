@@ -133,6 +133,15 @@ void tst_FaceLiveE2e::adminOpensRealtimeTab()
     QTRY_VERIFY(Live()->isVisible());
     // The channel panel lists the face cameras only.
     QTRY_VERIFY(Live()->ChnPanel()->findChild<QAbstractItemView*>()->model()->rowCount() > 0);
+    // Wide enough for the keyword box's text and a camera's name (not "A …").
+    QVERIFY2(Live()->LeftFrame()->width() >= 200, qPrintable(QString::number(Live()->LeftFrame()->width())));
+    QLineEdit* pKeyword = Live()->ChnPanel()->findChild<QLineEdit*>();
+    QVERIFY(pKeyword);
+    QVERIFY2(pKeyword->width() >= pKeyword->fontMetrics().horizontalAdvance(pKeyword->text()) + 24,
+             qPrintable(QString::number(pKeyword->width())));
+    QAbstractItemView* pTree = Live()->ChnPanel()->findChild<QAbstractItemView*>();
+    QVERIFY2(pTree->viewport()->width() >= pTree->fontMetrics().horizontalAdvance(QStringLiteral("A Entrance")) + 80,
+             qPrintable(QString::number(pTree->viewport()->width())));
     // "4-Window", then A Entrance and Lobby PTZ as a double click plays them.
     Live()->findChild<QPushButton*>(QStringLiteral("Screen4_1"))->click();
     QTRY_COMPARE(Live()->Video()->GetPaneCount(), 4);
