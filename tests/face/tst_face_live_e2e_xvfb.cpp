@@ -39,6 +39,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -77,6 +78,7 @@ private slots:
 
     void adminOpensRealtimeTab();
     void resultsArrive();
+    void stripHoldsStillUnderThePointer();
     void matchDetailsStepAndWrap();
     void strangerDetailsAndTile();
     void strangerAddedToVisitors();
@@ -170,6 +172,31 @@ void tst_FaceLiveE2e::resultsArrive()
     QVERIFY(pLive->PicShow()->SimilarLabel()->isVisible());
     QTest::qWait(500);
     Shot(QStringLiteral("live_1_page.png"));
+}
+
+// While the pointer rests on the snapshot strip its tiles stay where they
+// are (a click lands on the tile aimed at); once it leaves, what arrived
+// meanwhile comes in at the top.
+void tst_FaceLiveE2e::stripHoldsStillUnderThePointer()
+{
+    QListWidget* pStrip = Live()->SnapList();
+    QVERIFY(pStrip->count() >= 2);
+    pStrip->window()->raise();
+    pStrip->window()->activateWindow();
+    const QPoint over = pStrip->viewport()->mapToGlobal(pStrip->viewport()->rect().center());
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    const qint64 first = pStrip->item(0)->data(Qt::UserRole).toLongLong();
+    const int count = pStrip->count();
+    const int before = Live()->AllMatch().size() + Live()->AllNoMatch().size();
+    // New results arrive; the strip does not move.
+    QTRY_VERIFY_WITH_TIMEOUT(Live()->AllMatch().size() + Live()->AllNoMatch().size() >= before + 2, 40000);
+    QTest::qWait(300);
+    QCOMPARE(pStrip->item(0)->data(Qt::UserRole).toLongLong(), first);
+    QCOMPARE(pStrip->count(), count);
+    // The pointer leaves: the newest snapshot is at the top.
+    QCursor::setPos(pStrip->window()->mapToGlobal(QPoint(5, 5)));
+    QTRY_VERIFY_WITH_TIMEOUT(pStrip->item(0)->data(Qt::UserRole).toLongLong() != first, 5000);
 }
 
 void tst_FaceLiveE2e::matchDetailsStepAndWrap()
