@@ -28,13 +28,14 @@ void warn(const QString& text)
 
 FaceAddToLibDialog::FaceAddToLibDialog(const CPicFile& snapshot, QWidget* parent) : DialogEx(parent)
 {
-    resize(680, 397);
+    // Wide enough for the gender choices beside the second column in either language.
+    resize(800, 397);
     stackedWidget = new QStackedWidget(this);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    stackedWidget->setGeometry(0, 20, 681, 331);
+    stackedWidget->setGeometry(0, 20, 801, 331);
     auto* oFrameButton = new QFrame(this);
     oFrameButton->setObjectName(QStringLiteral("oFrameButton"));
-    oFrameButton->setGeometry(0, 346, 681, 51);
+    oFrameButton->setGeometry(0, 346, 801, 51);
     auto* pButtons = new QHBoxLayout(oFrameButton);
     pButtons->setSpacing(6);
     pButtons->setContentsMargins(10, 10, 10, 10);

@@ -47,10 +47,10 @@ void warn(const QString& text)
 FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& snapshot, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FaceAddToLibSnapInfo"));
-    resize(672, 387);
+    resize(792, 387);
     auto* oFrame = new QFrame(this);
     oFrame->setObjectName(QStringLiteral("oFrame"));
-    oFrame->setGeometry(-10, 30, 682, 358);
+    oFrame->setGeometry(-10, 30, 802, 358);
     auto* pOuter = new QVBoxLayout(oFrame);
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(20, 20, 20, 10);
@@ -89,6 +89,8 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& snapshot, QWidget* pa
     oBirth = new QDateEdit(pForm);
     oBirth->setObjectName(QStringLiteral("oBirth"));
     oBirth->setMinimumHeight(25);
+    // The program's date form, as in the person information dialog.
+    oBirth->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     gridLayout->addWidget(oBirth, 1, 5);
     gridLayout->addWidget(new QLabel(tr("Gender"), pForm), 2, 1);
     auto* pGender = new QHBoxLayout;
@@ -96,8 +98,11 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& snapshot, QWidget* pa
     radioUnidentified = new QRadioButton(tr("Unidentified"), pForm);
     radioMale = new QRadioButton(tr("Male"), pForm);
     radioFemale = new QRadioButton(tr("Female"), pForm);
+    // Each keeps the width its text needs once styled (a fixed policy, not a
+    // minimum taken before the style sheet and the language apply); the
+    // dialog widens for them.
     for (QRadioButton* pRadio : {radioUnidentified, radioMale, radioFemale}) {
-        pRadio->setMinimumWidth(pRadio->sizeHint().width());
+        pRadio->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         pGender->addWidget(pRadio);
     }
     gridLayout->addLayout(pGender, 2, 2);
@@ -163,7 +168,7 @@ void FaceAddToLibSnapInfo::InitForm()
     radioUnidentified->setChecked(true);
     oIdNo->setMaxLength(32);
     oIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(32));
-    comboIdType->setStyleSheet(QStringLiteral("QComboBox{background-color:#FFFFFF;color:#000000;}"));
+    // In the dialog's own colours, as its other fields.
     InitIdType();
 
     std::list<CCustomProperty> lstProperty;

@@ -8,6 +8,7 @@
 #include "face_picshow.h"
 #include "face_snapinfowdt.h"
 #include "framework/nofocusdelegate.h"
+#include "framework/pointer_hold.h"
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
@@ -155,6 +156,9 @@ void FaceLiveForm::BuildForm()
     splitter->setHandleWidth(5);
     frameleft = new QFrame(splitter);
     frameleft->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    // The splitter's first size (100) is a share: the panel keeps the width
+    // camera names and the keyword box need.
+    frameleft->setMinimumWidth(kChannelPanelWidth);
     auto* pLeft = new QVBoxLayout(frameleft);
     pLeft->setSpacing(0);
     pLeft->setContentsMargins(0, 0, 0, 0);
@@ -212,6 +216,8 @@ void FaceLiveForm::BuildForm()
     listWidget->setIconSize(QSize(200, 200));
     listWidget->setMovement(QListView::Static);
     listWidget->setMinimumWidth(250);
+    m_pSnapHold = new PointerHold(listWidget->viewport(), this);
+    connect(m_pSnapHold, &PointerHold::released, this, &FaceLiveForm::OnSnapshotsReleased);
     pSnapColumn->addWidget(pSnapTitle);
     pSnapColumn->addWidget(listWidget, 1);
     pRight->addLayout(pSnapColumn);
@@ -421,6 +427,13 @@ void FaceLiveForm::AddNoMatchRecord(const CFaceRecordLogInfo& record)
 
 void FaceLiveForm::AddSnapshotItem(const CFaceRecordLogInfo& record)
 {
+    // The strip holds still under the pointer: what arrives waits.
+    if (m_pSnapHold->Held()) {
+        m_lstHeldSnapshots.append(record);
+        while (m_lstHeldSnapshots.size() > kMaxSnapshots)
+            m_lstHeldSnapshots.removeFirst();
+        return;
+    }
     auto* pItem = new CustomListWidgetItem(nullptr, &record);
     pItem->setData(Qt::UserRole, QVariant::fromValue<qint64>(record.lId));
     pItem->setData(kRoleTime, QVariant::fromValue<qint64>(record.nTime));
@@ -443,6 +456,14 @@ void FaceLiveForm::AddSnapshotItem(const CFaceRecordLogInfo& record)
     listWidget->setCurrentRow(0);
 }
 
+void FaceLiveForm::OnSnapshotsReleased()
+{
+    const QList<CFaceRecordLogInfo> held = std::move(m_lstHeldSnapshots);
+    m_lstHeldSnapshots.clear();
+    for (const CFaceRecordLogInfo& record : held)
+        AddSnapshotItem(record);
+}
+
 int FaceLiveForm::SnapshotRow(const QListWidgetItem& item) const
 {
     const int n = listWidget->count();
@@ -456,6 +477,7 @@ int FaceLiveForm::SnapshotRow(const QListWidgetItem& item) const
 void FaceLiveForm::ClearSnapshots()
 {
     listWidget->clear();
+    m_lstHeldSnapshots.clear();
 }
 
 const CFaceRecordLogInfo* FaceLiveForm::ItemRecord(QListWidgetItem* pItem)

@@ -21,6 +21,7 @@ class FaceMatchAlarmRecordEx;
 class FaceMatchAlarmRecordModel;
 class FaceNoMatchAlarmRecordEx;
 class FaceNoMatchAlarmRecordModel;
+class PointerHold;
 class FacePicShow;
 class LiveVideoManager;
 class NoFocusDelegate;
@@ -68,6 +69,8 @@ public:
     bool IsFullScreen() const { return m_bFullScreen; }
     SmartLiveFeed* Feed() const { return m_pFeed; }
 
+    // The narrowest the channel panel gets.
+    static constexpr int kChannelPanelWidth = 230;
     FaceLiveChnPanel* ChnPanel() const { return oGroup; }
     LiveVideoManager* Video() const { return oVideoPlay; }
     QListWidget* SnapList() const { return listWidget; }
@@ -127,6 +130,7 @@ private:
     // Where the item goes in the strip (newest first).
     int SnapshotRow(const QListWidgetItem& item) const;
     void ClearSnapshots();
+    void OnSnapshotsReleased();
     // Steps by nStep (+1 older, -1 newer) with wrap-around.
     void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
     bool MatchTabShown() const;
@@ -136,6 +140,8 @@ private:
     QFrame* frameleft = nullptr;
     LiveVideoManager* oVideoPlay = nullptr;
     QListWidget* listWidget = nullptr;
+    PointerHold* m_pSnapHold = nullptr;
+    QList<CFaceRecordLogInfo> m_lstHeldSnapshots;     // arrived while the strip was held
     QPushButton* btnHideDown = nullptr;
     QFrame* frameRecord = nullptr;
     QPushButton* btnMAlarmList = nullptr;

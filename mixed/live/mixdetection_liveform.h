@@ -47,7 +47,7 @@ public:
         kMaxPanes = 2,
         kReportCode = 104,
         kRowHeight = 155,
-        kColumnWidth = 240,
+        kColumnWidth = 340,     // room for the captions and values of a card
     };
 
     explicit MixDetectionLiveForm(QWidget* parent = nullptr);

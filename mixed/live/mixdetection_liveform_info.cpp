@@ -34,10 +34,15 @@ MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent) : QWidget(pa
     Second_lab->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pPictures->addWidget(Main_lab, 3);
     pPictures->addWidget(Second_lab, 1);
-    pRow->addLayout(pPictures, 1);
+    // The pictures keep a narrow column: the attributes need the room for
+    // their captions and values ("Upper Garment", "Black Long Sleeve").
+    Main_lab->setFixedWidth(kPictureWidth);
+    Second_lab->setFixedWidth(kPictureWidth);
+    pRow->addLayout(pPictures, 0);
 
     auto* pGrid = new QGridLayout;
-    pGrid->setSpacing(10);
+    pGrid->setVerticalSpacing(10);
+    pGrid->setHorizontalSpacing(8);
     pGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
     static const char* const kCaptionNames[kRows] = {"label_5", "label_1", "label_2", "label_3", "label_4", "label_6"};
     static const char* const kValueNames[kRows] = {"PlateNolab",   "attributes_1", "attributes_2",
@@ -74,6 +79,7 @@ void MixDetectionLiveFormInfo::SetRow(int nRow, const QString& strCaption, const
 {
     SetRow(nRow, strCaption);
     m_pValues[nRow]->setText(strValue);
+    m_pValues[nRow]->setToolTip(strValue);
 }
 
 void MixDetectionLiveFormInfo::SetSnapInfo(const CMixSnapItem& item)

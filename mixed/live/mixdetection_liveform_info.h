@@ -17,7 +17,8 @@ class MixDetectionLiveFormInfo : public QWidget
 public:
     enum
     {
-        kRows = 6
+        kRows = 6,
+        kPictureWidth = 96     // the pictures' column
     };
 
     explicit MixDetectionLiveFormInfo(QWidget* parent = nullptr);

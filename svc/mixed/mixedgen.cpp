@@ -56,6 +56,14 @@ int plateColor(CFaceRng& rng)
     return weighted(rng, MixedGen::kPlateColors, codes, weights);
 }
 
+// Car paint: mostly white, black, grey and silver.
+int paintColor(CFaceRng& rng)
+{
+    static const int codes[] = {1, 0, 2, 13, 3, 4, 7, 5, 8, 14, 6};
+    static const int weights[] = {26, 20, 14, 14, 7, 7, 3, 3, 2, 3, 1};
+    return weighted(rng, MixedGen::kVehicleColors, codes, weights);
+}
+
 // Street traffic: mostly cars, some vans, buses, lorries and motorcycles.
 int vehicleType(CFaceRng& rng)
 {
@@ -387,7 +395,7 @@ Batch Make(quint64 seed, bool pictures)
     for (int i = 0; i < vehicles; ++i) {
         CStructVehicleInfo v;
         v.vehicleType = vehicleType(rng);
-        v.vehicleColor = code(rng, kVehicleColors);
+        v.vehicleColor = paintColor(rng);
         v.speedLevel = code(rng, kSpeedLevels);
         v.direction = code(rng, kDirections);
         v.logoCode = logoCode(rng);

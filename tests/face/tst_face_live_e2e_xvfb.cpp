@@ -39,6 +39,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -77,6 +78,7 @@ private slots:
 
     void adminOpensRealtimeTab();
     void resultsArrive();
+    void stripHoldsStillUnderThePointer();
     void matchDetailsStepAndWrap();
     void strangerDetailsAndTile();
     void strangerAddedToVisitors();
@@ -133,6 +135,15 @@ void tst_FaceLiveE2e::adminOpensRealtimeTab()
     QTRY_VERIFY(Live()->isVisible());
     // The channel panel lists the face cameras only.
     QTRY_VERIFY(Live()->ChnPanel()->findChild<QAbstractItemView*>()->model()->rowCount() > 0);
+    // Wide enough for the keyword box's text and a camera's name (not "A …").
+    QVERIFY2(Live()->LeftFrame()->width() >= 200, qPrintable(QString::number(Live()->LeftFrame()->width())));
+    QLineEdit* pKeyword = Live()->ChnPanel()->findChild<QLineEdit*>();
+    QVERIFY(pKeyword);
+    QVERIFY2(pKeyword->width() >= pKeyword->fontMetrics().horizontalAdvance(pKeyword->text()) + 24,
+             qPrintable(QString::number(pKeyword->width())));
+    QAbstractItemView* pTree = Live()->ChnPanel()->findChild<QAbstractItemView*>();
+    QVERIFY2(pTree->viewport()->width() >= pTree->fontMetrics().horizontalAdvance(QStringLiteral("A Entrance")) + 80,
+             qPrintable(QString::number(pTree->viewport()->width())));
     // "4-Window", then A Entrance and Lobby PTZ as a double click plays them.
     Live()->findChild<QPushButton*>(QStringLiteral("Screen4_1"))->click();
     QTRY_COMPARE(Live()->Video()->GetPaneCount(), 4);
@@ -161,6 +172,31 @@ void tst_FaceLiveE2e::resultsArrive()
     QVERIFY(pLive->PicShow()->SimilarLabel()->isVisible());
     QTest::qWait(500);
     Shot(QStringLiteral("live_1_page.png"));
+}
+
+// While the pointer rests on the snapshot strip its tiles stay where they
+// are (a click lands on the tile aimed at); once it leaves, what arrived
+// meanwhile comes in at the top.
+void tst_FaceLiveE2e::stripHoldsStillUnderThePointer()
+{
+    QListWidget* pStrip = Live()->SnapList();
+    QVERIFY(pStrip->count() >= 2);
+    pStrip->window()->raise();
+    pStrip->window()->activateWindow();
+    const QPoint over = pStrip->viewport()->mapToGlobal(pStrip->viewport()->rect().center());
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    const qint64 first = pStrip->item(0)->data(Qt::UserRole).toLongLong();
+    const int count = pStrip->count();
+    const int before = Live()->AllMatch().size() + Live()->AllNoMatch().size();
+    // New results arrive; the strip does not move.
+    QTRY_VERIFY_WITH_TIMEOUT(Live()->AllMatch().size() + Live()->AllNoMatch().size() >= before + 2, 40000);
+    QTest::qWait(300);
+    QCOMPARE(pStrip->item(0)->data(Qt::UserRole).toLongLong(), first);
+    QCOMPARE(pStrip->count(), count);
+    // The pointer leaves: the newest snapshot is at the top.
+    QCursor::setPos(pStrip->window()->mapToGlobal(QPoint(5, 5)));
+    QTRY_VERIFY_WITH_TIMEOUT(pStrip->item(0)->data(Qt::UserRole).toLongLong() != first, 5000);
 }
 
 void tst_FaceLiveE2e::matchDetailsStepAndWrap()

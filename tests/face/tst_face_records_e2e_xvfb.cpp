@@ -11,8 +11,11 @@
 
 #include "app/frame.h"
 #include "app/login_dlg.h"
+#include "app/startup.h"
 
 #include "face/face_form.h"
+#include "face/lib/face_addtolibdialog.h"
+#include "face/lib/face_addtolibsnapinfo.h"
 #include "face/lib/face_showpicturewdt.h"
 #include "face/record/face_recorddetail.h"
 #include "face/record/face_recordform.h"
@@ -32,6 +35,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/shot_util.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -83,6 +87,8 @@ private slots:
     void alarmRecordDetail();
     void alarmTilesNameTheMember();
     void alarmRecordsExport();
+    void addToFaceLibFits_data();
+    void addToFaceLibFits();
     void exportHoldsWhatTheSearchFound();
     void passRecordsBySource();
     void operatorHasNoRecordTabs();
@@ -287,6 +293,69 @@ void tst_FaceRecordsE2e::alarmRecordsExport()
     QVERIFY(QFile::exists(rows.at(1).at(10)));
     QVERIFY(QDir(m_oExport.filePath(QStringLiteral("alarm/Image"))).entryList(QDir::Files).size() >= rows.size() - 1);
     QVERIFY(!pForm->ProgressDialog()->isVisible());
+}
+
+// "Add To Face Lib" from a snapshot: the gender choices sit side by side
+// without running into each other or the next column, in both languages;
+// the date reads as everywhere in the program; the ID type's box is in the
+// dialog's colours.
+void tst_FaceRecordsE2e::addToFaceLibFits_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("English") << "Eng";
+    QTest::newRow("Chinese") << "Chs";
+}
+
+void tst_FaceRecordsE2e::addToFaceLibFits()
+{
+    QFETCH(QString, lang);
+    FaceRecordForm* pForm = Page()->RecordForm();
+    QVERIFY(!pForm->Records().isEmpty());
+    QVERIFY(LoadTranslator(lang));
+    {
+        FaceAddToLibDialog dlg(pForm->Records().first().oFacePic, m_pDlg->GetFrame());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::qWait(200);
+        Shot(&dlg, QStringLiteral("addtolib_%1.png").arg(lang));
+        FaceAddToLibSnapInfo* pInfo = dlg.SnapInfo();
+        const QList<QRadioButton*> radios = pInfo->findChildren<QRadioButton*>();
+        QCOMPARE(radios.size(), 3);
+        QList<QRect> boxes;
+        for (QRadioButton* pRadio : radios) {
+            QVERIFY(pRadio->isVisible());
+            QVERIFY2(pRadio->width() >= pRadio->sizeHint().width(), qPrintable(pRadio->text()));
+            boxes << QRect(pRadio->mapTo(pInfo, QPoint(0, 0)), pRadio->size());
+        }
+        std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        for (int i = 0; i + 1 < boxes.size(); ++i)
+            QVERIFY2(boxes.at(i).right() < boxes.at(i + 1).left(), qPrintable(QString::number(i)));
+        // Whatever stands right of the choices on their row starts after them.
+        for (QWidget* pOther : pInfo->findChildren<QWidget*>()) {
+            if (!pOther->isVisible() || qobject_cast<QRadioButton*>(pOther) || pOther->parentWidget() != radios.first()->parentWidget())
+                continue;
+            const QRect r(pOther->mapTo(pInfo, QPoint(0, 0)), pOther->size());
+            if (r.center().y() > boxes.first().top() && r.center().y() < boxes.first().bottom()
+                && r.left() > boxes.first().left())
+                QVERIFY2(r.left() > boxes.last().right(), qPrintable(pOther->objectName()));
+        }
+        QCOMPARE(pInfo->BirthEdit()->displayFormat(), QStringLiteral("yyyy/MM/dd"));
+        // The ID type's box as dark as the name field beside it.
+        auto meanLightness = [](QWidget* pWidget) {
+            const QImage img = shot_test::ScreenOf(pWidget);
+            qint64 sum = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    sum += img.pixelColor(x, y).lightness();
+            return int(sum / qMax(1, img.width() * img.height()));
+        };
+        QLineEdit* pName = pInfo->findChild<QLineEdit*>(QStringLiteral("oName"));
+        QVERIFY(pName);
+        const int combo = meanLightness(pInfo->IdTypeCombo()), name = meanLightness(pName);
+        QVERIFY2(qAbs(combo - name) < 40, qPrintable(QStringLiteral("%1 %2").arg(combo).arg(name)));
+        dlg.reject();
+    }
+    QVERIFY(LoadTranslator(QStringLiteral("Eng")));
 }
 
 // Alarms that arrive after the search are not written: the export holds the

@@ -159,7 +159,7 @@ void tst_MixDetectionLiveForm::rowZeroNewestFirst()
     QCOMPARE(m_pForm->Table()->rowCount(), 2);
     QCOMPARE(m_pForm->Table()->columnCount(), 5);
     QCOMPARE(m_pForm->Table()->rowHeight(0), 155);
-    QCOMPARE(m_pForm->Table()->columnWidth(0), 240);
+    QCOMPARE(m_pForm->Table()->columnWidth(0), 340);
     auto* pCard = qobject_cast<MixDetectionLiveFormInfo*>(m_pForm->Table()->cellWidget(0, 0));
     QVERIFY(pCard);
     QCOMPARE(pCard->Value(5)->text(), QStringLiteral("Electric Scooter"));

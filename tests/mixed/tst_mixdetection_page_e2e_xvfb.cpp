@@ -41,6 +41,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -195,6 +196,27 @@ void tst_MixDetectionPageE2e::twoCamerasPlayAndCardsArrive()
     QVERIFY(bEveryKind);
     QTest::qWait(800);
     Shot(QStringLiteral("mix_1_live_tab.png"));
+    // No caption or value of a card is cut: each label has the width its
+    // text needs and lies inside its card.
+    int checked = 0;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < pTable->columnCount(); ++col) {
+            auto* pCard = qobject_cast<MixDetectionLiveFormInfo*>(pTable->cellWidget(row, col));
+            if (!pCard)
+                continue;
+            for (QLabel* pLabel : pCard->findChildren<QLabel*>()) {
+                if (!pLabel->isVisible() || pLabel->text().isEmpty())
+                    continue;
+                const int need = pLabel->fontMetrics().horizontalAdvance(pLabel->text());
+                QVERIFY2(pLabel->contentsRect().width() >= need,
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(pLabel->text()).arg(pLabel->width()).arg(need)));
+                QVERIFY2(pCard->rect().contains(QRect(pLabel->mapTo(pCard, QPoint(0, 0)), pLabel->size())),
+                         qPrintable(pLabel->text()));
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked >= 12);
 }
 
 void tst_MixDetectionPageE2e::detailsOfEveryKindAndStepping()

@@ -1,0 +1,96 @@
+// The face and vehicle dialogs that open over the library and live pages
+// of the running program stand out of the page: an edge lighter than both
+// the page around them and their own inside, on all four sides.
+//
+//   xvfb-run -a build/tests/bin/tests_face tst_face_dialogframes_e2e_xvfb
+
+#include "app/frame.h"
+#include "app/login_dlg.h"
+
+#include "face/face_form.h"
+#include "face/lib/face_batchadddlg.h"
+#include "face/lib/face_importdlg.h"
+#include "face/live/face_livesnapdetail.h"
+#include "vehicle/lib/vehicle_importdlg.h"
+#include "widgets/module_btn.h"
+
+#include "tests/app/app_test_env.h"
+#include "tests/app/dialog_login.h"
+#include "tests/shot_util.h"
+
+#include <QScreen>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using MakeDialog = std::function<QDialog*(QWidget*)>;
+Q_DECLARE_METATYPE(MakeDialog)
+
+class tst_FaceDialogFramesE2e : public QObject, private app_test::ProgramTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("needs a real X server (xvfb-run)");
+        QVERIFY(StartProgram());
+        QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+        Frame* pFrame = m_pDlg->GetFrame();
+        pFrame->move(pFrame->screen()->availableGeometry().topLeft());
+        pFrame->resize(pFrame->screen()->availableGeometry().size());
+        QVERIFY(app_test::OpenFromHome<FaceForm>(pFrame, PAGE_BTN_FACE, TAB_PAGE_FACE));
+    }
+    void cleanupTestCase() { EndProgram(); }
+
+    void edgeStandsOut_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::newRow("Batch Add") << MakeDialog([](QWidget* p) { return new FaceBatchAdddlg(2147483650LL, p); });
+        QTest::newRow("Import Data") << MakeDialog([](QWidget* p) { return new FaceImportDlg(2147483650LL, p); });
+        QTest::newRow("Snapshot Details") << MakeDialog([](QWidget* p) { return new FaceLiveSnapDetail(p); });
+        QTest::newRow("vehicle Import Data") << MakeDialog([](QWidget* p) { return new VehicleImportDlg(4, p); });
+    }
+    void edgeStandsOut()
+    {
+        QFETCH(MakeDialog, make);
+        Frame* pFrame = m_pDlg->GetFrame();
+        std::unique_ptr<QDialog> pDlg(make(pFrame));
+        pDlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pDlg.get()));
+        // Inside the screen with room around it.
+        const QRect screen = pDlg->screen()->geometry();
+        pDlg->move(screen.center() - QPoint(pDlg->width() / 2, pDlg->height() / 2));
+        QTRY_VERIFY(screen.adjusted(4, 4, -4, -4).contains(pDlg->frameGeometry()));
+        QTest::qWait(300);
+        const QRect g = pDlg->geometry();
+        const QImage shot = pDlg->screen()->grabWindow(0, g.left() - 3, g.top() - 3, g.width() + 6, g.height() + 6)
+                                .toImage();
+        // Edge pixel, the page 2 px outside and the dialog 3 px inside, on
+        // each side at mid length (the title bar's side rows aside).
+        struct Probe
+        {
+            QPoint edge, outside, inside;
+        };
+        const int w = g.width(), h = g.height();
+        const QList<Probe> probes{
+            {{3 + w / 2, 3 + h - 1}, {3 + w / 2, 3 + h + 1}, {3 + w / 2, 3 + h - 4}},       // bottom
+            {{3, 3 + h * 2 / 3}, {1, 3 + h * 2 / 3}, {6, 3 + h * 2 / 3}},                   // left
+            {{3 + w - 1, 3 + h * 2 / 3}, {3 + w + 1, 3 + h * 2 / 3}, {3 + w - 4, 3 + h * 2 / 3}},   // right
+            {{3 + w / 2, 3}, {3 + w / 2, 1}, {3 + w / 2, 6}},                               // top
+        };
+        for (const Probe& pr : probes) {
+            const int edge = shot.pixelColor(pr.edge).lightness();
+            const int outside = shot.pixelColor(pr.outside).lightness();
+            const int inside = shot.pixelColor(pr.inside).lightness();
+            QVERIFY2(edge >= outside + 25 && edge >= inside + 25,
+                     qPrintable(QStringLiteral("%1 %2 %3").arg(outside).arg(edge).arg(inside)));
+        }
+        Shot(pDlg.get(), QStringLiteral("frame_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+        pDlg->reject();
+    }
+};
+
+QTEST_MAIN(tst_FaceDialogFramesE2e)
+#include "tst_face_dialogframes_e2e_xvfb.moc"
