@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
@@ -25,6 +26,10 @@ cv::CascadeClassifier* classifier()
     thread_local bool tried = false;
     if (!tried) {
         tried = true;
+        // Small pictures, one at a time per thread: OpenCV's own threads cost
+        // more than they bring.
+        static std::once_flag single;
+        std::call_once(single, [] { cv::setNumThreads(1); });
         if (!cascade.load(WC_FACE_CASCADE)) {
             static std::once_flag logged;
             std::call_once(logged, [] { qWarning("Face cascade %s not loaded", WC_FACE_CASCADE); });

@@ -274,7 +274,8 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     double quick = 0;
     if (seeded && reducedVariance(jpeg, kFlatSide, width, height, quick)
         && (quick < kFlatVariance * 0.375 || quick >= kFlatVariance * 2.5)) {
-        if (quick < kFlatVariance || !FaceDetector::FindsInJpeg(jpeg))
+        // A portrait sealed by its renderer had its face found there.
+        if (quick < kFlatVariance || (!FacePortrait::Sealed(jpeg) && !FaceDetector::FindsInJpeg(jpeg)))
             return 2135;
         out = OfGenerated(id, r);
         if (generated)
@@ -326,7 +327,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     }
     const double n = double(grey.width()) * grey.height();
     const double variance = sum2 / n - (sum / n) * (sum / n);
-    if (variance < kFlatVariance || !FaceDetector::Finds(image))
+    if (variance < kFlatVariance || (!(seeded && FacePortrait::Sealed(jpeg)) && !FaceDetector::Finds(image)))
         return 2135;
     if (seeded) {
         out = OfGenerated(id, r);

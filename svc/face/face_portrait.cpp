@@ -4,6 +4,7 @@
 #include "face_rng.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -246,6 +247,37 @@ QByteArray CommentText(quint64 identity, quint64 rendering)
     return QByteArray("wcface:v1;id=") + QByteArray::number(identity) + ";r=" + QByteArray::number(rendering);
 }
 
+namespace {
+
+QByteArray sealOf(quint64 identity, quint64 rendering, const QByteArray& bytes)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData("wcface-seal:v1;");
+    hash.addData(CommentText(identity, rendering));
+    hash.addData(bytes);
+    return hash.result().left(12).toHex();
+}
+
+} // namespace
+
+bool Sealed(const QByteArray& jpeg)
+{
+    const auto byte = [&](int i) { return static_cast<uchar>(jpeg.at(i)); };
+    if (jpeg.size() < 6 || byte(0) != 0xff || byte(1) != 0xd8 || byte(2) != 0xff || byte(3) != 0xfe)
+        return false;
+    const int len = (byte(4) << 8) | byte(5);
+    if (len < 2 || 4 + len > jpeg.size())
+        return false;
+    const QByteArray text = jpeg.mid(6, len - 2);
+    const int at = text.indexOf(";s=");
+    if (!text.startsWith("wcface:v1;") || at < 0)
+        return false;
+    quint64 identity = 0, rendering = 0;
+    if (!ReadComment(jpeg, identity, rendering))
+        return false;
+    return text.mid(at + 3) == sealOf(identity, rendering, jpeg.left(2) + jpeg.mid(4 + len));
+}
+
 QByteArray WithComment(const QByteArray& jpeg, const QByteArray& comment)
 {
     if (jpeg.size() < 2 || comment.size() > 65000)
@@ -300,7 +332,7 @@ bool ReadComment(const QByteArray& jpeg, quint64& identity, quint64& rendering)
 namespace {
 
 // Tries at a portrait the face detector finds.
-constexpr int kAttempts = 10;
+constexpr int kAttempts = 14;
 
 // One try at a portrait: its pose, light, background and noise come from
 // the rendering seed and the attempt.
@@ -369,9 +401,10 @@ QByteArray Render(quint64 identity, quint64 rendering, int gender)
 {
     const Face f = faceOf(identity, gender);
     QByteArray bytes;
+    bool found = false;
     // A picture without a detectable face is never a portrait: another pose
     // and light are drawn (the same every time for the same seeds).
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && !found; ++attempt) {
         // Later tries light the face from the front, then leave the glasses
         // off and show light hair in shadow.
         Face g = f;
@@ -387,10 +420,13 @@ QByteArray Render(quint64 identity, quint64 rendering, int gender)
             g.beard = 0;
         }
         bytes = renderOnce(g, identity, rendering, attempt);
-        if (FaceDetector::FindsInJpeg(bytes))
-            break;
+        found = FaceDetector::FindsInJpeg(bytes);
     }
-    return WithComment(bytes, CommentText(identity, rendering));
+    // Sealed when its face was found: the face check need not look again.
+    QByteArray comment = CommentText(identity, rendering);
+    if (found)
+        comment += ";s=" + sealOf(identity, rendering, bytes);
+    return WithComment(bytes, comment);
 }
 
 } // namespace FacePortrait

@@ -64,6 +64,17 @@ private slots:
             p.drawImage(QRect(200, 40, 300, 370), QImage::fromData(FacePortrait::Render(31, 4, 1)));
         }
         QTest::newRow("face large in a landscape") << face_pictures::encoded(large) << 0;
+        // A portrait's seal on other bytes seals nothing.
+        {
+            const QByteArray portrait = FacePortrait::Render(31, 4, 1);
+            const int len = (uchar(portrait[4]) << 8) | uchar(portrait[5]);
+            const QByteArray comment = portrait.mid(6, len - 2);
+            QVERIFY(comment.contains(";s="));
+            QVERIFY(FacePortrait::Sealed(portrait));
+            const QByteArray forged = FacePortrait::WithComment(face_pictures::encoded(face_pictures::gradient(300, 370)), comment);
+            QVERIFY(!FacePortrait::Sealed(forged));
+            QTest::newRow("gradient with a portrait's sealed comment") << forged << int(SVC_ERR_NO_FACE);
+        }
         QTest::newRow("damaged portrait")
             << FacePortrait::Render(31, 4, 1).left(FacePortrait::Render(31, 4, 1).size() * 2 / 3)
             << int(SVC_ERR_PICTURE_LOAD);
