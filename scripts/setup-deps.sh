@@ -13,6 +13,7 @@ PACKAGES=(
   ccache xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
   libsodium-dev libquazip1-qt5-dev libxss-dev libx11-dev libsqlite3-dev
   libssl-dev libjpeg62-turbo-dev libxtst-dev qttranslations5-l10n
+  libopencv-objdetect-dev libopencv-imgproc-dev opencv-data
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "face_feature.h"
 
+#include "face_detector.h"
 #include "face_portrait.h"
 #include "face_rng.h"
 #include "svc/core/picturegate.h"
@@ -273,7 +274,8 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     double quick = 0;
     if (seeded && reducedVariance(jpeg, kFlatSide, width, height, quick)
         && (quick < kFlatVariance * 0.375 || quick >= kFlatVariance * 2.5)) {
-        if (quick < kFlatVariance)
+        // A portrait sealed by its renderer had its face found there.
+        if (quick < kFlatVariance || (!FacePortrait::Sealed(jpeg) && !FaceDetector::FindsInJpeg(jpeg)))
             return 2135;
         out = OfGenerated(id, r);
         if (generated)
@@ -302,11 +304,11 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     static const CPictureGate::Kind kind{{"jpeg"}, QSize(kMaxWidth, kMaxHeight), 2127, 2144, 2100};
     if (const int rc = CPictureGate::Check(jpeg, kind))
         return rc;
-    // For the flat check of a portrait the decoder's own downscaling is
-    // enough.
+    // For the flat check and the face detector of a portrait the decoder's
+    // own downscaling is enough.
     const bool reduced = seeded && size.width() >= kFlatSide && size.height() >= kFlatSide;
     if (reduced)
-        reader.setScaledSize(QSize(kFlatSide, kFlatSide));
+        reader.setScaledSize(size.scaled(FaceDetector::kSide, FaceDetector::kSide, Qt::KeepAspectRatio));
     const QImage image = reader.read();
     if (image.isNull())
         return 2100;
@@ -325,7 +327,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     }
     const double n = double(grey.width()) * grey.height();
     const double variance = sum2 / n - (sum / n) * (sum / n);
-    if (variance < kFlatVariance)
+    if (variance < kFlatVariance || (!(seeded && FacePortrait::Sealed(jpeg)) && !FaceDetector::Finds(image)))
         return 2135;
     if (seeded) {
         out = OfGenerated(id, r);

@@ -1,8 +1,10 @@
 #include "face_portrait.h"
 
+#include "face_detector.h"
 #include "face_rng.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -144,22 +146,33 @@ void drawFace(QPainter& p, const Face& f)
         p.drawEllipse(QPointF(-hw * 0.9, -hh * 0.3), 5, 14);
         p.drawEllipse(QPointF(hw * 0.9, -hh * 0.3), 5, 14);
     }
-    // Eyes.
+    // Eyes, in the shadow of their sockets (as in a photograph, the eyes
+    // are the darkest band of a face: face detectors look for it).
     const double ex = hw * f.eyeGap * 2.2, ey = -hh * 0.08;
     for (int side : {-1, 1}) {
         const QPointF c(side * ex / 2 * 1.2, ey);
-        p.setBrush(Qt::white);
+        QRadialGradient socket(c + QPointF(0, -3), 26 * f.eyeSize);
+        socket.setColorAt(0, shade(f.skin, 0.4));
+        socket.setColorAt(0.6, shade(f.skin, 0.55));
+        socket.setColorAt(1, f.skin);
+        p.setBrush(socket);
+        p.drawEllipse(c + QPointF(0, -3), 26 * f.eyeSize, 17 * f.eyeSize);
+    }
+    for (int side : {-1, 1}) {
+        const QPointF c(side * ex / 2 * 1.2, ey);
+        p.setBrush(QColor(220, 214, 206));
         p.drawEllipse(c, 13 * f.eyeSize, 7 * f.eyeSize);
-        p.setBrush(f.iris);
-        p.drawEllipse(c, 6 * f.eyeSize, 6 * f.eyeSize);
+        p.setBrush(shade(f.iris, 0.7));
+        p.drawEllipse(c, 7 * f.eyeSize, 7 * f.eyeSize);
         p.setBrush(QColor(15, 10, 10));
         p.drawEllipse(c, 2.6 * f.eyeSize, 2.6 * f.eyeSize);
         // Brows.
         p.save();
         p.translate(c + QPointF(0, -16 * f.eyeSize));
         p.rotate(side * f.browTilt);
-        p.setBrush(shade(f.hair, 0.85));
-        p.drawRoundedRect(QRectF(-15, -f.browThick / 2, 30, f.browThick), 3, 3);
+        // Brows darker than the skin whatever the hair.
+        p.setBrush(shade(f.hair.lightness() > 90 ? QColor(70, 52, 40) : f.hair, 0.7));
+        p.drawRoundedRect(QRectF(-17, -f.browThick / 2 - 1, 34, f.browThick + 2), 3, 3);
         p.restore();
     }
     // Glasses.
@@ -183,6 +196,9 @@ void drawFace(QPainter& p, const Face& f)
     nose.quadTo(nw * 0.4, ey + nl * 0.7, 2, ey + 6);
     p.setBrush(shade(f.skin, 0.86));
     p.drawPath(nose);
+    // The shadow under the nose.
+    p.setBrush(shade(f.skin, 0.6));
+    p.drawEllipse(QPointF(0, ey + nl + 2), nw * 1.1, 4);
     // Moustache.
     const double my = ey + nl + 20;
     if (f.beard >= 1) {
@@ -193,9 +209,9 @@ void drawFace(QPainter& p, const Face& f)
     QPainterPath mouth;
     const double mw = 22 * f.mouthW;
     mouth.moveTo(-mw, my);
-    mouth.quadTo(0, my - 4 * f.lips, mw, my);
-    mouth.quadTo(0, my + 9 * f.lips, -mw, my);
-    p.setBrush(f.male ? QColor(170, 90, 85) : QColor(190, 60, 75));
+    mouth.quadTo(0, my - 6 * f.lips, mw, my);
+    mouth.quadTo(0, my + 12 * f.lips, -mw, my);
+    p.setBrush(f.male ? QColor(120, 55, 52) : QColor(150, 40, 55));
     p.drawPath(mouth);
 }
 
@@ -229,6 +245,37 @@ void blur(QImage& img, int passes)
 QByteArray CommentText(quint64 identity, quint64 rendering)
 {
     return QByteArray("wcface:v1;id=") + QByteArray::number(identity) + ";r=" + QByteArray::number(rendering);
+}
+
+namespace {
+
+QByteArray sealOf(quint64 identity, quint64 rendering, const QByteArray& bytes)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData("wcface-seal:v1;");
+    hash.addData(CommentText(identity, rendering));
+    hash.addData(bytes);
+    return hash.result().left(12).toHex();
+}
+
+} // namespace
+
+bool Sealed(const QByteArray& jpeg)
+{
+    const auto byte = [&](int i) { return static_cast<uchar>(jpeg.at(i)); };
+    if (jpeg.size() < 6 || byte(0) != 0xff || byte(1) != 0xd8 || byte(2) != 0xff || byte(3) != 0xfe)
+        return false;
+    const int len = (byte(4) << 8) | byte(5);
+    if (len < 2 || 4 + len > jpeg.size())
+        return false;
+    const QByteArray text = jpeg.mid(6, len - 2);
+    const int at = text.indexOf(";s=");
+    if (!text.startsWith("wcface:v1;") || at < 0)
+        return false;
+    quint64 identity = 0, rendering = 0;
+    if (!ReadComment(jpeg, identity, rendering))
+        return false;
+    return text.mid(at + 3) == sealOf(identity, rendering, jpeg.left(2) + jpeg.mid(4 + len));
 }
 
 QByteArray WithComment(const QByteArray& jpeg, const QByteArray& comment)
@@ -282,12 +329,21 @@ bool ReadComment(const QByteArray& jpeg, quint64& identity, quint64& rendering)
     return false;
 }
 
-QByteArray Render(quint64 identity, quint64 rendering, int gender)
+namespace {
+
+// Tries at a portrait the face detector finds.
+constexpr int kAttempts = 14;
+
+// One try at a portrait: its pose, light, background and noise come from
+// the rendering seed and the attempt.
+QByteArray renderOnce(const Face& f, quint64 identity, quint64 rendering, int attempt)
 {
-    const Face f = faceOf(identity, gender);
-    Rng r(rendering ^ 0x72656e6465722121ull ^ (identity * 0x2545f4914f6cdd1dull));
+    Rng r(rendering ^ 0x72656e6465722121ull ^ (identity * 0x2545f4914f6cdd1dull)
+          ^ (quint64(attempt) * 0x9e3779b97f4a7c15ull));
     const bool live = rendering & kLiveRendering;
-    const double spread = live ? 1.0 : 0.6;
+    // The last try faces the camera squarely, sharp.
+    const bool square = attempt == kAttempts - 1;
+    const double spread = square ? 0.0 : live ? 1.0 : 0.6;
     const double turn = r.Range(-8, 8) * spread;
     const double scale = 1.0 + r.Range(-0.1, 0.1) * spread;
     const double dx = r.Range(-0.1, 0.1) * spread * kWidth * 0.5;
@@ -296,7 +352,7 @@ QByteArray Render(quint64 identity, quint64 rendering, int gender)
     const double lightStrength = r.Range(0.05, 0.3) * (live ? 1.4 : 1.0);
     const int bgTone = static_cast<int>(r.Range(150, 235));
     const QColor bg = QColor::fromHsv(r.Pick(360), static_cast<int>(r.Range(10, 60)), bgTone);
-    const int blurPasses = r.Chance(live ? 0.6 : 0.3) ? 1 + (live ? r.Pick(2) : 0) : 0;
+    const int blurPasses = r.Chance(live ? 0.6 : 0.3) && !square ? 1 + (live ? r.Pick(2) : 0) : 0;
     const double noise = r.Range(9, live ? 16 : 13);
     const int quality = 75 + r.Pick(18);
 
@@ -336,7 +392,41 @@ QByteArray Render(quint64 identity, quint64 rendering, int gender)
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "JPG", quality);
     buffer.close();
-    return WithComment(bytes, CommentText(identity, rendering));
+    return bytes;
+}
+
+} // namespace
+
+QByteArray Render(quint64 identity, quint64 rendering, int gender)
+{
+    const Face f = faceOf(identity, gender);
+    QByteArray bytes;
+    bool found = false;
+    // A picture without a detectable face is never a portrait: another pose
+    // and light are drawn (the same every time for the same seeds).
+    for (int attempt = 0; attempt < kAttempts && !found; ++attempt) {
+        // Later tries light the face from the front, then leave the glasses
+        // off and show light hair in shadow.
+        Face g = f;
+        if (attempt >= kAttempts / 2)
+            g.skin = shade(f.skin, 1.0 + 0.12 * (attempt - kAttempts / 2 + 1));
+        if (attempt >= kAttempts - 3) {
+            g.glasses = false;
+            if (f.hair.lightness() > 110)
+                g.hair = shade(f.hair, 0.55);
+        }
+        if (attempt == kAttempts - 1) {
+            g.hairStyle = 0;
+            g.beard = 0;
+        }
+        bytes = renderOnce(g, identity, rendering, attempt);
+        found = FaceDetector::FindsInJpeg(bytes);
+    }
+    // Sealed when its face was found: the face check need not look again.
+    QByteArray comment = CommentText(identity, rendering);
+    if (found)
+        comment += ";s=" + sealOf(identity, rendering, bytes);
+    return WithComment(bytes, comment);
 }
 
 } // namespace FacePortrait

@@ -29,4 +29,10 @@ bool ReadComment(const QByteArray& jpeg, quint64& identity, quint64& rendering);
 // Puts a comment segment right after the start of a JPEG stream.
 QByteArray WithComment(const QByteArray& jpeg, const QByteArray& comment);
 
+// True when the JPEG is a portrait as Render made it, whose face the
+// detector found: its comment right after the start carries a digest
+// (";s=") of its seeds and of the bytes without the comment. Any other
+// picture, and a portrait changed by one byte, is false.
+bool Sealed(const QByteArray& jpeg);
+
 } // namespace FacePortrait

@@ -1,5 +1,6 @@
 #include "facetaskstore.h"
 
+#include "face_detector.h"
 #include "face_rng.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -43,6 +44,7 @@ struct Item
     qint64 dev = 0;
     std::string name;
     bool poor = false;
+    bool faceless = false;      // a photo of the user's in which no face is found
     bool withdraw = false;
 };
 
@@ -86,16 +88,20 @@ bool taskMembers(QSqlDatabase& db, const CFaceTaskInfo& task, std::vector<Item>&
     QString sql;
     QVariantList values;
     if (task.m_lLibId == 1) {
-        sql = QStringLiteral("SELECT m.id, m.name, m.poor_picture FROM face_members m ORDER BY m.id");
+        sql = QStringLiteral("SELECT m.id, m.name, m.poor_picture, %1 FROM face_members m ORDER BY m.id");
     } else if (task.m_lLibId > 0) {
-        sql = QStringLiteral("SELECT m.id, m.name, m.poor_picture FROM face_lib_members l"
+        sql = QStringLiteral("SELECT m.id, m.name, m.poor_picture, %1 FROM face_lib_members l"
                              " JOIN face_members m ON m.id = l.member_id WHERE l.lib_id = ? ORDER BY m.id");
         values << task.m_lLibId;
     } else {
-        sql = QStringLiteral("SELECT m.id, m.name, m.poor_picture FROM face_task_faces f"
+        sql = QStringLiteral("SELECT m.id, m.name, m.poor_picture, %1 FROM face_task_faces f"
                              " JOIN face_members m ON m.id = f.member_id WHERE f.task_id = ? ORDER BY m.id");
         values << task.m_lTaskId;
     }
+    // A generated portrait is drawn so that the detector finds its face;
+    // a photo of the user's (stored before the check, perhaps) is looked at.
+    sql = sql.arg(QStringLiteral("(SELECT p.data FROM face_pictures p WHERE p.id = m.pic_id"
+                                 " AND COALESCE(p.identity, 0) = 0)"));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!run(db, q, sql, values, __LINE__, "face task members"))
@@ -105,6 +111,8 @@ bool taskMembers(QSqlDatabase& db, const CFaceTaskInfo& task, std::vector<Item>&
         item.member = q.value(0).toLongLong();
         item.name = q.value(1).toString().toStdString();
         item.poor = q.value(2).toInt() != 0;
+        const QByteArray photo = q.value(3).toByteArray();
+        item.faceless = !photo.isEmpty() && !FaceDetector::FindsInJpeg(photo);
         out.push_back(item);
     }
     return true;
@@ -530,6 +538,8 @@ int applyItems(CStore& store, qint64 taskId, const std::vector<Item>& items,
                 status = 1;
             } else if (!dev.online) {
                 result = SVC_ERR_CAMERA_OFFLINE;
+            } else if (item.faceless) {
+                result = SVC_ERR_NO_FACE;
             } else if (item.poor) {
                 result = SVC_ERR_LOW_QUALITY;
             } else if (dev.used + 1 > dev.max) {

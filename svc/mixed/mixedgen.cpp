@@ -93,19 +93,15 @@ QByteArray jpeg(const QImage& img)
     return out;
 }
 
-// About 3 % of the pictures are empty, 1 % do not decode.
-enum class Fate { Drawn, Empty, Broken };
+// About 3 % of the pictures are missing (the device sent none); every
+// other is a whole JPEG.
+enum class Fate { Drawn, Empty };
 Fate fateOf(quint64 seed)
 {
     if (seed == 0)
         return Fate::Empty;
     const quint64 r = CFaceRng::Mix(seed ^ 0x5eedf00dull) % 100;
-    return r < 3 ? Fate::Empty : r < 4 ? Fate::Broken : Fate::Drawn;
-}
-
-QByteArray broken()
-{
-    return QByteArray::fromHex("ffd8ffe000104a4649460001") + QByteArray(48, '\x5a');
+    return r < 3 ? Fate::Empty : Fate::Drawn;
 }
 
 // The size of a picture of about w x h, its aspect ratio varied.
@@ -444,7 +440,6 @@ QByteArray FacePicture(int gender, int ageGroup, int glasses, int hair, quint64 
 {
     switch (fateOf(seed)) {
     case Fate::Empty: return {};
-    case Fate::Broken: return broken();
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
@@ -469,7 +464,6 @@ QByteArray PersonPicture(const PersonAttr& a, quint64 seed)
 {
     switch (fateOf(seed)) {
     case Fate::Empty: return {};
-    case Fate::Broken: return broken();
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
@@ -485,7 +479,6 @@ QByteArray NonMotorPicture(int type, const QList<PersonAttr>& riders, quint64 se
 {
     switch (fateOf(seed)) {
     case Fate::Empty: return {};
-    case Fate::Broken: return broken();
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
@@ -502,7 +495,6 @@ QByteArray VehiclePicture(int vehicleType, int vehicleColor, const QString& plat
 {
     switch (fateOf(seed)) {
     case Fate::Empty: return {};
-    case Fate::Broken: return broken();
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
@@ -524,7 +516,6 @@ QByteArray PlatePicture(const QString& plate, int plateColor, quint64 seed)
         return {};
     switch (fateOf(seed)) {
     case Fate::Empty: return {};
-    case Fate::Broken: return broken();
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);

@@ -1,5 +1,7 @@
 #include "facerecordsearch.h"
 
+#include "face_scene.h"
+
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/face/face_portrait.h"
@@ -190,7 +192,7 @@ int FaceRecordSearch::Run(CStore& store, const CAlarmQueryCond& cond, tagFaceRec
                                               " member_id, identity, rendering, gender, face_left, face_top,"
                                               " face_right, face_bottom, face_empty, alarm_source, name,"
                                               " member_gender, birthday, country, province, city, id_no,"
-                                              " custom_values FROM face_records")
+                                              " custom_values, scene_seed FROM face_records")
                                    + filter.strWhere
                                    + QStringLiteral(" ORDER BY rec_time DESC, id DESC LIMIT ? OFFSET ?"),
                                values))
@@ -225,6 +227,11 @@ int FaceRecordSearch::Run(CStore& store, const CAlarmQueryCond& cond, tagFaceRec
         if (!faceEmpty) {
             rec.oFacePic.strFileName = QStringLiteral("face_%1.jpg").arg(rec.lId);
             rec.oFacePic.baData = facePicture(identity, rendering, portraitGender);
+        } else {
+            // Without its cut-out the scene comes along, as with a live record.
+            rec.oScenePic.strFileName = QStringLiteral("scene_%1.jpg").arg(rec.lId);
+            rec.oScenePic.baData = FaceScene::Render(quint64(q.value(24).toLongLong()),
+                                                     facePicture(identity, rendering, portraitGender));
         }
         if (rec.nRecordType == CFaceRecordLogInfo::kMatch && rec.lMemberId > 0) {
             auto it = libPics.find(rec.lMemberId);

@@ -2,6 +2,7 @@
 // the member limits.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/face/face_pictures.h"
 #include "tests/svc/face/face_test_util.h"
 
 #include "svc/face/face_feature.h"
@@ -29,6 +30,15 @@ QByteArray encode(const QImage& image, const char* format, int quality = 85)
     return bytes;
 }
 
+// A generated portrait over the middle of a picture of w x h, 80 % of its height.
+void drawFace(QPainter& p, int w, int h)
+{
+    const QImage face = QImage::fromData(FacePortrait::Render(31, 4, 1));
+    const QSize size = face.size().scaled(QSize(w, h * 4 / 5), Qt::KeepAspectRatio);
+    p.drawImage(QRect(QPoint((w - size.width()) / 2, (h - size.height()) / 2), size), face);
+}
+
+// A photo: a gradient with a face in the middle.
 QImage gradient(int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -37,8 +47,7 @@ QImage gradient(int w, int h)
     g.setColorAt(0, Qt::darkBlue);
     g.setColorAt(1, Qt::yellow);
     p.fillRect(image.rect(), g);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRect(w / 4, h / 4, w / 2, h / 2));
+    drawFace(p, w, h);
     return image;
 }
 
@@ -54,6 +63,15 @@ QImage noise(int w, int h, int amplitude, int base = 128)
             line[i] = qRgb(v, (v * 7) % 256, 255 - v);
         }
     }
+    return image;
+}
+
+// Noise with a face in the middle.
+QImage noisyFace(int w, int h)
+{
+    QImage image = noise(w, h, 40);
+    QPainter p(&image);
+    drawFace(p, w, h);
     return image;
 }
 
@@ -151,26 +169,32 @@ private slots:
         // otherwise than the full one.
         QTest::newRow("faint shape 10, portrait comment")
             << FacePortrait::WithComment(encode(faintShape(300, 370, 10), "JPG"), comment) << 2135;
+        // Past the flat check these show no face: refused all the same.
         QTest::newRow("faint shape 12, portrait comment")
-            << FacePortrait::WithComment(encode(faintShape(300, 370, 12), "JPG"), comment) << 0;
+            << FacePortrait::WithComment(encode(faintShape(300, 370, 12), "JPG"), comment) << 2135;
         QTest::newRow("noise 12, portrait comment")
             << FacePortrait::WithComment(encode(noise(300, 370, 12), "JPG"), comment) << 2135;
         QTest::newRow("noise 14, portrait comment")
-            << FacePortrait::WithComment(encode(noise(300, 370, 14), "JPG"), comment) << 0;
+            << FacePortrait::WithComment(encode(noise(300, 370, 14), "JPG"), comment) << 2135;
         QTest::newRow("red and green of one grey, portrait comment")
             << FacePortrait::WithComment(encode(redGreen(300, 370), "JPG"), comment) << 2135;
         QTest::newRow("grey JPEG, portrait comment")
             << FacePortrait::WithComment(
-                   encode(noise(300, 370, 40).convertToFormat(QImage::Format_Grayscale8), "JPG"), comment)
+                   encode(noisyFace(300, 370).convertToFormat(QImage::Format_Grayscale8), "JPG"), comment)
             << 0;
         QTest::newRow("64 x 64, portrait comment")
-            << FacePortrait::WithComment(encode(faintShape(64, 64, 40), "JPG"), comment) << 0;
+            << FacePortrait::WithComment(encode(faintShape(64, 64, 40), "JPG"), comment) << 2135;
         // Half a portrait does not decode whole: refused.
         QTest::newRow("portrait cut in its data") << portrait.left(portrait.size() / 2) << 2100;
         QByteArray marker = portrait;
         marker[marker.size() / 2] = char(0xff);
         marker[marker.size() / 2 + 1] = char(0xc0);
         QTest::newRow("portrait with a frame marker in its data") << marker << 2100;
+        // Not flat, yet no face: the detector refuses them.
+        QTest::newRow("sky-to-green gradient") << face_pictures::encoded(face_pictures::gradient(640, 480)) << 2135;
+        QTest::newRow("landscape photo") << face_pictures::encoded(face_pictures::landscape(1280, 720)) << 2135;
+        QTest::newRow("gradient with a portrait comment")
+            << FacePortrait::WithComment(face_pictures::encoded(face_pictures::gradient(300, 370)), comment) << 2135;
     }
 
     // What is stored of a picture: the SHA-256 of its bytes, and the vector
@@ -181,7 +205,7 @@ private slots:
         QTest::addColumn<bool>("seeded");
         QTest::newRow("generated portrait") << FacePortrait::Render(31, 4, 1) << true;
         QTest::newRow("drawn photo") << encode(gradient(640, 480), "JPG") << false;
-        QTest::newRow("noisy photo") << encode(noise(300, 370, 40), "JPG") << false;
+        QTest::newRow("noisy photo") << encode(noisyFace(300, 370), "JPG") << false;
         QTest::newRow("drawn photo, portrait comment")
             << FacePortrait::WithComment(encode(gradient(640, 480), "JPG"), FacePortrait::CommentText(31, 4)) << true;
     }

@@ -4,6 +4,7 @@
 
 #include "tests/svc/notices_fixture.h"
 #include "tests/svc/face/face_test_util.h"
+#include "tests/svc/face/face_pictures.h"
 #include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
@@ -288,6 +289,26 @@ private slots:
         QCOMPARE(full.front().m_lDevId, kChaoyang);     // the task's device order
         QCOMPARE(full.back().m_listResult.front().lId, Member(2));
         QVERIFY(!full.back().m_listResult.front().strName.empty());
+    }
+
+    // A photo stored without a face (before the check looked for one) is
+    // never deployed: the member's result says why.
+    void facelessPhotoNotDeployed()
+    {
+        m_svc->CleanupService();
+        const QByteArray sky = face_pictures::encoded(face_pictures::gradient(640, 480));
+        QVERIFY(RunOnStore(m_dir->path() + QStringLiteral("/wallclient.db"),
+                           {QStringLiteral("UPDATE face_pictures SET data = X'%1', identity = NULL, rendering = NULL"
+                                           " WHERE id = (SELECT pic_id FROM face_members WHERE id = %2)")
+                                .arg(QString::fromLatin1(sky.toHex()))
+                                .arg(Member(3))}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        CFaceTaskInfo t = faceTask("Faces", {Member(2), Member(3)}, {kNvrA});
+        QCOMPARE(m_svc->FaceAddTaskInfo(t), 0);
+        QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
+        const auto r = results(m_svc);
+        QCOMPARE(r.at(kNvrA), (QList<int>{0, int(SVC_ERR_NO_FACE)}));
     }
 
     void switchOffWithdraws()

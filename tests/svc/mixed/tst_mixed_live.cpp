@@ -7,6 +7,7 @@
 #include "tests/svc/raw_store.h"
 
 #include "svc/mixed_testseam.h"
+#include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 
 #include <QImage>
@@ -429,7 +430,47 @@ private slots:
         QCOMPARE(file.baData.isEmpty(), rc != 0);
     }
 
-    // Pictures of a report decode (a few are empty or broken on purpose).
+    // Every picture of many reports is a whole JPEG or none at all (a
+    // missing one), never bytes that do not decode.
+    void reportPicturesWhole()
+    {
+        static const CPictureGate::Kind kind{{"jpeg"}, CPictureGate::Largest(), 1, 2, 3};
+        int whole = 0, missing = 0;
+        QStringList bad;
+        const auto check = [&](const QByteArray& data, const char* what, quint64 n) {
+            if (data.isEmpty()) {
+                ++missing;
+                return;
+            }
+            if (CPictureGate::Check(data, kind) == 0)
+                ++whole;
+            else
+                bad << QStringLiteral("%1 of report %2").arg(QLatin1String(what)).arg(n);
+        };
+        for (quint64 n = 0; n < 400; ++n) {
+            CStructDataInfo r;
+            QCOMPARE(svc_test::MakeMixedReport(kRoof, n, r), 0);
+            for (const CStructFaceInfo& f : r.faces) {
+                check(f.facePicture, "face", n);
+                check(f.personPicture, "person", n);
+            }
+            for (const CStructPersonInfo& p : r.persons) {
+                check(p.facePicture, "face", n);
+                check(p.personPicture, "person", n);
+            }
+            for (const CStructNonMotorVehicleInfo& v : r.nonMotorVehicles)
+                check(v.nonMotorPicture, "rider", n);
+            for (const CStructVehicleInfo& v : r.vehicles) {
+                check(v.vehiclePicture, "vehicle", n);
+                check(v.platePicture, "plate", n);
+            }
+        }
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 5).join(QStringLiteral(", "))));
+        QVERIFY(whole > 400);
+        QVERIFY(missing < whole);
+    }
+
+    // Pictures of a report decode (a few are empty on purpose).
     void reportPictures()
     {
         int drawn = 0, missing = 0;

@@ -10,6 +10,7 @@
 #include "svc/recognition/face_resultplan.h"
 #include "svc/recognition/face_scene.h"
 #include "svc/recognition_testseam.h"
+#include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 
 #include <QBuffer>
@@ -233,6 +234,43 @@ private slots:
         std::list<qint64> left;
         QCOMPARE(m_svc->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, left), 0);
         QVERIFY(left.empty());
+    }
+
+    // Every record of many, live and searched back, carries a whole JPEG: its
+    // face, or (a record without its cut-out) its scene.
+    void recordsCarryWholePictures()
+    {
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, window(1)), 1);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kACorridor2F, window(2)), 1);
+        const int raised = svc_test::AdvanceFaceGenerator(20 * 60000);
+        QVERIFY(raised > 300);
+        QVERIFY(svc_test::WaitForEvents());
+        static const CPictureGate::Kind kind{{"jpeg"}, CPictureGate::Largest(), 1, 2, 3};
+        const auto whole = [](const CFaceRecordLogInfo& r) {
+            return CPictureGate::Check(r.oFacePic.baData, kind) == 0
+                   || CPictureGate::Check(r.oScenePic.baData, kind) == 0;
+        };
+        int live = 0, sceneOnly = 0;
+        for (const CFaceRecordLogInfo& r : m_rec.Records()) {
+            QVERIFY2(whole(r), qPrintable(QString::number(r.lId)));
+            sceneOnly += r.oFacePic.baData.isEmpty();
+            ++live;
+        }
+        QCOMPARE(live, raised);
+        QVERIFY2(sceneOnly > 0, "no record without its cut-out among them");
+        CAlarmQueryCond cond;
+        cond.nCount = 2000;
+        unsigned total = 0;
+        std::list<CFaceRecordLogInfo> found;
+        QCOMPARE(m_svc->FaceAlarmGetElement(cond, FACE_RECORD_PASS, total, found), 0);
+        QVERIFY(int(found.size()) >= raised);
+        int searchedSceneOnly = 0;
+        for (const CFaceRecordLogInfo& r : found) {
+            QVERIFY2(whole(r), qPrintable(QString::number(r.lId)));
+            searchedSceneOnly += r.oFacePic.baData.isEmpty();
+        }
+        QVERIFY(searchedSceneOnly >= sceneOnly);
     }
 
     // The same channel gives the same faces in the same order on every run.

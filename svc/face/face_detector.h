@@ -1,0 +1,22 @@
+#pragma once
+// Finds frontal faces in a picture with OpenCV's cascade of Haar features,
+// on the picture reduced to a small grey copy.
+
+#include <QImage>
+
+namespace FaceDetector {
+
+// The reduced copy's longer side.
+constexpr int kSide = 96;
+// A face narrower than this part of the picture's shorter side counts as none.
+constexpr double kMinFacePart = 0.2;
+
+// True when the picture (any size, any format) shows at least one face at
+// least kMinFacePart of its shorter side wide. False also when the cascade
+// cannot be loaded (the failure is logged once).
+bool Finds(const QImage& image);
+
+// The same for a JPEG, decoded by the decoder itself at the reduced size.
+bool FindsInJpeg(const QByteArray& jpeg);
+
+} // namespace FaceDetector
