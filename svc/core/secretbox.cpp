@@ -1,16 +1,23 @@
 #include "secretbox.h"
 
+#include "keyring.h"
+#include "privatefiles.h"
+#include "svcconfig.h"
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -85,25 +92,185 @@ bool writeAll(int fd, const unsigned char* data, size_t size)
     return true;
 }
 
+void wipe(std::string& s)
+{
+    if (!s.empty())
+        sodium_memzero(&s[0], s.size());
+    s.clear();
+}
+
 // Makes the key file when it is missing: written completely under a
 // temporary name, then linked into place, so that no reader ever sees a
 // partial key and a racing process keeps the key made first.
-bool createKeyFile(const QByteArray& path)
+bool createKeyFile(const QByteArray& path, const std::string& key)
 {
     const QByteArray tmp = path + ".tmp" + QByteArray::number(static_cast<qint64>(::getpid()));
     ::unlink(tmp.constData());
     const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    unsigned char key[kKeyBytes];
-    randombytes_buf(key, sizeof(key));
-    bool ok = writeAll(fd, key, sizeof(key)) && ::fsync(fd) == 0;
-    sodium_memzero(key, sizeof(key));
+    bool ok = writeAll(fd, reinterpret_cast<const unsigned char*>(key.data()), key.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::link(tmp.constData(), path.constData()) != 0 && errno != EEXIST)
         ok = false;
     ::unlink(tmp.constData());
     return ok;
+}
+
+std::string randomKey()
+{
+    std::string key(kKeyBytes, '\0');
+    randombytes_buf(&key[0], key.size());
+    return key;
+}
+
+// Reads a key file: 1 read, 0 missing, -1 unreadable or damaged (logged).
+// A file others may read is narrowed to 0600.
+int readKeyFile(const QString& file, std::string& key)
+{
+    const QByteArray path = QFile::encodeName(file);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+        return 0;
+    if (fd < 0) {
+        BOX_LOG(4, QStringLiteral("Cannot read the key file %1").arg(file));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) {
+        if (::fchmod(fd, 0600) == 0)
+            BOX_LOG(3, QStringLiteral("The key file %1 was readable by others; now 0600").arg(file));
+    }
+    const bool ok = readKey(fd, key);
+    ::close(fd);
+    if (!ok) {
+        // Never replace a damaged key: every stored secret depends on it.
+        BOX_LOG(4, QStringLiteral("The key file %1 does not hold a %2-byte key").arg(file).arg(kKeyBytes));
+        return -1;
+    }
+    return 1;
+}
+
+struct KeyringSeam
+{
+    std::function<int(const QString&, std::string&)> lookup;
+    std::function<bool(const QString&, const std::string&)> store;
+    QString folder;
+};
+KeyringSeam& seam()
+{
+    static KeyringSeam s;
+    return s;
+}
+
+// Tests (a data folder of their own) never reach the user's keyring or
+// config folder: a keyring of their own when they set one, and a folder
+// of the process's own that goes with it.
+bool underTest()
+{
+    return !CSvcConfig::Instance().DataOverride().isEmpty();
+}
+
+int keyringLookup(const QString& folder, std::string& key)
+{
+    if (underTest())
+        return seam().lookup ? seam().lookup(folder, key) : -1;
+    return SvcKeyring::Lookup(folder.toStdString(), key);
+}
+
+bool keyringStore(const QString& folder, const std::string& key)
+{
+    if (underTest())
+        return seam().store && seam().store(folder, key);
+    return SvcKeyring::Store(folder.toStdString(), key);
+}
+
+QString keyFolder()
+{
+    if (underTest()) {
+        if (!seam().folder.isEmpty())
+            return seam().folder;
+        static QTemporaryDir own(QDir::tempPath() + QStringLiteral("/wallclient-keys-XXXXXX"));
+        return own.path();
+    }
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/wallclient/keys");
+}
+
+// The key a legacy file holds moves to where keys are kept now; the file
+// goes once the key is there.
+void dropLegacy(const QString& legacy, const std::string& kept, const std::string& legacyKey)
+{
+    if (kept != legacyKey) {
+        BOX_LOG(3, QStringLiteral("The key file %1 differs from the kept key; it stays").arg(legacy));
+        return;
+    }
+    if (::unlink(QFile::encodeName(legacy).constData()) == 0)
+        BOX_LOG(2, QStringLiteral("Moved the key file %1 out of the data folder").arg(legacy));
+}
+
+// The key of the data folder: from the keyring, else the config folder;
+// made (or taken from the legacy file) when neither has one. False when
+// no key can be had.
+bool findKey(const QString& dataFolder, std::string& key)
+{
+    const QString legacy = CSecretBox::LegacyKeyFilePath();
+    std::string legacyKey;
+    const int legacyRc = readKeyFile(legacy, legacyKey);
+    if (legacyRc < 0)
+        return false;
+    const bool haveLegacy = legacyRc == 1;
+
+    std::string stored;
+    int rc = keyringLookup(dataFolder, stored);
+    if (rc == 1) {
+        key = haveLegacy ? legacyKey : stored;
+        if (haveLegacy)
+            dropLegacy(legacy, stored, legacyKey);
+        wipe(stored);
+        return true;
+    }
+    if (rc == 0) {
+        const std::string made = haveLegacy ? legacyKey : randomKey();
+        std::string back;
+        if (keyringStore(dataFolder, made) && keyringLookup(dataFolder, back) == 1 && back == made) {
+            wipe(back);
+            if (haveLegacy)
+                dropLegacy(legacy, made, legacyKey);
+            else
+                BOX_LOG(2, QStringLiteral("Made the key of %1 in the keyring").arg(dataFolder));
+            key = made;
+            return true;
+        }
+        wipe(back);
+        BOX_LOG(3, QStringLiteral("The keyring did not keep the key of %1; the config folder keeps it").arg(dataFolder));
+    }
+
+    const QString file = CSecretBox::KeyFilePath();
+    rc = readKeyFile(file, stored);
+    if (rc < 0)
+        return false;
+    if (rc == 0) {
+        const std::string made = haveLegacy ? legacyKey : randomKey();
+        if (!createKeyFile(QFile::encodeName(file), made)) {
+            BOX_LOG(4, QStringLiteral("Cannot create the key file %1").arg(file));
+            if (!haveLegacy)
+                return false;
+            key = legacyKey;
+            return true;
+        }
+        BOX_LOG(2, QStringLiteral("Created the key file %1").arg(file));
+        // A racing process may have linked its own first: the file decides.
+        if (readKeyFile(file, stored) != 1)
+            return false;
+    }
+    key = haveLegacy ? legacyKey : stored;
+    if (haveLegacy)
+        dropLegacy(legacy, stored, legacyKey);
+    wipe(stored);
+    return true;
 }
 
 // The key of the current data folder, read or made once per folder.
@@ -113,50 +280,19 @@ bool installationKey(std::string& key)
         BOX_LOG(4, QStringLiteral("The encryption library cannot be initialised"));
         return false;
     }
-    const QString file = CSecretBox::KeyFilePath();
+    const QString folder = QDir::cleanPath(CCommonUtil::GetDefaultDataPath());
     QMutexLocker lock(&g_keyMutex);
-    auto it = keyCache().find(file);
+    auto it = keyCache().find(folder);
     if (it != keyCache().end()) {
         key = it->second;
         return true;
     }
-    const QByteArray path = QFile::encodeName(file);
-    int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        if (!createKeyFile(path)) {
-            BOX_LOG(4, QStringLiteral("Cannot create the key file %1").arg(file));
-            return false;
-        }
-        BOX_LOG(2, QStringLiteral("Created the key file %1").arg(file));
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    }
-    if (fd < 0) {
-        BOX_LOG(4, QStringLiteral("Cannot read the key file %1").arg(file));
+    std::string found;
+    if (!findKey(folder, found))
         return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) {
-        if (::fchmod(fd, 0600) == 0)
-            BOX_LOG(3, QStringLiteral("The key file %1 was readable by others; now 0600").arg(file));
-    }
-    std::string read;
-    const bool ok = readKey(fd, read);
-    ::close(fd);
-    if (!ok) {
-        // Never replace a damaged key: every stored secret depends on it.
-        BOX_LOG(4, QStringLiteral("The key file %1 does not hold a %2-byte key").arg(file).arg(kKeyBytes));
-        return false;
-    }
-    keyCache()[file] = read;
-    key.swap(read);
+    keyCache()[folder] = found;
+    key.swap(found);
     return true;
-}
-
-void wipe(std::string& s)
-{
-    if (!s.empty())
-        sodium_memzero(&s[0], s.size());
-    s.clear();
 }
 
 } // namespace
@@ -168,7 +304,34 @@ bool CSecretBox::IsSealed(const std::string& text)
 
 QString CSecretBox::KeyFilePath()
 {
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(CCommonUtil::GetDefaultDataPath()));
+    unsigned char digest[16];
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(folder.constData()),
+                       static_cast<unsigned long long>(folder.size()), nullptr, 0);
+    const QString dir = keyFolder() + QLatin1Char('/')
+                        + QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), sizeof digest).toHex());
+    SvcPrivateFiles::MakeFolder(dir);
+    SvcPrivateFiles::RestrictFolder(keyFolder());
+    return dir + QStringLiteral("/secret.key");
+}
+
+QString CSecretBox::LegacyKeyFilePath()
+{
     return CCommonUtil::GetDefaultDataPath() + QStringLiteral("secret.key");
+}
+
+void CSecretBox::SetKeyringForTests(std::function<int(const QString&, std::string&)> lookup,
+                                    std::function<bool(const QString&, const std::string&)> store)
+{
+    QMutexLocker lock(&g_keyMutex);
+    seam().lookup = std::move(lookup);
+    seam().store = std::move(store);
+}
+
+void CSecretBox::SetKeyFolderForTests(const QString& folder)
+{
+    QMutexLocker lock(&g_keyMutex);
+    seam().folder = folder;
 }
 
 void CSecretBox::ForgetKeys()

@@ -1,10 +1,15 @@
 #pragma once
 // Authenticated encryption of stored secrets (libsodium secretbox:
-// XSalsa20-Poly1305) with a per-installation key kept in the data folder
-// ("secret.key", 32 random bytes, mode 0600, made on first use and never
-// replaced). Stored form: "enc1:" + base64(nonce | ciphertext).
+// XSalsa20-Poly1305) with a key per data folder (32 random bytes, made on
+// first use and never replaced) kept outside it: in the user's keyring when
+// a Secret Service answers, else in the user's config folder
+// ("wallclient/keys/<folder digest>/secret.key", 0600 in 0700 folders). A
+// data folder copied elsewhere finds no key there: its secrets stay sealed.
+// The key file an earlier version left in the data folder is moved out on
+// first use. Stored form: "enc1:" + base64(nonce | ciphertext).
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class CSecretBox
@@ -22,8 +27,18 @@ public:
     // is empty on failure.
     static int Open(const std::string& sealed, std::string& plain);
 
-    // The key file of the current data folder.
+    // The key file of the current data folder in the config folder (used
+    // when no keyring answers); its folder is made when missing.
     static QString KeyFilePath();
+    // Where earlier versions kept it: "secret.key" in the data folder.
+    static QString LegacyKeyFilePath();
     // Forgets the keys read so far (tests that replace the data folder).
     static void ForgetKeys();
+
+    // Tests: the keyring (lookup: 1 found, 0 none, -1 no answer; store:
+    // taken) and the folder of key files; null functions and an empty
+    // folder: none, and a folder of the process's own.
+    static void SetKeyringForTests(std::function<int(const QString&, std::string&)> lookup,
+                                   std::function<bool(const QString&, const std::string&)> store);
+    static void SetKeyFolderForTests(const QString& folder);
 };

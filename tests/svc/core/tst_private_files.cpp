@@ -1,4 +1,5 @@
 #include "svc/commonutil.h"
+#include "svc/core/secretbox.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 
@@ -13,8 +14,8 @@
 #include <sys/stat.h>
 
 // The data folder and what the service writes into it (database with its
-// -wal/-shm files, secret key, logs) are the user's alone: hashes, sealed
-// secrets and the operation log are no one else's to read.
+// -wal/-shm files, logs) and the secret key kept outside it are the user's
+// alone: hashes, sealed secrets and the operation log are no one else's.
 class tst_PrivateFiles : public QObject
 {
     Q_OBJECT
@@ -67,8 +68,11 @@ void tst_PrivateFiles::checkPrivate(const QString& data)
 {
     QCOMPARE(modeOf(data), 0700);
     const QStringList files = QDir(data).entryList(QDir::Files | QDir::Hidden);
-    for (const char* name : {"wallclient.db", "wallclient.db-wal", "wallclient.db-shm", "secret.key"})
+    for (const char* name : {"wallclient.db", "wallclient.db-wal", "wallclient.db-shm"})
         QVERIFY2(files.contains(QLatin1String(name)), name);
+    // The key lies outside the data folder.
+    QVERIFY(!files.contains(QStringLiteral("secret.key")));
+    QCOMPARE(modeOf(CSecretBox::KeyFilePath()), 0600);
     for (const QString& name : files)
         QVERIFY2(modeOf(data + QLatin1Char('/') + name) == 0600, qPrintable(name));
     const QString logs = data + QStringLiteral("/log");

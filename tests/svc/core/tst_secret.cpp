@@ -2,11 +2,13 @@
 #include "svc/core/secretbox.h"
 #include "svc/svc_testseam.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,6 +47,8 @@ class tst_Secret : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -60,15 +64,36 @@ private slots:
     void damagedKeyFileIsNotReplaced();
     void looseKeyFileModeIsTightened();
     void nothingSecretIsLogged();
+    void keyLiesOutsideTheDataFolder();
+    void copiedDataFolderKeepsItsSecretsSealed();
+    void earlierKeyFileMovedOut();
+    void keyring_data();
+    void keyring();
 
 private:
     void useDataDir(QTemporaryDir& dir);
     std::unique_ptr<QTemporaryDir> m_dir;
+    // The data folder of the data functions, which run outside init().
+    std::unique_ptr<QTemporaryDir> m_base;
 };
 
 void tst_Secret::useDataDir(QTemporaryDir& dir)
 {
     svc_test::SetDataPath(dir.path() + QStringLiteral("/"));
+}
+
+void tst_Secret::initTestCase()
+{
+    m_base.reset(new QTemporaryDir);
+    QVERIFY(m_base->isValid());
+    useDataDir(*m_base);
+}
+
+void tst_Secret::cleanupTestCase()
+{
+    CSecretBox::ForgetKeys();
+    svc_test::SetDataPath(QString());
+    m_base.reset();
 }
 
 void tst_Secret::init()
@@ -80,8 +105,9 @@ void tst_Secret::init()
 
 void tst_Secret::cleanup()
 {
+    CSecretBox::SetKeyringForTests(nullptr, nullptr);
     CSecretBox::ForgetKeys();
-    svc_test::SetDataPath(QString());
+    useDataDir(*m_base);
     m_dir.reset();
 }
 
@@ -275,6 +301,106 @@ void tst_Secret::nothingSecretIsLogged()
         QVERIFY2(!line.text.contains(QStringLiteral("Hunter2")), qPrintable(line.text));
         QVERIFY2(!line.text.contains(QString::fromStdString(sealed.substr(5, 12))), qPrintable(line.text));
     }
+}
+
+void tst_Secret::keyLiesOutsideTheDataFolder()
+{
+    std::string sealed;
+    QCOMPARE(CCommonUtil::ClearTextEncrypt("Secret", sealed), 0);
+    const QString keyFile = CSecretBox::KeyFilePath();
+    QVERIFY(QFile::exists(keyFile));
+    QVERIFY(!QFileInfo(keyFile).absoluteFilePath().startsWith(QFileInfo(m_dir->path()).absoluteFilePath() + "/"));
+    QCOMPARE(fileMode(keyFile), 0600);
+    QCOMPARE(fileMode(QFileInfo(keyFile).path()), 0700);
+    QVERIFY(!QFile::exists(CSecretBox::LegacyKeyFilePath()));
+}
+
+// The data folder copied elsewhere (another workstation): its sealed texts
+// do not open there.
+void tst_Secret::copiedDataFolderKeepsItsSecretsSealed()
+{
+    std::string sealed;
+    QCOMPARE(CCommonUtil::ClearTextEncrypt("Copied secret", sealed), 0);
+    QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    for (const QFileInfo& info : QDir(m_dir->path()).entryInfoList(QDir::Files | QDir::Hidden))
+        QVERIFY(QFile::copy(info.absoluteFilePath(), copy.filePath(info.fileName())));
+    useDataDir(copy);
+    CSecretBox::ForgetKeys();
+    std::string out = "junk";
+    QVERIFY(CCommonUtil::ClearTextDecrypt(sealed, out) != 0);
+    QCOMPARE(out, std::string());
+    // At home it still opens.
+    useDataDir(*m_dir);
+    CSecretBox::ForgetKeys();
+    QCOMPARE(CCommonUtil::ClearTextDecrypt(sealed, out), 0);
+    QCOMPARE(out, std::string("Copied secret"));
+}
+
+// A data folder of an earlier version with its key beside the database:
+// the key moves out and what it sealed still opens.
+void tst_Secret::earlierKeyFileMovedOut()
+{
+    const QByteArray key(32, '\x5a');
+    {
+        QFile f(CSecretBox::LegacyKeyFilePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(key);
+    }
+    std::string sealed;
+    QCOMPARE(CCommonUtil::ClearTextEncrypt("Earlier secret", sealed), 0);
+    QVERIFY(!QFile::exists(CSecretBox::LegacyKeyFilePath()));
+    QFile moved(CSecretBox::KeyFilePath());
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    QCOMPARE(moved.readAll(), key);
+    CSecretBox::ForgetKeys();
+    std::string out;
+    QCOMPARE(CCommonUtil::ClearTextDecrypt(sealed, out), 0);
+    QCOMPARE(out, std::string("Earlier secret"));
+}
+
+void tst_Secret::keyring_data()
+{
+    QTest::addColumn<int>("lookupRc");
+    QTest::addColumn<bool>("takes");
+    QTest::addColumn<bool>("inKeyring");
+    QTest::newRow("keyring answers") << 0 << true << true;
+    QTest::newRow("no keyring") << -1 << false << false;
+    QTest::newRow("keyring refuses the key") << 0 << false << false;
+}
+
+void tst_Secret::keyring()
+{
+    QFETCH(int, lookupRc);
+    QFETCH(bool, takes);
+    QFETCH(bool, inKeyring);
+    std::map<QString, std::string> store;
+    CSecretBox::SetKeyringForTests(
+        [&](const QString& folder, std::string& key) {
+            if (lookupRc < 0)
+                return -1;
+            auto it = store.find(folder);
+            if (it == store.end())
+                return 0;
+            key = it->second;
+            return 1;
+        },
+        [&](const QString& folder, const std::string& key) {
+            if (takes)
+                store[folder] = key;
+            return takes;
+        });
+    std::string sealed;
+    QCOMPARE(CCommonUtil::ClearTextEncrypt("Keyring secret", sealed), 0);
+    QCOMPARE(int(store.size()), inKeyring ? 1 : 0);
+    if (inKeyring)
+        QCOMPARE(int(store.begin()->second.size()), 32);
+    QCOMPARE(QFile::exists(CSecretBox::KeyFilePath()), !inKeyring);
+    QVERIFY(!QFile::exists(CSecretBox::LegacyKeyFilePath()));
+    CSecretBox::ForgetKeys();
+    std::string out;
+    QCOMPARE(CCommonUtil::ClearTextDecrypt(sealed, out), 0);
+    QCOMPARE(out, std::string("Keyring secret"));
 }
 
 QTEST_GUILESS_MAIN(tst_Secret)
