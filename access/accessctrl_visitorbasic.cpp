@@ -57,10 +57,12 @@ AccessCtrlVisitorBasicInfo::AccessCtrlVisitorBasicInfo(QWidget* parent) : QWidge
     m_pName = new CustomEdit(pFrame);
     m_pName->setObjectName(QStringLiteral("lineEdit_name"));
     m_pName->setMinimumWidth(200);
-    m_pCount = new QLineEdit(pFrame);
+    // A number past the range is refused with the range, not cut.
+    auto* pCount = new CustomEdit(pFrame);
+    pCount->SetNumRange(9999, 0, nullptr);
+    m_pCount = pCount;
     m_pCount->setObjectName(QStringLiteral("lineEdit_visitorNum"));
     m_pCount->setMinimumWidth(200);
-    m_pCount->setValidator(new QIntValidator(0, 9999, m_pCount));
     pGrid->addWidget(star(pFrame, "label"), 0, 0);
     pGrid->addWidget(label(tr("Visitor's Name"), "labelVisitorName"), 0, 1);
     pGrid->addWidget(m_pName, 0, 2);
