@@ -481,6 +481,13 @@ private slots:
             form.GetPersonInfo(out);
             QCOMPARE(out.uIntervieweeId, form.IntervieweeBox()->itemData(1).toLongLong());
             QVERIFY(out.uIntervieweeId != 0);
+            // Two of one name read apart in the list by their departments;
+            // the name saved is the person's own.
+            const QString first = form.IntervieweeBox()->itemText(0);
+            const QString second = form.IntervieweeBox()->itemText(1);
+            QVERIFY2(first != second, qPrintable(first));
+            QVERIFY(second.startsWith(QStringLiteral("Omar Zhou (")));
+            QCOMPARE(out.strIntervieweeName, std::string("Omar Zhou"));
         }
     }
 
