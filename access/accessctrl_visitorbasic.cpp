@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
+#include <QStringList>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The person's own name beside the shown text of a "person to visit" item.
+const int kNameRole = Qt::UserRole + 1;
 
 void notice(int kind, const QString& text)
 {
@@ -58,10 +63,12 @@ AccessCtrlVisitorBasicInfo::AccessCtrlVisitorBasicInfo(QWidget* parent) : QWidge
     m_pName = new CustomEdit(pFrame);
     m_pName->setObjectName(QStringLiteral("lineEdit_name"));
     m_pName->setMinimumWidth(200);
-    m_pCount = new QLineEdit(pFrame);
+    // A number past the range is refused with the range, not cut.
+    auto* pCount = new CustomEdit(pFrame);
+    pCount->SetNumRange(9999, 0, nullptr);
+    m_pCount = pCount;
     m_pCount->setObjectName(QStringLiteral("lineEdit_visitorNum"));
     m_pCount->setMinimumWidth(200);
-    m_pCount->setValidator(new QIntValidator(0, 9999, m_pCount));
     pGrid->addWidget(star(pFrame, "label"), 0, 0);
     pGrid->addWidget(label(tr("Visitor's Name"), "labelVisitorName"), 0, 1);
     pGrid->addWidget(m_pName, 0, 2);
@@ -185,7 +192,8 @@ void AccessCtrlVisitorBasicInfo::GetPersonInfo(CAcsPersonInfo& info) const
         const int idx = m_pInterviewee->currentIndex();
         const bool bFound = idx >= 0 && m_pInterviewee->itemText(idx) == m_pInterviewee->currentText();
         info.uIntervieweeId = bFound ? m_pInterviewee->itemData(idx).toLongLong() : 0;
-        info.strIntervieweeName = m_pInterviewee->currentText().toStdString();
+        const QString strName = bFound ? m_pInterviewee->itemData(idx, kNameRole).toString() : QString();
+        info.strIntervieweeName = (strName.isEmpty() ? m_pInterviewee->currentText() : strName).toStdString();
         info.strIntervieweeDept = bFound ? m_pDept->text().toStdString() : std::string();
     }
     m_pPictures->GetPictures(info.listPictures, info.nMajorPicIndex);
@@ -304,8 +312,25 @@ void AccessCtrlVisitorBasicInfo::OnBtnSearchByName()
     m_pInterviewee->clear();
     m_pDept->clear();
     m_listPersons = rows;
+    // Equal names are told apart by their department and number.
+    QHash<QString, int> mapNameCount;
     for (const CAcsPersonBasicInfo& p : m_listPersons)
-        m_pInterviewee->addItem(QString::fromStdString(p.strName), qlonglong(p.lPersonId));
+        ++mapNameCount[QString::fromStdString(p.strName)];
+    for (const CAcsPersonBasicInfo& p : m_listPersons) {
+        const QString strName = QString::fromStdString(p.strName);
+        QString strShown = strName;
+        if (mapNameCount.value(strName) > 1) {
+            QStringList lstApart;
+            for (const std::string* pPart : {&p.strDepartment, &p.strNumber}) {
+                if (!pPart->empty())
+                    lstApart << QString::fromStdString(*pPart);
+            }
+            if (!lstApart.isEmpty())
+                strShown = QStringLiteral("%1 (%2)").arg(strName, lstApart.join(QStringLiteral(", ")));
+        }
+        m_pInterviewee->addItem(strShown, qlonglong(p.lPersonId));
+        m_pInterviewee->setItemData(m_pInterviewee->count() - 1, strName, kNameRole);
+    }
     if (m_listPersons.size() == 1) {
         m_pInterviewee->setCurrentIndex(0);
         m_pDept->setText(QString::fromStdString(m_listPersons.front().strDepartment));

@@ -53,11 +53,20 @@ void Keyboard_Device_Dlg::BuildTree()
     // The devices of the cameras to offer, each read once, and the states of
     // their video channels in one query.
     QSet<qint64> setDevId;
+    QSet<qint64> setGrouped;
     for (const CGroupBean& oGroup : lstGroup) {
         for (const CCameraBean& oCamera : oGroup.lstCamera) {
+            setGrouped.insert(oCamera.lId);
             if (!setKnown.contains(oCamera.lId))
                 setDevId.insert(DevIdOfChn(oCamera.lId));
         }
+    }
+    // Cameras of no group (one added by address, say) come under the
+    // default group, so that every camera can get its number.
+    std::list<qint64> lstEncoder;
+    if (pSvc->DevGetDeviceList(DEVICE_TYPE_ENCODER, lstEncoder) == 0) {
+        for (qint64 lDevId : lstEncoder)
+            setDevId.insert(lDevId);
     }
     std::map<qint64, std::list<CChannelBean>> mapChn;
     if (!setDevId.isEmpty() && pSvc->DevGetChannelList(setDevId, CHANNEL_TYPE_VIDEO, 0, mapChn) != 0)
@@ -74,6 +83,22 @@ void Keyboard_Device_Dlg::BuildTree()
         mapDevice.insert(entry.first, oInfo);
     }
     auto device = [&mapDevice](qint64 lDevId) { return mapDevice.value(lDevId); };
+    CGroupBean oDefault;
+    oDefault.lGroupId = 0;
+    for (const auto& entry : mapChn) {
+        if (!device(entry.first).bUsable)
+            continue;
+        for (const CChannelBean& oChn : entry.second) {
+            if (setGrouped.contains(oChn.lChnId) || setKnown.contains(oChn.lChnId))
+                continue;
+            CCameraBean oCamera;
+            oCamera.lId = oChn.lChnId;
+            oCamera.strName = oChn.strName;
+            oDefault.lstCamera.push_back(oCamera);
+        }
+    }
+    if (!oDefault.lstCamera.empty())
+        lstGroup.push_back(oDefault);
 
     for (const CGroupBean& oGroup : lstGroup) {
         QList<const CCameraBean*> lstShown;

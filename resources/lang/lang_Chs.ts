@@ -13700,6 +13700,10 @@ when a text holding the term is translated without it.
         <source>min(s)</source>
         <translation>分钟</translation>
     </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>请输入%1到%2之间的数字。</translation>
+    </message>
 </context>
 <context>
     <name>SysConfigService</name>
@@ -19434,6 +19438,10 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     <message>
         <source>Configuration Failed.</source>
         <translation>配置失败。</translation>
+    </message>
+    <message>
+        <source>The decoder has %1 free outputs: the size is now %2 X %3.</source>
+        <translation>该解码器有%1个空闲输出：尺寸已改为%2 X %3。</translation>
     </message>
 </context>
 <context>

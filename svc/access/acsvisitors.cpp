@@ -245,7 +245,7 @@ int CAccessStore::FindPersons(CStore& store, const CAlarmQueryCond& cond, unsign
         return SVC_ERR_DB_OPERATE;
     total = q.value(0).toUInt();
     QVariantList page = values;
-    const QString sql = QStringLiteral("SELECT s.id, s.name, COALESCE(d.name, '') FROM acs_persons s"
+    const QString sql = QStringLiteral("SELECT s.id, s.name, COALESCE(d.name, ''), s.number FROM acs_persons s"
                                        " LEFT JOIN acs_departments d ON d.id = s.dept_id")
                         + where + QStringLiteral(" ORDER BY s.name, s.id") + window(cond, page);
     if (!exec(store, q, sql, page))
@@ -255,6 +255,7 @@ int CAccessStore::FindPersons(CStore& store, const CAlarmQueryCond& cond, unsign
         p.lPersonId = q.value(0).toLongLong();
         p.strName = q.value(1).toString().toStdString();
         p.strDepartment = q.value(2).toString().toStdString();
+        p.strNumber = q.value(3).toString().toStdString();
         out.push_back(std::move(p));
     }
     return SVC_OK;

@@ -135,6 +135,7 @@ struct CAcsPersonBasicInfo
     qint64 lPersonId = 0;
     std::string strName;
     std::string strDepartment;
+    std::string strNumber;              // the employee number ("E0001")
 };
 
 // One registered visitor as AcsFindPersonRegisterRecord lists it.

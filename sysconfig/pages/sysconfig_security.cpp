@@ -2,10 +2,15 @@
 
 #include "page_form.h"
 
+#include "framework/popinfo.h"
+#include "framework/popmsg.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -20,6 +25,12 @@ SysConfigSecurity::SysConfigSecurity(QWidget* parent)
     spinTime->setRange(1, 60);
     spinTime->setValue(10);
     spinTime->setToolTip(tr("1 to 60"));
+    // Room for the arrows beside two digits.
+    spinTime->setMinimumSize(72, 26);
+    // A typed number past the range is refused with the range, not cut.
+    spinTime->installEventFilter(this);
+    if (QLineEdit* pEdit = spinTime->findChild<QLineEdit*>())
+        pEdit->installEventFilter(this);
     auto* pRow = new QHBoxLayout;
     pRow->addWidget(spinTime);
     pRow->addWidget(new QLabel(tr("min(s)"), this));
@@ -52,6 +63,29 @@ int SysConfigSecurity::SaveConfig()
     r.bLockApp = checkLock->isChecked() ? 1 : 0;
     r.nLockMinutes = static_cast<unsigned>(spinTime->value());
     return m_oRecord.Store(r);
+}
+
+bool SysConfigSecurity::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::KeyPress) {
+        auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        QLineEdit* pEdit = spinTime->findChild<QLineEdit*>();
+        const QString strKey = pKey->text();
+        if (pEdit && strKey.size() == 1 && strKey.at(0).isDigit()) {
+            QString strNext = pEdit->text();
+            const int nFrom = pEdit->hasSelectedText() ? pEdit->selectionStart() : pEdit->cursorPosition();
+            strNext.remove(nFrom, pEdit->selectedText().size());
+            strNext.insert(nFrom, strKey);
+            if (strNext.toInt() > spinTime->maximum()) {
+                const QString strRule =
+                    tr("Enter a number from %1 to %2.").arg(spinTime->minimum()).arg(spinTime->maximum());
+                PopInfo::GetInstance()->ShowMsg(PopMsg(0, strRule));
+                emit input_refused(strRule);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void SysConfigSecurity::slotLockStateChanged(int nState)

@@ -23,6 +23,13 @@ public:
     QSpinBox* spinTime = nullptr;
     QPushButton* btnDefault = nullptr;
 
+signals:
+    // A typed number was refused; the text names the range.
+    void input_refused(const QString& strRule);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private slots:
     void on_btnDefault_clicked();
     void slotLockStateChanged(int nState);

@@ -398,21 +398,31 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("count");
-        QTest::newRow("digits") << "12" << 12;
-        QTest::newRow("letters are refused") << "abc" << -1; // untouched
-        QTest::newRow("no minus") << "-5" << 5;
-        QTest::newRow("at most 9999") << "123456" << 1234;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("digits") << "12" << 12 << false;
+        QTest::newRow("letters are refused") << "abc" << -1 << true; // untouched
+        QTest::newRow("no minus") << "-5" << 5 << true;
+        QTest::newRow("at most 9999") << "123456" << 1234 << true;
+        QTest::newRow("9999 itself") << "9999" << 9999 << false;
     }
     void countTyped()
     {
         QFETCH(QString, typed);
         QFETCH(int, count);
+        QFETCH(bool, refused);
         AccessCtrlVisitorBasicInfo form;
+        auto* pEdit = qobject_cast<CustomEdit*>(form.CountEdit());
+        QVERIFY(pEdit);
+        QSignalSpy spy(pEdit, &CustomEdit::sigInputRefused);
         QTest::keyClicks(form.CountEdit(), typed);
         CAcsPersonInfo out;
         out.nVisitorCount = -1;
         form.GetPersonInfo(out);
         QCOMPARE(out.nVisitorCount, count);
+        // A refused key says the range.
+        QCOMPARE(!spy.isEmpty(), refused);
+        if (refused)
+            QCOMPARE(spy.first().first().toString(), QStringLiteral("Enter a number from 0 to 9999."));
     }
 
     void intervieweeTypedWithoutSearch()
@@ -471,6 +481,13 @@ private slots:
             form.GetPersonInfo(out);
             QCOMPARE(out.uIntervieweeId, form.IntervieweeBox()->itemData(1).toLongLong());
             QVERIFY(out.uIntervieweeId != 0);
+            // Two of one name read apart in the list by their departments;
+            // the name saved is the person's own.
+            const QString first = form.IntervieweeBox()->itemText(0);
+            const QString second = form.IntervieweeBox()->itemText(1);
+            QVERIFY2(first != second, qPrintable(first));
+            QVERIFY(second.startsWith(QStringLiteral("Omar Zhou (")));
+            QCOMPARE(out.strIntervieweeName, std::string("Omar Zhou"));
         }
     }
 

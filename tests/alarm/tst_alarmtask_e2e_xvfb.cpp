@@ -5,8 +5,10 @@
 // font "Custom" 96, "Top") and saved; the list shows it with its wall and
 // "Edit" reopens it. The demo plan's intrusion alarm on the lobby camera
 // puts the demo task on the Main Wall for its 20 s, then the previous
-// windows come back. An operator has no alarm configuration tile and the
-// service refuses the operator's task changes.
+// windows come back. From the new data folder the editor opened by the
+// trigger tab's "+" on "Main Wall" stores a camera dropped on the first
+// output, also while the demo task holds the wall. An operator has no alarm
+// configuration tile and the service refuses the operator's task changes.
 //
 //   WC_SHOT_DIR=/work/shots/walltask xvfb-run -a tst_alarmtask_e2e_xvfb
 
@@ -23,9 +25,12 @@
 #include "platform/alarm_sound.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
+#include "trees/tree_node_type.h"
+#include "trees/treeviewex.h"
 #include "wall/canvas/wall_ledpane.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
+#include "wall/canvas/wall_screen.h"
 #include "wall/page/wall_area.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/wall_videowall.h"
@@ -41,6 +46,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QDateTime>
 #include <QtTest>
@@ -63,6 +69,36 @@ CVideoWallSceneWndBean window(int id, int no, const QRectF& area, CHN_ID chn)
     return w;
 }
 
+// Drops a camera node on a point of a widget, as a drag from the tree ends.
+bool DropCamera(QWidget* pTarget, const QPoint& pt, CHN_ID lChnId)
+{
+    QMimeData oMime;
+    oMime.setProperty("type", int(TreeViewEx::DRAG_TYPE_NODE));
+    oMime.setProperty("lNodeType", int(TREE_NODE_CAMERA));
+    oMime.setProperty("id", qint64(lChnId));
+    QDragEnterEvent oEnter(pt, Qt::CopyAction | Qt::MoveAction, &oMime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &oEnter);
+    if (!oEnter.isAccepted())
+        return false;
+    QDropEvent oDrop(QPointF(pt), Qt::CopyAction | Qt::MoveAction, &oMime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &oDrop);
+    return oDrop.isAccepted();
+}
+
+// The stored task of that name, or one with id 0.
+CVideoWallScene StoredTask(const QString& strName)
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<CVideoWallSceneInfo> lstTask;
+    pSvc->AlarmGetAllTasks(lstTask);
+    CVideoWallScene oTask;
+    for (const CVideoWallSceneInfo& t : lstTask) {
+        if (QString::fromStdString(t.m_strName) == strName)
+            pSvc->AlarmGetTask(t.m_lSceneId, oTask);
+    }
+    return oTask;
+}
+
 } // namespace
 
 class tst_AlarmTaskE2e : public QObject, private app_test::ProgramTest
@@ -74,6 +110,8 @@ private slots:
     void taskAddedThroughTheEditor();
     void editReopensTheTask();
     void alarmPutsTheTaskOnTheWall();
+    void taskStoredFromFreshFolder_data();
+    void taskStoredFromFreshFolder();
     void operatorHasNoTasks();
 
 private:
@@ -254,6 +292,78 @@ void tst_AlarmTaskE2e::alarmPutsTheTaskOnTheWall()
     QTRY_VERIFY(banners().isEmpty());
     QTest::qWait(1000);
     Shot(QStringLiteral("walltask_wall_after_alarm.png"));
+    svc_test::SetClock(nullptr);
+}
+
+void tst_AlarmTaskE2e::taskStoredFromFreshFolder_data()
+{
+    QTest::addColumn<bool>("bAlarmOnWall");
+    QTest::addColumn<QString>("strName");
+    QTest::newRow("idle wall") << false << QStringLiteral("Fresh lobby");
+    QTest::newRow("wall held by an alarm task") << true << QStringLiteral("Fresh lobby 2");
+}
+
+void tst_AlarmTaskE2e::taskStoredFromFreshFolder()
+{
+    QFETCH(bool, bAlarmOnWall);
+    QFETCH(QString, strName);
+    N_TIME_T now = 1800000000;
+    svc_test::SetClock([&now] { return now; });
+    if (bAlarmOnWall) {
+        svc_test::AlarmSpec spec;
+        spec.nAlarmType = 904;
+        spec.lSourceId = kLobby;
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QVERIFY(svc_test::WaitForEvents());
+        QVERIFY(svc_test::AlarmTaskOnWall(kMainWall) > 0);
+    }
+    // As the trigger tab's "+" on the wall opens it.
+    AlarmConfigWallDlg dlg(-1, kMainWall, m_pDlg->GetFrame());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.ShownWall(), qint64(kMainWall));
+    WallScene* pScene = dlg.Canvas();
+    // The first output's cell, or the window over it.
+    const QPoint ptFirst(pScene->width() / 8, pScene->height() / 8);
+    QWidget* pOver = pScene->childAt(ptFirst);
+    if (pOver)
+        QVERIFY(DropCamera(pOver, pOver->mapFrom(pScene, ptFirst), kLobby));
+    else
+        QVERIFY(DropCamera(pScene, ptFirst, kLobby));
+    QTRY_VERIFY(!pScene->GetScreenList().isEmpty());
+    dlg.findChild<CustomEdit*>(QStringLiteral("oNameEdit"))->setText(strName);
+    QTest::qWait(300);
+    Shot(&dlg, QStringLiteral("walltask_fresh_before_ok_%1.png").arg(bAlarmOnWall ? 2 : 1));
+    dlg.on_btnOK_clicked();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    dlg.hide();
+
+    const CVideoWallScene oTask = StoredTask(strName);
+    QVERIFY(oTask.m_lSceneId > 0);
+    {
+        // The stored task as "Edit" opens it again.
+        AlarmConfigWallDlg oAgain(oTask.m_lSceneId, -1, m_pDlg->GetFrame());
+        QCOMPARE(oAgain.LoadResult(), 0);
+        oAgain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oAgain));
+        QTest::qWait(300);
+        Shot(&oAgain, QStringLiteral("walltask_fresh_after_ok_%1.png").arg(bAlarmOnWall ? 2 : 1));
+        QCOMPARE(int(oAgain.ComposedTask().m_lstWnd.size()), int(oTask.m_lstWnd.size()));
+    }
+    QCOMPARE(oTask.m_lWallId, qint64(kMainWall));
+    // Window 1 over the first screen, with the camera.
+    bool bFound = false;
+    for (const CVideoWallSceneWndBean& w : oTask.m_lstWnd) {
+        if (w.m_rcWnd.topLeft() != QPointF(0, 0))
+            continue;
+        for (const auto& s : w.m_mapSubWnd)
+            bFound = bFound || s.second.lChnId == kLobby;
+    }
+    QVERIFY(bFound);
+    if (bAlarmOnWall) {
+        now += 60;
+        QCOMPARE(svc_test::StepAlarmTasks(), 0);
+    }
     svc_test::SetClock(nullptr);
 }
 

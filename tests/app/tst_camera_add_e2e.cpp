@@ -4,8 +4,11 @@
 // message, it is in the Recording Schedule tree and takes a schedule, and
 // alarm linkage set on it alone does not show on its sibling cameras; in
 // Playback it has recorded since its schedule was saved. No
-// "Object not found." follows any of it. With WC_SHOT_DIR set the steps are
-// saved as camera_add_*.png.
+// "Object not found." follows any of it. The administrator's routine goes on:
+// a channel group of the new cameras and the auto-lock settings, a role
+// without rights whose user is refused a schedule change, and the operation
+// log page names each change. With WC_SHOT_DIR set the steps are saved as
+// camera_add_*.png.
 
 #include "app/customtabwidget.h"
 #include "app/frame.h"
@@ -27,6 +30,8 @@
 #include "playback/page/playback_videomanager.h"
 #include "playback/playback_videochnpanel.h"
 #include "live/live_videochn_panel.h"
+#include "oplog/log_form.h"
+#include "oplog/log_model.h"
 #include "recplan/recplan_chnpanel.h"
 #include "recplan/recplan_form.h"
 #include "svc/servicemanager.h"
@@ -83,6 +88,9 @@ private:
     void TakesARecordingSchedule();
     void PlaysBackOnItsSchedule();
     void LinkageStaysWithItsCamera();
+    void GroupAndSecurityChanged();
+    void RoleWithoutRightsRefused();
+    void EveryChangeHasItsLine();
 
     Frame* MainWindow() const { return m_pDlg->GetFrame(); }
     CHN_ID Camera(int nNo) const { return MakeChnId(nNo, m_lDevId); }
@@ -118,6 +126,9 @@ void tst_CameraAddE2e::addedCameraReachesEveryPage()
     TakesARecordingSchedule();
     PlaysBackOnItsSchedule();
     LinkageStaysWithItsCamera();
+    GroupAndSecurityChanged();
+    RoleWithoutRightsRefused();
+    EveryChangeHasItsLine();
     // Whatever was shown on the way, no page complained about an object.
     QTest::qWait(500);
     QVERIFY2(!m_lstNotices.contains(TxtErrCode::GetInstance()->GetErrText(8)), qPrintable(m_lstNotices.join('|')));
@@ -279,6 +290,91 @@ void tst_CameraAddE2e::LinkageStaysWithItsCamera()
     QTRY_COMPARE(pEditor->AlarmType(), 19);
     pEditor->FindAction(kMotion)->trigger();
     QCOMPARE(pEditor->Table()->rowCount(), 1);
+}
+
+// The changes the pages make, through the service as they call it: a
+// channel group with two of the new cameras, and the auto-lock minutes.
+void tst_CameraAddE2e::GroupAndSecurityChanged()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    COrgBean oGroup;
+    oGroup.nOrgType = ORG_TYPE_CHANNEL_GROUP;
+    oGroup.strName = "Yard Cameras";
+    QCOMPARE(pSvc->AddOrgInfo(oGroup), 0);
+    QVERIFY(oGroup.lOrgId > 0);
+    QCOMPARE(pSvc->AvAddChnsByOrg(oGroup.lOrgId, {Camera(1), Camera(2)}), 0);
+    CLockAppParam oLock;
+    QCOMPARE(pSvc->GetSysConfig(SYSCFG_LOCK, &oLock), 0);
+    oLock.bLockApp = 1;
+    oLock.nLockMinutes = 12;
+    QCOMPARE(pSvc->SetSysConfig(SYSCFG_LOCK, &oLock), 0);
+}
+
+// A user of a role without rights logs in and is refused a schedule change.
+void tst_CameraAddE2e::RoleWithoutRightsRefused()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CRoleBean oRole;
+    oRole.strRoleName = QStringLiteral("Yard Watch");
+    oRole.nRightsSet = 1;
+    QCOMPARE(pSvc->addRoleElement(oRole), 0);
+    qint64 lRoleId = 0;
+    std::list<CRoleBean> lstRole;
+    QCOMPARE(pSvc->getRoleList(lstRole), 0);
+    for (const CRoleBean& r : lstRole) {
+        if (r.strRoleName == oRole.strRoleName)
+            lRoleId = r.nRoleId;
+    }
+    QVERIFY(lRoleId > 0);
+    CUserBean oUser;
+    oUser.strUserName = "yardwatch";
+    oUser.strPassword = "Yard#Watch1";
+    oUser.nUserLevel = 2;
+    oUser.nRoleId = static_cast<int>(lRoleId);
+    QCOMPARE(pSvc->UserAddElement(oUser), 0);
+    QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
+    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("yardwatch"), QStringLiteral("Yard#Watch1")));
+    // The service refuses the change.
+    CLocalRecordPlanBean oPlan;
+    QCOMPARE(pSvc->CameraSetLocalRecordPlan(Camera(1), oPlan), 5070);
+    QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
+    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+}
+
+// The operation log page: a named line for each change of the routine.
+void tst_CameraAddE2e::EveryChangeHasItsLine()
+{
+    auto* pLog = app_test::OpenFromHome<LogForm>(MainWindow(), PAGE_BTN_LOG, TAB_PAGE_LOG);
+    QVERIFY(pLog);
+    // The largest page: the routine's lines on one.
+    auto* pPageBox = pLog->findChild<QComboBox*>(QStringLiteral("cbxPage"));
+    QVERIFY(pPageBox && pPageBox->count() > 0);
+    int nLargest = 0;
+    for (int i = 0; i < pPageBox->count(); ++i) {
+        if (pPageBox->itemData(i).toInt() > pPageBox->itemData(nLargest).toInt())
+            nLargest = i;
+    }
+    pPageBox->setCurrentIndex(nLargest);
+    pLog->on_queryBtn_clicked();
+    QStringList lstShown;
+    for (const CLogBean& rec : pLog->Records())
+        lstShown << LogModel::Description(rec);
+    Shot(MainWindow(), QStringLiteral("camera_add_6_log.png"));
+    const QString strAll = lstShown.join(QLatin1Char('\n'));
+    const QString ok = QStringLiteral(", operation result: succeeded");
+    for (const QString& strLine :
+         {QStringLiteral("User admin add device(Yard NVR)"), QStringLiteral("User admin add group(Yard Cameras)") + ok,
+          QStringLiteral("to group(Yard Cameras)") + ok,
+          QStringLiteral("User admin modify the system configuration (Security)") + ok,
+          QStringLiteral("User admin add role(Yard Watch)") + ok, QStringLiteral("User admin add user(yardwatch)"),
+          QStringLiteral("User yardwatch configure recording plan(")}) {
+        QVERIFY2(strAll.contains(strLine), qPrintable(strLine + QStringLiteral("\n") + strAll));
+    }
+    // The refused change is a failed line of that user.
+    bool bRefused = false;
+    for (const CLogBean& rec : pLog->Records())
+        bRefused = bRefused || (rec.strUserName == "yardwatch" && rec.nResult == 5070 && rec.nLogCode == 79);
+    QVERIFY(bRefused);
 }
 
 QTEST_MAIN(tst_CameraAddE2e)

@@ -102,6 +102,31 @@ private slots:
         QCOMPARE(all.count(QStringLiteral("  A Entrance [dev_ipc.png]")), 2);
     }
 
+    // Cameras of no group are offered under "Default Group" (the roof
+    // camera, the branch recorders' cameras), and the keyword finds them.
+    void cameraOfNoGroupOffered()
+    {
+        Keyboard_Device_Dlg dlg;
+        const QStringList all = nodes(dlg.Model());
+        QVERIFY2(all.contains(QStringLiteral("Default Group [folder_expand.png]")), qPrintable(all.join('\n')));
+        QVERIFY(all.contains(QStringLiteral("  Roof Overview [dev_ipc.png]")));
+        checkNode(dlg.Model(), MakeChnId(1, 204), TREE_NODE_CAMERA, QStringLiteral("Default Group"));
+        // Grouped cameras stay under their groups alone.
+        QCOMPARE(all.count(QStringLiteral("  A Stairs [dev_ipc.png]")), 1);
+        dlg.on_Filter(QStringLiteral("Roof Over"));
+        QList<TreeItem*> lstAll;
+        dlg.Model()->GetAllItems(lstAll);
+        bool bShown = false;
+        for (TreeItem* p : qAsConst(lstAll)) {
+            if (p->GetText() == QLatin1String("Roof Overview"))
+                bShown = !dlg.Model()->IsHidden(p);
+        }
+        QVERIFY(bShown);
+        dlg.on_btnOK_clicked();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(cameraTexts().join(' ').contains(QString::number(MakeChnId(1, 204))));
+    }
+
     // A group whose cameras are all left out is not listed; an unreadable
     // device and a cloud device leave their cameras out.
     void cameraLeftOut_data()

@@ -84,6 +84,8 @@ private slots:
     void startupPasswordShownAfterReset();
     void securityPage_data();
     void securityPage();
+    void securityMinutesTyped_data();
+    void securityMinutesTyped();
     void alarmPageKeepsUnnamedFields();
     void alarmBrowse_data();
     void alarmBrowse();
@@ -421,6 +423,40 @@ void tst_SysConfigPages::securityPage()
     QCOMPARE(page.SaveConfig(), 0);
     QCOMPARE(Read<CLockAppParam>(SYSCFG_LOCK).bLockApp, lock == 0 ? 1 : 0);
     QCOMPARE(Read<CLockAppParam>(SYSCFG_LOCK).nLockMinutes, 2u);
+}
+
+void tst_SysConfigPages::securityMinutesTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("in range") << "45" << 45 << false;
+    QTest::newRow("the maximum") << "60" << 60 << false;
+    QTest::newRow("past the maximum") << "75" << 7 << true;
+    QTest::newRow("three digits") << "125" << 12 << true;
+}
+
+// Minutes typed past the range are refused with the range, not cut.
+void tst_SysConfigPages::securityMinutesTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(bool, refused);
+    CLockAppParam r;
+    r.bLockApp = 1;
+    r.nLockMinutes = 10;
+    QVERIFY(Store(SYSCFG_LOCK, r));
+    SysConfigSecurity page;
+    QSignalSpy spy(&page, &SysConfigSecurity::input_refused);
+    QLineEdit* pEdit = page.spinTime->findChild<QLineEdit*>();
+    QVERIFY(pEdit);
+    pEdit->selectAll();
+    QTest::keyClicks(page.spinTime, typed);
+    page.spinTime->interpretText();
+    QCOMPARE(page.spinTime->value(), value);
+    QCOMPARE(!spy.isEmpty(), refused);
+    if (refused)
+        QCOMPARE(spy.first().first().toString(), QStringLiteral("Enter a number from 1 to 60."));
 }
 
 void tst_SysConfigPages::alarmPageKeepsUnnamedFields()

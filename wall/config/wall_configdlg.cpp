@@ -746,6 +746,9 @@ void WallConfigDlg::OnRXCDevChanged(DEV_ID lDevId)
     if (nMaxScreens != 0)
         nCols = qMax(1, qMin(nCols, nMaxScreens / nRows));
     const int nInit = bInitDone;
+    // A size the operator had set that the new decoder's free outputs do not
+    // give: say why it changes.
+    const bool bResized = nInit == 1 && (m_wallInfo.nRows != nRows || m_wallInfo.nColumns != nCols);
     bInitDone = 0; // one binding pass below
     m_wallInfo.nRows = nRows;
     m_wallInfo.nColumns = nCols;
@@ -756,6 +759,12 @@ void WallConfigDlg::OnRXCDevChanged(DEV_ID lDevId)
     UpdateLedButton();
     if (ui->cbAutoBind->isChecked())
         AutoBind();
+    if (bResized)
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("The decoder has %1 free outputs: the size is now %2 X %3.")
+                          .arg(ui->oDecodePanel->GetFreeChannelCount())
+                          .arg(nRows)
+                          .arg(nCols)));
 }
 
 bool WallConfigDlg::SplitCustomFormat(const std::string& strFormat, int& nWidth, int& nHeight, int& nRate)

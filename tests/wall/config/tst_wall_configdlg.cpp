@@ -117,6 +117,7 @@ private slots:
     void defaultName();
     void sizeLimits_data();
     void sizeLimits();
+    void decoderChangeSaysWhySizeChanges();
     void saveRefusals_data();
     void saveRefusals();
     void editStoresThenRewritesWindows();
@@ -208,6 +209,29 @@ void tst_WallConfigDlg::sizeLimits()
     QCOMPARE(oAfter.lstRowHeight.size(), oAfter.szScreen.height() > 0 ? oAfter.nRows : 0);
     for (int nHeight : oAfter.lstRowHeight)
         QVERIFY(nHeight > 0);
+}
+
+// Another decoder for a new wall proposes the size its free outputs give;
+// a size the operator had typed that changes is explained.
+void tst_WallConfigDlg::decoderChangeSaysWhySizeChanges()
+{
+    WallConfigDlg dlg(1, nullptr, -1);
+    Edit(dlg, "oRow")->setText(QStringLiteral("3"));
+    Edit(dlg, "oColumn")->setText(QStringLiteral("1"));
+    QCOMPARE(dlg.GetWallInfo().nRows, 3);
+    test_notices::Notices notices;
+    dlg.OnRXCDevChanged(301);
+    const CVideoWallInfo oAfter = dlg.GetWallInfo();
+    QVERIFY(oAfter.nRows != 3 || oAfter.nColumns != 1);
+    const QStringList lstTexts = notices.Texts();
+    QCOMPARE(lstTexts.size(), 1);
+    QVERIFY2(lstTexts.first().startsWith(QStringLiteral("The decoder has ")), qPrintable(lstTexts.first()));
+    QVERIFY(lstTexts.first().endsWith(QStringLiteral("the size is now %1 X %2.").arg(oAfter.nRows).arg(oAfter.nColumns)));
+    // The same decoder again keeps the size and says nothing.
+    test_notices::Notices quiet;
+    dlg.OnRXCDevChanged(301);
+    QCOMPARE(dlg.GetWallInfo().nRows, oAfter.nRows);
+    QVERIFY(quiet.Texts().isEmpty());
 }
 
 void tst_WallConfigDlg::saveRefusals_data()
