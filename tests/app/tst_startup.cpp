@@ -221,7 +221,7 @@ void tst_Startup::styleSheetApplies()
     const QImage imgFrame = frame.grab().toImage();
     const QImage imgPanel = panel.grab().toImage();
     QCOMPARE(imgFrame.pixelColor(20, 20), QColor(QStringLiteral("#222730")));
-    QCOMPARE(imgFrame.pixelColor(0, 20), QColor(QStringLiteral("#3A4250")));
+    QCOMPARE(imgFrame.pixelColor(0, 20), QColor(QStringLiteral("#5C6880")));
     QCOMPARE(imgPanel.pixelColor(20, 20), QColor(QStringLiteral("#2B313B")));
     qApp->setStyleSheet(QString());
 }

@@ -183,6 +183,28 @@ private slots:
         QCOMPARE(int(page.Records().size()), qMin<int>(50, int(total)));
     }
 
+    // Records stored after the search, inside its range: the kept condition
+    // (the export's and the next pages') still finds what the page counted.
+    void laterRecordsStayOut()
+    {
+        VehicleRecordPassing page;
+        page.ResetPage();
+        QCOMPARE(search(page), 0);
+        const quint32 total = page.Total();
+        QVERIFY(total > 40);
+        const N_TIME_T newest = page.Records().front().nSnapTime;
+        QVERIFY(newest < kTo - 10);
+        QCOMPARE(svc_test::StoreVehicleRecords(30, newest + 1, kTo, 11), 0);
+        unsigned now = 0;
+        expected(page, VEHICLE_RECORD_PASS, now);
+        QCOMPARE(quint32(now), total);
+        QCOMPARE(press(page, "nextBtn"), 0);
+        QCOMPARE(page.Total(), total);
+        // A new search finds them.
+        QCOMPARE(search(page), 0);
+        QVERIFY(page.Total() > total);
+    }
+
     void emptySearch()
     {
         VehicleRecordPassing page;
