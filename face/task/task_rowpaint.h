@@ -20,8 +20,9 @@ inline void DrawFoldArrow(QPainter* painter, const QRect& cell, int fold)
 {
     if (fold != 1 && fold != 2)
         return;
-    static const QPixmap s_folded(QStringLiteral(":/pic/tree/tree_fold.png"));
-    static const QPixmap s_unfolded(QStringLiteral(":/pic/tree/tree_unfold.png"));
+    // The pictures are named for the action: "unfold" on a folded row.
+    static const QPixmap s_folded(QStringLiteral(":/pic/tree/tree_unfold.png"));
+    static const QPixmap s_unfolded(QStringLiteral(":/pic/tree/tree_fold.png"));
     painter->drawPixmap(QRect(cell.left(), cell.top() + (cell.height() - 20) / 2 - 2, 20, 20),
                         fold == 1 ? s_folded : s_unfolded);
 }
