@@ -440,11 +440,11 @@ namespace {
 // The texts every row of a report shares: unit times and result words.
 struct RowTexts
 {
-    RowTexts(int nType, int nCount, N_TIME_T nStart)
+    RowTexts(int nType, int nCount, N_TIME_T nStart, const PassengerReport::UnitTextOf& unitText)
         : succeeded(PassengerReport::tr("Succeeded").toStdString()), failed(PassengerReport::tr("Failed").toStdString())
     {
         for (int i = 0; i < nCount; ++i)
-            times.push_back(CustomPlotEx::XAxisText(nType, i + 1, nStart, false).toStdString());
+            times.push_back((unitText ? unitText(i) : CustomPlotEx::XAxisText(nType, i + 1, nStart, false)).toStdString());
     }
 
     CPassengerInfo Row(const CTrafficStatisticsData& rec, int i) const
@@ -465,11 +465,12 @@ struct RowTexts
 } // namespace
 
 QList<CPassengerInfo> PassengerReport::RowsByChannel(int nType, int nCount, std::list<CTrafficStatisticsData>& records,
-                                                     N_TIME_T nStart, const NameOf& nameOf)
+                                                     N_TIME_T nStart, const NameOf& nameOf,
+                                                     const UnitTextOf& unitText)
 {
     QList<CPassengerInfo> rows;
     nCount = std::max(0, std::min(nCount, int(kMaxUnits)));
-    const RowTexts texts(nType, nCount, nStart);
+    const RowTexts texts(nType, nCount, nStart, unitText);
     rows.reserve(nCount * static_cast<int>(records.size()));
     for (CTrafficStatisticsData& rec : records) {
         rec.strChnName = nameOf(rec.lChnId);
@@ -480,11 +481,12 @@ QList<CPassengerInfo> PassengerReport::RowsByChannel(int nType, int nCount, std:
 }
 
 QList<CPassengerInfo> PassengerReport::RowsByTime(int nType, int nCount,
-                                                  const std::list<CTrafficStatisticsData>& records, N_TIME_T nStart)
+                                                  const std::list<CTrafficStatisticsData>& records, N_TIME_T nStart,
+                                                  const UnitTextOf& unitText)
 {
     QList<CPassengerInfo> rows;
     nCount = std::max(0, std::min(nCount, int(kMaxUnits)));
-    const RowTexts texts(nType, nCount, nStart);
+    const RowTexts texts(nType, nCount, nStart, unitText);
     rows.reserve(nCount * static_cast<int>(records.size()));
     for (int i = 0; i < nCount; ++i)
         for (const CTrafficStatisticsData& rec : records)
@@ -739,15 +741,27 @@ void PassengerReport::OnCheckedLeftClicked(bool bChecked)
     Redraw();
 }
 
+void PassengerReport::GetUnitText(int nType, int nIndex, QString& strText) const
+{
+    if (nType >= 0 && nType <= 3)
+        oFormgraph->GetXAxisText(nType, nIndex + 1, strText, false);
+}
+
 void PassengerReport::onHeaderClicked(int nSection)
 {
     const int type = m_stShownCond.nReportType;
     const int count = static_cast<int>(m_stSumData.nCount);
+    // The rows name their units as the chart names its positions.
+    const UnitTextOf unitText = [this, type](int i) {
+        QString strText;
+        GetUnitText(type, i, strText);
+        return strText;
+    };
     if (nSection == 0)
         m_lstPassengerInfo = RowsByChannel(type, count, m_lstTrafficData, m_stShownCond.nStartTime,
-                                           [this](qint64 id) { return ChannelName(id).toStdString(); });
+                                           [this](qint64 id) { return ChannelName(id).toStdString(); }, unitText);
     else if (nSection == 1)
-        m_lstPassengerInfo = RowsByTime(type, count, m_lstTrafficData, m_stShownCond.nStartTime);
+        m_lstPassengerInfo = RowsByTime(type, count, m_lstTrafficData, m_stShownCond.nStartTime, unitText);
     else
         return;
     m_pModel->Refresh();

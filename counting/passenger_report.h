@@ -86,10 +86,17 @@ public:
     static void SumRecords(CTrafficStatisticsData& sum, int nUnits, const std::list<CTrafficStatisticsData>& records);
     static QString ExportTitle(int nType, N_TIME_T nStart, N_TIME_T nEnd);
     using NameOf = std::function<std::string(qint64)>;
+    // The time text of unit i (0-based); empty: the chart's text from nStart.
+    using UnitTextOf = std::function<QString(int)>;
     static QList<CPassengerInfo> RowsByChannel(int nType, int nCount, std::list<CTrafficStatisticsData>& records,
-                                               N_TIME_T nStart, const NameOf& nameOf);
+                                               N_TIME_T nStart, const NameOf& nameOf,
+                                               const UnitTextOf& unitText = UnitTextOf());
     static QList<CPassengerInfo> RowsByTime(int nType, int nCount, const std::list<CTrafficStatisticsData>& records,
-                                            N_TIME_T nStart);
+                                            N_TIME_T nStart, const UnitTextOf& unitText = UnitTextOf());
+    // The time text of unit nIndex (0-based) of a report of nType, as the
+    // chart names its position nIndex + 1 in the long form; another type
+    // leaves strText as it is.
+    void GetUnitText(int nType, int nIndex, QString& strText) const;
     // Writes title, header and rows as quoted UTF-8 CSV through a save file:
     // false with the error when it cannot be written.
     static bool WriteCsv(const QString& strFile, const QString& strTitle, const QStringList& lstHeader,

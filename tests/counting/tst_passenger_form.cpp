@@ -6,6 +6,7 @@
 #include "counting/passenger_form.h"
 #include "counting/passenger_panels.h"
 #include "counting/passenger_real.h"
+#include "counting/customplotex.h"
 #include "counting/passenger_report.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -159,6 +160,32 @@ private slots:
         QCOMPARE(m_pPage->Report()->TypeBox()->currentData().toInt(), 2);
     }
 
+    // A unit's text is the chart's long text of its position (index + 1);
+    // a type the chart has no texts for leaves the text as it was.
+    void unitTextsFollowTheChart_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("minute, first unit ends at 00:01") << 0 << 0 << "2024/03/13 00:01";
+        QTest::newRow("hour, fifth unit") << 1 << 4 << "2024/03/13 05";
+        QTest::newRow("day, first unit begins the day") << 2 << 0 << "2024/03/13";
+        QTest::newRow("month, third unit") << 3 << 2 << "2024/05";
+        QTest::newRow("no such type") << 7 << 0 << "kept";
+    }
+    void unitTextsFollowTheChart()
+    {
+        QFETCH(int, type);
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        PassengerReport* report = m_pPage->Report();
+        const N_TIME_T start = N_TIME_T(at(2024, 3, 13, 0).toSecsSinceEpoch());
+        report->Chart()->SetTimeRange(start, start + 86400);
+        QString strText = QStringLiteral("kept");
+        report->GetUnitText(type, index, strText);
+        QCOMPARE(strText, text);
+    }
+
     void reportTodayTableAndExport()
     {
         test_notices::Notices notices;
@@ -173,6 +200,11 @@ private slots:
         QVERIFY(report->ScrollBar()->isHidden());
         QCOMPARE(QString::fromStdString(report->Rows().at(0).strChnName), QStringLiteral("A Entrance"));
         QCOMPARE(QString::fromStdString(report->Rows().at(0).strStatTime), QStringLiteral("2024/03/13 01"));
+        for (int i : {0, 11, 23}) {
+            QString strUnit;
+            report->GetUnitText(1, i, strUnit);
+            QCOMPARE(QString::fromStdString(report->Rows().at(i).strStatTime), strUnit);
+        }
         report->onHeaderClicked(1);
         QCOMPARE(QString::fromStdString(report->Rows().at(1).strChnName), QStringLiteral("A Lobby"));
         // A refused range leaves the report on show, and its condition.
