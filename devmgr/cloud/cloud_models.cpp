@@ -134,6 +134,39 @@ void CloudCheckModel::FilterByStatus(const QString& strKey)
     m_strFilter = strKey;
 }
 
+int CloudCheckModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Columns().size();
+}
+
+QString CloudCheckModel::Text(const CDeviceBean& dev, int nRow, int nColumn) const
+{
+    switch (Columns().value(nColumn, kCheck)) {
+    case kAdded:
+        return dev.nManaged ? CloudCheckModel::tr("Yes") : CloudCheckModel::tr("No");
+    case kName:
+        return utf8(dev.strName);
+    case kLocalName:
+        return localName(dev);
+    case kModel:
+        return utf8(dev.strModel);
+    case kConfig:
+        return utf8(dev.strDevConfig);
+    case kIp:
+        return utf8(dev.strIp);
+    case kStatus:
+        return StatusText(dev);
+    case kOwner:
+        return Owner(nRow);
+    case kValidUntil:
+        return localTime(ValidUntil(nRow));
+    case kCheck:
+    case kOperation:
+        break;
+    }
+    return QString();
+}
+
 CloudShareDevInfo MakeCloudShareDevInfo(const CDeviceBean& dev)
 {
     CloudShareDevInfo info;
@@ -155,9 +188,10 @@ CloudDevModelEx::CloudDevModelEx(QAbstractItemView* pView, QList<CDeviceBean>* p
     SetIpColumn(5);
 }
 
-int CloudDevModelEx::columnCount(const QModelIndex& parent) const
+const QVector<CloudCheckModel::Field>& CloudDevModelEx::Columns() const
 {
-    return parent.isValid() ? 0 : 8;
+    static const QVector<Field> kColumns{kCheck, kName, kLocalName, kModel, kConfig, kIp, kStatus, kOperation};
+    return kColumns;
 }
 
 QString CloudDevModelEx::StatusText(const CDeviceBean& dev) const
@@ -166,26 +200,6 @@ QString CloudDevModelEx::StatusText(const CDeviceBean& dev) const
         return tr("Online");
     const int nCode = dev.nStatus == 4 ? 5023 : dev.nStatus;
     return tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nCode));
-}
-
-QString CloudDevModelEx::Text(const CDeviceBean& dev, int /*nRow*/, int nColumn) const
-{
-    switch (nColumn) {
-    case 1:
-        return utf8(dev.strName);
-    case 2:
-        return localName(dev);
-    case 3:
-        return utf8(dev.strModel);
-    case 4:
-        return utf8(dev.strDevConfig);
-    case 5:
-        return utf8(dev.strIp);
-    case 6:
-        return StatusText(dev);
-    default:
-        return QString();
-    }
 }
 
 // Every own device ---------------------------------------------------------
@@ -198,34 +212,15 @@ CloudDevManageModelEx::CloudDevManageModelEx(QAbstractItemView* pView, QList<CDe
     SetIpColumn(5);
 }
 
-int CloudDevManageModelEx::columnCount(const QModelIndex& parent) const
+const QVector<CloudCheckModel::Field>& CloudDevManageModelEx::Columns() const
 {
-    return parent.isValid() ? 0 : 7;
+    static const QVector<Field> kColumns{kCheck, kAdded, kName, kLocalName, kModel, kIp, kStatus};
+    return kColumns;
 }
 
 QString CloudDevManageModelEx::StatusText(const CDeviceBean& dev) const
 {
     return dev.nCloudOnline ? tr("Online") : tr("Offline");
-}
-
-QString CloudDevManageModelEx::Text(const CDeviceBean& dev, int /*nRow*/, int nColumn) const
-{
-    switch (nColumn) {
-    case 1:
-        return dev.nManaged ? tr("Yes") : tr("No");
-    case 2:
-        return utf8(dev.strName);
-    case 3:
-        return localName(dev);
-    case 4:
-        return utf8(dev.strModel);
-    case 5:
-        return utf8(dev.strIp);
-    case 6:
-        return StatusText(dev);
-    default:
-        return QString();
-    }
 }
 
 // Shared managed devices ---------------------------------------------------
@@ -239,9 +234,10 @@ CloudShareDevModelEx::CloudShareDevModelEx(QAbstractItemView* pView, QList<Cloud
     SetIpColumn(4);
 }
 
-int CloudShareDevModelEx::columnCount(const QModelIndex& parent) const
+const QVector<CloudCheckModel::Field>& CloudShareDevModelEx::Columns() const
 {
-    return parent.isValid() ? 0 : 9;
+    static const QVector<Field> kColumns{kCheck, kName, kModel, kConfig, kIp, kStatus, kOwner, kValidUntil, kOperation};
+    return kColumns;
 }
 
 QString CloudShareDevModelEx::StatusText(const CDeviceBean& dev) const
@@ -249,28 +245,6 @@ QString CloudShareDevModelEx::StatusText(const CDeviceBean& dev) const
     if (dev.nStatus == 1)
         return tr("Online");
     return tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetErrTextInSentence(dev.nStatus));
-}
-
-QString CloudShareDevModelEx::Text(const CDeviceBean& dev, int nRow, int nColumn) const
-{
-    switch (nColumn) {
-    case 1:
-        return utf8(dev.strName);
-    case 2:
-        return utf8(dev.strModel);
-    case 3:
-        return utf8(dev.strDevConfig);
-    case 4:
-        return utf8(dev.strIp);
-    case 5:
-        return StatusText(dev);
-    case 6:
-        return utf8(Row(nRow).strShareOwner);
-    case 7:
-        return localTime(Row(nRow).nShareValidUntil);
-    default:
-        return QString();
-    }
 }
 
 // Every shared device ------------------------------------------------------
@@ -284,9 +258,10 @@ CloudShareDevManageModelEx::CloudShareDevManageModelEx(QAbstractItemView* pView,
     SetIpColumn(4);
 }
 
-int CloudShareDevManageModelEx::columnCount(const QModelIndex& parent) const
+const QVector<CloudCheckModel::Field>& CloudShareDevManageModelEx::Columns() const
 {
-    return parent.isValid() ? 0 : 8;
+    static const QVector<Field> kColumns{kCheck, kAdded, kName, kModel, kIp, kOwner, kValidUntil, kStatus};
+    return kColumns;
 }
 
 QString CloudShareDevManageModelEx::StatusText(const CDeviceBean& dev) const
@@ -294,24 +269,3 @@ QString CloudShareDevManageModelEx::StatusText(const CDeviceBean& dev) const
     return dev.nCloudOnline ? tr("Online") : tr("Offline");
 }
 
-QString CloudShareDevManageModelEx::Text(const CDeviceBean& dev, int nRow, int nColumn) const
-{
-    switch (nColumn) {
-    case 1:
-        return dev.nManaged ? tr("Yes") : tr("No");
-    case 2:
-        return utf8(dev.strName);
-    case 3:
-        return utf8(dev.strModel);
-    case 4:
-        return utf8(dev.strIp);
-    case 5:
-        return utf8(Row(nRow).strShareOwner);
-    case 6:
-        return localTime(Row(nRow).nShareValidUntil);
-    case 7:
-        return StatusText(dev);
-    default:
-        return QString();
-    }
-}

@@ -17,12 +17,30 @@
 #include "svc/beans.h"
 
 #include <QList>
+#include <QVector>
 
 class CloudCheckModel : public ModelEx
 {
     Q_OBJECT
 public:
+    // What a column shows.
+    enum Field
+    {
+        kCheck,         // empty; the check box
+        kAdded,         // "Yes" while managed here
+        kName,          // the name on the cloud
+        kLocalName,     // the name this client keeps (asked every time)
+        kModel,
+        kConfig,
+        kIp,
+        kStatus,
+        kOwner,         // shared devices: the sharing account
+        kValidUntil,    // shared devices: the end of the share
+        kOperation      // empty; the delegate paints the buttons
+    };
     CloudCheckModel(QAbstractItemView* pView, QObject* parent);
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // Display texts of the derived model, the status colour (role 9) and the
@@ -56,7 +74,12 @@ protected:
     virtual int Count() const = 0;
     virtual const CDeviceBean& At(int nRow) const = 0;
     virtual void Swap(int lRow1, int lRow2) = 0;
-    virtual QString Text(const CDeviceBean& dev, int nRow, int nColumn) const = 0;
+    // The fields of the columns, in column order.
+    virtual const QVector<Field>& Columns() const = 0;
+    // The sharing account and the end of the share of a row.
+    virtual QString Owner(int /*nRow*/) const { return QString(); }
+    virtual N_TIME_T ValidUntil(int /*nRow*/) const { return 0; }
+    QString Text(const CDeviceBean& dev, int nRow, int nColumn) const;
     // White text for this record, else grey.
     virtual bool Bright(const CDeviceBean& dev) const = 0;
     // Hides every row and shows those whose last column holds the key
@@ -91,12 +114,11 @@ class CloudDevModelEx : public CloudRowsModel<CDeviceBean>
     Q_OBJECT
 public:
     CloudDevModelEx(QAbstractItemView* pView, QList<CDeviceBean>* pList, QObject* parent = nullptr);
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     // "Online", or "Offline(<reason>)" with code 4 read as 5023.
     QString StatusText(const CDeviceBean& dev) const override;
 
 protected:
-    QString Text(const CDeviceBean& dev, int nRow, int nColumn) const override;
+    const QVector<Field>& Columns() const override;
     bool Bright(const CDeviceBean& dev) const override { return dev.nStatus == 1; }
 };
 
@@ -105,13 +127,12 @@ class CloudDevManageModelEx : public CloudRowsModel<CDeviceBean>
     Q_OBJECT
 public:
     CloudDevManageModelEx(QAbstractItemView* pView, QList<CDeviceBean>* pList, QObject* parent = nullptr);
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QString StatusText(const CDeviceBean& dev) const override;
     // Keeps the rows whose "Status" holds the key.
     void Filter(QString strKey) override { FilterByStatus(strKey); }
 
 protected:
-    QString Text(const CDeviceBean& dev, int nRow, int nColumn) const override;
+    const QVector<Field>& Columns() const override;
     bool Bright(const CDeviceBean& dev) const override { return dev.nCloudOnline != 0; }
 };
 
@@ -120,12 +141,13 @@ class CloudShareDevModelEx : public CloudRowsModel<CloudShareDevInfo>
     Q_OBJECT
 public:
     CloudShareDevModelEx(QAbstractItemView* pView, QList<CloudShareDevInfo>* pList, QObject* parent = nullptr);
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     // "Online", or "Offline(<reason>)" of the status code itself.
     QString StatusText(const CDeviceBean& dev) const override;
 
 protected:
-    QString Text(const CDeviceBean& dev, int nRow, int nColumn) const override;
+    const QVector<Field>& Columns() const override;
+    QString Owner(int nRow) const override { return QString::fromUtf8(Row(nRow).strShareOwner.c_str()); }
+    N_TIME_T ValidUntil(int nRow) const override { return Row(nRow).nShareValidUntil; }
     bool Bright(const CDeviceBean& dev) const override { return dev.nStatus == 1; }
 };
 
@@ -135,12 +157,13 @@ class CloudShareDevManageModelEx : public CloudRowsModel<CloudShareDevInfo>
 public:
     CloudShareDevManageModelEx(QAbstractItemView* pView, QList<CloudShareDevInfo>* pList,
                                QObject* parent = nullptr);
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QString StatusText(const CDeviceBean& dev) const override;
     void Filter(QString strKey) override { FilterByStatus(strKey); }
 
 protected:
-    QString Text(const CDeviceBean& dev, int nRow, int nColumn) const override;
+    const QVector<Field>& Columns() const override;
+    QString Owner(int nRow) const override { return QString::fromUtf8(Row(nRow).strShareOwner.c_str()); }
+    N_TIME_T ValidUntil(int nRow) const override { return Row(nRow).nShareValidUntil; }
     bool Bright(const CDeviceBean& dev) const override { return dev.nCloudOnline != 0; }
 };
 

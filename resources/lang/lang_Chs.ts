@@ -4497,6 +4497,17 @@ when a text holding the term is translated without it.
     </message>
 </context>
 <context>
+    <name>CloudCheckModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>CloudDevManageModelEx</name>
     <message>
         <source>Added</source>
@@ -4529,14 +4540,6 @@ when a text holding the term is translated without it.
     <message>
         <source>Offline</source>
         <translation>离线</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -4615,14 +4618,6 @@ when a text holding the term is translated without it.
     <message>
         <source>Offline</source>
         <translation>离线</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
 </context>
 <context>

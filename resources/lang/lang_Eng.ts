@@ -4488,6 +4488,17 @@
     </message>
 </context>
 <context>
+    <name>CloudCheckModel</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+</context>
+<context>
     <name>CloudDevManageModelEx</name>
     <message>
         <source>Added</source>
@@ -4520,14 +4531,6 @@
     <message>
         <source>Offline</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished">Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished">No</translation>
     </message>
 </context>
 <context>
@@ -4606,14 +4609,6 @@
     <message>
         <source>Offline</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished">Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished">No</translation>
     </message>
 </context>
 <context>
