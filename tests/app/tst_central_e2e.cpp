@@ -50,6 +50,7 @@ private slots:
     void importPanelFromTheTile();
     void localImportShowsTheProject();
     void followedLinkEnablesBack();
+    void secondImportDuringACopyRunsAfter();
     void unpackQueuedBehindARunningOne();
     void onlineImportShowsTheProject();
     void wrongCodeLeavesNoFile();
@@ -153,6 +154,40 @@ void tst_CentralE2e::followedLinkEnablesBack()
     QTest::qWait(300);
     Shot(QStringLiteral("central_4_link_back.png"));
     pMenu->close();
+}
+
+// A second local import while the first is copied: both are copied, the
+// second after the first, and each asks for its unpacking.
+void tst_CentralE2e::secondImportDuringACopyRunsAfter()
+{
+    CentralControlForm* pPage = Page();
+    QVERIFY(pPage);
+    QTemporaryDir oDir;
+    const QString strBig = oDir.filePath(QStringLiteral("big.zip"));
+    {
+        QFile oBig(strBig);
+        QVERIFY(oBig.open(QIODevice::WriteOnly));
+        QVERIFY(oBig.write(QByteArray(16 << 20, 'x')) == (16 << 20));
+    }
+    QStringList lstNext{strBig, QStringLiteral(WC_BIN_DIR "/demo/central_project.zip")};
+    FileDialogs::SetHook([&lstNext](const FileDialogs::Request&) { return QStringList{lstNext.takeFirst()}; });
+    QSignalSpy oUnpack(pPage, &CentralControlForm::sigCanDecompression);
+    QSignalSpy oLoaded(pPage->WebView(), &QWebEngineView::loadFinished);
+    pPage->OnpbManualImport();
+    QVERIFY(pPage->IsCopying());
+    pPage->OnpbManualImport();
+    QTRY_COMPARE_WITH_TIMEOUT(oUnpack.size(), 2, 20000);
+    FileDialogs::SetHook([](const FileDialogs::Request&) {
+        return QStringList{QStringLiteral(WC_BIN_DIR "/demo/central_project.zip")};
+    });
+    // The archive in place is the second one, and the project shows.
+    QFile oIn(m_oProject.filePath(QStringLiteral("project.zip")));
+    QVERIFY(oIn.open(QIODevice::ReadOnly));
+    QFile oDemo(QStringLiteral(WC_BIN_DIR "/demo/central_project.zip"));
+    QVERIFY(oDemo.open(QIODevice::ReadOnly));
+    QCOMPARE(oIn.readAll(), oDemo.readAll());
+    QTRY_VERIFY_WITH_TIMEOUT(!oLoaded.isEmpty() && oLoaded.last().at(0).toBool(), 30000);
+    QTRY_VERIFY(pPage->IsProjectShown());
 }
 
 void tst_CentralE2e::unpackQueuedBehindARunningOne()
