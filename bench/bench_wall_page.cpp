@@ -1,4 +1,4 @@
-// The wall page on a big wall: a generated wall of 8 x 8 screens, one window
+// The wall page on a big wall: a generated wall of 8 x 8 (and 16 x 16) screens, one window
 // of four playing sub-windows on each, against a wall of one such screen in
 // the same run. Measured, 10 times each (median and worst):
 //   - switching to the wall;
@@ -24,7 +24,8 @@
 // "Longest stretch" is the longest the GUI thread spent in one event
 // without coming back to its event loop: what the operator waits for.
 //
-// Usage: bench_wall_page [rows] [columns] [repetitions]
+// Usage: bench_wall_page [rows columns [repetitions]] (without a size: an
+// 8 x 8 wall, then a 16 x 16 one, each against its own 1 x 1 wall)
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench_timing.h"
@@ -49,6 +50,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -375,19 +377,11 @@ void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, strMsg)));
 }
 
-} // namespace
 
-int main(int argc, char** argv)
+// One run on a generated wall of nRows x nColumns screens; 0 when every
+// switch ended.
+int RunWall(int nRows, int nColumns, int nReps)
 {
-    qInstallMessageHandler(QuietRaise);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    BenchApp app(argc, argv);
-    const QStringList args = app.arguments();
-    const int nRows = args.size() > 1 ? qBound(1, args.at(1).toInt(), 8) : 8;
-    const int nColumns = args.size() > 2 ? qBound(1, args.at(2).toInt(), 8) : 8;
-    const int nReps = args.size() > 3 ? qMax(1, args.at(3).toInt()) : 10;
-
     QTemporaryDir oDir;
     if (!oDir.isValid() || bigwall_site::Start(oDir.path(), nRows, nColumns) != 0) {
         std::fprintf(stderr, "bench_wall_page: the service does not start on the generated site\n");
@@ -397,11 +391,15 @@ int main(int argc, char** argv)
     const WALL_ID lSmall = bigwall_site::kSmallWall;
     COMMON_ID lBigScenes[3] = {0, 0, 0};
     COMMON_ID lSmallScenes[3] = {0, 0, 0};
-    if (bigwall_site::AddTwoScenes(lBig, lBigScenes[0], lBigScenes[1]) != 0
-        || bigwall_site::AddTwoScenes(lSmall, lSmallScenes[0], lSmallScenes[1]) != 0
-        || bigwall_site::AddOtherWindowsScene(lBig, lBigScenes[1], lBigScenes[2]) != 0
-        || bigwall_site::AddOtherWindowsScene(lSmall, lSmallScenes[1], lSmallScenes[2]) != 0) {
-        std::fprintf(stderr, "bench_wall_page: the scenes cannot be saved\n");
+    int nSaved = bigwall_site::AddTwoScenes(lBig, lBigScenes[0], lBigScenes[1]);
+    if (nSaved == 0)
+        nSaved = bigwall_site::AddTwoScenes(lSmall, lSmallScenes[0], lSmallScenes[1]);
+    if (nSaved == 0)
+        nSaved = bigwall_site::AddOtherWindowsScene(lBig, lBigScenes[1], lBigScenes[2]);
+    if (nSaved == 0)
+        nSaved = bigwall_site::AddOtherWindowsScene(lSmall, lSmallScenes[1], lSmallScenes[2]);
+    if (nSaved != 0) {
+        std::fprintf(stderr, "bench_wall_page: the scenes cannot be saved (%d)\n", nSaved);
         return 1;
     }
 
@@ -537,5 +535,27 @@ int main(int argc, char** argv)
         RunBursts(driver, lBig, lSmall, nBefore);
     }
     bigwall_site::Stop();
+    return nRet;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(QuietRaise);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchApp app(argc, argv);
+    const QStringList args = app.arguments();
+    const int nReps = args.size() > 3 ? qMax(1, args.at(3).toInt()) : 10;
+    // Without a size: the 8 x 8 wall, then the 16 x 16 one.
+    std::vector<std::pair<int, int>> vecSizes{{8, 8}, {16, 16}};
+    if (args.size() > 2)
+        vecSizes = {{qBound(1, args.at(1).toInt(), 16), qBound(1, args.at(2).toInt(), 16)}};
+    int nRet = 0;
+    for (const auto& oSize : vecSizes) {
+        if (RunWall(oSize.first, oSize.second, nReps) != 0)
+            nRet = 1;
+    }
     return nRet;
 }

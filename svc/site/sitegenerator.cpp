@@ -215,8 +215,8 @@ QJsonObject wallSiteWall(qint64 id, const QString& name, int rows, int columns, 
 
 QJsonObject CSiteGenerator::GenerateWallSite(int rows, int columns, int layout)
 {
-    rows = qBound(1, rows, 8);
-    columns = qBound(1, columns, 8);
+    rows = qBound(1, rows, 16);
+    columns = qBound(1, columns, 16);
     if (SubWindowsOfLayout(layout) == 0)
         layout = 3;
     const int subWindows = SubWindowsOfLayout(layout);

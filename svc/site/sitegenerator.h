@@ -25,7 +25,7 @@ public:
     // output per screen, recorders with enough cameras, and two roaming walls
     // (type 1) full of windows, one window per screen, every sub-window of a
     // window playing its own camera live:
-    //   wall 1, rows x columns screens (each 1..8), the big one;
+    //   wall 1, rows x columns screens (each 1..16), the big one;
     //   wall 2, one screen, the small one.
     // layout: the windows' split layout (a VIDEO_LAYOUT_E with 1..16
     // sub-windows; others fall back to 3, four sub-windows).

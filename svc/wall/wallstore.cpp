@@ -528,7 +528,8 @@ CRXCCapability CWallStore::CapabilityOfType(int wallType, int boundScreens)
         cap.nOpenMode = WALL_OPEN_ANYWHERE;
         cap.nSplitMode = 2;
         cap.nWndPerScreen = 4;
-        cap.nMaxWnd = 64;
+        // 64 windows, more on a wall of more than 16 screens.
+        cap.nMaxWnd = std::max(64, cap.nWndPerScreen * boundScreens);
         cap.nMinWndWidth = 160;
         cap.nMinWndHeight = 90;
         cap.nMaxLed = 8;

@@ -8,7 +8,25 @@
 
 void WallScreen::SetAudioOut(CVideoWallAudioOut& oOut)
 {
-    for (WallPane* pPane : qAsConst(Panes())) {
+    if (m_bPanesPending) {
+        // Panes not built yet take the output with their records.
+        const int nCount = PaneCountOf(m_oWndBean.m_nLayout);
+        for (int i = 0; i < nCount; ++i) {
+            auto it = m_oWndBean.m_mapSubWnd.find(i);
+            const int nSub = it != m_oWndBean.m_mapSubWnd.end() ? it->second.nSubWndId : i;
+            const bool bOut = oOut.nWndId == GetWndId() && oOut.nSubWndId == nSub;
+            if (it == m_oWndBean.m_mapSubWnd.end()) {
+                if (!bOut)
+                    continue;
+                CVideoWallSceneSubWndInfo oEmpty;
+                oEmpty.nSubWndId = i;
+                it = m_oWndBean.m_mapSubWnd.emplace(i, oEmpty).first;
+            }
+            it->second.oAudioOut = bOut ? oOut.oAudioOut : CAudioOutInfo();
+        }
+        return;
+    }
+    for (WallPane* pPane : qAsConst(m_lstPane)) {
         CVideoWallSceneSubWndInfo& oSub = pPane->GetSubWndInfo();
         if (oOut.nWndId == GetWndId() && oOut.nSubWndId == pPane->GetSubWndIndex())
             oSub.oAudioOut = oOut.oAudioOut;

@@ -3,7 +3,9 @@
 // turns have run the canvas holds what a build in one go gives; a new scene
 // during the build takes over what is left; a window builds its pending
 // panes before anything reaches them and when the operator acts on it; the
-// stacking helper leaves widgets alone that already lie in order.
+// stacking helper leaves widgets alone that already lie in order; the wall's
+// audio output handed to windows still pending builds nothing and reaches
+// the right pane once built.
 
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_panebase.h"
@@ -162,6 +164,8 @@ private slots:
     void raiseInOrder();
     void sceneSwitchPaintsEachWidgetOnce_data();
     void sceneSwitchPaintsEachWidgetOnce();
+    void audioOutLeavesPanesPending_data();
+    void audioOutLeavesPanesPending();
 
 private:
     wall_test::DemoService m_oDemo;
@@ -576,6 +580,67 @@ void tst_WallSceneBuild::sceneSwitchPaintsEachWidgetOnce()
         QVERIFY2(oEntry.second <= most, oEntry.first->metaObject()->className());
     }
     QVERIFY(nPanes >= int(oNext.m_lstWnd.size()));
+}
+
+void tst_WallSceneBuild::audioOutLeavesPanesPending_data()
+{
+    QTest::addColumn<int>("windowIndex");   // the window of the output (in scene order)
+    QTest::addColumn<int>("subWnd");        // its sub-window; -1: another window's
+    QTest::addColumn<int>("otherWnd");      // > 0: the output is on this window id
+
+    QTest::newRow("playing sub-window") << 8 << 1 << 0;
+    QTest::newRow("sub-window without a record") << 8 << 7 << 0;
+    QTest::newRow("first sub-window") << 7 << 0 << 0;
+    QTest::newRow("a window not on the canvas") << 8 << 1 << 500;
+}
+
+void tst_WallSceneBuild::audioOutLeavesPanesPending()
+{
+    QFETCH(int, windowIndex);
+    QFETCH(int, subWnd);
+    QFETCH(int, otherWnd);
+
+    // Two playing sub-windows of nine: the rest have no record.
+    CVideoWallScene oScene = GridScene(VLAYOUT_9, 2);
+    for (CVideoWallSceneWndBean& oWnd : oScene.m_lstWnd)
+        oWnd.m_mapSubWnd[0].oAudioOut.lChnId = 77;
+
+    auto pSpread = MakeCanvas(RXC_WALL, false);
+    CVideoWallScene oCopy = oScene;
+    pSpread->SetScene(oCopy);
+    WallScreen* pScreen = pSpread->GetScreenList().at(windowIndex);
+    QVERIFY(pScreen->ArePanesPending());
+
+    CVideoWallAudioOut oOut;
+    oOut.lWallId = RXC_WALL;
+    oOut.nWndId = otherWnd > 0 ? otherWnd : pScreen->GetWndId();
+    oOut.nSubWndId = subWnd;
+    oOut.oAudioOut.lChnId = 42;
+    oOut.oAudioOut.nVolume = 60;
+    pScreen->SetAudioOut(oOut);
+    QVERIFY(pScreen->ArePanesPending());
+    QCOMPARE(pScreen->findChildren<WallPane*>().size(), 0);
+
+    // The same output on the window built at once.
+    auto pAtOnce = MakeCanvas(RXC_WALL, false);
+    oCopy = oScene;
+    pAtOnce->SetScene(oCopy);
+    pAtOnce->FinishBuild();
+    WallScreen* pBuilt = pAtOnce->GetScreenList().at(windowIndex);
+    pBuilt->SetAudioOut(oOut);
+
+    QCOMPARE(*pScreen->CollectWndBean(), *pBuilt->CollectWndBean());
+    QVERIFY(WaitBuilt(pSpread.get()));
+    QVERIFY(!pScreen->ArePanesPending());
+    QCOMPARE(*pScreen->CollectWndBean(), *pBuilt->CollectWndBean());
+    const QList<WallPane*>& lstPane = pScreen->GetPaneList();
+    QCOMPARE(lstPane.size(), WallScreen::PaneCountOf(VLAYOUT_9));
+    for (WallPane* pPane : lstPane) {
+        const bool bOut = otherWnd == 0 && pPane->GetSubWndIndex() == subWnd;
+        QCOMPARE(pPane->GetSubWndInfo().oAudioOut, bOut ? oOut.oAudioOut : CAudioOutInfo());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(Snapshot(pSpread.get()), Snapshot(pAtOnce.get()));
 }
 
 QTEST_MAIN(tst_WallSceneBuild)
