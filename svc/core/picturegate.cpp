@@ -1,39 +1,18 @@
 #include "picturegate.h"
 
+#include "jpegerrors.h"
 #include "svc/resultcode.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <csetjmp>
 #include <cstring>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
 // Nothing larger than this is read from a file to be shown.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-
-struct JpegErrors
-{
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-    int warnings = 0;
-};
-
-[[noreturn]] void jpegFailed(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-// Warnings (data missing, bytes out of place) are counted, not printed.
-void jpegMessage(j_common_ptr info, int level)
-{
-    if (level < 0)
-        ++reinterpret_cast<JpegErrors*>(info->err)->warnings;
-}
 
 // True when libjpeg decodes every line of the JPEG without a warning, at
 // its smallest scale: every coded block is still read. Its size was checked.
@@ -43,9 +22,7 @@ bool wholeJpeg(const QByteArray& jpeg)
     jpeg_decompress_struct info;
     std::memset(&info, 0, sizeof info);
     JpegErrors errors;
-    info.err = jpeg_std_error(&errors.mgr);
-    errors.mgr.error_exit = jpegFailed;
-    errors.mgr.emit_message = jpegMessage;
+    errors.Install(info);
     // Nothing with a destructor begins after the jump point.
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);

@@ -3,6 +3,7 @@
 #include "face_detector.h"
 #include "face_portrait.h"
 #include "face_rng.h"
+#include "svc/core/jpegerrors.h"
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 
@@ -12,12 +13,10 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include <jpeglib.h>
 
 namespace FaceFeature {
 
@@ -85,26 +84,6 @@ Work baseOf(quint64 identity)
 // The flat check's measure: the variance of the grey levels.
 constexpr double kFlatVariance = 16.0;
 
-// libjpeg's errors end the decode through a jump; its warnings are quiet.
-struct JpegErrors
-{
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-    int warnings = 0;
-};
-
-[[noreturn]] void jpegFailed(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-// Warnings (data missing, bytes out of place) are counted, not printed.
-void jpegQuiet(j_common_ptr info, int level)
-{
-    if (level < 0)
-        ++reinterpret_cast<JpegErrors*>(info->err)->warnings;
-}
-
 // The grey variance of a JPEG decoded by libjpeg at a reduced scale (its
 // blocks' low frequencies only), the grey as Qt makes it. False when libjpeg
 // fails or warns or the picture is under side pixels on either axis; width and height
@@ -117,9 +96,7 @@ bool reducedVariance(const QByteArray& jpeg, int side, int& width, int& height, 
     jpeg_decompress_struct info;
     std::memset(&info, 0, sizeof info);
     JpegErrors errors;
-    info.err = jpeg_std_error(&errors.mgr);
-    errors.mgr.error_exit = jpegFailed;
-    errors.mgr.emit_message = jpegQuiet;
+    errors.Install(info);
     // Nothing with a destructor begins after the jump point.
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
