@@ -8,6 +8,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "widgets/commonpagecontrolwdt.h"
+#include "widgets/picture_decode.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QFrame>
@@ -191,7 +192,7 @@ void CAccessctrlAttendanceDetail::ShowRecords()
     m_pNo->setText(m_record.strPersonId);
     m_pDep->setText(m_record.strDepartment);
     QPixmap pix;
-    if (m_listRecords.empty() || !pix.loadFromData(m_listRecords.front().baRegisteredPhoto) || pix.width() <= 0)
+    if (m_listRecords.empty() || !LoadPicture(pix, m_listRecords.front().baRegisteredPhoto) || pix.width() <= 0)
         pix.load(QLatin1String(kNoFacePic));
     m_pPhoto->SetPixMapFixedWidth(pix, 120);
     m_pTable->clearContents();
@@ -225,7 +226,7 @@ void CAccessctrlAttendanceDetail::FillRow(int row, const CAcsPersonInoutRrecord&
     pLayout->setAlignment(Qt::AlignCenter);
     auto* pPic = new PictureEnlarge(pCell);
     QPixmap pix;
-    if (!pix.loadFromData(r.baCapturedPhoto) || pix.width() <= 0) {
+    if (!LoadPicture(pix, r.baCapturedPhoto) || pix.width() <= 0) {
         pix.load(QLatin1String(kNoFacePic));
         pPic->SetEnlargeEnabled(false);
     }

@@ -12,6 +12,7 @@
 #include "widgets/customiconbtn.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/picture_decode.h"
 #include "widgets/picture_enlarge.h"
 #include "widgets/customedit.h"
 #include "widgets/quickrangebuttons.h"
@@ -62,7 +63,7 @@ QWidget* photoCell(const QByteArray& data, int width)
     pLayout->setAlignment(Qt::AlignCenter);
     auto* pPic = new PictureEnlarge(pCell);
     QPixmap pix;
-    if (!pix.loadFromData(data) || pix.width() <= 0) {
+    if (!LoadPicture(pix, data) || pix.width() <= 0) {
         pix.load(QStringLiteral(":/pic/bigbtn/no_facepic.png"));
         pPic->SetEnlargeEnabled(false);
     }

@@ -8,6 +8,7 @@
 #include "widgets/cbxidtype.h"
 #include "widgets/customedit.h"
 #include "widgets/image_addwdt.h"
+#include "widgets/picture_decode.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -352,13 +353,16 @@ void AccessCtrlVisitorBasicInfo::OnCbxItemSelect(int index)
 
 void AccessCtrlVisitorBasicInfo::OnChangeMajorPic(QByteArray data)
 {
-    // Decoded at the shown size; nothing past a photo's limit is decoded.
-    const QPixmap pix = QPixmap::fromImage(CPictureGate::Decode(data, QSize(180, 230), CPictureGate::Photo().limit));
-    m_pMainPic->setPixmap(pix.scaled(180, 230, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // Decoded at the shown size, off the GUI thread when larger than a
+    // thumbnail; nothing past a photo's limit is decoded.
+    ShowPicture(m_pMainPic, data, QSize(180, 230), CPictureGate::Photo().limit, [](const QPixmap& pix) {
+        return pix.scaled(180, 230, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    });
 }
 
 void AccessCtrlVisitorBasicInfo::OnInitMajorPic()
 {
+    CancelPicture(m_pMainPic);
     QPixmap pix(QStringLiteral(":/pic/bigbtn/no_facepic.png"));
     m_pMainPic->setPixmap(pix.scaled(180, 230, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }

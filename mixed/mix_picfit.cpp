@@ -1,5 +1,7 @@
 #include "mixed/mix_picfit.h"
 
+#include "widgets/picture_decode.h"
+
 #include <QLabel>
 
 namespace MixPicFit {
@@ -13,8 +15,7 @@ const char* const kVehicleDetailsPlaceholder = ":/pic/status/vehicle_unidentifie
 QPixmap Decode(const QByteArray& baData)
 {
     QPixmap pixmap;
-    if (!baData.isEmpty())
-        pixmap.loadFromData(baData);
+    LoadPicture(pixmap, baData);
     return pixmap;
 }
 

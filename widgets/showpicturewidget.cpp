@@ -3,6 +3,7 @@
 #include "ui_showpicturewidget.h"
 
 #include "framework/color_define.h"
+#include "widgets/picture_decode.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,8 +75,7 @@ void CShowPictureWidget::ShowPictureData(int row, const QByteArray& data)
 {
     m_nRow = row;
     QPixmap pixmap;
-    if (!pixmap.loadFromData(data))
-        pixmap = QPixmap();
+    LoadPicture(pixmap, data);
     m_pixSource = pixmap;
     Fit();
     update();

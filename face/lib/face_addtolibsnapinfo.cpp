@@ -5,6 +5,7 @@
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 #include "widgets/clickedlabel.h"
+#include "widgets/picture_decode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -214,7 +215,7 @@ void FaceAddToLibSnapInfo::InitIdType()
 void FaceAddToLibSnapInfo::ShowPicture()
 {
     QPixmap pixmap;
-    if (pixmap.loadFromData(m_oPicFile.baData))
+    if (LoadPicture(pixmap, m_oPicFile.baData))
         labelPic->setPixmap(pixmap.scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 

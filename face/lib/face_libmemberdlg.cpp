@@ -7,6 +7,7 @@
 #include "svc/servicemanager.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/picture_decode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -243,7 +244,7 @@ void FaceLibMemberDlg::SetFace(CFaceInfo* pFace)
     const CFaceInfo& face = pFace ? *pFace : s_empty;
     m_bLoading = true;
     QPixmap pix;
-    if (!face.m_byPicData.isEmpty() && pix.loadFromData(face.m_byPicData))
+    if (LoadPicture(pix, face.m_byPicData))
         ShowPicture(pix);
     else
         m_pPic->clear();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 namespace {
@@ -66,19 +67,17 @@ QString FaceRecordExportThread::SavePicture(const CPicFile& pic, qint64 lId)
     if (name.isEmpty())
         return QString();
     const QString path = m_strFolder + QLatin1Char('/') + name;
-    QFile out(path);
+    // Written whole or not at all: a reader never sees half a picture.
+    QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
         logLine("face_recordexport", 4, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return QString();
     }
     out.setPermissions(kOwnerFile);
-    if (out.write(pic.baData) != pic.baData.size()) {
+    if (out.write(pic.baData) != pic.baData.size() || !out.commit()) {
         logLine("face_recordexport", 4, __LINE__, QStringLiteral("Write file [%1] failed").arg(path));
-        out.close();
-        QFile::remove(path);
         return QString();
     }
-    out.close();
     return QDir::toNativeSeparators(path);
 }
 

@@ -1,73 +1,28 @@
 #include "picturegate.h"
 
+#include "jpeglines.h"
 #include "svc/resultcode.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <csetjmp>
-#include <cstring>
-#include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
 // Nothing larger than this is read from a file to be shown.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
-struct JpegErrors
-{
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-    int warnings = 0;
-};
-
-[[noreturn]] void jpegFailed(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-// Warnings (data missing, bytes out of place) are counted, not printed.
-void jpegMessage(j_common_ptr info, int level)
-{
-    if (level < 0)
-        ++reinterpret_cast<JpegErrors*>(info->err)->warnings;
-}
-
 // True when libjpeg decodes every line of the JPEG without a warning, at
 // its smallest scale: every coded block is still read. Its size was checked.
 bool wholeJpeg(const QByteArray& jpeg)
 {
-    std::vector<JSAMPLE> line;
-    jpeg_decompress_struct info;
-    std::memset(&info, 0, sizeof info);
-    JpegErrors errors;
-    info.err = jpeg_std_error(&errors.mgr);
-    errors.mgr.error_exit = jpegFailed;
-    errors.mgr.emit_message = jpegMessage;
-    // Nothing with a destructor begins after the jump point.
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                 static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&info, TRUE);
-    info.scale_num = 1;
-    info.scale_denom = 8;
-    jpeg_start_decompress(&info);
-    line.resize(size_t(info.output_width) * size_t(info.output_components));
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = line.data();
-        if (jpeg_read_scanlines(&info, &row, 1) != 1)
-            break;
-    }
-    const bool whole = info.output_scanline == info.output_height;
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return whole && errors.warnings == 0;
+    CJpegLines lines;
+    lines.setup = [](jpeg_decompress_struct& info) {
+        info.scale_num = 1;
+        info.scale_denom = 8;
+        return true;
+    };
+    return lines.Decode(jpeg) && lines.warnings == 0;
 }
 
 // The size to decode a picture of size at to fit within shown; size

@@ -3,6 +3,7 @@
 #include "face_detector.h"
 #include "face_portrait.h"
 #include "face_rng.h"
+#include "svc/core/jpeglines.h"
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 
@@ -12,12 +13,10 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include <jpeglib.h>
 
 namespace FaceFeature {
 
@@ -85,26 +84,6 @@ Work baseOf(quint64 identity)
 // The flat check's measure: the variance of the grey levels.
 constexpr double kFlatVariance = 16.0;
 
-// libjpeg's errors end the decode through a jump; its warnings are quiet.
-struct JpegErrors
-{
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-    int warnings = 0;
-};
-
-[[noreturn]] void jpegFailed(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-// Warnings (data missing, bytes out of place) are counted, not printed.
-void jpegQuiet(j_common_ptr info, int level)
-{
-    if (level < 0)
-        ++reinterpret_cast<JpegErrors*>(info->err)->warnings;
-}
-
 // The grey variance of a JPEG decoded by libjpeg at a reduced scale (its
 // blocks' low frequencies only), the grey as Qt makes it. False when libjpeg
 // fails or warns or the picture is under side pixels on either axis; width and height
@@ -113,58 +92,40 @@ bool reducedVariance(const QByteArray& jpeg, int side, int& width, int& height, 
 {
     width = height = 0;
     variance = 0;
-    std::vector<JSAMPLE> line;
-    jpeg_decompress_struct info;
-    std::memset(&info, 0, sizeof info);
-    JpegErrors errors;
-    info.err = jpeg_std_error(&errors.mgr);
-    errors.mgr.error_exit = jpegFailed;
-    errors.mgr.emit_message = jpegQuiet;
-    // Nothing with a destructor begins after the jump point.
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                 static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&info, TRUE);
-    width = static_cast<int>(info.image_width);
-    height = static_cast<int>(info.image_height);
-    if (width > kMaxWidth || height > kMaxHeight || width < side || height < side) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    // The largest reduction that keeps half the flat check's side.
-    unsigned denom = 8;
-    while (denom > 1 && std::min(width, height) / int(denom) < side / 2)
-        denom /= 2;
-    info.scale_num = 1;
-    info.scale_denom = denom;
-    info.out_color_space = JCS_RGB;
-    info.dct_method = JDCT_ISLOW;
-    jpeg_start_decompress(&info);
-    if (info.output_components != 3) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    const unsigned w = info.output_width;
-    line.resize(size_t(w) * 3);
-    double sum = 0, sum2 = 0;
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = line.data();
-        jpeg_read_scanlines(&info, &row, 1);
-        for (unsigned x = 0; x < w; ++x) {
+    double sum = 0, sum2 = 0, n = 0;
+    bool rgb = true;
+    CJpegLines lines;
+    lines.setup = [&](jpeg_decompress_struct& info) {
+        width = static_cast<int>(info.image_width);
+        height = static_cast<int>(info.image_height);
+        if (width > kMaxWidth || height > kMaxHeight || width < side || height < side)
+            return false;
+        // The largest reduction that keeps half the flat check's side.
+        unsigned denom = 8;
+        while (denom > 1 && std::min(width, height) / int(denom) < side / 2)
+            denom /= 2;
+        info.scale_num = 1;
+        info.scale_denom = denom;
+        info.out_color_space = JCS_RGB;
+        info.dct_method = JDCT_ISLOW;
+        return true;
+    };
+    lines.line = [&](const JSAMPLE* line, const jpeg_decompress_struct& info) {
+        if (info.output_components != 3) {
+            rgb = false;
+            return;
+        }
+        for (unsigned x = 0; x < info.output_width; ++x) {
             const int g = qGray(line[3 * x], line[3 * x + 1], line[3 * x + 2]);
             sum += g;
             sum2 += double(g) * g;
         }
-    }
-    const double n = double(w) * info.output_height;
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+        n += info.output_width;
+    };
+    if (!lines.Decode(jpeg) || !rgb)
+        return false;
     variance = n > 0 ? sum2 / n - (sum / n) * (sum / n) : 0;
-    return errors.warnings == 0;
+    return lines.warnings == 0;
 }
 
 } // namespace

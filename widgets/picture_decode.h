@@ -1,0 +1,26 @@
+#pragma once
+// A picture from outside into a pixmap: its header read first, nothing past
+// the largest picture any kind stores decoded, and decoded at the size it
+// is shown (its own when none is given).
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QSize>
+
+#include <functional>
+
+class QLabel;
+
+// False (pix null) when the data is no picture, too large or undecodable.
+bool LoadPicture(QPixmap& pix, const QByteArray& data, const QSize& shown = QSize());
+
+// Shows data on label as fit makes it of the picture decoded to fit within
+// shown (fit gets a null pixmap when the data is no picture or is larger
+// than limit). A picture up to a thumbnail's size is shown at once; a
+// larger one is decoded on a worker thread and shown when it is ready, if
+// no later call for the label came first.
+void ShowPicture(QLabel* label, const QByteArray& data, const QSize& shown, const QSize& limit,
+                 const std::function<QPixmap(const QPixmap&)>& fit);
+
+// A picture still being decoded for label is not shown when it is ready.
+void CancelPicture(QLabel* label);
