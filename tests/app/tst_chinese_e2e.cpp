@@ -412,7 +412,7 @@ void tst_ChineseE2e::dialogInChinese_data()
                                  "sequence",  "tag", "lock", "holiday", "map_manage", "all_settings",
                                  "cloud_panel", "permission_group"};
     const char* const texts[] = {"确定", "用户信息", "添加设备", "设备发现配置", "添加预置点",
-                                 "轮巡资源信息", "添加标签", "取消", "假日", "设为默认", "客户端配置", "云账号",
+                                 "轮巡资源信息", "添加标签", "取消", "假日", "设为默认", "全部设置", "云账号",
                                  "添加权限组"};
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         QTest::newRow(names[i]) << i << QString::fromUtf8(texts[i]);
