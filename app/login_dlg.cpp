@@ -262,6 +262,10 @@ void LoginDlg::SetDlgMode(int nMode)
 {
     const int nPrevMode = m_nDlgMode;
     m_nDlgMode = nMode;
+    // Unlocking checks the session's own password: no format rule to tell
+    // while it is typed.
+    m_pUi->lineEdit_Pwd->SetInputLimit(7, 32, nMode == ModeLock ? 1 : 9);
+    m_pUi->lineEdit_Pwd->setEchoMode(QLineEdit::Password);
     LoadServerHistory();
     m_pUi->btnLogin->setText(tr("Login"));
     const Qt::WindowFlags flagsWanted = Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint;

@@ -78,8 +78,11 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->XAxisEdit->setValidator(new QIntValidator(0, 9999, ui->XAxisEdit));
-    ui->YAxisEdit->setValidator(new QIntValidator(0, 9999, ui->YAxisEdit));
+    // A position past the range is refused with the range, not cut.
+    for (QLineEdit* pAxis : {ui->XAxisEdit, ui->YAxisEdit}) {
+        if (auto* pEdit = qobject_cast<CustomEdit*>(pAxis))
+            pEdit->SetNumRange(9999, 0, nullptr);
+    }
     InitMirrorCombo();
     ui->label_6->hide();
     ui->oDateFmtCombo->hide();

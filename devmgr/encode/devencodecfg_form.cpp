@@ -404,12 +404,12 @@ void Ui_CDevEncodeCfg::setupUi(QDialog* pDialog)
     areaForm->setVerticalSpacing(12);
     XLabel = new QLabel(areaGroup);
     XLabel->setObjectName(QStringLiteral("XLabel"));
-    XAxisEdit = fixed(new QLineEdit(areaGroup), "XAxisEdit", 80, 20);
+    XAxisEdit = fixed(new CustomEdit(areaGroup), "XAxisEdit", 80, 20);
     XAxisEdit->setFocusPolicy(Qt::ClickFocus);
     areaForm->addRow(XLabel, XAxisEdit);
     YLabel = new QLabel(areaGroup);
     YLabel->setObjectName(QStringLiteral("YLabel"));
-    YAxisEdit = fixed(new QLineEdit(areaGroup), "YAxisEdit", 80, 20);
+    YAxisEdit = fixed(new CustomEdit(areaGroup), "YAxisEdit", 80, 20);
     YAxisEdit->setFocusPolicy(Qt::ClickFocus);
     areaForm->addRow(YLabel, YAxisEdit);
     label_2 = new QLabel(areaGroup);

@@ -596,11 +596,15 @@ bool CAccessStore::InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, 
         if (!RunWithValues(door, {d.chnId, d.state}, error))
             return false;
         QSqlQuery q(db);
-        if (!q.prepare(QStringLiteral("SELECT c.name, v.name FROM channels c JOIN devices v ON v.id = c.device_id WHERE c.id = ?"))
+        if (!q.prepare(QStringLiteral("SELECT c.name, v.name, c.status, v.status FROM channels c"
+                                      " JOIN devices v ON v.id = c.device_id WHERE c.id = ?"))
             || !RunWithValues(q, {d.chnId}, error))
             return false;
         if (!q.next())
             return (error = QStringLiteral("access.doors: %1 is not a channel").arg(d.chnId), false);
+        // Nobody passes a door whose controller or door is offline.
+        if (q.value(2).toInt() == 0 || q.value(3).toInt() != 1)
+            continue;
         doors.push_back({d.chnId, q.value(0).toString(), q.value(1).toString()});
     }
     const bool passages = site.passageCount > 0

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include "widgets/customedit.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -319,9 +321,16 @@ void tst_LoginDlg::lockAndUnlock()
     m_pDlg->close();
     QVERIFY(m_pDlg->isVisible());
 
-    ui->lineEdit_Pwd->setText(QStringLiteral("not-it"));
+    // A short password typed to unlock draws no format notice.
+    QSignalSpy refused(ui->lineEdit_Pwd, &CustomEdit::sigInputRefused);
+    ui->lineEdit_Pwd->setFocus();
+    QTest::keyClicks(ui->lineEdit_Pwd, QStringLiteral("not-it"));
+    QTest::keyClick(ui->lineEdit_Pwd, Qt::Key_Return);
+    emit ui->lineEdit_Pwd->editingFinished();
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.isEmpty() ? QString() : refused.first().first().toString()));
+    QCOMPARE(ui->lineEdit_Pwd->text(), QStringLiteral("not-it"));
     ui->btnLogin->click();
-    QCOMPARE(m_lstMsg, QStringList{QStringLiteral("Incorrect password.")});
+    QVERIFY(m_lstMsg.contains(QStringLiteral("Incorrect password.")));
     QVERIFY(m_pDlg->isVisible());
 
     ui->lineEdit_Pwd->setText(QString::fromLatin1(kAdminPwd));

@@ -71,6 +71,7 @@ private slots:
     void customTextLimits_data();
     void customTextLimits();
     void namedLayoutCameraNameCut();
+    void osdPositionPastRangeRefused();
     void refusedOsdWriteReadsBack();
     void wallEntryOffersOsdOnly();
     void fullScreenHandsWindowOver();
@@ -402,6 +403,20 @@ void tst_DevEncodeCfg::customTextLimits()
     QCOMPARE(back.arrItem[2].nOsdEnable, 1);
     QCOMPARE(back.arrItem[2].SlotType(0), stored.isEmpty() ? 16 : 1);
     QCOMPARE(back.arrItem[2].SlotText(0), stored);
+}
+
+// An OSD position typed past the range is refused with the range, not cut.
+void tst_DevEncodeCfg::osdPositionPastRangeRefused()
+{
+    auto p = Open(202, osdTab);
+    auto* pX = qobject_cast<CustomEdit*>(p->Form()->XAxisEdit);
+    QVERIFY(pX);
+    QSignalSpy spy(pX, &CustomEdit::sigInputRefused);
+    pX->clear();
+    QTest::keyClicks(pX, QStringLiteral("123456"));
+    QCOMPARE(pX->text(), QStringLiteral("1234"));
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(spy.first().first().toString(), QStringLiteral("Enter a number from 0 to 9999."));
 }
 
 void tst_DevEncodeCfg::namedLayoutCameraNameCut()

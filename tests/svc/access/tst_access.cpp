@@ -196,6 +196,28 @@ private slots:
         QCOMPARE(m_svc->DoorSetCommand(tagDoorAction(5), items), int(SVC_ERR_INVALID_PARAM));
     }
 
+    // The demo's passages go through doors that are online, whose
+    // controller is online: none through "Staff Exit" or controller B.
+    void seededPassagesThroughOnlineDoors_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("main entrance") << "Main Entrance" << true;
+        QTest::newRow("lobby gate") << "Lobby Gate" << true;
+        QTest::newRow("offline door") << "Staff Exit" << false;
+        QTest::newRow("offline controller, entrance") << "B Entrance" << false;
+        QTest::newRow("offline controller, warehouse") << "B Warehouse" << false;
+    }
+    void seededPassagesThroughOnlineDoors()
+    {
+        QFETCH(QString, door);
+        QFETCH(bool, passed);
+        std::list<CAcsPersonInoutRrecord> lst;
+        unsigned total = 0;
+        QCOMPARE(m_svc->AcsFindInoutRecord(condOf({{QStringLiteral("4"), QStringLiteral("5"), door}}), lst, total), 0);
+        QCOMPARE(total > 0, passed);
+    }
+
     void inoutKeys_data()
     {
         QTest::addColumn<Items>("items");
