@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <ctime>
@@ -224,7 +225,9 @@ private slots:
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = in.readAll().split('\n');
-        QVERIFY(lines.at(0).startsWith("By Hour_2024-03-13 00_2024-03-14 00"));
+        // The byte order mark, then the report's name before the header.
+        QVERIFY(lines.at(0).startsWith("\xEF\xBB\xBF" "By Hour_2024-03-13 00_2024-03-14 00"));
+        QCOMPARE(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
         QVERIFY(lines.at(2).startsWith("A Entrance,2024/03/13 01,"));
         QVERIFY(notices.Texts().contains(QStringLiteral("People counting statistics exported successfully.")));
     }
