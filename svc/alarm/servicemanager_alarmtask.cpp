@@ -56,10 +56,24 @@ int checkWindow(CStore& store, const CVideoWallInfo& wall, const CRXCCapability&
     return SVC_OK;
 }
 
+// An edge within one unit of a screen's edge goes onto it: the wall page
+// opens the windows of an empty wall one unit larger than their screens, and
+// a task taken from that scene keeps them on whole screens.
+void snapToScreens(QRectF& r)
+{
+    auto snap = [](double v) {
+        const double edge = std::round(v / 10080.0) * 10080.0;
+        return std::fabs(v - edge) <= 1.0 ? edge : v;
+    };
+    r = QRectF(QPointF(snap(r.left()), snap(r.top())), QPointF(snap(r.right()), snap(r.bottom())));
+}
+
 // The checks of a task to store; the name comes back trimmed, the windows
 // ordered by number with the temporary negative ids mapped to free ones.
 int checkTask(CStore& store, CVideoWallScene& task)
 {
+    for (CVideoWallSceneWndBean& w : task.m_lstWnd)
+        snapToScreens(w.m_rcWnd);
     const QString name = QString::fromStdString(task.m_strName).trimmed();
     if (name.isEmpty() || name.size() > 64 || QString::fromStdString(task.m_strDesc).size() > 128)
         return SVC_ERR_INVALID_PARAM;

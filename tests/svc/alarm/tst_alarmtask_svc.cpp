@@ -265,6 +265,35 @@ private slots:
         QCOMPARE(m_svc->AlarmAddTask(t), 0);
     }
 
+    // The windows the wall page opens on an empty wall, one unit larger than
+    // their screens, go into a task on whole screens; two units is no screen.
+    void screenPlusOneUnitIsItsScreen_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<QRectF>("stored");
+        QTest::newRow("first screen + 1") << QRectF(0, 0, 10081, 10081) << 0 << QRectF(0, 0, 10080, 10080);
+        QTest::newRow("last screen + 1") << QRectF(10080, 10080, 10081, 10081) << 0
+                                         << QRectF(10080, 10080, 10080, 10080);
+        QTest::newRow("screen + 2") << QRectF(10080, 0, 10082, 10080) << int(SVC_ERR_INVALID_PARAM) << QRectF();
+    }
+    void screenPlusOneUnitIsItsScreen()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(int, rc);
+        QFETCH(QRectF, stored);
+        const QByteArray name = QByteArray("Screens ") + QTest::currentDataTag();
+        CVideoWallScene t = mainTask(name.constData());
+        t.m_lstWnd.front().m_rcWnd = rect;
+        t.m_lstWnd.pop_back();
+        QCOMPARE(m_svc->AlarmAddTask(t), rc);
+        if (rc != 0)
+            return;
+        CVideoWallScene back;
+        QCOMPARE(m_svc->AlarmGetTask(taskIdOf(m_svc, QString::fromStdString(t.m_strName)), back), 0);
+        QCOMPARE(back.m_lstWnd.front().m_rcWnd, stored);
+    }
+
     void roamingWallTakesFreeRectangles()
     {
         CVideoWallScene t = mainTask();
