@@ -3,6 +3,8 @@
 // picture as the screen shows it, and the window system's errors written
 // while a case runs.
 
+#include "tests/xcb_errors.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QMutex>
@@ -15,47 +17,20 @@
 
 namespace live_check {
 
-inline QMutex& logMutex()
-{
-    static QMutex oMutex;
-    return oMutex;
-}
-
-inline QStringList& xcbLog()
-{
-    static QStringList lst;
-    return lst;
-}
-
-inline QtMessageHandler& prevHandler()
-{
-    static QtMessageHandler p = nullptr;
-    return p;
-}
-
-inline void captureXcb(QtMsgType eType, const QMessageLogContext& oContext, const QString& strMsg)
-{
-    if (strMsg.contains(QLatin1String("XCB error"))) {
-        QMutexLocker oLock(&logMutex());
-        xcbLog() << strMsg;
-    }
-    if (prevHandler())
-        prevHandler()(eType, oContext, strMsg);
-}
-
-inline void StartXcbCapture() { prevHandler() = qInstallMessageHandler(captureXcb); }
-inline void StopXcbCapture() { qInstallMessageHandler(prevHandler()); }
+// The window system's errors, collected by the shared capture.
+inline void StartXcbCapture() { xcb_errors::Install(); }
+inline void StopXcbCapture() { xcb_errors::Uninstall(); }
 
 inline void ClearXcbErrors()
 {
-    QMutexLocker oLock(&logMutex());
-    xcbLog().clear();
+    QMutexLocker oLock(&xcb_errors::Mutex());
+    xcb_errors::Lines().clear();
 }
 
 inline QStringList xcbErrors()
 {
-    QMutexLocker oLock(&logMutex());
-    return xcbLog();
+    QMutexLocker oLock(&xcb_errors::Mutex());
+    return xcb_errors::Lines();
 }
 
 // The window as the screen shows it, below its title bar.
