@@ -226,6 +226,15 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
                              && static_cast<uchar>(jpeg[1]) == 0xd8 && static_cast<uchar>(jpeg[2]) == 0xff;
     quint64 id = 0, r = 0;
     const bool seeded = jpegContent && FacePortrait::ReadComment(jpeg, id, r);
+    const auto ofSeeds = [&] {
+        out = OfGenerated(id, r);
+        if (generated)
+            *generated = true;
+        if (identity)
+            *identity = id;
+        if (rendering)
+            *rendering = r;
+    };
     // A portrait's vector comes from its seeds: its pixels only serve the
     // flat check, for which its blocks' low frequencies tell a picture far
     // from flat or nearly flat at a fraction of the cost. The whole picture
@@ -238,13 +247,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
         // A portrait sealed by its renderer had its face found there.
         if (quick < kFlatVariance || (!FacePortrait::Sealed(jpeg) && !FaceDetector::FindsInJpeg(jpeg)))
             return 2135;
-        out = OfGenerated(id, r);
-        if (generated)
-            *generated = true;
-        if (identity)
-            *identity = id;
-        if (rendering)
-            *rendering = r;
+        ofSeeds();
         return SVC_OK;
     }
     if (seeded && (width > kMaxWidth || height > kMaxHeight))
@@ -259,9 +262,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     if (format != "jpeg" || !jpegContent)
         return reader.canRead() ? 2127 : 2100;
     const QSize size = reader.size();
-    if (size.width() > kMaxWidth || size.height() > kMaxHeight)
-        return 2144;
-    // Decoded whole once at a reduced scale: damaged data is refused.
+    // Its size and whole decode are the picture gate's to check.
     static const CPictureGate::Kind kind{{"jpeg"}, QSize(kMaxWidth, kMaxHeight), 2127, 2144, 2100};
     if (const int rc = CPictureGate::Check(jpeg, kind))
         return rc;
@@ -273,8 +274,6 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     const QImage image = reader.read();
     if (image.isNull())
         return 2100;
-    if (!reduced && (image.width() > kMaxWidth || image.height() > kMaxHeight))
-        return 2144;
     // A flat picture shows no face.
     const QImage grey = image.scaled(kFlatSide, kFlatSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_Grayscale8);
@@ -291,13 +290,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     if (variance < kFlatVariance || (!(seeded && FacePortrait::Sealed(jpeg)) && !FaceDetector::Finds(image)))
         return 2135;
     if (seeded) {
-        out = OfGenerated(id, r);
-        if (generated)
-            *generated = true;
-        if (identity)
-            *identity = id;
-        if (rendering)
-            *rendering = r;
+        ofSeeds();
     } else {
         out = OfImage(image);
     }
