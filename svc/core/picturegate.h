@@ -38,6 +38,13 @@ public:
     // proportions (its own size when shown is empty).
     static int Check(const QByteArray& data, const Kind& kind, QImage* image = nullptr, const QSize& shown = QSize());
 
+    // True when data opens as a JPEG does (its start-of-image marker and
+    // the next marker's lead byte).
+    static bool StartsAsJpeg(const QByteArray& data)
+    {
+        return data.size() >= 3 && uchar(data[0]) == 0xff && uchar(data[1]) == 0xd8 && uchar(data[2]) == 0xff;
+    }
+
     // The header's format and size, nothing decoded (an invalid size when the
     // data is no picture).
     static QSize HeaderSize(const QByteArray& data, QByteArray* format = nullptr);

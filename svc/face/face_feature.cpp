@@ -222,8 +222,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
         *generated = false;
     if (jpeg.size() > kMaxBytes)
         return 2099;
-    const bool jpegContent = jpeg.size() >= 3 && static_cast<uchar>(jpeg[0]) == 0xff
-                             && static_cast<uchar>(jpeg[1]) == 0xd8 && static_cast<uchar>(jpeg[2]) == 0xff;
+    const bool jpegContent = CPictureGate::StartsAsJpeg(jpeg);
     quint64 id = 0, r = 0;
     const bool seeded = jpegContent && FacePortrait::ReadComment(jpeg, id, r);
     const auto ofSeeds = [&] {

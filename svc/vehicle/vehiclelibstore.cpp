@@ -419,8 +419,7 @@ int CVehicleLibStore::CheckPhoto(const QByteArray& jpeg)
         return SVC_OK;
     if (jpeg.size() > kMaxPhotoBytes)
         return SVC_ERR_PICTURE_SIZE;
-    const bool magic = jpeg.size() >= 3 && uchar(jpeg[0]) == 0xff && uchar(jpeg[1]) == 0xd8 && uchar(jpeg[2]) == 0xff;
-    if (!magic)
+    if (!CPictureGate::StartsAsJpeg(jpeg))
         return SVC_ERR_PICTURE_FORMAT;
     // Its header read before any decode.
     return CPictureGate::Check(jpeg, CPictureGate::Photo());
