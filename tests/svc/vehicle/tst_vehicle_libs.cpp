@@ -280,7 +280,6 @@ private slots:
         QVERIFY(results.empty());
     }
 
-    // The same plate twice is allowed: an export goes back into another library.
     // A plate is there once in a library: a second one is refused with 7,
     // in the same request or a later one; other libraries and the root,
     // which gathers every vehicle, may hold it too.
