@@ -28,8 +28,6 @@ bool FaceMonitorList::RemoveId(qint64 lId)
         if (face.m_lFaceId == lId) {
             const CFaceInfo first = face;
             m_listFaces.removeAll(first);
-            // The rows come back with their delete buttons.
-            m_bEditable = true;
             return true;
         }
     }

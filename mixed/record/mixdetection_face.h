@@ -14,6 +14,7 @@ public:
     ~MixDetectionFace() override;
 
     int RecordCount() const override { return m_lstRecord.size(); }
+    N_TIME_T NewestTime() const override { return m_lstRecord.front().snapTime; }
     const QList<CStructFaceRecordLogInfo>& Records() const { return m_lstRecord; }
 
 protected:

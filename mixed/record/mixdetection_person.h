@@ -15,6 +15,7 @@ public:
     ~MixDetectionPerson() override;
 
     int RecordCount() const override { return m_lstRecord.size(); }
+    N_TIME_T NewestTime() const override { return m_lstRecord.front().snapTime; }
     const QList<CStructNoMotorVheicleRecordLogInfo>& Records() const { return m_lstRecord; }
 
 protected:

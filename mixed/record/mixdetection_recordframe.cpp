@@ -5,6 +5,7 @@
 #include "framework/dialog_geometry.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "framework/query_timebound.h"
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "widgets/commonpagecontrolwdt.h"
@@ -358,6 +359,9 @@ bool MixDetectionRecordFrame::RunQuery(const CAlarmQueryCond& cond, bool bNewSea
         return false;
     }
     m_oCond = cond;
+    // Later pages read what this search found, not what arrived after it.
+    if (bNewSearch && RecordCount() > 0)
+        QueryTimeBound::CloseAt(m_oCond, NewestTime());
     m_bSearched = true;
     if (bNewSearch)
         m_pPage->Reset();

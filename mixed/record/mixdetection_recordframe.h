@@ -83,6 +83,8 @@ public:
     int RecordIndex() const { return m_nRecordIndex; }
     int Columns() const { return m_nColumns; }
     virtual int RecordCount() const = 0;
+    // The snapshot time of the first (newest) record; RecordCount() > 0.
+    virtual N_TIME_T NewestTime() const = 0;
 
     QLineEdit* ChannelEdit() const { return m_pChnEdit; }
     CustomDateTimeEdit* StartEdit() const { return m_pStartEdit; }

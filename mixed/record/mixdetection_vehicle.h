@@ -20,6 +20,7 @@ public:
     ~MixDetectionVehicle() override;
 
     int RecordCount() const override { return m_lstRecord.size(); }
+    N_TIME_T NewestTime() const override { return m_lstRecord.front().snapTime; }
     const QList<CStructVehicleRecordLogInfo>& Records() const { return m_lstRecord; }
 
     VehiclePlate* Plate() const { return m_pPlate; }

@@ -40,6 +40,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -94,6 +95,16 @@ int search(MixDetectionRecordFrame& tab, N_TIME_T from = kFrom, N_TIME_T to = kT
     QSignalSpy spy(&tab, &MixDetectionRecordFrame::sigQueried);
     tab.QueryButton()->click();
     return spy.isEmpty() ? -1 : spy.first().at(0).toInt();
+}
+
+// The record tab of a kind.
+std::unique_ptr<MixDetectionRecordFrame> tabOf(int kind)
+{
+    if (kind == MIXED_RECORD_FACE)
+        return std::make_unique<MixDetectionFace>();
+    if (kind == MIXED_RECORD_NONMOTOR)
+        return std::make_unique<MixDetectionPerson>();
+    return std::make_unique<MixDetectionVehicle>();
 }
 
 int cards(const QTableWidget* pTable)
@@ -364,13 +375,7 @@ private slots:
         QFETCH(int, rows);
         if (records > 0)
             QCOMPARE(svc_test::StoreMixedRecords(kind, records, kFrom, kTo, 3), 0);
-        std::unique_ptr<MixDetectionRecordFrame> tab;
-        if (kind == MIXED_RECORD_FACE)
-            tab.reset(new MixDetectionFace);
-        else if (kind == MIXED_RECORD_NONMOTOR)
-            tab.reset(new MixDetectionPerson);
-        else
-            tab.reset(new MixDetectionVehicle);
+        std::unique_ptr<MixDetectionRecordFrame> tab = tabOf(kind);
         QCOMPARE(search(*tab), 0);
         QCOMPARE(tab->RecordCount(), records);
         QCOMPARE(tab->Table()->rowCount(), rows);
@@ -420,6 +425,33 @@ private slots:
             QVERIFY(r.snapTime <= times.last());
         QCOMPARE(tab.PageControl()->GetTotalNum(), 45u);
         QCOMPARE(tab.PageControl()->GetCurrentPage(), 3u);
+    }
+
+    // Records stored after the search, inside its range, stay out of its
+    // later pages; a new search finds them.
+    void laterRecordsStayOut_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("face") << int(MIXED_RECORD_FACE);
+        QTest::newRow("person") << int(MIXED_RECORD_NONMOTOR);
+        QTest::newRow("vehicle") << int(MIXED_RECORD_VEHICLE);
+    }
+    void laterRecordsStayOut()
+    {
+        QFETCH(int, kind);
+        QCOMPARE(svc_test::StoreMixedRecords(kind, 45, kFrom, kTo - 7200, 5), 0);
+        std::unique_ptr<MixDetectionRecordFrame> tab = tabOf(kind);
+        QCOMPARE(search(*tab), 0);
+        QCOMPARE(tab->PageControl()->GetTotalNum(), 45u);
+        QCOMPARE(svc_test::StoreMixedRecords(kind, 10, kTo - 3600, kTo, 6), 0);
+        QSignalSpy spy(tab.get(), &MixDetectionRecordFrame::sigQueried);
+        tab->PageControl()->findChild<QPushButton*>(QStringLiteral("NextPage"))->click();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).toInt(), 0);
+        QCOMPARE(tab->PageControl()->GetTotalNum(), 45u);
+        QCOMPARE(tab->RecordCount(), 20);
+        QCOMPARE(search(*tab), 0);
+        QCOMPARE(tab->PageControl()->GetTotalNum(), 55u);
     }
 
     // A failed Search keeps the cards, the page and the paging bar.

@@ -15,6 +15,7 @@
 #include "tests/vehicle/vehicle_test_site.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QFrame>
 #include <QImage>
@@ -68,6 +69,7 @@ private slots:
     void listsAreCappedNewestFirst();
     void typeTwoWithFlagGoesToStripOnly();
     void stripKeepsTwentyNewestAcrossYearBoundary();
+    void stripHoldsStillUnderThePointer();
     void currentAndAllFilter();
     void refreshOffKeepsSelection();
     void hiddenTableNotRefreshed();
@@ -223,6 +225,27 @@ void tst_VehicleLiveForm::stripKeepsTwentyNewestAcrossYearBoundary()
     QCOMPARE(CustomVehicleListWidgetItem::LiveCount(), nLive);
     page.ResetPage();
     QCOMPARE(page.SnapList()->count(), 0);
+}
+
+// While the pointer rests on the snapshot strip its tiles stay where they
+// are; once it leaves, what arrived meanwhile comes in, newest first.
+void tst_VehicleLiveForm::stripHoldsStillUnderThePointer()
+{
+    VehicleLiveForm page;
+    page.resize(1280, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.FileRecord(Record(kBigId, 2, kGateIn, 10, true));
+    page.FileRecord(Record(kBigId + 1, 2, kGateIn, 11, true));
+    QListWidget* pStrip = page.SnapList();
+    const QPoint over = pStrip->viewport()->mapToGlobal(pStrip->viewport()->rect().center());
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    page.FileRecord(Record(kBigId + 2, 2, kGateIn, 12, true));
+    page.FileRecord(Record(kBigId + 3, 2, kGateIn, 13, true));
+    QCOMPARE(stripIds(pStrip), (QList<qint64>{kBigId + 1, kBigId}));
+    QCursor::setPos(page.mapToGlobal(QPoint(page.width() + 50, page.height() + 50)));
+    QTRY_COMPARE(stripIds(pStrip), (QList<qint64>{kBigId + 3, kBigId + 2, kBigId + 1, kBigId}));
 }
 
 void tst_VehicleLiveForm::currentAndAllFilter()

@@ -1,4 +1,5 @@
 #include "vehicle_liveform.h"
+#include "framework/pointer_hold.h"
 
 #include "vehicle/record/vehicle_recordcond.h"
 #include "svc/servicemanager.h"
@@ -212,6 +213,8 @@ void VehicleLiveForm::BuildForm()
     listWidget->setIconSize(QSize(200, 150));
     listWidget->setMovement(QListView::Static);
     listWidget->setMinimumWidth(250);
+    m_pSnapHold = new PointerHold(listWidget->viewport(), this);
+    connect(m_pSnapHold, &PointerHold::released, this, &VehicleLiveForm::OnSnapshotsReleased);
     // The page places each item itself, by time and id.
     listWidget->setSortingEnabled(false);
     pSnapColumn->addWidget(pSnapTitle);
@@ -378,6 +381,7 @@ void VehicleLiveForm::ResetPage()
     m_pMatchModel->Refresh();
     m_pNoMatchModel->Refresh();
     listWidget->clear();
+    m_lstHeldSnapshots.clear();
     oGroup->ResetTree();
     ShowFailPicture();
     frame->hide();
@@ -436,6 +440,13 @@ void VehicleLiveForm::AddNoMatchRecord(const CVehicleRecordLogInfo& record)
 
 void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
 {
+    // The strip holds still under the pointer: what arrives waits.
+    if (m_pSnapHold->Held()) {
+        m_lstHeldSnapshots.append(record);
+        while (m_lstHeldSnapshots.size() > kMaxSnapshots)
+            m_lstHeldSnapshots.removeFirst();
+        return;
+    }
     auto* pItem = new CustomVehicleListWidgetItem(nullptr, &record);
     // Newest first by snapshot time, then id: the item's place among the
     // 20, so a snapshot older than all of a full strip gets none.
@@ -465,6 +476,14 @@ void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
     listWidget->insertItem(row, pItem);
     while (listWidget->count() > kMaxSnapshots)
         delete listWidget->takeItem(listWidget->count() - 1);
+}
+
+void VehicleLiveForm::OnSnapshotsReleased()
+{
+    const QList<CVehicleRecordLogInfo> held = std::move(m_lstHeldSnapshots);
+    m_lstHeldSnapshots.clear();
+    for (const CVehicleRecordLogInfo& record : held)
+        AddSnapshotItem(record);
 }
 
 const CVehicleRecordLogInfo* VehicleLiveForm::ItemRecord(QListWidgetItem* pItem)

@@ -15,6 +15,7 @@
 
 class CustomCheck;
 class LiveVideoManager;
+class PointerHold;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -122,6 +123,7 @@ private:
     void AddMatchRecord(const CVehicleRecordLogInfo& record);
     void AddNoMatchRecord(const CVehicleRecordLogInfo& record);
     void AddSnapshotItem(const CVehicleRecordLogInfo& record);
+    void OnSnapshotsReleased();
     void EnsureScenePicture(CVehicleRecordLogInfo& record);
     void OpenDetails(bool bFetchScene);
     void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
@@ -133,6 +135,8 @@ private:
     QFrame* frameleft = nullptr;
     LiveVideoManager* oVideoPlay = nullptr;
     QListWidget* listWidget = nullptr;
+    PointerHold* m_pSnapHold = nullptr;
+    QList<CVehicleRecordLogInfo> m_lstHeldSnapshots;     // arrived while the strip was held
     QPushButton* btnHideDown = nullptr;
     QFrame* frame_4 = nullptr;
     QPushButton* btnMAlarmList = nullptr;

@@ -26,6 +26,9 @@ struct VehicleRecordDetail::Fetch
     int nPicRet = -1;
     int nMemberRet = -1;
     CVehicleInfo member;
+    // Decoded on the worker: the scene whole, the member's photo up to a photo's limit.
+    QImage scene;
+    QImage photo;
 };
 
 namespace {
@@ -160,6 +163,10 @@ int FetchTask::DoTask()
     m_fetch->nPicRet = pSvc->VehicleGetRecordPicSingle(m_fetch->record);
     if (m_bMember)
         m_fetch->nMemberRet = pSvc->VehicleGetMemberInfo(m_fetch->record.lMemberId, m_fetch->member);
+    m_fetch->scene = CPictureGate::Decode(m_fetch->record.baBigPicData, QSize());
+    if (m_fetch->nMemberRet == 0)
+        m_fetch->photo = CPictureGate::Decode(m_fetch->member.baPicData, CPictureGate::Photo().limit,
+                                              CPictureGate::Photo().limit);
     return m_fetch->nPicRet;
 }
 
@@ -188,7 +195,7 @@ void VehicleRecordDetail::setDetailInfo(CVehicleRecordLogInfo& record)
     m_pSnap->Clear();
     if (!record.baBigPicData.isEmpty() && !bMatch) {
         // Fetched before: the stored record holds the scene.
-        ShowSnapshot(record.baBigPicData);
+        ShowSnapshot(CPictureGate::Decode(record.baBigPicData, QSize()));
         m_pRecord = nullptr;
         return;
     }
@@ -218,7 +225,7 @@ void VehicleRecordDetail::OnFetched()
     else if (m_pRecord)
         m_pRecord->baBigPicData = fetch->record.baBigPicData;
     m_pRecord = nullptr;
-    ShowSnapshot(fetch->record.baBigPicData);
+    ShowSnapshot(fetch->scene);
     if (!m_pMonitorFrame || fetch->nMemberRet == -1)
         return;
     if (fetch->nMemberRet != 0) {
@@ -226,8 +233,7 @@ void VehicleRecordDetail::OnFetched()
         m_pMonitorFrame->hide();
         return;
     }
-    const QImage photo =
-        CPictureGate::Decode(fetch->member.baPicData, CPictureGate::Photo().limit, CPictureGate::Photo().limit);
+    const QImage& photo = fetch->photo;
     if (photo.isNull()) {
         m_pMemberCaption->setText(tr("Plate No.") + QLatin1Char(' ') + QString::fromStdString(fetch->member.strPlateNo));
         m_pMember->Clear();
@@ -242,9 +248,8 @@ void VehicleRecordDetail::OnFetched()
     m_pMonitorFrame->show();
 }
 
-void VehicleRecordDetail::ShowSnapshot(const QByteArray& baData)
+void VehicleRecordDetail::ShowSnapshot(QImage image)
 {
-    QImage image = CPictureGate::Decode(baData, QSize());
     const bool bOk = !image.isNull();
     if (!bOk)
         image.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));

@@ -2,8 +2,8 @@
 // The detail panels of the vehicle record pages: the scene snapshot, which
 // enlarges full screen, and the record's texts; the alarm panel adds the
 // cause and, for a match alarm, the matched vehicle ("Monitoring Info").
-// The scene and the member are fetched on a worker thread; the panel shows
-// the texts at once and the pictures when they arrive.
+// The scene and the member are fetched and decoded on a worker thread; the
+// panel shows the texts at once and the pictures when they arrive.
 
 #include "svc/beans.h"
 
@@ -12,6 +12,7 @@
 #include <memory>
 
 class PictureEnlarge;
+class QImage;
 class QFrame;
 class QLabel;
 class TaskThread;
@@ -45,7 +46,8 @@ private slots:
     void OnFetched();
 
 private:
-    void ShowSnapshot(const QByteArray& baData);
+    // The decoded scene, or the failure picture when it is null.
+    void ShowSnapshot(QImage image);
     void AddRow(const char* pszCaption, const char* pszRow);
 
     const bool m_bAlarm;
