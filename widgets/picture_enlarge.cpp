@@ -1,5 +1,6 @@
 #include "picture_enlarge.h"
 
+#include "framework/window_front.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
@@ -175,7 +176,7 @@ void PictureEnlarge::OnFullScreen()
     // Over a window that bypasses the window manager (the program's
     // dialogs) a managed window would open beneath it: the viewer bypasses
     // it too, covers the screen itself and takes the keys.
-    const bool bBypass = window()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+    const bool bBypass = WindowFront::Bypasses(this);
     if (m_pFullScreen->windowFlags().testFlag(Qt::X11BypassWindowManagerHint) != bBypass)
         m_pFullScreen->setWindowFlag(Qt::X11BypassWindowManagerHint, bBypass);
     if (bBypass) {

@@ -661,19 +661,7 @@ DevCloudMineManage::DevCloudMineManage(QWidget* parent)
 {
 }
 
-void DevCloudMineManage::SetDevList(const std::list<CDeviceBean>& lstDev, int nManagedCount, bool bClearChecks)
-{
-    SetManagedCount(nManagedCount);
-    DevCloudList::SetDevList(lstDev, bClearChecks);
-}
-
 DevCloudShareManage::DevCloudShareManage(QWidget* parent)
     : DevCloudList(kShareManage, parent)
 {
-}
-
-void DevCloudShareManage::SetDevList(const std::list<CDeviceBean>& lstDev, int nManagedCount, bool bClearChecks)
-{
-    SetManagedCount(nManagedCount);
-    DevCloudList::SetDevList(lstDev, bClearChecks);
 }

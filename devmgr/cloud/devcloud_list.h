@@ -46,6 +46,12 @@ public:
     // Shows the devices; bClearChecks forgets the checked rows, otherwise the
     // checked ids stay (also those of devices no longer listed).
     void SetDevList(const std::list<CDeviceBean>& lstDev, bool bClearChecks);
+    // The same with the managed devices of both sets (see SetManagedCount).
+    void SetDevList(const std::list<CDeviceBean>& lstDev, int nManagedCount, bool bClearChecks)
+    {
+        SetManagedCount(nManagedCount);
+        SetDevList(lstDev, bClearChecks);
+    }
     // Reads the list's own set from the service and clears the checks.
     void Refresh();
     int GetDevCount() const;
@@ -161,8 +167,6 @@ class DevCloudMineManage : public DevCloudList
     Q_OBJECT
 public:
     explicit DevCloudMineManage(QWidget* parent = nullptr);
-    using DevCloudList::SetDevList;
-    void SetDevList(const std::list<CDeviceBean>& lstDev, int nManagedCount, bool bClearChecks);
 };
 
 class DevCloudShareManage : public DevCloudList
@@ -170,6 +174,4 @@ class DevCloudShareManage : public DevCloudList
     Q_OBJECT
 public:
     explicit DevCloudShareManage(QWidget* parent = nullptr);
-    using DevCloudList::SetDevList;
-    void SetDevList(const std::list<CDeviceBean>& lstDev, int nManagedCount, bool bClearChecks);
 };

@@ -79,10 +79,8 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     // A position past the range is refused with the range, not cut.
-    for (QLineEdit* pAxis : {ui->XAxisEdit, ui->YAxisEdit}) {
-        if (auto* pEdit = qobject_cast<CustomEdit*>(pAxis))
-            pEdit->SetNumRange(9999, 0, nullptr);
-    }
+    for (CustomEdit* pAxis : {ui->XAxisEdit, ui->YAxisEdit})
+        pAxis->SetNumRange(9999, 0, nullptr);
     InitMirrorCombo();
     ui->label_6->hide();
     ui->oDateFmtCombo->hide();

@@ -107,9 +107,9 @@ public:
     QTableWidget* tableWidget = nullptr;
     QGroupBox* areaGroup = nullptr;
     QLabel* XLabel = nullptr;
-    QLineEdit* XAxisEdit = nullptr;
+    CustomEdit* XAxisEdit = nullptr;
     QLabel* YLabel = nullptr;
-    QLineEdit* YAxisEdit = nullptr;
+    CustomEdit* YAxisEdit = nullptr;
     QLabel* label_2 = nullptr;
     QComboBox* oAlignCombo = nullptr;
     QGroupBox* styleGroup = nullptr;

@@ -10,6 +10,7 @@
 #include "tablerowdata_osd.h"
 #include "videowidget.h"
 #include "widgets/colorcombox.h"
+#include "widgets/customedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -23,11 +23,10 @@
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 
-#include "tests/app/app_test_env.h"
-#include "tests/app/dialog_login.h"
+#include "tests/app/x11_program_test.h"
+#include "tests/devmgr/devlist_steps.h"
 #include "tests/user/admin_steps.h"
 #include "tests/wall/page/modal_answer.h"
-#include "tests/x11_input.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -36,7 +35,7 @@
 
 #include <functional>
 
-class tst_TypingNoticeE2e : public QObject, private app_test::ProgramTest
+class tst_TypingNoticeE2e : public QObject, private app_test::X11ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -54,18 +53,11 @@ private:
                      const std::function<CustomEdit*(QDialog*)>& fnEdit, const QString& strStart,
                      const std::function<void(x11_input::Connection&)>& fnKeys, bool& bNoticeShown,
                      bool& bFocusKept, const QString& strShot);
-
-    x11_input::Connection m_oX;
 };
 
 void tst_TypingNoticeE2e::initTestCase()
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("needs a real X server (xvfb-run)");
-    QVERIFY(m_oX.IsOpen());
-    QVERIFY(m_oDir.isValid());
-    QVERIFY(StartProgram());
-    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+    StartAsAdmin();
 }
 
 void tst_TypingNoticeE2e::cleanupTestCase()
@@ -169,18 +161,7 @@ void tst_TypingNoticeE2e::osdTextKeepsTypingUnderNotice()
     auto* pPage = app_test::OpenFromHome<DevManageForm>(m_pDlg->GetFrame(), PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE);
     QVERIFY(pPage);
     DevManageTKForm* pList = pPage->TKPage();
-    int nRow = -1;
-    for (int i = 0; i < pList->Devices().size(); ++i) {
-        if (pList->Devices().at(i).lDevId == kCamera)
-            nRow = i;
-    }
-    QVERIFY(nRow >= 0);
-    DevManagerTKView* pView = pList->View();
-    pView->scrollTo(pList->Model()->index(nRow, 2));
-    QCoreApplication::processEvents();
-    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      pView->visualRect(pList->Model()->index(nRow, 2)).center());
-    QCOMPARE(pList->Model()->CheckedIds(), QList<qint64>{kCamera});
+    QVERIFY(devlist_steps::CheckOnly(pList, kCamera));
 
     QString strText;
     bool bFocus = false;

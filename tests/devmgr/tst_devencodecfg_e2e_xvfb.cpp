@@ -30,6 +30,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/devmgr/devlist_steps.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
 
@@ -176,18 +177,7 @@ void tst_DevEncodeCfgE2e::adminConfiguresCamera()
     auto* pPage = app_test::OpenFromHome<DevManageForm>(pFrame, PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE);
     QVERIFY(pPage);
     DevManageTKForm* pList = pPage->TKPage();
-    int nRow = -1;
-    for (int i = 0; i < pList->Devices().size(); ++i) {
-        if (pList->Devices().at(i).lDevId == kCamera)
-            nRow = i;
-    }
-    QVERIFY(nRow >= 0);
-    DevManagerTKView* pView = pList->View();
-    pView->scrollTo(pList->Model()->index(nRow, 2));
-    QCoreApplication::processEvents();
-    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      pView->visualRect(pList->Model()->index(nRow, 2)).center());
-    QCOMPARE(pList->Model()->CheckedIds(), QList<qint64>{kCamera});
+    QVERIFY(devlist_steps::CheckOnly(pList, kCamera));
     Shot(pFrame, QStringLiteral("h47_1_device_list.png"));
 
     ModalAnswer oAnswer("CDevEncodeCfg", [this](QDialog* pDlg) { ConfigureInDialog(static_cast<CDevEncodeCfg*>(pDlg)); });

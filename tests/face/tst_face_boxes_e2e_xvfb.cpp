@@ -13,10 +13,8 @@
 #include "svc/servicemanager.h"
 #include "widgets/module_btn.h"
 
-#include "tests/app/app_test_env.h"
-#include "tests/app/dialog_login.h"
+#include "tests/app/x11_program_test.h"
 #include "tests/wall/page/modal_answer.h"
-#include "tests/x11_input.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,7 +28,7 @@ namespace {
 const char kLibrary[] = "Visitors";
 } // namespace
 
-class tst_FaceBoxesE2e : public QObject, private app_test::ProgramTest
+class tst_FaceBoxesE2e : public QObject, private app_test::X11ProgramTest
 {
     Q_OBJECT
 private slots:
@@ -38,19 +36,13 @@ private slots:
     void cleanupTestCase();
     void boxOverItsDialog_data();
     void boxOverItsDialog();
-
-private:
-    x11_input::Connection m_oX;
 };
 
 void tst_FaceBoxesE2e::initTestCase()
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("needs a real X server (xvfb-run)");
-    QVERIFY(m_oX.IsOpen());
-    QVERIFY(m_oDir.isValid());
-    QVERIFY(StartProgram());
-    QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
+    StartAsAdmin();
+    if (!Started())
+        return;
     QVERIFY(app_test::OpenFromHome<FaceForm>(m_pDlg->GetFrame(), PAGE_BTN_FACE, TAB_PAGE_FACE));
 }
 
