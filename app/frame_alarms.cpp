@@ -76,6 +76,9 @@ QPoint Frame::AlarmViewPlace() const
     QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect rcAvail = pScreen->availableGeometry();
     const QSize sz = m_pAlarmView->size();
+    // The places that keep the view whole on the screen.
+    const int nLeft = rcAvail.left(), nRight = qMax(nLeft, rcAvail.right() + 1 - sz.width());
+    const int nTop = rcAvail.top(), nBottom = qMax(nTop, rcAvail.bottom() + 1 - sz.height());
     QSettings settings(placesFile(), QSettings::IniFormat);
     settings.beginGroup(QLatin1String(kAlarmViewPlaces));
     const QVariant vKept = settings.value(screenKey(pScreen));
@@ -83,8 +86,7 @@ QPoint Frame::AlarmViewPlace() const
     if (vKept.canConvert<QPoint>() && vKept.isValid()) {
         // Kept whole on the screen (its size may have changed).
         const QPoint pt = vKept.toPoint();
-        return QPoint(qBound(rcAvail.left(), pt.x(), qMax(rcAvail.left(), rcAvail.right() + 1 - sz.width())),
-                      qBound(rcAvail.top(), pt.y(), qMax(rcAvail.top(), rcAvail.bottom() + 1 - sz.height())));
+        return QPoint(qBound(nLeft, pt.x(), nRight), qBound(nTop, pt.y(), nBottom));
     }
     // The corner of the screen farthest from the field in use (or the
     // pointer): the window never covers what the operator is working on.
@@ -93,8 +95,6 @@ QPoint Frame::AlarmViewPlace() const
         if (pFocus->window() == this || pFocus->window()->parentWidget() == this)
             rcWork = QRect(pFocus->mapToGlobal(QPoint(0, 0)), pFocus->size());
     }
-    const int nLeft = rcAvail.left(), nRight = qMax(nLeft, rcAvail.right() + 1 - sz.width());
-    const int nTop = rcAvail.top(), nBottom = qMax(nTop, rcAvail.bottom() + 1 - sz.height());
     const QPoint lstCorners[] = {{nRight, nBottom}, {nLeft, nBottom}, {nRight, nTop}, {nLeft, nTop}};
     QPoint ptBest = lstCorners[0];
     qint64 lBest = -1;

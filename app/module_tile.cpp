@@ -115,6 +115,13 @@ void ModuleTile::FitDesc()
     // before it is cut.
     QFont oFont = font();
     const qreal dBase = oFont.pointSizeF() > 0 ? oFont.pointSizeF() : 9.0;
+    oFont.setPointSizeF(dBase);
+    if (nWidth <= 0 || m_strDesc.isEmpty()) {
+        m_pDesc->setFont(oFont);
+        m_pDesc->setText(m_strDesc);
+        m_pDesc->setToolTip(QString());
+        return;
+    }
     QString strShown;
     bool bCut = true;
     for (qreal dPoints = dBase; bCut && dPoints >= dBase - kDescShrinkPoints - 0.01; dPoints -= 1.0) {
@@ -124,11 +131,6 @@ void ModuleTile::FitDesc()
     if (bCut) {
         oFont.setPointSizeF(dBase);
         strShown = FittedDesc(oFont, nWidth, nRoom, bCut);
-    }
-    if (nWidth <= 0 || m_strDesc.isEmpty()) {
-        strShown = m_strDesc;
-        bCut = false;
-        oFont.setPointSizeF(dBase);
     }
     m_pDesc->setFont(oFont);
     m_pDesc->setText(strShown);

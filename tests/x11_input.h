@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTest>
 #include <QVector>
+#include <QWidget>
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -106,6 +107,19 @@ public:
                 return -1;
             w = parent;
         }
+    }
+    int StackIndex(const QWidget* pWnd) { return StackIndex(pWnd->window()->winId()); }
+    // The window is mapped and so are all its ancestors.
+    bool IsShown(const QWidget* pWnd)
+    {
+        XWindowAttributes attrs;
+        return XGetWindowAttributes(m_pDisplay, pWnd->window()->winId(), &attrs) && attrs.map_state == IsViewable;
+    }
+    // Both are on screen and the first stands above the second.
+    bool IsAbove(const QWidget* pUpper, const QWidget* pLower)
+    {
+        const int nUpper = StackIndex(pUpper), nLower = StackIndex(pLower);
+        return IsShown(pUpper) && IsShown(pLower) && nUpper >= 0 && nLower >= 0 && nUpper > nLower;
     }
     // The window that has the keyboard focus.
     unsigned long FocusWindow()

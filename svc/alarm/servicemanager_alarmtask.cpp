@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr double kScreenUnits = WALL_POS_UNITS;
+
 int taskLogged(int rc, int line, const char* operation, const QString& subject = QString())
 {
     return LogOperationResult(rc, "servicemanager_alarmtask", line, operation, subject);
@@ -26,12 +28,12 @@ int taskLogged(int rc, int line, const char* operation, const QString& subject =
 
 bool wholeCells(double v)
 {
-    return std::fabs(v / 10080.0 - std::round(v / 10080.0)) < 1e-9;
+    return std::fabs(v / kScreenUnits - std::round(v / kScreenUnits)) < 1e-9;
 }
 
 int checkWindow(CStore& store, const CVideoWallInfo& wall, const CRXCCapability& cap, const CVideoWallSceneWndBean& w)
 {
-    const QRectF area(0, 0, 10080.0 * wall.nColumns, 10080.0 * wall.nRows);
+    const QRectF area(0, 0, kScreenUnits * wall.nColumns, kScreenUnits * wall.nRows);
     const QRectF& r = w.m_rcWnd;
     if (r.width() <= 0 || r.height() <= 0 || !area.contains(r))
         return SVC_ERR_INVALID_PARAM;
@@ -62,7 +64,7 @@ int checkWindow(CStore& store, const CVideoWallInfo& wall, const CRXCCapability&
 void snapToScreens(QRectF& r)
 {
     auto snap = [](double v) {
-        const double edge = std::round(v / 10080.0) * 10080.0;
+        const double edge = std::round(v / kScreenUnits) * kScreenUnits;
         return std::fabs(v - edge) <= 1.0 ? edge : v;
     };
     r = QRectF(QPointF(snap(r.left()), snap(r.top())), QPointF(snap(r.right()), snap(r.bottom())));

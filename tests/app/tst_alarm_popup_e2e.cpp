@@ -53,7 +53,7 @@
 #include "tests/alarm_plan_util.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
-#include "tests/app/x_stacking.h"
+#include "tests/x11_input.h"
 #include "tests/shot_util.h"
 
 #include <QAbstractSpinBox>
@@ -466,8 +466,8 @@ void tst_AlarmPopupE2e::burstUpdatesInPlaceBelowAModalDialog()
 {
     Frame* pFrame = m_pDlg->GetFrame();
     AlarmViewWidget* pView = pFrame->GetAlarmView();
-    x_stacking::Connection oX;
-    QVERIFY(oX.IsValid());
+    x11_input::Connection oX;
+    QVERIFY(oX.IsOpen());
     AcknowledgeAll();
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
     QVERIFY(PopUpWith(kBurstSources[0]));
@@ -692,8 +692,8 @@ void tst_AlarmPopupE2e::backToLoginEndsTheAlarms()
     Frame* pFrame = m_pDlg->GetFrame();
     AlarmViewWidget* pView = pFrame->GetAlarmView();
     AlarmLinkSound* pSound = pFrame->GetAlarmSound();
-    x_stacking::Connection oX;
-    QVERIFY(oX.IsValid());
+    x11_input::Connection oX;
+    QVERIFY(oX.IsOpen());
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
     QVERIFY(PopUpWith(kBurstSources[0]));
     QTRY_VERIFY(g_nSoundPlays > 0);
@@ -718,7 +718,7 @@ void tst_AlarmPopupE2e::backToLoginEndsTheAlarms()
     QTest::qWait(3000);
     QVERIFY(oRaised.nAlarms > nRaised + 5);
     QVERIFY(pView->isHidden());
-    QVERIFY(!oX.IsViewable(pView));
+    QVERIFY(!oX.IsShown(pView));
     QVERIFY(pView->Alarms().isEmpty());
     QVERIFY(pView->LinkedChannels().isEmpty());
     QVERIFY(pPane->GetPlayStatus().lChnId <= 0);

@@ -329,8 +329,10 @@ void tst_LoginDlg::lockAndUnlock()
     emit ui->lineEdit_Pwd->editingFinished();
     QVERIFY2(refused.isEmpty(), qPrintable(refused.isEmpty() ? QString() : refused.first().first().toString()));
     QCOMPARE(ui->lineEdit_Pwd->text(), QStringLiteral("not-it"));
+    // The wrong password refused with that one message.
+    m_lstMsg.clear();
     ui->btnLogin->click();
-    QVERIFY(m_lstMsg.contains(QStringLiteral("Incorrect password.")));
+    QCOMPARE(m_lstMsg, QStringList{QStringLiteral("Incorrect password.")});
     QVERIFY(m_pDlg->isVisible());
 
     ui->lineEdit_Pwd->setText(QString::fromLatin1(kAdminPwd));
