@@ -38,6 +38,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
+#include "map_mouse.h"
 
 #include <QMenu>
 #include <QMimeData>
@@ -49,18 +50,6 @@
 #include <QtTest>
 
 namespace {
-
-// A double click as the window system gives it: press, release, double
-// click, release.
-void doubleClick(QWidget* pViewport, const QPoint& pt)
-{
-    for (QEvent::Type eType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = eType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &oEvent);
-    }
-}
 
 QPoint viewPosOf(MapWidget* pView, MapGraphicsItem* pItem)
 {
@@ -303,7 +292,7 @@ void tst_EmapE2e::treeAndZoneOpenPlans()
     QVERIFY(pZone);
     pView->FindItem(pZone->GetId());
     const QPoint pt = viewPosOf(pView, pZone);
-    doubleClick(pView->viewport(), pt);
+    emap_test::DoubleClick(pView->viewport(), pt);
     QTRY_COMPARE_WITH_TIMEOUT(pView->CurrentMap().strName, std::string("Building B"), 2000);
     Shot(QStringLiteral("08_building_b_by_double_click.png"));
 }
@@ -325,7 +314,7 @@ void tst_EmapE2e::liveWindowsUpToFour()
     pView->ResetButton()->click();
     for (int i = 0; i < 5; ++i) {
         pView->FindItem(lstCams[i]->GetId());
-        doubleClick(pView->viewport(), viewPosOf(pView, lstCams[i]));
+        emap_test::DoubleClick(pView->viewport(), viewPosOf(pView, lstCams[i]));
         QTest::qWait(100);
     }
     QCOMPARE(pView->GetLiveWndCount(), 4);

@@ -19,6 +19,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "live_window_check.h"
+#include "map_mouse.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -28,16 +29,6 @@
 #include <QtTest>
 
 namespace emap_live {
-
-void doubleClick(QWidget* pViewport, const QPoint& pt)
-{
-    for (QEvent::Type eType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = eType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &oEvent);
-    }
-}
 
 void drag(QWidget* pViewport, const QPoint& a, const QPoint& b)
 {
@@ -141,7 +132,7 @@ void tst_EmapLiveE2e::livePlays()
     pView->FindItem(pCam->GetId());
     const QPoint pt = viewPosOf(pView, pCam);
     if (strHow == QLatin1String("double click")) {
-        doubleClick(pView->viewport(), pt);
+        emap_test::DoubleClick(pView->viewport(), pt);
     } else if (strHow == QLatin1String("menu")) {
         QAction* pLive = nullptr;
         for (QAction* a : pCam->ReviewMenu()->actions()) {
