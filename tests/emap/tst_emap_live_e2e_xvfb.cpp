@@ -28,28 +28,6 @@
 #include <QWindow>
 #include <QtTest>
 
-namespace emap_live {
-
-void drag(QWidget* pViewport, const QPoint& a, const QPoint& b)
-{
-    auto send = [pViewport](QEvent::Type eType, const QPoint& pt, Qt::MouseButton btn, Qt::MouseButtons held) {
-        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), btn, held, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &oEvent);
-    };
-    send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 10; ++i)
-        send(QEvent::MouseMove, a + (b - a) * i / 10, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
-}
-
-QPoint viewPosOf(MapWidget* pView, MapGraphicsItem* pItem)
-{
-    return pView->mapFromScene(pItem->scenePos()) + pItem->IconRect().center();
-}
-
-} // namespace emap_live
-
-using namespace emap_live;
 using namespace live_check;
 
 class tst_EmapLiveE2e : public QObject, public app_test::ProgramTest
@@ -130,7 +108,7 @@ void tst_EmapLiveE2e::livePlays()
     QVERIFY(pCam);
     QVERIFY(!pCam->HasLiveWnd());
     pView->FindItem(pCam->GetId());
-    const QPoint pt = viewPosOf(pView, pCam);
+    const QPoint pt = emap_test::ViewPosOf(pView, pCam);
     if (strHow == QLatin1String("double click")) {
         emap_test::DoubleClick(pView->viewport(), pt);
     } else if (strHow == QLatin1String("menu")) {
@@ -160,7 +138,7 @@ void tst_EmapLiveE2e::livePlays()
             }
         });
         pTimer->start();
-        drag(pView->viewport(), pt - QPoint(20, 20), pt + QPoint(20, 20));
+        emap_test::Drag(pView->viewport(), pt - QPoint(20, 20), pt + QPoint(20, 20));
     }
     QTRY_VERIFY_WITH_TIMEOUT(pCam->HasLiveWnd(), 3000);
     WidgetForm* pWnd = pCam->LiveWnd();

@@ -429,7 +429,7 @@ private slots:
         pView->OnFilterMap();
         MapGraphicsItem* pItem = pView->ItemOf(lSpot);
         pView->FindItem(lSpot);
-        const QPoint pt = pView->mapFromScene(pItem->scenePos()) + pItem->IconRect().center();
+        const QPoint pt = emap_test::ViewPosOf(pView.data(), pItem);
         QSignalSpy spyZone(pView->ItemOf(lZone), &MapGraphicsItem::backToSlefMap);
         emap_test::DoubleClick(pView->viewport(), pt);
         QVERIFY(pItem->HasLiveWnd());
@@ -437,7 +437,7 @@ private slots:
         pView->closeAllLiveWdtSlot();
         // A zone's double click opens its map once the click is over.
         MapGraphicsItem* pZone = pView->ItemOf(lZone);
-        emap_test::DoubleClick(pView->viewport(), pView->mapFromScene(pZone->scenePos()) + pZone->IconRect().center());
+        emap_test::DoubleClick(pView->viewport(), emap_test::ViewPosOf(pView.data(), pZone));
         QCOMPARE(spyZone.count(), 1);
         QCOMPARE(pView->CurrentMap().lId, lMap);
         QTRY_COMPARE(pView->CurrentMap().lId, lZone);
@@ -446,7 +446,7 @@ private slots:
         pView->RefreshMap(lZone, false);
         MapGraphicsItem* pInner = pView->ItemOf(lInner);
         QVERIFY(pInner);
-        emap_test::DoubleClick(pView->viewport(), pView->mapFromScene(pInner->scenePos()) + pInner->IconRect().center());
+        emap_test::DoubleClick(pView->viewport(), emap_test::ViewPosOf(pView.data(), pInner));
         QVERIFY(pInner->HasLiveWnd());
         pView->closeAllLiveWdtSlot();
     }
