@@ -9,7 +9,6 @@
 //
 //   bench_emap_open            runs and prints the table
 //   bench_emap_open --child <data folder>
-#include "app/customform.h"
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
@@ -25,10 +24,10 @@
 #include "emap/mapwidget.h"
 #include "framework/pageform.h"
 #include "svc/svc_testseam.h"
+#include "tests/app/home_tile.h"
 #include "widgets/module_btn.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,23 +43,6 @@
 namespace {
 
 const int kIdleMs = 3000;
-
-QAbstractButton* homeTile(Frame* pFrame, int nBtn)
-{
-    auto* pHome = qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME));
-    if (!pHome)
-        return nullptr;
-    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QAbstractButton* pFirst = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        QAbstractButton* pTile = pGroup ? pGroup->button(nBtn) : nullptr;
-        if (pTile && !pTile->isHidden())
-            return pTile;
-        if (!pFirst)
-            pFirst = pTile;
-    }
-    return pFirst;
-}
 
 // Stands for the operator's next input: posted right after the click, it is
 // handled once the GUI thread is free again.
@@ -99,7 +81,7 @@ bool markersDrawn(MapForm* pPage)
 bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(PageForm*)>& fnDrawn,
                   const QString& strKey)
 {
-    QAbstractButton* pTile = homeTile(pFrame, nBtn);
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, nBtn);
     if (!pTile)
         return false;
     bench::Drain();

@@ -39,6 +39,12 @@ protected:
 };
 
 
+// The run's name: the baseline without the element crossing the picture, or with it.
+const char* sceneName(bool moving)
+{
+    return moving ? "moving scene" : "baseline, still scene";
+}
+
 // Frames drawn, wall seconds and process CPU seconds over a run of the
 // event loop.
 struct FrameRun
@@ -159,6 +165,7 @@ int main(int argc, char** argv)
     // without and with the element that crosses the picture.
     for (bool moving : {false, true}) {
         CFramePainter::SetMovingScene(moving);
+        const char* scene = sceneName(moving);
         CFrameState state;
         state.strName = QStringLiteral("Channel");
         state.strMode = QStringLiteral("LIVE");
@@ -173,7 +180,7 @@ int main(int argc, char** argv)
             n += image.isNull() ? 0 : 1;
         }
         std::printf("picture generation alone (240x135), %s: %.0f pictures/s on one thread\n",
-                    moving ? "moving scene" : "baseline, still scene", n * 1000.0 / t.elapsed());
+                    scene, n * 1000.0 / t.elapsed());
     }
 
     // 64 panes in an 8 x 8 grid, 240 x 135 each, each with a live session.
@@ -205,6 +212,7 @@ int main(int argc, char** argv)
     double perSession[2] = {0, 0};
     for (bool moving : {false, true}) {
         CFramePainter::SetMovingScene(moving);
+        const char* scene = sceneName(moving);
         const FrameRun run = measureFrames(seconds);
         const qint64 frames = run.frames;
         const double elapsed = run.elapsed;
@@ -212,10 +220,10 @@ int main(int argc, char** argv)
         perSession[moving ? 1 : 0] = 100.0 * cpu / elapsed / sessions;
         std::printf("%s: frames drawn: %lld in %.2f s = %.1f frames/s in all, %.1f frames/s per session"
                     " (target 25)\n",
-                    moving ? "moving scene" : "baseline, still scene", static_cast<long long>(frames), elapsed,
+                    scene, static_cast<long long>(frames), elapsed,
                     frames / elapsed, frames / elapsed / sessions);
         std::printf("%s: process CPU: %.2f s = %.1f %% of one core; per session %.2f %% of one core\n",
-                    moving ? "moving scene" : "baseline, still scene", cpu, 100.0 * cpu / elapsed,
+                    scene, cpu, 100.0 * cpu / elapsed,
                     perSession[moving ? 1 : 0]);
     }
     std::printf("per session, moving / still: %.2f (target: at most 1.3 %% of one core per session)\n",

@@ -49,6 +49,19 @@ inline void Uninstall()
     qInstallMessageHandler(Previous());
 }
 
+// Every line so far, of any connection.
+inline QStringList All()
+{
+    QMutexLocker lock(&Mutex());
+    return Lines();
+}
+
+inline void Clear()
+{
+    QMutexLocker lock(&Mutex());
+    Lines().clear();
+}
+
 // The lines so far about resources of the connection that made the widget's
 // window (X gives each client one 2^21 block of resource ids), after a round
 // trip, so that the answers to the requests made so far are in; the lines

@@ -18,6 +18,7 @@
 #include "svc/video_testseam.h"
 
 #include "../demo_service.h"
+#include "home_tile.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -37,26 +38,6 @@
 #include <string>
 
 namespace app_test {
-
-// The home page's tile of a module (PAGE_BTN_*), with the home page shown;
-// null without a home page or without that tile.
-inline QAbstractButton* HomeTile(Frame* pFrame, int nBtn)
-{
-    auto* pHome = pFrame ? qobject_cast<CustomForm*>(pFrame->GetPage(TAB_PAGE_HOME)) : nullptr;
-    if (!pHome)
-        return nullptr;
-    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    // Every module has a tile in each group; the one its group shows.
-    QAbstractButton* pFirst = nullptr;
-    for (QButtonGroup* pGroup : {pHome->GetCommonGroup(), pHome->GetBasicGroup()}) {
-        QAbstractButton* pTile = pGroup ? pGroup->button(nBtn) : nullptr;
-        if (pTile && !pTile->isHidden())
-            return pTile;
-        if (!pFirst)
-            pFirst = pTile;
-    }
-    return pFirst;
-}
 
 // Clicks the home page's tile of a module (PAGE_BTN_*) and waits up to five
 // seconds for its page (TAB_PAGE_*) to show; the page, or null without the

@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QMutex>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -21,17 +20,8 @@ namespace live_check {
 inline void StartXcbCapture() { xcb_errors::Install(); }
 inline void StopXcbCapture() { xcb_errors::Uninstall(); }
 
-inline void ClearXcbErrors()
-{
-    QMutexLocker oLock(&xcb_errors::Mutex());
-    xcb_errors::Lines().clear();
-}
-
-inline QStringList xcbErrors()
-{
-    QMutexLocker oLock(&xcb_errors::Mutex());
-    return xcb_errors::Lines();
-}
+inline void ClearXcbErrors() { xcb_errors::Clear(); }
+inline QStringList xcbErrors() { return xcb_errors::All(); }
 
 // The window as the screen shows it, below its title bar.
 inline QImage screenOf(QWidget* pWnd)

@@ -38,6 +38,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
+#include "map_mouse.h"
 
 #include <QMenu>
 #include <QMimeData>
@@ -49,23 +50,6 @@
 #include <QtTest>
 
 namespace {
-
-// A double click as the window system gives it: press, release, double
-// click, release.
-void doubleClick(QWidget* pViewport, const QPoint& pt)
-{
-    for (QEvent::Type eType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = eType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &oEvent);
-    }
-}
-
-QPoint viewPosOf(MapWidget* pView, MapGraphicsItem* pItem)
-{
-    return pView->mapFromScene(pItem->scenePos()) + pItem->IconRect().center();
-}
 
 MapGraphicsItem* itemNamed(MapWidget* pView, const std::string& strName)
 {
@@ -81,15 +65,6 @@ void sendMouse(QWidget* pTarget, QEvent::Type eType, const QPoint& pt, Qt::Mouse
 {
     QMouseEvent oEvent(eType, pt, pTarget->mapToGlobal(pt), btn, held, mods);
     QApplication::sendEvent(pTarget, &oEvent);
-}
-
-// A drag on the view's viewport from a to b in steps.
-void drag(QWidget* pViewport, const QPoint& a, const QPoint& b)
-{
-    sendMouse(pViewport, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 10; ++i)
-        sendMouse(pViewport, QEvent::MouseMove, a + (b - a) * i / 10, Qt::NoButton, Qt::LeftButton);
-    sendMouse(pViewport, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
 }
 
 // Presses the MapSelList's button of that name as soon as it is open.
@@ -302,8 +277,8 @@ void tst_EmapE2e::treeAndZoneOpenPlans()
     MapGraphicsItem* pZone = itemNamed(pView, "Building B");
     QVERIFY(pZone);
     pView->FindItem(pZone->GetId());
-    const QPoint pt = viewPosOf(pView, pZone);
-    doubleClick(pView->viewport(), pt);
+    const QPoint pt = emap_test::ViewPosOf(pView, pZone);
+    emap_test::DoubleClick(pView->viewport(), pt);
     QTRY_COMPARE_WITH_TIMEOUT(pView->CurrentMap().strName, std::string("Building B"), 2000);
     Shot(QStringLiteral("08_building_b_by_double_click.png"));
 }
@@ -325,7 +300,7 @@ void tst_EmapE2e::liveWindowsUpToFour()
     pView->ResetButton()->click();
     for (int i = 0; i < 5; ++i) {
         pView->FindItem(lstCams[i]->GetId());
-        doubleClick(pView->viewport(), viewPosOf(pView, lstCams[i]));
+        emap_test::DoubleClick(pView->viewport(), emap_test::ViewPosOf(pView, lstCams[i]));
         QTest::qWait(100);
     }
     QCOMPARE(pView->GetLiveWndCount(), 4);
@@ -363,7 +338,7 @@ void tst_EmapE2e::alarmBlinksListsAndClears()
             pShow = a;
     }
     QVERIFY(pShow);
-    QCursor::setPos(pView->viewport()->mapToGlobal(viewPosOf(pView, pCam)));
+    QCursor::setPos(pView->viewport()->mapToGlobal(emap_test::ViewPosOf(pView, pCam)));
     pShow->trigger();
     MapAlarmDlg* pDlg = pView->AlarmDlg();
     QVERIFY(pDlg->isVisible());
@@ -393,12 +368,12 @@ void tst_EmapE2e::rubberBandToPlaybackAndWall()
         QVERIFY(p);
     QRect rcBand;
     for (MapGraphicsItem* p : lstCams)
-        rcBand |= QRect(viewPosOf(pView, p) - QPoint(16, 16), QSize(32, 32));
+        rcBand |= QRect(emap_test::ViewPosOf(pView, p) - QPoint(16, 16), QSize(32, 32));
     for (const QString& strAction : {QStringLiteral("Playback"), QStringLiteral("Play To Video Wall")}) {
         pPage->SelectButton()->click();
         QVERIFY(pView->IsSelectMode());
         answerSelList(strAction);
-        drag(pView->viewport(), rcBand.topLeft() - QPoint(4, 4), rcBand.bottomRight() + QPoint(4, 4));
+        emap_test::Drag(pView->viewport(), rcBand.topLeft() - QPoint(4, 4), rcBand.bottomRight() + QPoint(4, 4));
         QVERIFY(!pView->IsSelectMode());
         QVERIFY(!pPage->SelectButton()->isChecked());
         if (strAction == QLatin1String("Playback")) {
@@ -463,8 +438,8 @@ void tst_EmapE2e::editMovesAndDeletes()
     QVERIFY(pCam);
     const qint64 lId = pCam->GetId();
     const QPointF ptOld = pCam->pos();
-    const QPoint ptFrom = viewPosOf(pView, pCam);
-    drag(pView->viewport(), ptFrom, ptFrom + QPoint(80, 40));
+    const QPoint ptFrom = emap_test::ViewPosOf(pView, pCam);
+    emap_test::Drag(pView->viewport(), ptFrom, ptFrom + QPoint(80, 40));
     QVERIFY(pCam->pos() != ptOld);
     const QPointF ptNew = pCam->pos();
     const int nZoom = pView->ZoomValue();

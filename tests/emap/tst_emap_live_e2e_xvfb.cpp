@@ -19,6 +19,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "live_window_check.h"
+#include "map_mouse.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -27,38 +28,6 @@
 #include <QWindow>
 #include <QtTest>
 
-namespace emap_live {
-
-void doubleClick(QWidget* pViewport, const QPoint& pt)
-{
-    for (QEvent::Type eType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = eType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &oEvent);
-    }
-}
-
-void drag(QWidget* pViewport, const QPoint& a, const QPoint& b)
-{
-    auto send = [pViewport](QEvent::Type eType, const QPoint& pt, Qt::MouseButton btn, Qt::MouseButtons held) {
-        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), btn, held, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &oEvent);
-    };
-    send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 10; ++i)
-        send(QEvent::MouseMove, a + (b - a) * i / 10, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
-}
-
-QPoint viewPosOf(MapWidget* pView, MapGraphicsItem* pItem)
-{
-    return pView->mapFromScene(pItem->scenePos()) + pItem->IconRect().center();
-}
-
-} // namespace emap_live
-
-using namespace emap_live;
 using namespace live_check;
 
 class tst_EmapLiveE2e : public QObject, public app_test::ProgramTest
@@ -139,9 +108,9 @@ void tst_EmapLiveE2e::livePlays()
     QVERIFY(pCam);
     QVERIFY(!pCam->HasLiveWnd());
     pView->FindItem(pCam->GetId());
-    const QPoint pt = viewPosOf(pView, pCam);
+    const QPoint pt = emap_test::ViewPosOf(pView, pCam);
     if (strHow == QLatin1String("double click")) {
-        doubleClick(pView->viewport(), pt);
+        emap_test::DoubleClick(pView->viewport(), pt);
     } else if (strHow == QLatin1String("menu")) {
         QAction* pLive = nullptr;
         for (QAction* a : pCam->ReviewMenu()->actions()) {
@@ -169,7 +138,7 @@ void tst_EmapLiveE2e::livePlays()
             }
         });
         pTimer->start();
-        drag(pView->viewport(), pt - QPoint(20, 20), pt + QPoint(20, 20));
+        emap_test::Drag(pView->viewport(), pt - QPoint(20, 20), pt + QPoint(20, 20));
     }
     QTRY_VERIFY_WITH_TIMEOUT(pCam->HasLiveWnd(), 3000);
     WidgetForm* pWnd = pCam->LiveWnd();

@@ -15,6 +15,7 @@
 #include "emap_test_util.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "map_mouse.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -26,18 +27,6 @@
 using namespace emap_test;
 
 namespace {
-
-// A double click as the window system gives it: press, release, double
-// click, release.
-void doubleClick(QWidget* pViewport, const QPoint& pt)
-{
-    for (QEvent::Type eType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = eType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent oEvent(eType, pt, pViewport->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &oEvent);
-    }
-}
 
 const QSize kView(800, 600);
 
@@ -440,15 +429,15 @@ private slots:
         pView->OnFilterMap();
         MapGraphicsItem* pItem = pView->ItemOf(lSpot);
         pView->FindItem(lSpot);
-        const QPoint pt = pView->mapFromScene(pItem->scenePos()) + pItem->IconRect().center();
+        const QPoint pt = emap_test::ViewPosOf(pView.data(), pItem);
         QSignalSpy spyZone(pView->ItemOf(lZone), &MapGraphicsItem::backToSlefMap);
-        doubleClick(pView->viewport(), pt);
+        emap_test::DoubleClick(pView->viewport(), pt);
         QVERIFY(pItem->HasLiveWnd());
         QCOMPARE(spyZone.count(), 0);
         pView->closeAllLiveWdtSlot();
         // A zone's double click opens its map once the click is over.
         MapGraphicsItem* pZone = pView->ItemOf(lZone);
-        doubleClick(pView->viewport(), pView->mapFromScene(pZone->scenePos()) + pZone->IconRect().center());
+        emap_test::DoubleClick(pView->viewport(), emap_test::ViewPosOf(pView.data(), pZone));
         QCOMPARE(spyZone.count(), 1);
         QCOMPARE(pView->CurrentMap().lId, lMap);
         QTRY_COMPARE(pView->CurrentMap().lId, lZone);
@@ -457,7 +446,7 @@ private slots:
         pView->RefreshMap(lZone, false);
         MapGraphicsItem* pInner = pView->ItemOf(lInner);
         QVERIFY(pInner);
-        doubleClick(pView->viewport(), pView->mapFromScene(pInner->scenePos()) + pInner->IconRect().center());
+        emap_test::DoubleClick(pView->viewport(), emap_test::ViewPosOf(pView.data(), pInner));
         QVERIFY(pInner->HasLiveWnd());
         pView->closeAllLiveWdtSlot();
     }
