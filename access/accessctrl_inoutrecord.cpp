@@ -222,6 +222,10 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
 
 AccessCtrlInoutRecord::~AccessCtrlInoutRecord()
 {
+    // The date edits lose their focus while the widget goes: nothing of this
+    // class may answer them then.
+    for (CommonDateTimeEdit* p : {m_pStart, m_pEnd})
+        disconnect(p, nullptr, this, nullptr);
     delete m_pExport;
 }
 

@@ -116,6 +116,19 @@ inline long PeakMb()
 // The peak the tests of hostile pictures allow.
 constexpr long kPeakLimitMb = 200;
 
+// Whether a case stayed within the limit: outside the sanitizers the
+// process's whole peak; under them, whose shadow memory and quarantine grow
+// the process by themselves, how far the peak rose during the case.
+inline bool PeakWithinLimit(long lPeakBeforeMb)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return PeakMb() - lPeakBeforeMb < kPeakLimitMb;
+#else
+    Q_UNUSED(lPeakBeforeMb);
+    return PeakMb() < kPeakLimitMb;
+#endif
+}
+
 // Outside the sanitizers (which reserve far more address space) a decode of
 // gigabytes fails at once instead of swapping: the address space is capped
 // at what the process holds now plus room bytes.

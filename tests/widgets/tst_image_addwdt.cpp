@@ -130,6 +130,7 @@ private slots:
         const QStringList files = makeFiles(kinds);
         QCOMPARE(files.size(), kinds.size());
         choose(files);
+        const long lPeakBefore = picture_inputs::PeakMb();
         emit w.AddTile()->pressAddPic();
         QCOMPARE(w.PictureCount(), tiles);
         QCOMPARE(w.AddTile()->isVisibleTo(&w), addShown);
@@ -149,7 +150,7 @@ private slots:
             QCOMPARE(pics.first().baData, first);
             QCOMPARE(major.first().first().toByteArray(), first);
         }
-        QVERIFY(picture_inputs::PeakMb() < picture_inputs::kPeakLimitMb);
+        QVERIFY(picture_inputs::PeakWithinLimit(lPeakBefore));
     }
 
     void setPicturesMajor_data()

@@ -46,6 +46,7 @@ private slots:
         QLabel label;
         QThread* gui = QThread::currentThread();
         QThread* decodedOn = nullptr;
+        const long lPeakBefore = picture_inputs::PeakMb();
         ShowPicture(&label, data, QSize(180, 230), QSize(1920, 1080), [&](const QPixmap& pix) {
             decodedOn = QThread::currentThread();
             return stretched(pix);
@@ -56,7 +57,7 @@ private slots:
         QCOMPARE(!label.pixmap(Qt::ReturnByValue).isNull(), picture);
         if (picture)
             QCOMPARE(label.pixmap(Qt::ReturnByValue).size(), QSize(180, 230));
-        QVERIFY(picture_inputs::PeakMb() < picture_inputs::kPeakLimitMb);
+        QVERIFY(picture_inputs::PeakWithinLimit(lPeakBefore));
     }
 
     // A later call (or a cancel) wins over a decode still under way.

@@ -164,8 +164,9 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QByteArray, data);
         QFETCH(int, rc);
+        const long lPeakBefore = PeakMb();
         QCOMPARE(offer(Entry(entry), data), rc);
-        QVERIFY2(PeakMb() < kPeakLimitMb, qPrintable(QStringLiteral("peak %1 MB").arg(PeakMb())));
+        QVERIFY2(PeakWithinLimit(lPeakBefore), qPrintable(QStringLiteral("peak %1 MB").arg(PeakMb())));
     }
 
     // The gate itself: what is shown is decoded to the size shown.
@@ -185,9 +186,10 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QSize, shown);
         QFETCH(QSize, size);
+        const long lPeakBefore = PeakMb();
         const QImage image = CPictureGate::Decode(data, shown);
         QCOMPARE(image.isNull() ? QSize() : image.size(), size);
-        QVERIFY(PeakMb() < kPeakLimitMb);
+        QVERIFY(PeakWithinLimit(lPeakBefore));
     }
 };
 

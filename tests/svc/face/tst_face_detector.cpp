@@ -85,8 +85,9 @@ private slots:
         QFETCH(QByteArray, jpeg);
         QFETCH(int, rc);
         FaceFeature::Vector v;
+        const long lPeakBefore = picture_inputs::PeakMb();
         QCOMPARE(FaceFeature::Examine(jpeg, v), rc);
-        QVERIFY(picture_inputs::PeakMb() < picture_inputs::kPeakLimitMb);
+        QVERIFY(picture_inputs::PeakWithinLimit(lPeakBefore));
     }
 };
 
