@@ -314,5 +314,8 @@ int SetAcsLastId(const QString& table, qint64 lastId);
 // Gives the person of number personNo the id newId (its passages follow);
 // later persons get ids above the highest. 8 without such a person.
 int SetAcsPersonId(const QString& personNo, qint64 newId);
+// Renames the person of number personNo (passages keep their name); 8
+// without such a person.
+int SetAcsPersonName(const QString& personNo, const QString& name);
 
 } // namespace svc_test

@@ -35,7 +35,11 @@ QPixmap PictureFullScreen::Fitted(const QPixmap& pixmap, const QSize& windowSize
     const QSize size = QRect(QPoint(0, 0), windowSize).marginsRemoved(QMargins(1, 1, 1, 1)).size();
     if (pixmap.isNull() || size.width() <= 0 || size.height() <= 0)
         return QPixmap();
-    return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Never enlarged: a small picture keeps its pixels (the view centres it).
+    const QSize shown = pixmap.size().boundedTo(size);
+    if (shown == pixmap.size())
+        return pixmap;
+    return pixmap.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 void PictureFullScreen::SetPixmap(const QPixmap& pixmap)

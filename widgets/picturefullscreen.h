@@ -1,7 +1,8 @@
 #pragma once
 // The full-screen picture window: a window-modal top-level child that shows
-// its picture stretched to the window. The close button shows on hover;
-// Escape (on release) or the button hide it for the next use.
+// its picture stretched to the window, never beyond its own pixels. The
+// close button shows on hover; Escape (on release) or the button hide it for
+// the next use.
 
 #include <QPixmap>
 #include <QWidget>
@@ -20,7 +21,8 @@ public:
     PicView* View() const { return m_pView; }
     QPushButton* CloseButton() const { return m_pBtnClose; }
     const QPixmap& Picture() const { return m_pixmap; }
-    // The kept picture stretched to a window of this size less 1 pixel each side.
+    // The kept picture stretched to a window of this size less 1 pixel each
+    // side; a side shorter than that keeps its length.
     static QPixmap Fitted(const QPixmap& pixmap, const QSize& windowSize);
 
 protected:

@@ -116,4 +116,16 @@ int SetAcsPersonId(const QString& personNo, qint64 newId)
     });
 }
 
+int SetAcsPersonName(const QString& personNo, const QString& name)
+{
+    return WithRunning([&](CServiceManagerPrivate& d) {
+        QSqlQuery q;
+        const int rc = RunStoreQuery(*d.store, q, QStringLiteral("UPDATE acs_persons SET name = ? WHERE number = ?"),
+                                     {name, personNo});
+        if (rc != SVC_OK)
+            return rc;
+        return q.numRowsAffected() > 0 ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
+    });
+}
+
 } // namespace svc_test

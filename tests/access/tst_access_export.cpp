@@ -256,7 +256,8 @@ private slots:
             names << row.at(tab.nameColumn);
         }
         QVERIFY(names.contains(QStringLiteral("O'Neil, Sam")));
-        QCOMPARE(names.count(QStringLiteral("Alice Wang")), 3); // E0001 twice, E0021 once
+        QCOMPARE(names.count(QStringLiteral("Alice Wang")), 2); // E0001 twice
+        QCOMPARE(names.count(QStringLiteral("Anna Schmidt")), 1); // E0021 once
         // Each record once, none lost at the ends of batches.
         QSet<QString> distinct;
         for (const QStringList& row : rows)

@@ -460,6 +460,9 @@ private slots:
         QFETCH(int, items);
         QFETCH(QString, dept);
         QFETCH(QStringList, notices);
+        // The demo's names are all different: two of one name are made here.
+        const QString twin = items == 2 ? QStringLiteral("Omar Zhou") : QStringLiteral("Olga Ivanova");
+        QCOMPARE(svc_test::SetAcsPersonName(QStringLiteral("E0035"), twin), 0);
         test_notices::Notices oNotices;
         AccessCtrlVisitorBasicInfo form;
         form.show();

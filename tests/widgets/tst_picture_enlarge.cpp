@@ -50,6 +50,7 @@ private slots:
     void enlargeBeforeAnyPicture();
     void fullScreenStretchesFromKeptPicture_data();
     void fullScreenStretchesFromKeptPicture();
+    void smallPhotoFullScreenAtItsSize();
     void onlyEscapeReleaseHides();
     void picViewSceneIsMapScene();
     void viewerOverWindowBypassingManager_data();
@@ -176,19 +177,23 @@ void tst_PictureEnlarge::enlargeBeforeAnyPicture()
 
 void tst_PictureEnlarge::fullScreenStretchesFromKeptPicture_data()
 {
+    QTest::addColumn<QSize>("kept");
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("shown");
-    QTest::newRow("stretched, proportions lost") << QSize(302, 102) << QSize(300, 100);
-    QTest::newRow("2 x 2 is empty") << QSize(2, 2) << QSize();
-    QTest::newRow("3 x 3 is one pixel") << QSize(3, 3) << QSize(1, 1);
+    QTest::newRow("stretched, proportions lost") << QSize(640, 480) << QSize(302, 102) << QSize(300, 100);
+    QTest::newRow("smaller, own size") << QSize(64, 48) << QSize(302, 102) << QSize(64, 48);
+    QTest::newRow("wider only, height kept") << QSize(640, 48) << QSize(302, 102) << QSize(300, 48);
+    QTest::newRow("2 x 2 is empty") << QSize(64, 48) << QSize(2, 2) << QSize();
+    QTest::newRow("3 x 3 is one pixel") << QSize(64, 48) << QSize(3, 3) << QSize(1, 1);
 }
 
 void tst_PictureEnlarge::fullScreenStretchesFromKeptPicture()
 {
+    QFETCH(QSize, kept);
     QFETCH(QSize, window);
     QFETCH(QSize, shown);
-    const QPixmap kept = filled(QSize(64, 48));
-    const QPixmap fitted = PictureFullScreen::Fitted(kept, window);
+    const QPixmap picture = filled(kept);
+    const QPixmap fitted = PictureFullScreen::Fitted(picture, window);
     QCOMPARE(fitted.isNull() ? QSize() : fitted.size(), shown);
     // Windows this small stay at the platform's minimum; larger ones are
     // checked through a resized window.
@@ -197,14 +202,40 @@ void tst_PictureEnlarge::fullScreenStretchesFromKeptPicture()
     PictureFullScreen full;
     full.resize(800, 600);
     full.show();
-    full.SetPixmap(kept);
+    full.SetPixmap(picture);
     full.resize(window);
     if (!QTest::qWaitFor([&] { return full.size() == window; }, 1000))
         QSKIP("the platform keeps a larger minimum window");
-    QCOMPARE(full.Picture().size(), QSize(64, 48));
+    QCOMPARE(full.Picture().size(), kept);
     const auto items = full.View()->scene()->items();
     QCOMPARE(items.size(), 1);
     QCOMPARE(static_cast<QGraphicsPixmapItem*>(items.first())->pixmap().size(), shown);
+}
+
+// A small photo (a door's portrait) opens full screen at its own size in the
+// middle, not blown up into blocks.
+void tst_PictureEnlarge::smallPhotoFullScreenAtItsSize()
+{
+    PictureEnlarge view;
+    view.resize(200, 150);
+    view.SetPixMapFixedWidth(filled(QSize(120, 150), Qt::green), 80);
+    view.show();
+    view.OnFullScreen();
+    PictureFullScreen* pFull = view.FullScreen();
+    QTRY_VERIFY(pFull->isVisible() && pFull->width() > 400);
+    QTRY_VERIFY(pFull->View()->viewport()->width() > 400);
+    QApplication::processEvents();
+    const auto items = pFull->View()->scene()->items();
+    QCOMPARE(items.size(), 1);
+    auto* pItem = static_cast<QGraphicsPixmapItem*>(items.first());
+    QCOMPARE(pItem->pixmap().size(), QSize(120, 150));
+    const QRect onScreen = pFull->View()->mapFromScene(pItem->sceneBoundingRect()).boundingRect();
+    QVERIFY(qAbs(onScreen.width() - 120) <= 1);
+    const QPoint middle = pFull->View()->viewport()->rect().center();
+    QVERIFY2((onScreen.center() - middle).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(onScreen.center().x()).arg(onScreen.center().y())
+                            .arg(middle.x()).arg(middle.y())));
+    pFull->hide();
 }
 
 void tst_PictureEnlarge::onlyEscapeReleaseHides()

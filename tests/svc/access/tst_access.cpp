@@ -150,6 +150,26 @@ private slots:
         QCOMPARE(total2, total);
     }
 
+    // The demo's employees are told apart by their names.
+    void demoEmployeesHaveOwnNames()
+    {
+        std::list<CAcsPersonBasicInfo> lst;
+        unsigned total = 0;
+        QCOMPARE(m_svc->AcsFindPersonList(condOf({{QString::number(ACS_KEY_PERSON_TYPE), QString::number(ACS_OP_EQUAL),
+                                                   QString::number(ACS_PERSON_EMPLOYEE)}},
+                                                 1000),
+                                          total, lst),
+                 0);
+        QCOMPARE(total, 40u);
+        QCOMPARE(int(lst.size()), 40);
+        QSet<QString> names;
+        for (const CAcsPersonBasicInfo& p : lst) {
+            const QString name = QString::fromStdString(p.strName);
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+    }
+
     void doorCommand_data()
     {
         QTest::addColumn<int>("action");

@@ -336,7 +336,7 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::newRow("none") << "Nobody" << 0u << 0 << "";
         QTest::newRow("one") << "Liam" << 1u << 1 << "Liam Huang";
-        QTest::newRow("two of one name") << "Alice" << 2u << 2 << "Alice Wang";
+        QTest::newRow("two of one part") << "Zhou" << 2u << 2 << "Emil Zhou";
         QTest::newRow("more than a page") << "" << 40u << 20 << "Alice Wang";
     }
     void persons()
