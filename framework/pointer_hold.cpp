@@ -9,8 +9,10 @@ constexpr int kCheckMs = 200;
 
 } // namespace
 
-PointerHold::PointerHold(QWidget* pWatched, QObject* parent) : QObject(parent), m_pWatched(pWatched)
+PointerHold::PointerHold(const QList<QWidget*>& watched, QObject* parent) : QObject(parent)
 {
+    for (QWidget* pWidget : watched)
+        m_lstWatched << pWidget;
     m_oTimer.setInterval(kCheckMs);
     connect(&m_oTimer, &QTimer::timeout, this, &PointerHold::Check);
 }
@@ -26,7 +28,12 @@ bool PointerHold::Held()
 
 bool PointerHold::Over() const
 {
-    return m_pWatched && m_pWatched->isVisible() && m_pWatched->rect().contains(m_pWatched->mapFromGlobal(QCursor::pos()));
+    const QPoint pos = QCursor::pos();
+    for (const QPointer<QWidget>& pWatched : m_lstWatched) {
+        if (pWatched && pWatched->isVisible() && pWatched->rect().contains(pWatched->mapFromGlobal(pos)))
+            return true;
+    }
+    return false;
 }
 
 void PointerHold::Check()

@@ -114,6 +114,13 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
     connect(oGroup, &LiveVideoBasePanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     connect(oVideoPlay, &VideoManager::playstatus_changed, this, &FaceLiveForm::OnPanelPlayChange);
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &FaceLiveForm::OnFullScreen);
+    // The alarm tables hold still under the pointer like the strip.
+    m_pMatchQueue.reset(new HeldQueue<CFaceRecordLogInfo>(
+        {tableViewMatch->viewport()}, kMaxRecords,
+        [this](const CFaceRecordLogInfo& record) { AddMatchRecord(record); }));
+    m_pNoMatchQueue.reset(new HeldQueue<CFaceRecordLogInfo>(
+        {tableViewNoMatch->viewport()}, kMaxRecords,
+        [this](const CFaceRecordLogInfo& record) { AddNoMatchRecord(record); }));
     connect(tableViewMatch, &FaceLiveAlarmView::rowSelectChanged, this, &FaceLiveForm::OnSelRowChanged);
     connect(tableViewNoMatch, &FaceLiveAlarmView::rowSelectChanged, this, &FaceLiveForm::OnSelRowChanged);
     connect(tableViewMatch, &QAbstractItemView::entered, this, &FaceLiveForm::mouseEnterEncView);
@@ -216,8 +223,9 @@ void FaceLiveForm::BuildForm()
     listWidget->setIconSize(QSize(200, 200));
     listWidget->setMovement(QListView::Static);
     listWidget->setMinimumWidth(250);
-    m_pSnapHold = new PointerHold(listWidget->viewport(), this);
-    connect(m_pSnapHold, &PointerHold::released, this, &FaceLiveForm::OnSnapshotsReleased);
+    m_pSnapQueue.reset(new HeldQueue<CFaceRecordLogInfo>(
+        {listWidget->viewport()}, kMaxSnapshots,
+        [this](const CFaceRecordLogInfo& record) { AddSnapshotItem(record); }));
     pSnapColumn->addWidget(pSnapTitle);
     pSnapColumn->addWidget(listWidget, 1);
     pRight->addLayout(pSnapColumn);
@@ -394,6 +402,8 @@ void FaceLiveForm::SelectFirstRow(bool bMatch)
 
 void FaceLiveForm::AddMatchRecord(const CFaceRecordLogInfo& record)
 {
+    if (m_pMatchQueue->Keep(record))
+        return;
     if (m_lstAllMatch.contains(record))
         return;
     insertCapped(m_lstAllMatch, record);
@@ -411,6 +421,8 @@ void FaceLiveForm::AddMatchRecord(const CFaceRecordLogInfo& record)
 
 void FaceLiveForm::AddNoMatchRecord(const CFaceRecordLogInfo& record)
 {
+    if (m_pNoMatchQueue->Keep(record))
+        return;
     if (m_lstAllNoMatch.contains(record))
         return;
     insertCapped(m_lstAllNoMatch, record);
@@ -428,12 +440,8 @@ void FaceLiveForm::AddNoMatchRecord(const CFaceRecordLogInfo& record)
 void FaceLiveForm::AddSnapshotItem(const CFaceRecordLogInfo& record)
 {
     // The strip holds still under the pointer: what arrives waits.
-    if (m_pSnapHold->Held()) {
-        m_lstHeldSnapshots.append(record);
-        while (m_lstHeldSnapshots.size() > kMaxSnapshots)
-            m_lstHeldSnapshots.removeFirst();
+    if (m_pSnapQueue->Keep(record))
         return;
-    }
     auto* pItem = new CustomListWidgetItem(nullptr, &record);
     pItem->setData(Qt::UserRole, QVariant::fromValue<qint64>(record.lId));
     pItem->setData(kRoleTime, QVariant::fromValue<qint64>(record.nTime));
@@ -456,14 +464,6 @@ void FaceLiveForm::AddSnapshotItem(const CFaceRecordLogInfo& record)
     listWidget->setCurrentRow(0);
 }
 
-void FaceLiveForm::OnSnapshotsReleased()
-{
-    const QList<CFaceRecordLogInfo> held = std::move(m_lstHeldSnapshots);
-    m_lstHeldSnapshots.clear();
-    for (const CFaceRecordLogInfo& record : held)
-        AddSnapshotItem(record);
-}
-
 int FaceLiveForm::SnapshotRow(const QListWidgetItem& item) const
 {
     const int n = listWidget->count();
@@ -477,7 +477,7 @@ int FaceLiveForm::SnapshotRow(const QListWidgetItem& item) const
 void FaceLiveForm::ClearSnapshots()
 {
     listWidget->clear();
-    m_lstHeldSnapshots.clear();
+    m_pSnapQueue->Clear();
 }
 
 const CFaceRecordLogInfo* FaceLiveForm::ItemRecord(QListWidgetItem* pItem)

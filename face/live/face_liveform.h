@@ -12,6 +12,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class CustomCheck;
 class CustomListWidgetItem;
 class FaceLiveChnPanel;
@@ -21,7 +23,8 @@ class FaceMatchAlarmRecordEx;
 class FaceMatchAlarmRecordModel;
 class FaceNoMatchAlarmRecordEx;
 class FaceNoMatchAlarmRecordModel;
-class PointerHold;
+template <typename T>
+class HeldQueue;
 class FacePicShow;
 class LiveVideoManager;
 class NoFocusDelegate;
@@ -130,7 +133,6 @@ private:
     // Where the item goes in the strip (newest first).
     int SnapshotRow(const QListWidgetItem& item) const;
     void ClearSnapshots();
-    void OnSnapshotsReleased();
     // Steps by nStep (+1 older, -1 newer) with wrap-around.
     void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
     bool MatchTabShown() const;
@@ -140,8 +142,10 @@ private:
     QFrame* frameleft = nullptr;
     LiveVideoManager* oVideoPlay = nullptr;
     QListWidget* listWidget = nullptr;
-    PointerHold* m_pSnapHold = nullptr;
-    QList<CFaceRecordLogInfo> m_lstHeldSnapshots;     // arrived while the strip was held
+    // What arrives while the pointer holds the strip or an alarm table.
+    std::unique_ptr<HeldQueue<CFaceRecordLogInfo>> m_pSnapQueue;
+    std::unique_ptr<HeldQueue<CFaceRecordLogInfo>> m_pMatchQueue;
+    std::unique_ptr<HeldQueue<CFaceRecordLogInfo>> m_pNoMatchQueue;
     QPushButton* btnHideDown = nullptr;
     QFrame* frameRecord = nullptr;
     QPushButton* btnMAlarmList = nullptr;

@@ -1,6 +1,7 @@
 #include "mixed/live/mixdetection_liveform.h"
 
 #include "framework/dialog_geometry.h"
+#include "framework/pointer_hold.h"
 #include "mixed/live/mixdetectlive_snapdetail.h"
 #include "mixed/live/mixdetection_liveform_faceinfo.h"
 #include "mixed/live/mixdetection_liveform_info.h"
@@ -96,6 +97,9 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     connect(m_pSnapDetail, &MixDetectLiveFormSnapDetail::show_next, this, &MixDetectionLiveForm::OnFaceSnapNext);
     oVideoPlay->SetSelPane(0);
 
+    m_pReportQueue.reset(new HeldQueue<CStructDataInfo>(
+        {listWidget->viewport(), tableWidget->viewport()}, kMaxHeldReports,
+        [this](const CStructDataInfo& data) { ShowReport(data); }));
     m_bAttached = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_MIXED_LIVE) == 0;
 }
 
@@ -276,6 +280,7 @@ void MixDetectionLiveForm::ResetPage()
     tableWidget->setColumnCount(0);
     m_lstVehicle.clear();
     m_lstPersonNonMotor.clear();
+    m_pReportQueue->Clear();
 }
 
 void MixDetectionLiveForm::StopMonitor()
@@ -342,6 +347,17 @@ void MixDetectionLiveForm::OnReportEvent(QSharedPointer<const MixLiveReport> pRe
 void MixDetectionLiveForm::FileReport(const CStructDataInfo& data)
 {
     ++m_nReports;
+    m_nFiled[MIXDETECTION_TYPE_PERSON] += quint64(data.persons.size());
+    m_nFiled[MIXDETECTION_TYPE_NONMOTOR] += quint64(data.nonMotorVehicles.size());
+    m_nFiled[MIXDETECTION_TYPE_FACE] += quint64(data.faces.size());
+    m_nFiled[MIXDETECTION_TYPE_VEHICLE] += quint64(data.vehicles.size());
+    // The cards hold still while the pointer is over them.
+    if (!m_pReportQueue->Keep(data))
+        ShowReport(data);
+}
+
+void MixDetectionLiveForm::ShowReport(const CStructDataInfo& data)
+{
     if (!data.persons.isEmpty())
         AddPersons(data.persons);
     if (!data.nonMotorVehicles.isEmpty())
@@ -373,28 +389,24 @@ void MixDetectionLiveForm::AddPersons(const QList<CStructPersonInfo>& lstPerson)
 {
     for (const CStructPersonInfo& person : lstPerson)
         prependCapped(m_lstPersonNonMotor, CMixSnapItem(person));
-    m_nFiled[MIXDETECTION_TYPE_PERSON] += quint64(lstPerson.size());
 }
 
 void MixDetectionLiveForm::AddNonMotorVehicles(const QList<CStructNonMotorVehicleInfo>& lstNonMotor)
 {
     for (const CStructNonMotorVehicleInfo& nonMotor : lstNonMotor)
         prependCapped(m_lstPersonNonMotor, CMixSnapItem(nonMotor));
-    m_nFiled[MIXDETECTION_TYPE_NONMOTOR] += quint64(lstNonMotor.size());
 }
 
 void MixDetectionLiveForm::AddFaces(const QList<CStructFaceInfo>& lstFace)
 {
     for (const CStructFaceInfo& face : lstFace)
         prependCapped(m_lstFace, CMixSnapItem(face));
-    m_nFiled[MIXDETECTION_TYPE_FACE] += quint64(lstFace.size());
 }
 
 void MixDetectionLiveForm::AddVehicles(const QList<CStructVehicleInfo>& lstVehicle)
 {
     for (const CStructVehicleInfo& vehicle : lstVehicle)
         prependCapped(m_lstVehicle, vehicle);
-    m_nFiled[MIXDETECTION_TYPE_VEHICLE] += quint64(lstVehicle.size());
 }
 
 // ---- cards ----

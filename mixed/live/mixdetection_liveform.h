@@ -17,7 +17,10 @@
 #include <QWidget>
 
 #include <list>
+#include <memory>
 
+template <typename T>
+class HeldQueue;
 class LiveVideoManager;
 class MixDetectionLivPanel;
 class MixDetectLiveFormSnapDetail;
@@ -43,6 +46,7 @@ public:
     enum
     {
         kMaxEntries = 10,
+        kMaxHeldReports = 100,   // kept while the pointer holds the cards
         kScreen = 10,
         kMaxPanes = 2,
         kReportCode = 104,
@@ -117,6 +121,8 @@ protected:
 
 private:
     void BuildForm();
+    // Files a report into the lists and cards.
+    void ShowReport(const CStructDataInfo& data);
     void AddPersons(const QList<CStructPersonInfo>& lstPerson);
     void AddNonMotorVehicles(const QList<CStructNonMotorVehicleInfo>& lstNonMotor);
     void AddFaces(const QList<CStructFaceInfo>& lstFace);
@@ -148,4 +154,5 @@ private:
     QSet<N_HWND> m_setSubscribed;
     quint64 m_nFiled[4] = {0, 0, 0, 0};
     quint64 m_nReports = 0;
+    std::unique_ptr<HeldQueue<CStructDataInfo>> m_pReportQueue;   // reports held under the pointer
 };

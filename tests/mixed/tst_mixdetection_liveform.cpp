@@ -98,6 +98,8 @@ private slots:
     void facesWithoutPersonsAndOneCardPerFace();
     void emptyBatchChangesNothing();
     void cardsReusedOnceTenExist();
+    void cardsHoldStillUnderThePointer_data();
+    void cardsHoldStillUnderThePointer();
     void subscriptionTable_data();
     void subscriptionTable();
     void twoPanesOnOneChannel();
@@ -245,6 +247,46 @@ void tst_MixDetectionLiveForm::cardsReusedOnceTenExist()
              nCards);
     QCOMPARE(m_pForm->Table()->cellWidget(0, 0), pFirst);
     QCOMPARE(rowKeys(m_pForm->Table(), 0).first(), QStringLiteral("30$0"));
+}
+
+void tst_MixDetectionLiveForm::cardsHoldStillUnderThePointer_data()
+{
+    QTest::addColumn<bool>("overFaces"); // else over the person and vehicle cards
+    QTest::newRow("face list") << true;
+    QTest::newRow("card table") << false;
+}
+
+// While the pointer rests on the cards nothing moves under it (a click
+// lands on the card aimed at); once it leaves, what arrived comes in, newest
+// first, and the counts never missed a report.
+void tst_MixDetectionLiveForm::cardsHoldStillUnderThePointer()
+{
+    QFETCH(bool, overFaces);
+    auto batch = [](int n) {
+        CStructDataInfo data;
+        data.persons << Person(n);
+        data.faces << Face(n);
+        data.vehicles << Vehicle(n);
+        return data;
+    };
+    m_pForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pForm));
+    m_pForm->FileReport(batch(1));
+    m_pForm->FileReport(batch(2));
+    QWidget* pOver = overFaces ? m_pForm->FaceList()->viewport() : m_pForm->Table()->viewport();
+    const QPoint over = pOver->mapToGlobal(QPoint(20, 20));
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    m_pForm->FileReport(batch(3));
+    m_pForm->FileReport(batch(4));
+    QCOMPARE(faceCardIds(m_pForm->FaceList()), (QList<qint64>{2, 1}));
+    QCOMPARE(rowKeys(m_pForm->Table(), 0), (QStringList{"2$0", "1$0"}));
+    QCOMPARE(rowKeys(m_pForm->Table(), 1), (QStringList{"2", "1"}));
+    QCOMPARE(m_pForm->FiledCount(MIXDETECTION_TYPE_FACE), quint64(4));
+    QCursor::setPos(m_pForm->mapToGlobal(QPoint(m_pForm->width() + 50, m_pForm->height() + 50)));
+    QTRY_COMPARE(faceCardIds(m_pForm->FaceList()), (QList<qint64>{4, 3, 2, 1}));
+    QCOMPARE(rowKeys(m_pForm->Table(), 0), (QStringList{"4$0", "3$0", "2$0", "1$0"}));
+    QCOMPARE(rowKeys(m_pForm->Table(), 1), (QStringList{"4", "3", "2", "1"}));
 }
 
 void tst_MixDetectionLiveForm::subscriptionTable_data()

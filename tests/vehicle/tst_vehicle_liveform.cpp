@@ -70,6 +70,7 @@ private slots:
     void typeTwoWithFlagGoesToStripOnly();
     void stripKeepsTwentyNewestAcrossYearBoundary();
     void stripHoldsStillUnderThePointer();
+    void alarmTableHoldsStillUnderThePointer();
     void currentAndAllFilter();
     void refreshOffKeepsSelection();
     void hiddenTableNotRefreshed();
@@ -246,6 +247,29 @@ void tst_VehicleLiveForm::stripHoldsStillUnderThePointer()
     QCOMPARE(stripIds(pStrip), (QList<qint64>{kBigId + 1, kBigId}));
     QCursor::setPos(page.mapToGlobal(QPoint(page.width() + 50, page.height() + 50)));
     QTRY_COMPARE(stripIds(pStrip), (QList<qint64>{kBigId + 3, kBigId + 2, kBigId + 1, kBigId}));
+}
+
+// The alarm table too: rows stay under the pointer, what arrived comes in
+// once it leaves.
+void tst_VehicleLiveForm::alarmTableHoldsStillUnderThePointer()
+{
+    VehicleLiveForm page;
+    page.resize(1280, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.FileRecord(Record(kBigId, CVehicleRecordLogInfo::kMatch, kGateIn));
+    QWidget* pRows = page.MatchTable()->viewport();
+    QVERIFY(pRows->isVisible());
+    const QPoint over = pRows->mapToGlobal(QPoint(10, 10));
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    page.FileRecord(Record(kBigId + 1, CVehicleRecordLogInfo::kMatch, kGateIn));
+    page.FileRecord(Record(kBigId + 2, CVehicleRecordLogInfo::kMatch, kGateIn));
+    QCOMPARE(ids(page.ShownMatch()), QList<qint64>{kBigId});
+    QCOMPARE(page.MatchTable()->model()->rowCount(), 1);
+    QCursor::setPos(page.mapToGlobal(QPoint(page.width() + 50, page.height() + 50)));
+    QTRY_COMPARE(ids(page.ShownMatch()), (QList<qint64>{kBigId + 2, kBigId + 1, kBigId}));
+    QCOMPARE(page.MatchTable()->model()->rowCount(), 3);
 }
 
 void tst_VehicleLiveForm::currentAndAllFilter()

@@ -113,6 +113,13 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent)
     connect(oGroup, &LiveVideoBasePanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     connect(oVideoPlay, &VideoManager::playstatus_changed, this, &VehicleLiveForm::OnPanelPlayChange);
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &VehicleLiveForm::OnFullScreen);
+    // The alarm tables hold still under the pointer like the strip.
+    m_pMatchQueue.reset(new HeldQueue<CVehicleRecordLogInfo>(
+        {tableViewMatch->viewport()}, kMaxRecords,
+        [this](const CVehicleRecordLogInfo& record) { AddMatchRecord(record); }));
+    m_pNoMatchQueue.reset(new HeldQueue<CVehicleRecordLogInfo>(
+        {tableViewNoMatch->viewport()}, kMaxRecords,
+        [this](const CVehicleRecordLogInfo& record) { AddNoMatchRecord(record); }));
     for (VehicleLiveRecordView* pView : {static_cast<VehicleLiveRecordView*>(tableViewMatch),
                                          static_cast<VehicleLiveRecordView*>(tableViewNoMatch)}) {
         connect(pView, &VehicleLiveRecordView::rowSelectChanged, this, &VehicleLiveForm::OnSelRowChanged);
@@ -213,8 +220,9 @@ void VehicleLiveForm::BuildForm()
     listWidget->setIconSize(QSize(200, 150));
     listWidget->setMovement(QListView::Static);
     listWidget->setMinimumWidth(250);
-    m_pSnapHold = new PointerHold(listWidget->viewport(), this);
-    connect(m_pSnapHold, &PointerHold::released, this, &VehicleLiveForm::OnSnapshotsReleased);
+    m_pSnapQueue.reset(new HeldQueue<CVehicleRecordLogInfo>(
+        {listWidget->viewport()}, kMaxSnapshots,
+        [this](const CVehicleRecordLogInfo& record) { AddSnapshotItem(record); }));
     // The page places each item itself, by time and id.
     listWidget->setSortingEnabled(false);
     pSnapColumn->addWidget(pSnapTitle);
@@ -381,7 +389,7 @@ void VehicleLiveForm::ResetPage()
     m_pMatchModel->Refresh();
     m_pNoMatchModel->Refresh();
     listWidget->clear();
-    m_lstHeldSnapshots.clear();
+    m_pSnapQueue->Clear();
     oGroup->ResetTree();
     ShowFailPicture();
     frame->hide();
@@ -414,6 +422,8 @@ bool VehicleLiveForm::MatchTabShown() const
 
 void VehicleLiveForm::AddMatchRecord(const CVehicleRecordLogInfo& record)
 {
+    if (m_pMatchQueue->Keep(record))
+        return;
     prependCapped(m_lstAllMatch, record);
     if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
         return;
@@ -427,6 +437,8 @@ void VehicleLiveForm::AddMatchRecord(const CVehicleRecordLogInfo& record)
 
 void VehicleLiveForm::AddNoMatchRecord(const CVehicleRecordLogInfo& record)
 {
+    if (m_pNoMatchQueue->Keep(record))
+        return;
     prependCapped(m_lstAllNoMatch, record);
     if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
         return;
@@ -441,12 +453,8 @@ void VehicleLiveForm::AddNoMatchRecord(const CVehicleRecordLogInfo& record)
 void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
 {
     // The strip holds still under the pointer: what arrives waits.
-    if (m_pSnapHold->Held()) {
-        m_lstHeldSnapshots.append(record);
-        while (m_lstHeldSnapshots.size() > kMaxSnapshots)
-            m_lstHeldSnapshots.removeFirst();
+    if (m_pSnapQueue->Keep(record))
         return;
-    }
     auto* pItem = new CustomVehicleListWidgetItem(nullptr, &record);
     // Newest first by snapshot time, then id: the item's place among the
     // 20, so a snapshot older than all of a full strip gets none.
@@ -476,14 +484,6 @@ void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
     listWidget->insertItem(row, pItem);
     while (listWidget->count() > kMaxSnapshots)
         delete listWidget->takeItem(listWidget->count() - 1);
-}
-
-void VehicleLiveForm::OnSnapshotsReleased()
-{
-    const QList<CVehicleRecordLogInfo> held = std::move(m_lstHeldSnapshots);
-    m_lstHeldSnapshots.clear();
-    for (const CVehicleRecordLogInfo& record : held)
-        AddSnapshotItem(record);
 }
 
 const CVehicleRecordLogInfo* VehicleLiveForm::ItemRecord(QListWidgetItem* pItem)

@@ -13,9 +13,12 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class CustomCheck;
 class LiveVideoManager;
-class PointerHold;
+template <typename T>
+class HeldQueue;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -123,7 +126,6 @@ private:
     void AddMatchRecord(const CVehicleRecordLogInfo& record);
     void AddNoMatchRecord(const CVehicleRecordLogInfo& record);
     void AddSnapshotItem(const CVehicleRecordLogInfo& record);
-    void OnSnapshotsReleased();
     void EnsureScenePicture(CVehicleRecordLogInfo& record);
     void OpenDetails(bool bFetchScene);
     void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
@@ -135,8 +137,10 @@ private:
     QFrame* frameleft = nullptr;
     LiveVideoManager* oVideoPlay = nullptr;
     QListWidget* listWidget = nullptr;
-    PointerHold* m_pSnapHold = nullptr;
-    QList<CVehicleRecordLogInfo> m_lstHeldSnapshots;     // arrived while the strip was held
+    // What arrives while the pointer holds the strip or an alarm table.
+    std::unique_ptr<HeldQueue<CVehicleRecordLogInfo>> m_pSnapQueue;
+    std::unique_ptr<HeldQueue<CVehicleRecordLogInfo>> m_pMatchQueue;
+    std::unique_ptr<HeldQueue<CVehicleRecordLogInfo>> m_pNoMatchQueue;
     QPushButton* btnHideDown = nullptr;
     QFrame* frame_4 = nullptr;
     QPushButton* btnMAlarmList = nullptr;
