@@ -228,7 +228,8 @@ void MixDetectionLiveForm::BuildForm()
     listWidget = new QListWidget(this);
     listWidget->setObjectName(QStringLiteral("listWidget"));
     listWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    listWidget->setMinimumWidth(230);
+    // A face card and the list's spacing and scroll bar.
+    listWidget->setMinimumWidth(kFaceCardWidth + 30);
     listWidget->setLineWidth(0);
     listWidget->setAutoScrollMargin(14);
     pFaceColumn->addWidget(label);
@@ -475,7 +476,7 @@ void MixDetectionLiveForm::RefreshFaceCards()
     // Cards are made while fewer than ten exist, then refilled in place.
     while (listWidget->count() < m_lstFace.size()) {
         auto* pItem = new QListWidgetItem;
-        pItem->setSizeHint(QSize(220, 160));
+        pItem->setSizeHint(QSize(kFaceCardWidth, 160));
         listWidget->insertItem(0, pItem);
         listWidget->setItemWidget(pItem, new MixDetectionLiveFormFaceInfo);
     }

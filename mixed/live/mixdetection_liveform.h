@@ -52,6 +52,7 @@ public:
         kReportCode = 104,
         kRowHeight = 155,
         kColumnWidth = 340,     // room for the captions and values of a card
+        kFaceCardWidth = 330,   // two caption-value pairs side by side, whole
     };
 
     explicit MixDetectionLiveForm(QWidget* parent = nullptr);

@@ -15,6 +15,7 @@
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
+#include "app/startup.h"
 
 #include "mixed/live/mixdetectlive_snapdetail.h"
 #include "mixed/live/mixdetection_liveform.h"
@@ -33,6 +34,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/mixed/mix_test_util.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -91,6 +93,8 @@ private slots:
     void groupOfFivePlaysTheFirstTwo();
     void closingTheTabStopsOnlyItsPanes();
     void operatorGetsTheLiveTabOnly();
+    void cardTextsFit_data();
+    void cardTextsFit();
 
 private:
     Frame* LoginAs(const QString& strUser, const QString& strPassword);
@@ -371,4 +375,86 @@ void tst_MixDetectionPageE2e::operatorGetsTheLiveTabOnly()
 }
 
 QTEST_MAIN(tst_MixDetectionPageE2e)
+// Every caption and value of the live cards shows whole, in both languages,
+// for every value the attributes can take (a value that is cut has its whole
+// text as tool tip).
+void tst_MixDetectionPageE2e::cardTextsFit_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("English") << "Eng";
+    QTest::newRow("Chinese") << "Chs";
+}
+
+void tst_MixDetectionPageE2e::cardTextsFit()
+{
+    QFETCH(QString, lang);
+    QVERIFY(LoadTranslator(lang));
+    MixDetectionLiveForm form;
+    form.resize(1600, 900);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCursor::setPos(form.mapToGlobal(QPoint(form.width() + 20, form.height() + 20)));
+    QStringList cut;
+    auto check = [&](QWidget* pCard, const QString& strWhat) {
+        for (QLabel* pLabel : pCard->findChildren<QLabel*>()) {
+            if (!pLabel->isVisible() || pLabel->text().isEmpty())
+                continue;
+            const int need = pLabel->fontMetrics().horizontalAdvance(pLabel->text());
+            const QRect inCard(pLabel->mapTo(pCard, QPoint(0, 0)), pLabel->size());
+            const bool whole = pLabel->contentsRect().width() >= need && pCard->rect().contains(inCard);
+            if (!whole && pLabel->toolTip() != pLabel->text())
+                cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)").arg(strWhat, pLabel->text()).arg(pLabel->width()).arg(need);
+        }
+    };
+    for (int code = 0; code < 18; ++code) {
+        CStructDataInfo data;
+        CStructFaceInfo face = mix_test::Face(1000 + code);
+        face.ageGroup = code % 6;
+        face.gender = code % 3;
+        face.glasses = code % 4;
+        face.nation = code % 3;
+        data.faces << face;
+        CStructPersonInfo person = mix_test::Person(2000 + code, code % 3);
+        person.ageGroup = code % 6;
+        person.upperColor = code;
+        person.lowerColor = 17 - code;
+        person.sleeve = code % 3;
+        person.trousers = code % 3;
+        person.shoes = code;
+        person.hair = code;
+        person.bag = code;
+        data.persons << person;
+        CStructNonMotorVehicleInfo nonMotor = mix_test::NonMotor(3000 + code);
+        nonMotor.nonMotorType = code;
+        nonMotor.speedLevel = code;
+        nonMotor.direction = code;
+        data.nonMotorVehicles << nonMotor;
+        CStructVehicleInfo vehicle = mix_test::Vehicle(4000 + code);
+        vehicle.vehicleType = code;
+        vehicle.vehicleColor = code;
+        vehicle.speedLevel = code;
+        vehicle.direction = code;
+        vehicle.plateType = code;
+        vehicle.plateColor = code;
+        data.vehicles << vehicle;
+        form.FileReport(data);
+        QApplication::processEvents();
+        QListWidget* pFaces = form.FaceList();
+        for (int row = 0; row < pFaces->count(); ++row) {
+            if (pFaces->item(row)->data(Qt::UserRole).toLongLong() == face.id)
+                check(pFaces->itemWidget(pFaces->item(row)), QStringLiteral("face %1").arg(code));
+        }
+        QTableWidget* pTable = form.Table();
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < pTable->columnCount(); ++col) {
+                if (QWidget* pCard = pTable->cellWidget(row, col))
+                    check(pCard, QStringLiteral("row %1 card %2").arg(row).arg(code));
+            }
+        }
+    }
+    if (lang != QLatin1String("Eng"))
+        QVERIFY(LoadTranslator(QStringLiteral("Eng")));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
 #include "tst_mixdetection_page_e2e_xvfb.moc"
