@@ -5,12 +5,112 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QPainter>
+#include <QRegion>
 
 namespace DialogLook {
 
 namespace {
 
 const char kTitleName[] = "DialogLookTitle";
+const char kShadowName[] = "DialogLookShadow";
+
+// How far the shadow reaches beyond the window on each side.
+constexpr int kShadowLeft = 3;
+constexpr int kShadowTop = 2;
+constexpr int kShadowRight = 10;
+constexpr int kShadowBottom = 10;
+
+// The shadow's strip, darkest next to the window. The screen may have no
+// compositor, so it is painted opaque, fading to the dark page's shade.
+class ShadowWindow : public QWidget
+{
+public:
+    explicit ShadowWindow(QWidget* pOwner)
+        : QWidget(pOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
+                              | Qt::WindowDoesNotAcceptFocus)
+    {
+        setObjectName(QLatin1String(kShadowName));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor outer(0x1B, 0x1E, 0x24);
+        const QColor inner(0x04, 0x05, 0x07);
+        const int steps = kShadowRight;
+        for (int i = 0; i < steps; ++i) {
+            const qreal t = qreal(i) / (steps - 1);
+            const QColor c = QColor::fromRgbF(outer.redF() + (inner.redF() - outer.redF()) * t,
+                                              outer.greenF() + (inner.greenF() - outer.greenF()) * t,
+                                              outer.blueF() + (inner.blueF() - outer.blueF()) * t);
+            painter.fillRect(rect().adjusted(i * kShadowLeft / steps, i * kShadowTop / steps, -i, -i), c);
+        }
+    }
+};
+
+// Keeps the shadow beside its window, below it in the stack.
+class ShadowKeeper : public QObject
+{
+public:
+    ShadowKeeper(QWidget* pWindow, ShadowWindow* pShadow)
+        : QObject(pWindow)
+        , m_pWindow(pWindow)
+        , m_pShadow(pShadow)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_pWindow)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            Follow();
+            break;
+        case QEvent::Hide:
+            m_pShadow->hide();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Follow()
+    {
+        if (!m_pWindow->isVisible() || m_pWindow->isMaximized() || m_pWindow->isFullScreen()) {
+            m_pShadow->hide();
+            return;
+        }
+        const QRect window = m_pWindow->frameGeometry();
+        const QRect shadow = window.adjusted(-kShadowLeft, -kShadowTop, kShadowRight, kShadowBottom);
+        m_pShadow->setGeometry(shadow);
+        m_pShadow->setMask(QRegion(QRect(QPoint(0, 0), shadow.size()))
+                           - QRegion(window.translated(-shadow.topLeft())));
+        if (!m_pShadow->isVisible()) {
+            // Over the window manager's head when the window is.
+            const bool bBypass = m_pWindow->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+            if (m_pShadow->windowFlags().testFlag(Qt::X11BypassWindowManagerHint) != bBypass)
+                m_pShadow->setWindowFlag(Qt::X11BypassWindowManagerHint, bBypass);
+            m_pShadow->show();
+            // Shown after the window, it would stand above it.
+            m_pWindow->raise();
+        }
+    }
+
+    QWidget* m_pWindow;
+    ShadowWindow* m_pShadow;
+};
 
 // Keeps the title bar across the top and its text the window title.
 class TitleKeeper : public QObject
@@ -55,6 +155,19 @@ DialogTitle* TitleOf(const QDialog* pDialog)
                    : nullptr;
 }
 
+QWidget* ShadowOf(const QWidget* pWindow)
+{
+    return pWindow ? pWindow->findChild<QWidget*>(QLatin1String(kShadowName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void AddShadow(QWidget* pWindow)
+{
+    if (!pWindow || ShadowOf(pWindow))
+        return;
+    auto* pShadow = new ShadowWindow(pWindow);
+    pWindow->installEventFilter(new ShadowKeeper(pWindow, pShadow));
+}
+
 void Apply(QDialog* pDialog)
 {
     if (!pDialog || qobject_cast<DialogEx*>(pDialog) || TitleOf(pDialog))
@@ -72,6 +185,7 @@ void Apply(QDialog* pDialog)
     pTitle->SetTitle(pDialog->windowTitle());
     QObject::connect(pTitle, &DialogTitle::closeWdtSig, pDialog, &QDialog::reject);
     pDialog->installEventFilter(new TitleKeeper(pDialog, pTitle));
+    AddShadow(pDialog);
 }
 
 } // namespace DialogLook

@@ -8,6 +8,7 @@
 
 class DialogTitle;
 class QDialog;
+class QWidget;
 
 namespace DialogLook {
 
@@ -16,5 +17,14 @@ void Apply(QDialog* pDialog);
 
 // The title bar Apply gave the dialog; null without one.
 DialogTitle* TitleOf(const QDialog* pDialog);
+
+// A drop shadow below and right of a frameless window: a window of its own
+// that follows it (shown, moved, resized, hidden with it), shaped to the
+// strip outside the window, which takes no input and no focus. Apply and
+// DialogEx give it to every frameless dialog; a second call changes nothing.
+void AddShadow(QWidget* pWindow);
+
+// The shadow's window; null without one.
+QWidget* ShadowOf(const QWidget* pWindow);
 
 } // namespace DialogLook

@@ -1,6 +1,7 @@
 #include "framework/dialogex.h"
 
 #include "framework/dialog_geometry.h"
+#include "framework/dialog_look.h"
 #include "framework/dialogtitle.h"
 
 #include <QMouseEvent>
@@ -21,6 +22,7 @@ DialogEx::DialogEx(QWidget* parent)
     m_pTitle->move(1, 1);
     connect(m_pTitle, &DialogTitle::maxWdtSig, this, &DialogEx::OnMaxWindow);
     connect(m_pTitle, &DialogTitle::closeWdtSig, this, &DialogEx::OnCloseWindow);
+    DialogLook::AddShadow(this);
 }
 
 DialogEx::~DialogEx()

@@ -6,6 +6,7 @@
 
 #include "app/frame.h"
 #include "app/login_dlg.h"
+#include "framework/dialog_look.h"
 
 #include "face/face_form.h"
 #include "face/lib/face_batchadddlg.h"
@@ -89,6 +90,47 @@ private slots:
         }
         Shot(pDlg.get(), QStringLiteral("frame_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
         pDlg->reject();
+    }
+
+    // A shadow falls below and right of the dialog: darker than the page
+    // beyond it; the dialog stays whole above it and the shadow goes with it.
+    void shadowFallsBelowAndRight_data() { edgeStandsOut_data(); }
+    void shadowFallsBelowAndRight()
+    {
+        QFETCH(MakeDialog, make);
+        Frame* pFrame = m_pDlg->GetFrame();
+        std::unique_ptr<QDialog> pDlg(make(pFrame));
+        pDlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pDlg.get()));
+        const QRect screen = pDlg->screen()->geometry();
+        pDlg->move(screen.center() - QPoint(pDlg->width() / 2, pDlg->height() / 2));
+        QWidget* pShadow = DialogLook::ShadowOf(pDlg.get());
+        QVERIFY(pShadow);
+        QTRY_VERIFY(pShadow->isVisible());
+        QTRY_VERIFY(pShadow->geometry().contains(pDlg->frameGeometry()));
+        QTest::qWait(300);
+        const QRect g = pDlg->frameGeometry();
+        const QImage shot = pDlg->screen()->grabWindow(0, g.left() - 40, g.top() - 40, g.width() + 80, g.height() + 80)
+                                .toImage();
+        const QPoint at = g.topLeft() - QPoint(40, 40);
+        auto lightness = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) - at).lightness(); };
+        const int midX = g.left() + g.width() / 2, midY = g.top() + g.height() * 2 / 3;
+        const int page = qMax(lightness(g.right() + 30, midY), lightness(midX, g.bottom() + 30));
+        const int right = lightness(g.right() + 3, midY);
+        const int below = lightness(midX, g.bottom() + 3);
+        QVERIFY2(right + 8 <= page && below + 8 <= page,
+                 qPrintable(QStringLiteral("page %1 right %2 below %3").arg(page).arg(right).arg(below)));
+        // The dialog's own edge is above the shadow.
+        QVERIFY(lightness(g.right(), midY) > right + 25);
+        QVERIFY(lightness(midX, g.bottom()) > below + 25);
+        if (qEnvironmentVariableIsSet("WC_SHOT_DIR"))
+            shot.save(qEnvironmentVariable("WC_SHOT_DIR") + QStringLiteral("/shadow_%1.png")
+                                                                 .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+        // Moved and closed: the shadow follows.
+        pDlg->move(pDlg->pos() + QPoint(-50, -30));
+        QTRY_VERIFY(pShadow->geometry().contains(pDlg->frameGeometry()));
+        pDlg->reject();
+        QTRY_VERIFY(!pShadow->isVisible());
     }
 };
 
