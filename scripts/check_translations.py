@@ -20,25 +20,49 @@ import ts_fill  # noqa: E402
 
 
 _GLOSSARY = re.compile(r"<!--\s*Glossary:(.*?)-->", re.S)
-_TERM = re.compile(r"^\s*(\S.*?\S)\s*=\s*(\S+)\s*$", re.M)
+# "English = Chinese", optionally "[Context Prefix* ...]": the contexts the
+# term holds in (a name, or a prefix ending in *); without one it holds in all.
+_TERM = re.compile(r"^\s*(\S.*?\S)\s*=\s*(\S+)(?:\s+\[([^\]]*)\])?\s*$", re.M)
 
 
 def glossary(text):
-    """The (English, Chinese) terms of the glossary comment, longest first."""
+    """The (English, Chinese, scopes) terms of the glossary comment, longest
+    English first."""
     m = _GLOSSARY.search(text)
-    terms = _TERM.findall(m.group(1)) if m else []
+    terms = [(e, z, s.split() if s else []) for e, z, s in _TERM.findall(m.group(1))] if m else []
     return sorted(terms, key=lambda t: -len(t[0]))
+
+
+def _scope_rank(scopes, context):
+    """How closely a term's scopes name the context: 0 by its name, 1 by a
+    prefix, 2 for a term of every context; None when it does not hold."""
+    if not scopes:
+        return 2
+    if context in scopes:
+        return 0
+    if any(s.endswith("*") and context.startswith(s[:-1]) for s in scopes):
+        return 1
+    return None
 
 
 def glossary_warnings(msgs, terms):
     """Texts that hold a glossary term and are translated without its Chinese
-    term (a second translation of the term)."""
+    term (a second translation of the term). Of the entries of one English
+    term, the one that names the context most closely holds."""
+    by_english = {}
+    for english, chinese, scopes in terms:
+        by_english.setdefault(english, []).append((chinese, scopes))
     out = []
     for m in msgs:
         if not m.translation:
             continue
         rest = m.source
-        for english, chinese in terms:
+        for english, entries in by_english.items():
+            ranked = [(r, chinese) for chinese, scopes in entries
+                      for r in [_scope_rank(scopes, m.context)] if r is not None]
+            if not ranked:
+                continue
+            chinese = min(ranked)[1]
             pattern = re.compile(r"\b%s\b" % re.escape(english), re.I)
             if pattern.search(rest):
                 rest = pattern.sub(" ", rest)

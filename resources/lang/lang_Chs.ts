@@ -4,11 +4,20 @@
 <!--
 Glossary: one Chinese term for each of these English terms across the pages
 (face, vehicle, mixed traffic, alarm records); check_translations.py warns
-when a text holding the term is translated without it.
+when a text holding the term is translated without it. A term in brackets
+holds only in those contexts (a trailing * names a prefix); the entry that
+names a context most closely holds there.
+A snapshot of the face, vehicle and mixed-traffic pages is what a camera
+captured: the capture and its record are 抓拍 (抓拍时间, 抓拍详情), the
+picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图.
   Not Match Alarm = 未比中报警
   Match Alarm = 比中报警
   Camera Name = 通道名称
   Channel Name = 通道名称
+  Snapshot = 抓拍 [Face* Vehicle* Mix*]
+  Snapshots = 抓拍图 [Face* Vehicle* Mix*]
+  Snapshot = 抓图 [MixDetectionLiveForm]
+  Snapshot All = 全部抓图
 -->
 <context>
     <name>ALarmHistoryModelEx</name>
@@ -7377,7 +7386,7 @@ when a text holding the term is translated without it.
     </message>
     <message>
         <source>Snapshots</source>
-        <translation>抓拍</translation>
+        <translation>抓拍图</translation>
     </message>
     <message>
         <source>Match Alarm</source>
@@ -7456,7 +7465,7 @@ when a text holding the term is translated without it.
     </message>
     <message>
         <source>Show Original Snapshot</source>
-        <translation>查看原图</translation>
+        <translation>查看抓拍原图</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -7479,7 +7488,7 @@ when a text holding the term is translated without it.
     </message>
     <message>
         <source>Snapshot</source>
-        <translation>抓图</translation>
+        <translation>抓拍图</translation>
     </message>
     <message>
         <source>Face</source>
@@ -7584,7 +7593,7 @@ when a text holding the term is translated without it.
     </message>
     <message>
         <source>Show Original Snapshot</source>
-        <translation>查看原图</translation>
+        <translation>查看抓拍原图</translation>
     </message>
 </context>
 <context>
@@ -7759,7 +7768,7 @@ when a text holding the term is translated without it.
     </message>
     <message>
         <source>Show Original Snapshot</source>
-        <translation>查看原图</translation>
+        <translation>查看抓拍原图</translation>
     </message>
 </context>
 <context>
@@ -10208,7 +10217,7 @@ when a text holding the term is translated without it.
     </message>
     <message>
         <source>Show Original Snapshot</source>
-        <translation>查看原图</translation>
+        <translation>查看抓拍原图</translation>
     </message>
     <message>
         <source>Show Vehicle Photo</source>
@@ -10756,7 +10765,7 @@ when a text holding the term is translated without it.
     <name>MixDetectionNoVehDetail</name>
     <message>
         <source>Snapshot</source>
-        <translation>抓图</translation>
+        <translation>抓拍图</translation>
     </message>
     <message>
         <source>Alarm Source</source>
@@ -17993,7 +18002,7 @@ when a text holding the term is translated without it.
     </message>
     <message>
         <source>Show Original Snapshot</source>
-        <translation>查看原图</translation>
+        <translation>查看抓拍原图</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,34 @@ class CheckTranslations(unittest.TestCase):
                 for line in lines:
                     self.assertIn(line, res.stdout)
 
+    def test_glossary_scoped_terms(self):
+        source = SOURCE.replace('tr("Hello");', 'tr("Hello"); tr("Snapshot"); tr("Snapshot Time");')
+        cases = [
+            ("prefix holds", "  Snapshot = 抓拍 [Greet*]\n", "抓图", "抓拍时间", ['"Snapshot" is 抓拍']),
+            ("another context's term", "  Snapshot = 抓拍 [Face*]\n", "抓图", "抓图时间", []),
+            ("the name before the prefix", "  Snapshot = 抓拍 [Greet*]\n  Snapshot = 抓图 [Greeter]\n",
+             "抓拍", "抓图时间", ['"Snapshot" is 抓图']),
+            ("every context", "  Snapshot = 抓拍\n", "抓拍图", "抓拍时间", []),
+        ]
+        for name, terms, snapshot, time, lines in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                os.makedirs(os.path.join(root, "app"))
+                with open(os.path.join(root, "app", "greeter.cpp"), "w") as f:
+                    f.write(source)
+                rows = [("Hello", "你好"), ("Bye %1", "再见 %1"), ("&amp;Open", "打开(&amp;O)"),
+                        ("Snapshot", snapshot), ("Snapshot Time", time)]
+                ts = os.path.join(root, "lang_Chs.ts")
+                glossary = "<!--\nGlossary:\n" + terms + "-->\n"
+                with open(ts, "w", encoding="utf-8") as f:
+                    f.write(TS_HEAD.replace("<context>", glossary + "<context>") + "".join(message(a, b) for a, b in rows)
+                            + TS_TAIL)
+                res = subprocess.run([sys.executable, CHECK, "--root", root, "--ts", ts], stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, universal_newlines=True)
+                self.assertEqual(res.returncode, 0, res.stdout)
+                self.assertEqual(res.stdout.count("warning:"), len(lines), res.stdout)
+                for line in lines:
+                    self.assertIn(line, res.stdout)
+
     def test_fill_then_check(self):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "app"))
