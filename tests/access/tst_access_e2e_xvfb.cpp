@@ -53,10 +53,13 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -263,18 +266,30 @@ private slots:
         QCOMPARE(int(pTab->QueryCond().lstItem.size()), nCriteria);
         QCOMPARE(pTab->Table()->rowCount(), 20);
 
-        // A photo double-clicked opens full screen; Escape closes it.
+        // A photo double-clicked opens full screen at its own size, in the
+        // middle of a dark screen (not blown up into blocks); Escape closes it.
         auto* pPic = pTab->Table()->cellWidget(0, 8)->findChild<PictureEnlarge*>();
         bool bShown = false;
+        QSize shownSize;
+        int cornerLightness = -1;
         connect(pPic, &PictureEnlarge::sig_full_screen_opened, this, [&](PictureFullScreen* pView) {
             QTimer::singleShot(600, pView, [&, pView] {
                 bShown = pView->isVisible();
+                const auto items = pView->View()->scene()->items();
+                if (items.size() == 1)
+                    shownSize = pView->View()->mapFromScene(items.first()->sceneBoundingRect()).boundingRect().size();
+                cornerLightness = pView->screen()->grabWindow(pView->winId(), 20, 20, 1, 1).toImage().pixelColor(0, 0).lightness();
                 Shot(pView, QStringLiteral("access_photo_fullscreen.png"));
                 QTest::keyClick(pView, Qt::Key_Escape);
             });
         });
         QTest::mouseDClick(pPic->Label(), Qt::LeftButton);
         QTRY_VERIFY(bShown);
+        const QSize photo = pPic->Picture().size();
+        QVERIFY(photo.width() < 400);
+        QVERIFY2(qAbs(shownSize.width() - photo.width()) <= 1 && qAbs(shownSize.height() - photo.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(shownSize.width()).arg(shownSize.height())));
+        QVERIFY2(cornerLightness >= 0 && cornerLightness < 60, qPrintable(QString::number(cornerLightness)));
         QTRY_VERIFY(!pPic->FullScreen()->isVisible());
         for (QWidget* pWnd : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<PictureFullScreen*>(pWnd) || !pWnd->isVisible());
