@@ -31,6 +31,22 @@ Q_DECLARE_METATYPE(MakeDialog)
 class tst_FaceDialogFramesE2e : public QObject, private app_test::ProgramTest
 {
     Q_OBJECT
+
+    // The dialog shown over the main window in the middle of the screen,
+    // with room around it; null when it did not get there.
+    std::unique_ptr<QDialog> ShownInTheMiddle(const MakeDialog& make)
+    {
+        std::unique_ptr<QDialog> pDlg(make(m_pDlg->GetFrame()));
+        pDlg->show();
+        if (!QTest::qWaitForWindowExposed(pDlg.get()))
+            return nullptr;
+        const QRect screen = pDlg->screen()->geometry();
+        pDlg->move(screen.center() - QPoint(pDlg->width() / 2, pDlg->height() / 2));
+        if (!QTest::qWaitFor([&] { return screen.adjusted(40, 40, -40, -40).contains(pDlg->frameGeometry()); }, 5000))
+            return nullptr;
+        return pDlg;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -56,14 +72,8 @@ private slots:
     void edgeStandsOut()
     {
         QFETCH(MakeDialog, make);
-        Frame* pFrame = m_pDlg->GetFrame();
-        std::unique_ptr<QDialog> pDlg(make(pFrame));
-        pDlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pDlg.get()));
-        // Inside the screen with room around it.
-        const QRect screen = pDlg->screen()->geometry();
-        pDlg->move(screen.center() - QPoint(pDlg->width() / 2, pDlg->height() / 2));
-        QTRY_VERIFY(screen.adjusted(4, 4, -4, -4).contains(pDlg->frameGeometry()));
+        std::unique_ptr<QDialog> pDlg = ShownInTheMiddle(make);
+        QVERIFY(pDlg);
         QTest::qWait(300);
         const QRect g = pDlg->geometry();
         const QImage shot = pDlg->screen()->grabWindow(0, g.left() - 3, g.top() - 3, g.width() + 6, g.height() + 6)
@@ -98,12 +108,8 @@ private slots:
     void shadowFallsBelowAndRight()
     {
         QFETCH(MakeDialog, make);
-        Frame* pFrame = m_pDlg->GetFrame();
-        std::unique_ptr<QDialog> pDlg(make(pFrame));
-        pDlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pDlg.get()));
-        const QRect screen = pDlg->screen()->geometry();
-        pDlg->move(screen.center() - QPoint(pDlg->width() / 2, pDlg->height() / 2));
+        std::unique_ptr<QDialog> pDlg = ShownInTheMiddle(make);
+        QVERIFY(pDlg);
         QWidget* pShadow = DialogLook::ShadowOf(pDlg.get());
         QVERIFY(pShadow);
         QTRY_VERIFY(pShadow->isVisible());

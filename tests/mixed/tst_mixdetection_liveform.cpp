@@ -75,6 +75,16 @@ QList<qint64> subscribed(int kind)
     return QList<qint64>(lst.begin(), lst.end());
 }
 
+// A report of one person, one face and one vehicle, all numbered n.
+CStructDataInfo batch(int n)
+{
+    CStructDataInfo data;
+    data.persons << Person(n);
+    data.faces << Face(n);
+    data.vehicles << Vehicle(n);
+    return data;
+}
+
 // Exposes the panel's filter.
 class ProbePanel : public MixDetectionLivPanel
 {
@@ -227,13 +237,6 @@ void tst_MixDetectionLiveForm::emptyBatchChangesNothing()
 
 void tst_MixDetectionLiveForm::cardsReusedOnceTenExist()
 {
-    auto batch = [](int n) {
-        CStructDataInfo data;
-        data.persons << Person(n);
-        data.faces << Face(n);
-        data.vehicles << Vehicle(n);
-        return data;
-    };
     for (int i = 1; i <= 10; ++i)
         m_pForm->FileReport(batch(i));
     const int nCards = m_pForm->findChildren<MixDetectionLiveFormInfo*>().size()
@@ -262,13 +265,6 @@ void tst_MixDetectionLiveForm::cardsHoldStillUnderThePointer_data()
 void tst_MixDetectionLiveForm::cardsHoldStillUnderThePointer()
 {
     QFETCH(bool, overFaces);
-    auto batch = [](int n) {
-        CStructDataInfo data;
-        data.persons << Person(n);
-        data.faces << Face(n);
-        data.vehicles << Vehicle(n);
-        return data;
-    };
     m_pForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pForm));
     m_pForm->FileReport(batch(1));

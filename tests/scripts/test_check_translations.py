@@ -82,6 +82,26 @@ class CheckTranslations(unittest.TestCase):
                     self.assertIn(line, out)
                 self.assertNotIn("Only in a test", out)
 
+    def check_glossary(self, source, glossary, extra_rows, lines):
+        """Runs the check on source with the glossary comment and the rows;
+        each of lines is in one warning, and nothing fails."""
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "app"))
+            with open(os.path.join(root, "app", "greeter.cpp"), "w") as f:
+                f.write(source)
+            rows = [("Hello", "你好"), ("Bye %1", "再见 %1"), ("&amp;Open", "打开(&amp;O)")] + extra_rows
+            ts = os.path.join(root, "lang_Chs.ts")
+            with open(ts, "w", encoding="utf-8") as f:
+                f.write(TS_HEAD.replace("<context>", glossary + "<context>") + "".join(message(a, b) for a, b in rows)
+                        + TS_TAIL)
+            res = subprocess.run([sys.executable, CHECK, "--root", root, "--ts", ts], stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, universal_newlines=True)
+            # A warning, not a failure.
+            self.assertEqual(res.returncode, 0, res.stdout)
+            self.assertEqual(res.stdout.count("warning:"), len(lines), res.stdout)
+            for line in lines:
+                self.assertIn(line, res.stdout)
+
     def test_glossary_second_translation_warned(self):
         source = SOURCE.replace('tr("Hello");', 'tr("Hello"); tr("Match Alarm"); tr("Not Match Alarm");')
         glossary = "<!--\nGlossary:\n  Not Match Alarm = 未比中报警\n  Match Alarm = 比中报警\n-->\n"
@@ -91,23 +111,8 @@ class CheckTranslations(unittest.TestCase):
             ("a second term for the longer text", "比中报警", "陌生人报警", ['"Not Match Alarm" is 未比中报警']),
         ]
         for name, match, notmatch, lines in cases:
-            with self.subTest(name), tempfile.TemporaryDirectory() as root:
-                os.makedirs(os.path.join(root, "app"))
-                with open(os.path.join(root, "app", "greeter.cpp"), "w") as f:
-                    f.write(source)
-                rows = [("Hello", "你好"), ("Bye %1", "再见 %1"), ("&amp;Open", "打开(&amp;O)"),
-                        ("Match Alarm", match), ("Not Match Alarm", notmatch)]
-                ts = os.path.join(root, "lang_Chs.ts")
-                with open(ts, "w", encoding="utf-8") as f:
-                    f.write(TS_HEAD.replace("<context>", glossary + "<context>") + "".join(message(a, b) for a, b in rows)
-                            + TS_TAIL)
-                res = subprocess.run([sys.executable, CHECK, "--root", root, "--ts", ts], stdout=subprocess.PIPE,
-                                     stderr=subprocess.STDOUT, universal_newlines=True)
-                # A warning, not a failure.
-                self.assertEqual(res.returncode, 0, res.stdout)
-                self.assertEqual(res.stdout.count("warning:"), len(lines), res.stdout)
-                for line in lines:
-                    self.assertIn(line, res.stdout)
+            with self.subTest(name):
+                self.check_glossary(source, glossary, [("Match Alarm", match), ("Not Match Alarm", notmatch)], lines)
 
     def test_glossary_scoped_terms(self):
         source = SOURCE.replace('tr("Hello");', 'tr("Hello"); tr("Snapshot"); tr("Snapshot Time");')
@@ -119,23 +124,9 @@ class CheckTranslations(unittest.TestCase):
             ("every context", "  Snapshot = 抓拍\n", "抓拍图", "抓拍时间", []),
         ]
         for name, terms, snapshot, time, lines in cases:
-            with self.subTest(name), tempfile.TemporaryDirectory() as root:
-                os.makedirs(os.path.join(root, "app"))
-                with open(os.path.join(root, "app", "greeter.cpp"), "w") as f:
-                    f.write(source)
-                rows = [("Hello", "你好"), ("Bye %1", "再见 %1"), ("&amp;Open", "打开(&amp;O)"),
-                        ("Snapshot", snapshot), ("Snapshot Time", time)]
-                ts = os.path.join(root, "lang_Chs.ts")
-                glossary = "<!--\nGlossary:\n" + terms + "-->\n"
-                with open(ts, "w", encoding="utf-8") as f:
-                    f.write(TS_HEAD.replace("<context>", glossary + "<context>") + "".join(message(a, b) for a, b in rows)
-                            + TS_TAIL)
-                res = subprocess.run([sys.executable, CHECK, "--root", root, "--ts", ts], stdout=subprocess.PIPE,
-                                     stderr=subprocess.STDOUT, universal_newlines=True)
-                self.assertEqual(res.returncode, 0, res.stdout)
-                self.assertEqual(res.stdout.count("warning:"), len(lines), res.stdout)
-                for line in lines:
-                    self.assertIn(line, res.stdout)
+            with self.subTest(name):
+                self.check_glossary(source, "<!--\nGlossary:\n" + terms + "-->\n",
+                                    [("Snapshot", snapshot), ("Snapshot Time", time)], lines)
 
     def test_fill_then_check(self):
         with tempfile.TemporaryDirectory() as root:
