@@ -79,6 +79,7 @@ private slots:
     void twoPanesOnOneChannel();
     void listsAreCappedNewestFirst();
     void duplicateDroppedFromTablesNotStrip();
+    void alarmTableHoldsStillUnderThePointer();
     void stripKeepsTenNewestByTimeThenId();
     void otherTabTakesRecordWithoutRefresh();
     void refreshUncheckedKeepsSelection();
@@ -174,6 +175,30 @@ void tst_FaceLiveForm::listsAreCappedNewestFirst()
     CFaceRecordLogInfo shown;
     page.PicShow()->GetRecord(shown);
     QCOMPARE(shown.lId, kBigId + 101);
+}
+
+// While the pointer rests on the alarm table its rows stay where they are
+// (a click lands on the row aimed at); once it leaves, what arrived comes in,
+// newest first.
+void tst_FaceLiveForm::alarmTableHoldsStillUnderThePointer()
+{
+    FaceLiveForm page;
+    page.resize(1280, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.FileRecord(record(kBigId, CFaceRecordLogInfo::kMatch));
+    QWidget* pRows = page.MatchTable()->viewport();
+    QVERIFY(pRows->isVisible());
+    const QPoint over = pRows->mapToGlobal(QPoint(10, 10));
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    page.FileRecord(record(kBigId + 1, CFaceRecordLogInfo::kMatch));
+    page.FileRecord(record(kBigId + 2, CFaceRecordLogInfo::kMatch));
+    QCOMPARE(ids(page.ShownMatch()), QList<qint64>{kBigId});
+    QCOMPARE(page.MatchTable()->model()->rowCount(), 1);
+    QCursor::setPos(page.mapToGlobal(QPoint(page.width() + 50, page.height() + 50)));
+    QTRY_COMPARE(ids(page.ShownMatch()), (QList<qint64>{kBigId + 2, kBigId + 1, kBigId}));
+    QCOMPARE(page.MatchTable()->model()->rowCount(), 3);
 }
 
 void tst_FaceLiveForm::duplicateDroppedFromTablesNotStrip()
