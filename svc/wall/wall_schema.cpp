@@ -362,5 +362,11 @@ std::vector<CSchema::Step> CSchema::WallSteps()
              // 1: the operator wall's KVM control is off (its state 1, else 2).
              QStringLiteral("ALTER TABLE walls ADD COLUMN kvm_off INTEGER NOT NULL DEFAULT 0 CHECK (kvm_off IN (0, 1))"),
          }},
+        {142,
+         QStringLiteral("splicing offered by a decoder unit"),
+         {
+             // Null: as its kind offers it.
+             QStringLiteral("ALTER TABLE decoder_wall_caps ADD COLUMN splice INTEGER"),
+         }},
     };
 }
