@@ -365,8 +365,10 @@ std::vector<CSchema::Step> CSchema::WallSteps()
         {142,
          QStringLiteral("splicing offered by a decoder unit"),
          {
-             // Null: as its kind offers it.
-             QStringLiteral("ALTER TABLE decoder_wall_caps ADD COLUMN splice INTEGER"),
+             // Without a row: as its kind offers it.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS decoder_splice ("
+                            " device_id INTEGER PRIMARY KEY REFERENCES devices(id) ON DELETE CASCADE,"
+                            " splice INTEGER NOT NULL CHECK (splice IN (0, 1)))"),
          }},
     };
 }

@@ -124,7 +124,8 @@ int decoderCapability(CStore& store, QSqlDatabase& db, DEV_ID devId, CRXCCapabil
     QSqlQuery q;
     if (!exec(db, q,
               QStringLiteral("SELECT max_wall, max_rows, max_columns, max_screens, default_fmt, formats, custom_fmt,"
-                             " splice FROM decoder_wall_caps WHERE device_id = ?"),
+                             " (SELECT splice FROM decoder_splice WHERE device_id = c.device_id)"
+                             " FROM decoder_wall_caps c WHERE c.device_id = ?"),
               {devId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     if (q.next()) {
@@ -1043,9 +1044,10 @@ bool CWallCfgStore::ParseSite(const QJsonObject& root, Site& out, QString& error
 bool CWallCfgStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
 {
     QSqlQuery unit(db), formats(db), cap(db), group(db), kind(db);
+    QSqlQuery splice(db);
     if (!unit.prepare(QStringLiteral("INSERT INTO decoder_wall_caps (device_id, max_wall, max_rows, max_columns,"
-                                     " max_screens, default_fmt, formats, custom_fmt, splice)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                     " max_screens, default_fmt, formats, custom_fmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))
+        || !splice.prepare(QStringLiteral("INSERT INTO decoder_splice (device_id, splice) VALUES (?, ?)"))
         || !formats.prepare(QStringLiteral("UPDATE channels SET out_formats = ? WHERE id = ?"))
         || !cap.prepare(QStringLiteral("INSERT INTO decoder_outputs (chn_id, min_width, min_height, max_width,"
                                        " max_height, max_pixels, max_bandwidth) VALUES (?, ?, ?, ?, ?, ?, ?)"))
@@ -1056,8 +1058,10 @@ bool CWallCfgStore::InsertSite(QSqlDatabase& db, const Site& site, QString& erro
     }
     for (const SiteUnit& u : site.units) {
         if (!RunWithValues(unit, {u.id, u.maxWall, u.maxRows, u.maxColumns, u.maxScreens, u.defaultFmt, u.formats,
-                                  u.customFmt, u.splice},
+                                  u.customFmt},
                            error))
+            return false;
+        if (!u.splice.isNull() && !RunWithValues(splice, {u.id, u.splice}, error))
             return false;
     }
     for (const SiteOutput& o : site.outputs) {

@@ -589,10 +589,10 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
         if (wall.GetType() == VIDEOWALL_TYPE_DECODER) {
             QSqlDatabase db = store.Connection();
             QSqlQuery q;
-            if (!exec(db, q, QStringLiteral("SELECT splice FROM decoder_wall_caps WHERE device_id = ?"), {wall.lDevId},
+            if (!exec(db, q, QStringLiteral("SELECT splice FROM decoder_splice WHERE device_id = ?"), {wall.lDevId},
                       __LINE__))
                 return SVC_ERR_DB_OPERATE;
-            if (q.next() && !q.value(0).isNull())
+            if (q.next())
                 cap.bSplice = q.value(0).toInt() ? 1 : 0;
         }
     }
