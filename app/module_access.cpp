@@ -39,7 +39,7 @@ const AccessRule kRules[PAGE_BTN_COUNT] = {
     {19, {25, 26, 27, 28, 29}},// LPR
     {5, {32}},                 // Device Management
     {6, {33}},                 // User Management
-    {16, {}},                  // Recording Schedule
+    {16, {34}},                // Recording Schedule: its changes ask 34
     {17, {}},                  // Operation Log
     {20, {}},                  // Screen Control
     {21, {38}},                // Behavior Search

@@ -12,7 +12,8 @@ struct PopMsg
     };
 
     PopMsg();
-    // Elides strMsg at the right to kMaxTextWidth and stamps the local time.
+    // Elides each line of strMsg at the right to kMaxTextWidth and stamps the
+    // local time.
     // lType: 0 failure or alarm, 1 information, 2 file written (strPath: its
     // folder, strSelectPath: the path for the file browser), 3 task
     // (lTaskType: the task kind to show).

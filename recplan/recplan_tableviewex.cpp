@@ -319,8 +319,9 @@ void RecPlanTableViewEx::AdjustTimeSectionPos(int)
         m_pTimeSection->hide();
         return;
     }
-    // The editor is a child of the view: its place in the view's own frame.
-    const int x = columnViewportPosition(0) + viewport()->x();
+    // The editor is a child of the view: its place in the view's own frame,
+    // under the row's bar (not under the day names).
+    const int x = columnViewportPosition(1) + viewport()->x();
     const int y = viewport()->y() + rowViewportPosition(m_nCurRow) + 26;
     m_pTimeSection->setGeometry(x, y, 730, m_bResourceMode ? 60 : 30);
     const QRect rc = m_pTimeSection->geometry();

@@ -14,6 +14,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace {
+
+// Pixels between two periods.
+const int kPeriodGap = 10;
+
+} // namespace
+
 RecPlanTimeSection::RecPlanTimeSection(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RecPlanTimeSection"));
@@ -22,7 +29,9 @@ RecPlanTimeSection::RecPlanTimeSection(QWidget* parent) : QWidget(parent)
     auto* pOuter = new QGridLayout(this);
     pOuter->setContentsMargins(0, 0, 0, 0);
     auto* pGrid = new QGridLayout;
-    pGrid->setSpacing(0);
+    // The periods apart from each other, the resource boxes close under them.
+    pGrid->setHorizontalSpacing(kPeriodGap);
+    pGrid->setVerticalSpacing(0);
     pOuter->addLayout(pGrid, 0, 0);
     for (int i = 0; i < 8; ++i) {
         auto* pSection = new TimeSection(this);

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QThread>
+#include <QSet>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -234,6 +235,9 @@ void AlarmConfigSource::InitAlarmType()
         }
         std::list<qint64> lstType;
         pSvc->GetAlarmType(nGroup, lstType);
+        // Some codes share their text (3 and 9, 22 and 26, 23 and 27): the
+        // group lists the text once, with its first code.
+        QSet<QString> setShown;
         for (qint64 code : lstType) {
             if (!bSub && nGroup != ALARM_GROUP_EXTERNAL && pSvc->IsRecoverAlarm(int(code)) == 1)
                 continue;
@@ -248,6 +252,9 @@ void AlarmConfigSource::InitAlarmType()
                 oBean.strText = AlarmRecordForm::GetEmergencyBellName(int(code));
             else
                 oBean.strText = AlarmRecordForm::GetAlarmTypeText(true, int(code), -1);
+            if (setShown.contains(oBean.strText))
+                continue;
+            setShown.insert(oBean.strText);
             TreeItem oProto;
             oProto.SetBean(oBean);
             if (bSub) {

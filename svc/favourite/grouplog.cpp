@@ -2,7 +2,6 @@
 
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
-#include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
 #include "svc/wall/wallstore.h"
@@ -50,11 +49,11 @@ QString MemberNames(CServiceManagerPrivate& d, int orgType, const QSet<qint64>& 
     return names.join(QLatin1Char(','));
 }
 
-int Write(CServiceManagerPrivate& d, int orgType, int rc, int code, const QString& param1, const QString& param2)
+int Write(CServiceManagerPrivate& d, const char* op, int orgType, int rc, const QString& param1, const QString& param2)
 {
     if (!LoggedType(orgType))
         return rc;
-    return OpLog::Logged(d, rc, code, param1, param2);
+    return SvcOps::Logged(d, op, rc, param1, param2);
 }
 
 } // namespace GroupLog

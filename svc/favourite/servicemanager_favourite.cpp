@@ -52,13 +52,13 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
     SVC_CALL("AddOrgInfo");
     const QString name = QString::fromStdString(org.strName).trimmed();
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {}, org.nOrgType, "AddOrgInfo"))
-        return GroupLog::Write(*d, org.nOrgType, rightRc, GroupLog::kAdd, name);
+        return GroupLog::Write(*d, "AddOrgInfo", org.nOrgType, rightRc, name);
     const int rc = CFavouriteStore::Add(*d->store, org);
     if (rc != SVC_OK)
-        return GroupLog::Write(*d, org.nOrgType, favLogged(rc, __LINE__, "AddOrgInfo", org.lParentId),
-                               GroupLog::kAdd, name);
+        return GroupLog::Write(*d, "AddOrgInfo", org.nOrgType, favLogged(rc, __LINE__, "AddOrgInfo", org.lParentId),
+                               name);
     d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, org.lOrgId);
-    return GroupLog::Write(*d, org.nOrgType, SVC_OK, GroupLog::kAdd, GroupLog::NameOf(*d, org.lOrgId));
+    return GroupLog::Write(*d, "AddOrgInfo", org.nOrgType, SVC_OK, GroupLog::NameOf(*d, org.lOrgId));
 }
 
 int CServiceManager::ModifyOrgInfo(COrgBean org)
@@ -67,13 +67,13 @@ int CServiceManager::ModifyOrgInfo(COrgBean org)
     const int type = GroupLog::TypeOf(*d, org.lOrgId);
     const QString name = QString::fromStdString(org.strName).trimmed();
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {org.lOrgId}, -1, "ModifyOrgInfo"))
-        return GroupLog::Write(*d, type, rightRc, GroupLog::kModify, name);
+        return GroupLog::Write(*d, "ModifyOrgInfo", type, rightRc, name);
     const int rc = CFavouriteStore::Rename(*d->store, org);
     if (rc != SVC_OK)
-        return GroupLog::Write(*d, type, favLogged(rc, __LINE__, "ModifyOrgInfo", org.lOrgId), GroupLog::kModify,
+        return GroupLog::Write(*d, "ModifyOrgInfo", type, favLogged(rc, __LINE__, "ModifyOrgInfo", org.lOrgId),
                                name);
     d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, org.lOrgId);
-    return GroupLog::Write(*d, type, SVC_OK, GroupLog::kModify, GroupLog::NameOf(*d, org.lOrgId));
+    return GroupLog::Write(*d, "ModifyOrgInfo", type, SVC_OK, GroupLog::NameOf(*d, org.lOrgId));
 }
 
 int CServiceManager::BatchDeleteOrgInfo(const std::list<qint64>& ids)
@@ -90,17 +90,17 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<qint64>& ids)
     }
     const QString name = names.join(QLatin1Char(','));
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, ids, -1, "BatchDeleteOrgInfo"))
-        return GroupLog::Write(*d, type, rightRc, GroupLog::kDelete, name);
+        return GroupLog::Write(*d, "BatchDeleteOrgInfo", type, rightRc, name);
     bool unfiled = false;
     const int rc = CFavouriteStore::Delete(*d->store, ids, unfiled);
     if (rc != SVC_OK)
-        return GroupLog::Write(*d, type, favLogged(rc, __LINE__, "BatchDeleteOrgInfo", ids.empty() ? 0 : ids.front()),
-                               GroupLog::kDelete, name);
+        return GroupLog::Write(*d, "BatchDeleteOrgInfo", type,
+                               favLogged(rc, __LINE__, "BatchDeleteOrgInfo", ids.empty() ? 0 : ids.front()), name);
     if (unfiled)
         favFilingChanged(*d, ids.front());
     else if (!ids.empty())
         d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, ids.front());
-    return GroupLog::Write(*d, type, SVC_OK, GroupLog::kDelete, name);
+    return GroupLog::Write(*d, "BatchDeleteOrgInfo", type, SVC_OK, name);
 }
 
 int CServiceManager::OrgGetLogicOrgBean(ORG_ID orgId, COrgBean& org)
@@ -117,15 +117,15 @@ int CServiceManager::AvDelChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
     const QString members = GroupLog::MemberNames(*d, type, ids);
     const QString group = GroupLog::NameOf(*d, orgId);
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {orgId}, -1, "AvDelChnsByOrg"))
-        return GroupLog::Write(*d, type, rightRc, GroupLog::kRemoveMembers, members, group);
+        return GroupLog::Write(*d, "AvDelChnsByOrg", type, rightRc, members, group);
     bool removed = false;
     const int rc = CFavouriteStore::Unfile(*d->store, orgId, ids, removed);
     if (rc != SVC_OK)
-        return GroupLog::Write(*d, type, favLogged(rc, __LINE__, "AvDelChnsByOrg", orgId), GroupLog::kRemoveMembers,
+        return GroupLog::Write(*d, "AvDelChnsByOrg", type, favLogged(rc, __LINE__, "AvDelChnsByOrg", orgId),
                                members, group);
     if (removed)
         favFilingChanged(*d, orgId);
-    return GroupLog::Write(*d, type, SVC_OK, GroupLog::kRemoveMembers, members, group);
+    return GroupLog::Write(*d, "AvDelChnsByOrg", type, SVC_OK, members, group);
 }
 
 int CServiceManager::AvDelOneChn(qint64 chnId)

@@ -127,17 +127,24 @@ int CRecPlanStore::SetPlan(CStore& store, CHN_ID chnId, const CLocalRecordPlanBe
         return SVC_ERR_DB_OPERATE;
     const bool unchanged = plan.nEnable && q.next();
     q.finish();
-    if (!recPlanExec(db, q,
-              QStringLiteral("INSERT OR REPLACE INTO rec_plans (chn_id, enable, support_storage, support_holiday,"
-                             " src_type, src_id, plan) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {chnId, plan.nEnable ? 1 : 0, plan.nSupportStorage, plan.nSupportHoliday, plan.oStoreSrc.nSrcType,
-               plan.oStoreSrc.lSrcId, text},
-              __LINE__))
+    // The plan and the moment it took effect are stored together or not at all.
+    if (!db.transaction())
         return SVC_ERR_DB_OPERATE;
-    if (!unchanged
-        && !recPlanExec(db, q, QStringLiteral("INSERT OR REPLACE INTO rec_plan_since (chn_id, set_time) VALUES (?, ?)"),
-                        {chnId, plan.nEnable ? CPlayEngine::Instance().WallMs() / 1000 : 0}, __LINE__))
+    const bool ok =
+        recPlanExec(db, q,
+                    QStringLiteral("INSERT OR REPLACE INTO rec_plans (chn_id, enable, support_storage, support_holiday,"
+                                   " src_type, src_id, plan) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {chnId, plan.nEnable ? 1 : 0, plan.nSupportStorage, plan.nSupportHoliday, plan.oStoreSrc.nSrcType,
+                     plan.oStoreSrc.lSrcId, text},
+                    __LINE__)
+        && (unchanged
+            || recPlanExec(db, q, QStringLiteral("INSERT OR REPLACE INTO rec_plan_since (chn_id, set_time) VALUES (?, ?)"),
+                           {chnId, plan.nEnable ? CPlayEngine::Instance().WallMs() / 1000 : 0}, __LINE__));
+    q.finish();
+    if (!ok || !db.commit()) {
+        db.rollback();
         return SVC_ERR_DB_OPERATE;
+    }
     return SVC_OK;
 }
 

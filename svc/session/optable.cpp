@@ -109,11 +109,12 @@ const std::vector<OpRow>& table()
         row("GroupDeleteCamera", kDevManage, 150),
         // Favourite folders are the user's; channel groups and KVM groups
         // ask device management and the wall right.
-        byArgs("AddOrgInfo", kDevManage, kWallManage),
-        byArgs("ModifyOrgInfo", kDevManage, kWallManage),
-        byArgs("BatchDeleteOrgInfo", kDevManage, kWallManage),
-        byArgs("AvAddChnsByOrg", kDevManage, kWallManage),
-        byArgs("AvDelChnsByOrg", kDevManage, kWallManage),
+        // Lines for channel and KVM groups only (GroupLog): favourites leave none.
+        byArgs("AddOrgInfo", kDevManage, kWallManage, 6),
+        byArgs("ModifyOrgInfo", kDevManage, kWallManage, 7),
+        byArgs("BatchDeleteOrgInfo", kDevManage, kWallManage, 8),
+        byArgs("AvAddChnsByOrg", kDevManage, kWallManage, 158),
+        byArgs("AvDelChnsByOrg", kDevManage, kWallManage, 159),
         byArgs("AvDelOneChn", kDevManage, kWallManage),
         // Resource numbers.
         row("ChnlResAddElement", kDevManage),

@@ -297,12 +297,12 @@ int CServiceManager::AvAddChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
     const QString members = GroupLog::MemberNames(*d, type, ids);
     const QString group = GroupLog::NameOf(*d, orgId);
     if (const int rightRc = SvcKvmRights::RequireGroupEdit(*d, {orgId}, -1, "AvAddChnsByOrg"))
-        return GroupLog::Write(*d, type, rightRc, GroupLog::kAddMembers, members, group);
+        return GroupLog::Write(*d, "AvAddChnsByOrg", type, rightRc, members, group);
     std::list<WALL_ID> walls;
     bool channels = false;
     const int rc = CWallCfgStore::FileIntoOrg(*d->store, orgId, ids, walls, channels);
     if (rc != SVC_OK)
-        return GroupLog::Write(*d, type, logged(rc, "AvAddChnsByOrg", orgId), GroupLog::kAddMembers, members, group);
+        return GroupLog::Write(*d, "AvAddChnsByOrg", type, logged(rc, "AvAddChnsByOrg", orgId), members, group);
     for (WALL_ID id : walls)
         d->Emit(EVENT_WALL_CHANGED, EVENT_GROUP_WALL, id, WALL_EVENT_CHANGED);
     if (channels) {
@@ -310,7 +310,7 @@ int CServiceManager::AvAddChnsByOrg(qint64 orgId, const QSet<qint64>& ids)
         d->Emit(EVENT_ORGS_CHANGED, EVENT_GROUP_DEVICE, orgId);
         d->Emit(EVENT_CHANNELS_CHANGED, EVENT_GROUP_DEVICE, orgId);
     }
-    return GroupLog::Write(*d, type, SVC_OK, GroupLog::kAddMembers, members, group);
+    return GroupLog::Write(*d, "AvAddChnsByOrg", type, SVC_OK, members, group);
 }
 
 int CServiceManager::OrgGetKVMWallList(qint64 orgId, std::list<CVideoWallInfo>& lstWall)

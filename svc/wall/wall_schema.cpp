@@ -362,5 +362,13 @@ std::vector<CSchema::Step> CSchema::WallSteps()
              // 1: the operator wall's KVM control is off (its state 1, else 2).
              QStringLiteral("ALTER TABLE walls ADD COLUMN kvm_off INTEGER NOT NULL DEFAULT 0 CHECK (kvm_off IN (0, 1))"),
          }},
+        {142,
+         QStringLiteral("splicing offered by a decoder unit"),
+         {
+             // Without a row: as its kind offers it.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS decoder_splice ("
+                            " device_id INTEGER PRIMARY KEY REFERENCES devices(id) ON DELETE CASCADE,"
+                            " splice INTEGER NOT NULL CHECK (splice IN (0, 1)))"),
+         }},
     };
 }

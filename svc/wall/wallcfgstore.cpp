@@ -123,8 +123,9 @@ int decoderCapability(CStore& store, QSqlDatabase& db, DEV_ID devId, CRXCCapabil
     cap.bAutoStream = general.bAutoStream;
     QSqlQuery q;
     if (!exec(db, q,
-              QStringLiteral("SELECT max_wall, max_rows, max_columns, max_screens, default_fmt, formats, custom_fmt"
-                             " FROM decoder_wall_caps WHERE device_id = ?"),
+              QStringLiteral("SELECT max_wall, max_rows, max_columns, max_screens, default_fmt, formats, custom_fmt,"
+                             " (SELECT splice FROM decoder_splice WHERE device_id = c.device_id)"
+                             " FROM decoder_wall_caps c WHERE c.device_id = ?"),
               {devId}, __LINE__))
         return SVC_ERR_DB_OPERATE;
     if (q.next()) {
@@ -142,6 +143,8 @@ int decoderCapability(CStore& store, QSqlDatabase& db, DEV_ID devId, CRXCCapabil
             cap.lstFmt = CWallStore::ParseList(q.value(5).toString());
         if (!q.value(6).isNull())
             cap.bCustomFmt = q.value(6).toInt() ? 1 : 0;
+        if (!q.value(7).isNull())
+            cap.bSplice = q.value(7).toInt() ? 1 : 0;
     }
     out = cap;
     return SVC_OK;
@@ -979,6 +982,7 @@ bool CWallCfgStore::ParseSite(const QJsonObject& root, Site& out, QString& error
                 || !optionalInt(cap, "maxScreens", cpath, 0, 4096, u.maxScreens, error)
                 || !optionalInt(cap, "defaultFormat", cpath, 0, VIDEO_FMT_NONE, u.defaultFmt, error)
                 || !optionalInt(cap, "customFormat", cpath, 0, 1, u.customFmt, error)
+                || !optionalInt(cap, "splice", cpath, 0, 1, u.splice, error)
                 || !formatList(cap, "formats", cpath, u.formats, error))
                 return false;
             site.units.push_back(u);
@@ -1040,8 +1044,10 @@ bool CWallCfgStore::ParseSite(const QJsonObject& root, Site& out, QString& error
 bool CWallCfgStore::InsertSite(QSqlDatabase& db, const Site& site, QString& error)
 {
     QSqlQuery unit(db), formats(db), cap(db), group(db), kind(db);
+    QSqlQuery splice(db);
     if (!unit.prepare(QStringLiteral("INSERT INTO decoder_wall_caps (device_id, max_wall, max_rows, max_columns,"
                                      " max_screens, default_fmt, formats, custom_fmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))
+        || !splice.prepare(QStringLiteral("INSERT INTO decoder_splice (device_id, splice) VALUES (?, ?)"))
         || !formats.prepare(QStringLiteral("UPDATE channels SET out_formats = ? WHERE id = ?"))
         || !cap.prepare(QStringLiteral("INSERT INTO decoder_outputs (chn_id, min_width, min_height, max_width,"
                                        " max_height, max_pixels, max_bandwidth) VALUES (?, ?, ?, ?, ?, ?, ?)"))
@@ -1054,6 +1060,8 @@ bool CWallCfgStore::InsertSite(QSqlDatabase& db, const Site& site, QString& erro
         if (!RunWithValues(unit, {u.id, u.maxWall, u.maxRows, u.maxColumns, u.maxScreens, u.defaultFmt, u.formats,
                                   u.customFmt},
                            error))
+            return false;
+        if (!u.splice.isNull() && !RunWithValues(splice, {u.id, u.splice}, error))
             return false;
     }
     for (const SiteOutput& o : site.outputs) {

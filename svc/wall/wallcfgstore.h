@@ -86,14 +86,15 @@ public:
 
     // ---- site file ----
     // "wallCap" of a decoder: {"maxWall", "maxRows", "maxColumns",
-    // "maxScreens", "defaultFormat", "formats", "customFormat"}; "formats"
+    // "maxScreens", "defaultFormat", "formats", "customFormat", "splice"
+    // (its decoder walls join screens)}; "formats"
     // and "outCap" ({"minWidth", "minHeight", "maxWidth", "maxHeight",
     // "maxPixels", "maxBandwidth"}) of its output channels; "group" (a KVM
     // organisation) of an operator wall.
     struct SiteUnit
     {
         qint64 id = 0;
-        QVariant maxWall, maxRows, maxColumns, maxScreens, defaultFmt, customFmt;
+        QVariant maxWall, maxRows, maxColumns, maxScreens, defaultFmt, customFmt, splice;
         QVariant formats;       // comma text or null
     };
     struct SiteOutput

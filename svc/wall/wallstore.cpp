@@ -585,6 +585,16 @@ int CWallStore::Capability(CStore& store, WALL_ID wallId, CRXCCapability& out)
             return rc;
         cap = capabilityOfWall(wall);
         cap.bAudioPort = CWallAudioStore::ReportsPorts(store, wall.lDevId) ? 1 : 0;
+        // A decoder unit that joins screens offers splicing on its decoder walls.
+        if (wall.GetType() == VIDEOWALL_TYPE_DECODER) {
+            QSqlDatabase db = store.Connection();
+            QSqlQuery q;
+            if (!exec(db, q, QStringLiteral("SELECT splice FROM decoder_splice WHERE device_id = ?"), {wall.lDevId},
+                      __LINE__))
+                return SVC_ERR_DB_OPERATE;
+            if (q.next())
+                cap.bSplice = q.value(0).toInt() ? 1 : 0;
+        }
     }
     cap.bAutoStream = base.bAutoStream;
     cap.bDecodeSupport = cap.bDecodeSupport && base.bDecodeSupport ? 1 : 0;

@@ -40,6 +40,7 @@
 #include "tests/alarm/quiet_sound_player.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/shot_util.h"
 #include "tests/wall/page/modal_answer.h"
 
 #include <QAction>
@@ -97,6 +98,27 @@ CVideoWallScene StoredTask(const QString& strName)
             pSvc->AlarmGetTask(t.m_lSceneId, oTask);
     }
     return oTask;
+}
+
+// Outputs whose cell is bare or lies under an empty window of the canvas,
+// and how many of them show their name readably in the canvas's picture
+// (its own, so that no other window over it counts).
+QPair<int, int> NamesUnderEmptyWindows(WallScene* pScene)
+{
+    const QImage oShot = pScene->grab().toImage();
+    int nChecked = 0, nReadable = 0;
+    for (const WallCell& oCell : pScene->GetCellList()) {
+        const QRect rc = pScene->PosToScreenRect(oCell.oPosRect).toRect().adjusted(4, 4, -4, -4);
+        WallPane* pPane = nullptr;
+        for (QWidget* p = pScene->childAt(rc.center()); p && p != pScene && !pPane; p = p->parentWidget())
+            pPane = qobject_cast<WallPane*>(p);
+        if (pPane && pPane->HasContent())
+            continue;
+        ++nChecked;
+        if (shot_test::TextContrast(oShot, rc) >= 4.5)
+            ++nReadable;
+    }
+    return qMakePair(nChecked, nReadable);
 }
 
 } // namespace
@@ -323,6 +345,11 @@ void tst_AlarmTaskE2e::taskStoredFromFreshFolder()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.ShownWall(), qint64(kMainWall));
     WallScene* pScene = dlg.Canvas();
+    // The output names stay readable, also under the empty windows the
+    // editor starts from.
+    QTRY_VERIFY(NamesUnderEmptyWindows(pScene).first > 0);
+    QTRY_COMPARE(NamesUnderEmptyWindows(pScene).second, NamesUnderEmptyWindows(pScene).first);
+    Shot(&dlg, QStringLiteral("walltask_fresh_names_%1.png").arg(bAlarmOnWall ? 2 : 1));
     // The first output's cell, or the window over it.
     const QPoint ptFirst(pScene->width() / 8, pScene->height() / 8);
     QWidget* pOver = pScene->childAt(ptFirst);

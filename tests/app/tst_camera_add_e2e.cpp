@@ -52,6 +52,7 @@
 #include "tests/alarm/config/alarmcfg_test_util.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/app/home_tile.h"
 #include "tests/app/playback_e2e_util.h"
 #include "tests/wall/page/modal_answer.h"
 
@@ -334,6 +335,12 @@ void tst_CameraAddE2e::RoleWithoutRightsRefused()
     QCOMPARE(pSvc->UserAddElement(oUser), 0);
     QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("yardwatch"), QStringLiteral("Yard#Watch1")));
+    // The home page offers no Recording Schedule tile, as it offers no other
+    // page whose right the role lacks.
+    QAbstractButton* pTile = app_test::HomeTile(MainWindow(), PAGE_BTN_REC_PLAN);
+    QVERIFY(!pTile || !pTile->isVisibleTo(pTile->window()));
+    QAbstractButton* pDevTile = app_test::HomeTile(MainWindow(), PAGE_BTN_DEV_MANAGE);
+    QVERIFY(!pDevTile || !pDevTile->isVisibleTo(pDevTile->window()));
     // The service refuses the change.
     CLocalRecordPlanBean oPlan;
     QCOMPARE(pSvc->CameraSetLocalRecordPlan(Camera(1), oPlan), 5070);

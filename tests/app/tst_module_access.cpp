@@ -104,7 +104,8 @@ void tst_ModuleAccess::moduleAccess_data()
     QTest::newRow("e-map, capability 15 withheld") << 3 << L{15} << L{3, 4} << L{6} << false << 0 << 0;
     QTest::newRow("e-map page not built") << 3 << L() << L{3, 4} << L() << false << 1 << 0;
     QTest::newRow("alarm records ask no permission") << 7 << L() << L() << L{11} << false << 1 << 1;
-    QTest::newRow("recording schedule asks no permission") << 18 << L() << L() << L{22} << false << 1 << 1;
+    QTest::newRow("recording schedule with permission 34") << 18 << L() << L{34} << L{22} << false << 1 << 1;
+    QTest::newRow("recording schedule without permission 34") << 18 << L() << L{0, 1, 33, 36} << L{22} << false << 0 << 0;
     QTest::newRow("environment control by capability 27, not 25") << 25 << L{25} << L() << L{27} << false << 1 << 1;
     QTest::newRow("environment control, capability 27 withheld") << 25 << L{27} << L() << L{27} << false << 0 << 0;
     QTest::newRow("client configuration without its dialog") << 8 << L() << L{36} << L() << false << 1 << 0;

@@ -21,7 +21,9 @@
 #include "recplan/recplan_edit.h"
 #include "recplan/recplan_form.h"
 #include "recplan/recplan_tableviewex.h"
+#include "recplan/recplan_timesection.h"
 #include "recplan/template_dlg.h"
+#include "recplan/timesection.h"
 #include "svc/servicemanager.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
@@ -55,6 +57,7 @@ private slots:
     void cleanupTestCase();
     void opensScheduleFromHome();
     void drawsAndSavesWeek();
+    void periodEditorSitsUnderTheBar();
     void copiesToAnotherCamera();
     void editsATemplate();
     void logListsTheOperations();
@@ -158,6 +161,24 @@ void tst_RecPlanE2e::drawsAndSavesWeek()
     QCOMPARE(CServiceManager::GetInstance()->CameraGetLocalRecordPlan(kChnA, stored), 0);
     QCOMPARE(stored.nEnable, 1);
     QVERIFY(!(stored.oPlan != m_oDrawn));
+}
+
+// The period row of the current day starts under its bar, not under the day
+// names, and its periods stand apart.
+void tst_RecPlanE2e::periodEditorSitsUnderTheBar()
+{
+    RecPlanTableViewEx* pGrid = Page()->Editor()->Grid();
+    QVERIFY(pGrid->CurrentRow() >= 0);
+    RecPlanTimeSection* pEditor = pGrid->m_pTimeSection;
+    QTRY_VERIFY(pEditor->isVisible());
+    const int nBarLeft = pGrid->viewport()->mapTo(pGrid, QPoint(pGrid->columnViewportPosition(1), 0)).x();
+    QVERIFY2(pEditor->geometry().left() >= nBarLeft,
+             qPrintable(QStringLiteral("%1 < %2").arg(pEditor->geometry().left()).arg(nBarLeft)));
+    for (int i = 1; i < 8; ++i) {
+        const QRect rcPrev = pEditor->Period(i - 1)->geometry(), rc = pEditor->Period(i)->geometry();
+        QVERIFY2(rc.left() - rcPrev.right() > 6, qPrintable(QStringLiteral("period %1").arg(i)));
+    }
+    Shot(m_pDlg->GetFrame(), QStringLiteral("recplan_1b_period_row.png"));
 }
 
 void tst_RecPlanE2e::copiesToAnotherCamera()

@@ -25,7 +25,7 @@ namespace wallcfg_test {
 
 const DEV_ID kSpareDecoder = 303;   // outputs 5..8 drive no wall
 const WALL_ID kCardWall = 9;        // 2 x 2, decoding card, splices
-const WALL_ID kDecoderWall = 1;     // 2 x 2 on decoder 301, no splicing
+const WALL_ID kDecoderWall = 1;     // 2 x 2 on decoder 301, no splicing (CardSite)
 const WALL_ID kRxcWall = 2;         // 3 x 3 on decoder 302, roams
 const WALL_ID kOperatorWall = 3;    // 1 x 2
 
@@ -45,11 +45,17 @@ inline QJsonObject CardSite()
     QJsonObject oSite = demo_service::SiteJson();
     QJsonArray lstDev = oSite.value(QStringLiteral("devices")).toArray();
     QJsonObject oDec;
-    for (const QJsonValue& v : qAsConst(lstDev))
+    for (int i = 0; i < lstDev.size(); ++i)
     {
-        if (v.toObject().value(QStringLiteral("id")).toInt() == 301)
-            oDec = v.toObject();
+        QJsonObject oDev = lstDev.at(i).toObject();
+        if (oDev.value(QStringLiteral("id")).toInt() != 301)
+            continue;
+        // Decoder 1 joins no screens here: its wall is the one that cannot splice.
+        oDev[QStringLiteral("wallCap")] = QJsonObject{{QStringLiteral("splice"), 0}};
+        lstDev.replace(i, oDev);
+        oDec = oDev;
     }
+    oDec.remove(QStringLiteral("wallCap"));
     oDec[QStringLiteral("id")] = int(kSpareDecoder);
     oDec[QStringLiteral("name")] = QStringLiteral("Decoder 3");
     oDec[QStringLiteral("ip")] = QStringLiteral("192.0.2.33");

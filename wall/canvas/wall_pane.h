@@ -84,6 +84,8 @@ public:
     QString GetDisplayName();
     // A sequence runs in the window or a channel is bound.
     bool HasContent();
+    // A pane of the alarm task editor's canvas (scene mode 2).
+    bool IsAlarmTaskPane() const;
     // The strip with the play-state icon, alarm animation and audio icon,
     // and the strip with the close button shown while hovering. Both are
     // alien widgets until the pane has a native video surface (its local

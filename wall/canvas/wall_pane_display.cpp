@@ -142,6 +142,11 @@ void WallPane::RefreshErrText()
     RefreshStyle(false);
 }
 
+bool WallPane::IsAlarmTaskPane() const
+{
+    return m_nSceneMode == 2;
+}
+
 bool WallPane::HasContent()
 {
     if (!m_pScreen) {
@@ -165,8 +170,11 @@ void WallPane::RefreshStyle(bool bRelated)
     else if (m_bSelected)
         strBorder = QStringLiteral("border: 2px solid #FF9933;");
 
-    // 2. Background.
+    // 2. Background. An empty pane of the alarm task editor lets the canvas
+    // show through: the name of the output under it stays readable.
     QString strBack = QStringLiteral("background-color: #292929;");
+    if (IsAlarmTaskPane())
+        strBack = QStringLiteral("background-color: transparent;");
     if (HasContent()) {
         CChannelBean oChn;
         if (m_oSubWndInfo.lChnId > 0)

@@ -69,6 +69,10 @@ WallScreen::WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lW
     connect(pTitle->GetEditButton(), &QPushButton::clicked, this, &WallScreen::OnEdit);
 
     ui->frame->setObjectName(QStringLiteral("WallScreenFrame"));
+    // In the alarm task editor the canvas shows through the window (its
+    // empty panes too): the output names under it stay readable.
+    if (m_nSceneMode == 2)
+        ui->frame->setStyleSheet(QStringLiteral("QFrame#WallScreenFrame{background-color: transparent;}"));
     pTitle->hide();
 
     if (m_nWallType != VIDEOWALL_TYPE_DECODER)

@@ -135,7 +135,11 @@ private slots:
         QVERIFY(!oForm.RowButton(nRow, true));
         oForm.SetRowChecked(nRow, true);
         oForm.on_btnBypass_clicked();
-        QCOMPARE(oNotices.Texts(), QStringList{QStringLiteral("Result: 0 succeeded, 1 failed.")});
+        // The summary says why the zone failed.
+        const QString strReason = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NETWORK);
+        QCOMPARE(oNotices.Texts(),
+                 QStringList{QStringLiteral("Result: 0 succeeded, 1 failed.\nZone 3 Glass Break: %1").arg(strReason)});
+        QCOMPARE(oNotices.All().first().lType, 0);
     }
 
     void rowCommandShowsTheNewState()

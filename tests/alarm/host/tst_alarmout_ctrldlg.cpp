@@ -212,7 +212,13 @@ void tst_AlarmOutCtrlDlg::partlyFailed()
     // The strobe's device goes away while the dialog is open.
     QCOMPARE(svc_test::SetDeviceStatus(kRecorder, 0), 0);
     oDlg.TriggerAllButton()->click();
-    QCOMPARE(oNotices.Texts(), QStringList{"Result: 0 succeeded, 2 failed."});
+    QCOMPARE(oNotices.Texts().size(), 1);
+    const QStringList lstLines = oNotices.Texts().first().split(QLatin1Char('\n'));
+    QCOMPARE(lstLines.size(), 3);
+    QCOMPARE(lstLines.first(), QStringLiteral("Result: 0 succeeded, 2 failed."));
+    // Each failed output with the service's reason.
+    for (const QString& strLine : lstLines.mid(1))
+        QVERIFY2(strLine.contains(QStringLiteral(": ")) && !strLine.endsWith(QStringLiteral(": ")), qPrintable(strLine));
     QCOMPARE(oNotices.All().first().lType, 0);
     // Reloaded: now offline.
     QVERIFY(!oDlg.TriggerAllButton()->isEnabled());

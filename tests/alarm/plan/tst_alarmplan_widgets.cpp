@@ -657,6 +657,37 @@ private slots:
         QVERIFY(pModel->FindItem(501, TREE_NODE_ALARM_TYPE));
     }
 
+    void typeTreeListsEachTypeOnce()
+    {
+        AlarmConfigSource step;
+        step.SetAlarmRules({});
+        TreeModel* pModel = step.TypeModel();
+        // Within a group no text twice (codes 3 and 9 share "Disk Abnormal").
+        QStringList lstDoubled;
+        int nTypes = 0;
+        const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            QSet<QString> setSeen;
+            for (int i = 0; i < pModel->rowCount(parent); ++i) {
+                const QModelIndex idx = pModel->index(i, 0, parent);
+                const TreeItem* pItem = TreeModel::ItemOf(idx);
+                if (pItem && pItem->GetBean().lNodeType == TREE_NODE_ALARM_TYPE) {
+                    ++nTypes;
+                    const QString strText = pItem->GetBean().strText;
+                    if (setSeen.contains(strText))
+                        lstDoubled << strText;
+                    setSeen.insert(strText);
+                }
+                walk(idx);
+            }
+        };
+        walk(QModelIndex());
+        QVERIFY(nTypes > 20);
+        QVERIFY2(lstDoubled.isEmpty(), qPrintable(lstDoubled.join(QStringLiteral("; "))));
+        TreeItem* pDevice = pModel->FindItem(ALARM_GROUP_DEVICE, TREE_NODE_NONE);
+        QVERIFY(pModel->FindItem(3, TREE_NODE_ALARM_TYPE, pDevice));
+        QVERIFY(!pModel->FindItem(9, TREE_NODE_ALARM_TYPE, pDevice));
+    }
+
     void subTypeInUseIsDeletedAfterAQuestion_data()
     {
         QTest::addColumn<bool>("used");

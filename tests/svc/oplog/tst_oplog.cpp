@@ -103,6 +103,8 @@ private slots:
     void operationsWriteTheirLines();
     void moreOperationsWriteTheirLines_data();
     void moreOperationsWriteTheirLines();
+    void groupLinesComeFromTheRightsTable_data();
+    void groupLinesComeFromTheRightsTable();
     void retentionLimit();
 
 private:
@@ -580,6 +582,43 @@ void tst_OpLog::moreOperationsWriteTheirLines()
     QCOMPARE(ofDevice.front().strLogTime, line.strLogTime);
     QCOMPARE(ofDevice.front().nLogCode, code);
     QCOMPARE(ofDevice.front().strParam2, line.strParam2);
+}
+
+void tst_OpLog::groupLinesComeFromTheRightsTable_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::newRow("add") << int(OpAddChannelGroup) << "AddOrgInfo" << 6;
+    QTest::newRow("rename") << int(OpRenameGroup) << "ModifyOrgInfo" << 7;
+    QTest::newRow("file channels") << int(OpFileIntoGroup) << "AvAddChnsByOrg" << 158;
+    QTest::newRow("unfile a channel") << int(OpUnfileFromGroup) << "AvDelChnsByOrg" << 159;
+    QTest::newRow("delete") << int(OpDeleteChannelGroup) << "BatchDeleteOrgInfo" << 8;
+}
+
+// A group operation's line is the one its row of the rights table names, as
+// for every other changing operation.
+void tst_OpLog::groupLinesComeFromTheRightsTable()
+{
+    QFETCH(int, op);
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    int rowCode = -1;
+    for (const svc_test::OperationRow& row : svc_test::OperationRows()) {
+        if (row.op == name)
+            rowCode = row.logCode;
+    }
+    QCOMPARE(rowCode, code);
+    QCOMPARE(login("admin", "123456"), 0);
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &count), 0);
+    QCOMPARE(runOp(op), 0);
+    unsigned after = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &after), 0);
+    QCOMPARE(after, count + 1);
+    std::list<CLogBean> lines;
+    QCOMPARE(m_svc->LogGetElement(0, 1, lines), 0);
+    QCOMPARE(lines.front().nLogCode, rowCode);
 }
 
 void tst_OpLog::retentionLimit()

@@ -1,6 +1,7 @@
 // Recording schedules in the service: plans of cameras, templates, the
 // copy to other cameras, and recordings that follow the schedule.
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/raw_store.h"
 
 #include "svc/recplan/plan_rules.h"
 #include "svc/recplan/recplancopy.h"
@@ -125,6 +126,7 @@ private slots:
     void copyEndsWhenServiceStops();
     void recordingsFollowSchedule();
     void scheduleRecordsFromWhenItIsSet();
+    void failedSaveKeepsPlanAndItsStart();
 
 private:
     int login(const std::string& user, const std::string& pwd)
@@ -514,6 +516,67 @@ void tst_RecPlan::scheduleRecordsFromWhenItIsSet()
         total += r.nEndTime - r.nStartTime + 1;
     }
     QCOMPARE(total, qint64(3 * 3600));
+}
+
+// The moment a camera's schedule took effect, as stored (-1 without one);
+// read with the service stopped.
+qint64 storedSince(const QString& strFile, CHN_ID chn)
+{
+    const QString strConnection = QStringLiteral("recplan_since");
+    qint64 since = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), strConnection);
+        db.setDatabaseName(strFile);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT set_time FROM rec_plan_since WHERE chn_id = ?"));
+            q.addBindValue(chn);
+            if (q.exec() && q.next())
+                since = q.value(0).toLongLong();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(strConnection);
+    return since;
+}
+
+// A save that fails after the plan was written leaves the old plan and the
+// old start time.
+void tst_RecPlan::failedSaveKeepsPlanAndItsStart()
+{
+    const QString strFile = m_dir->path() + QStringLiteral("/wallclient.db");
+    const N_TIME_T t0 = QDateTime(QDate(2026, 12, 10), QTime(12, 0)).toSecsSinceEpoch();
+    svc_test::UseManualClock(t0);
+    struct ClockBack
+    {
+        ~ClockBack() { svc_test::UseRealClock(); }
+    } oClockBack;
+    CLocalRecordPlanBean oldPlan = enabledPlan(4, "13:00:00", "16:00:00");
+    QCOMPARE(m_svc->CameraSetLocalRecordPlan(kChnB, oldPlan), 0);
+    m_svc->CleanupService();
+    QCOMPARE(storedSince(strFile, kChnB), qint64(t0));
+    // The start time cannot be written.
+    QVERIFY(RunOnStore(strFile, {QStringLiteral("CREATE TRIGGER since_fails BEFORE INSERT ON rec_plan_since"
+                                                " BEGIN SELECT RAISE(ABORT, 'disk full'); END")}));
+    QCOMPARE(m_svc->StartupService(), 0);
+    svc_test::AdvanceClock(qint64(3600) * 1000);
+    CLocalRecordPlanBean newPlan = enabledPlan(2, "08:00:00", "09:00:00");
+    QCOMPARE(m_svc->CameraSetLocalRecordPlan(kChnB, newPlan), int(SVC_ERR_DB_OPERATE));
+    CLocalRecordPlanBean stored;
+    QCOMPARE(m_svc->CameraGetLocalRecordPlan(kChnB, stored), 0);
+    QVERIFY(!(stored.oPlan != oldPlan.oPlan));
+    QCOMPARE(stored.nEnable, 1);
+    m_svc->CleanupService();
+    QCOMPARE(storedSince(strFile, kChnB), qint64(t0));
+    // Once it can be written, both change.
+    QVERIFY(RunOnStore(strFile, {QStringLiteral("DROP TRIGGER since_fails")}));
+    QCOMPARE(m_svc->StartupService(), 0);
+    QCOMPARE(m_svc->CameraSetLocalRecordPlan(kChnB, newPlan), 0);
+    QCOMPARE(m_svc->CameraGetLocalRecordPlan(kChnB, stored), 0);
+    QVERIFY(!(stored.oPlan != newPlan.oPlan));
+    m_svc->CleanupService();
+    QCOMPARE(storedSince(strFile, kChnB), qint64(t0 + 3600));
+    QCOMPARE(m_svc->StartupService(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_RecPlan)

@@ -890,6 +890,9 @@ void tst_WallConfig::siteFileDecoderKeys_data()
     QTest::newRow("wall limits not an object") << "wallCap" << QJsonValue(4) << false;
     QTest::newRow("format outside the table")
         << "wallCap" << QJsonValue(QJsonObject{{QStringLiteral("formats"), QJsonArray{20, 29}}}) << false;
+    QTest::newRow("no splicing") << "wallCap" << QJsonValue(QJsonObject{{QStringLiteral("splice"), 0}}) << true;
+    QTest::newRow("splicing neither 0 nor 1")
+        << "wallCap" << QJsonValue(QJsonObject{{QStringLiteral("splice"), 2}}) << false;
 }
 
 void tst_WallConfig::siteFileDecoderKeys()
@@ -919,8 +922,19 @@ void tst_WallConfig::siteFileDecoderKeys()
     if (starts && key == QLatin1String("wallCap")) {
         CRXCCapability cap;
         QCOMPARE(m_svc->GhDevGetCap(301, cap), 0);
-        QCOMPARE(cap.nMaxRows, 4);
-        QCOMPARE(cap.nMaxColumns, 8);
+        const QJsonObject oCap = value.toObject();
+        if (oCap.contains(QStringLiteral("maxRows"))) {
+            QCOMPARE(cap.nMaxRows, 4);
+            QCOMPARE(cap.nMaxColumns, 8);
+        }
+        if (oCap.contains(QStringLiteral("splice"))) {
+            // The decoder's own record and its decoder wall, the Main Wall.
+            QCOMPARE(cap.IsSplice(), oCap.value(QStringLiteral("splice")).toInt());
+            CVideoWallInfo wall;
+            wall.lWallId = 1;
+            QCOMPARE(m_svc->VideoWallGetCap(wall, cap), 0);
+            QCOMPARE(cap.IsSplice(), oCap.value(QStringLiteral("splice")).toInt());
+        }
     }
 }
 

@@ -159,12 +159,17 @@ void tst_WallService::capability_data()
     QTest::addColumn<int>("perScreen");
     QTest::addColumn<int>("maxWnd");
     QTest::addColumn<QSize>("minWnd");
+    QTest::addColumn<int>("splice");
 
-    QTest::newRow("no particular wall") << qint64(0) << 0 << 0 << int(WALL_OPEN_NONE) << 0 << 0 << QSize(0, 0);
-    QTest::newRow("decoder wall: per screen") << kMainWall << 0 << 0 << int(WALL_OPEN_PER_SCREEN) << 1 << 4 << QSize(0, 0);
-    QTest::newRow("RXC wall: anywhere") << kLargeWall << 1 << 1 << int(WALL_OPEN_ANYWHERE) << 4 << 64 << QSize(160, 90);
+    QTest::newRow("no particular wall") << qint64(0) << 0 << 0 << int(WALL_OPEN_NONE) << 0 << 0 << QSize(0, 0) << 0;
+    // Decoder 1's site capability joins screens ("wallCap" "splice").
+    QTest::newRow("decoder wall: per screen, splicing")
+        << kMainWall << 0 << 0 << int(WALL_OPEN_PER_SCREEN) << 1 << 4 << QSize(0, 0) << 1;
+    QTest::newRow("RXC wall: anywhere")
+        << kLargeWall << 1 << 1 << int(WALL_OPEN_ANYWHERE) << 4 << 64 << QSize(160, 90) << 1;
+    // The operator wall of the same decoder is no decoder wall: no splicing.
     QTest::newRow("operator wall: whole screens")
-        << kOperatorWall << 0 << 0 << int(WALL_OPEN_WHOLE_SCREENS) << 1 << 2 << QSize(0, 0);
+        << kOperatorWall << 0 << 0 << int(WALL_OPEN_WHOLE_SCREENS) << 1 << 2 << QSize(0, 0) << 0;
 }
 
 void tst_WallService::capability()
@@ -176,13 +181,14 @@ void tst_WallService::capability()
     QFETCH(int, perScreen);
     QFETCH(int, maxWnd);
     QFETCH(QSize, minWnd);
+    QFETCH(int, splice);
 
     CVideoWallInfo wall;
     wall.lWallId = wallId;
     CRXCCapability cap;
     QCOMPARE(m_svc->VideoWallGetCap(wall, cap), 0);
     QCOMPARE(cap.IsRoaming(), roaming);
-    QCOMPARE(cap.IsSplice(), roaming);
+    QCOMPARE(cap.IsSplice(), splice);
     QCOMPARE(cap.bOverlap, overlap);
     QCOMPARE(cap.nOpenMode, openMode);
     QCOMPARE(cap.nWndPerScreen, perScreen);

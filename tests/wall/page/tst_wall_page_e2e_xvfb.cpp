@@ -23,6 +23,8 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 #include "wall/config/wall_configdlg.h"
+#include "wall/config/wall_splitdlg.h"
+#include "wall/config/wall_wnd.h"
 #include "wall/page/sidebar.h"
 #include "wall/page/sidebar_item.h"
 #include "wall/page/wall_addwallbtn.h"
@@ -100,6 +102,7 @@ private slots:
     void adminDeletesWallWithSelectedPane();
     void adminAddsAndEditsWall();
     void operatorWithinRights();
+    void adminSplicesMainWall();
 
 private:
     Frame* LoginAs(const QString& strUser, const QString& strPassword);
@@ -363,6 +366,36 @@ void tst_WallPageE2e::operatorWithinRights()
         QEXPECT_FAIL("", "the demo operator still holds right 12", Continue);
     QVERIFY(!EntryVisible(pPage, SIDEBAR_BTN_SCENE_PLAN));
     Shot(QStringLiteral("p7_9_operator.png"));
+}
+
+// Decoder 1 joins screens: "Splice Screens" on the Main Wall joins its first
+// two screens into one window.
+void tst_WallPageE2e::adminSplicesMainWall()
+{
+    Frame* pFrame = LoginAs(QStringLiteral("admin"), QStringLiteral("123456"));
+    QVERIFY(pFrame);
+    WallOperateForm* pPage = OpenFromHome(pFrame);
+    QVERIFY(pPage);
+    SelectWall(pPage, kMainWall);
+    QPushButton* pSplice = pPage->findChild<WallCtrlPanel*>(QStringLiteral("oCtrlPanel"))->GetSplitJointBtn();
+    QTRY_VERIFY(pSplice->isVisible());
+    ModalAnswer oAnswer("WallSplitDlg", [](QDialog* pDlg) {
+        WallWnd* pGrid = pDlg->findChild<WallWnd*>(QStringLiteral("oWallWnd"));
+        if (pGrid && pGrid->SpliceCells(0, 0, 2, 1))
+            pDlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        else
+            pDlg->reject();
+    });
+    pSplice->click();
+    QCOMPARE(oAnswer.Shown(), 1);
+    std::list<CVideoWallSceneWndBean> lstWnd;
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWndList(kMainWall, lstWnd), 0);
+    bool bJoined = false;
+    for (const CVideoWallSceneWndBean& w : lstWnd)
+        bJoined = bJoined || (w.m_rcWnd.topLeft() == QPointF(0, 0) && w.m_rcWnd.width() >= 2 * 10080 - 1
+                              && w.m_rcWnd.height() <= 10081);
+    QVERIFY(bJoined);
+    Shot(QStringLiteral("p7_10_spliced.png"));
 }
 
 QTEST_MAIN(tst_WallPageE2e)
