@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages wallclient needs to build, run and test.
 # Does nothing when everything is present already.
+# Conventions and the other scripts: docs/DEVELOPING.md.
 set -euo pipefail
 
 PACKAGES=(
