@@ -41,32 +41,9 @@ for f in "$p"/lib/wallclient/*.so; do
 done
 [ -e "$p/lib/wallclient/libsvc.so" ] || { say "no libsvc.so in the prefix"; fail=1; }
 
-# Starts the installed program on $d, waits for a line of its log, ends it.
+. "$(dirname "$0")/run_until_logged.sh"
 run() {
-  want="$1"
-  XDG_CONFIG_HOME="$c" DBUS_SESSION_BUS_ADDRESS= "$exe" --data-dir "$d" &
-  pid=$!
-  i=0
-  while ! grep -qs "$want" "$d"/log/*.log; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      say "the program ended on its own with $? before '$want'"
-      return 1
-    fi
-    i=$((i + 1))
-    if [ "$i" -gt 600 ]; then
-      say "no '$want' after 60 s"
-      kill -KILL "$pid"
-      return 1
-    fi
-    sleep 0.1
-  done
-  sleep 0.5
-  kill -TERM "$pid"
-  wait "$pid"
-  rc=$?
-  [ "$rc" -eq 0 ] || { say "exit code $rc after '$want'"; return 1; }
-  return 0
+  run_until_logged install_test "$d" "$1" env XDG_CONFIG_HOME="$c" DBUS_SESSION_BUS_ADDRESS= "$exe" --data-dir "$d"
 }
 
 # A fresh data folder: the service seeds it from the installed demo site.
