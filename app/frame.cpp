@@ -21,6 +21,7 @@
 #include "framework/celebrate.h"
 #include "framework/csubject.h"
 #include "framework/mymessagbox.h"
+#include "framework/project_dir.h"
 #include "framework/pageform.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -618,6 +619,7 @@ void Frame::ShowNow()
     show();
     raise();
     activateWindow();
+    FRAME_LOG(2, QStringLiteral("Main window shown"));
 }
 
 void Frame::RestorePages()
@@ -850,7 +852,7 @@ QString Frame::ProjectDir()
 {
     if (!g_strProjectDir.isEmpty())
         return g_strProjectDir;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/project/");
+    return CentralProjectDir();
 }
 
 bool Frame::IsProjectMissing() const

@@ -5,6 +5,7 @@
 #include "networkimport_dlg.h"
 
 #include "framework/mymessagbox.h"
+#include "framework/project_dir.h"
 #include "svc/servicemanager.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/importform.h"
@@ -65,7 +66,7 @@ QString CentralControlForm::ProjectDir() const
 {
     if (m_fnProjectDir)
         return m_fnProjectDir();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/project/");
+    return CentralProjectDir();
 }
 
 bool CentralControlForm::IsProjectShown() const

@@ -1,5 +1,6 @@
 #include "onlineload.h"
 
+#include "framework/project_dir.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ COnlineLoad::COnlineLoad(QObject* parent)
     : QObject(nullptr)
 {
     Q_UNUSED(parent)
-    m_strDownloadDir = QCoreApplication::applicationDirPath() + QStringLiteral("/project/download/");
+    m_strDownloadDir = CentralProjectDir() + QStringLiteral("download/");
     m_pOwnerThread = QThread::currentThread();
     m_pThread = new QThread;
     m_pThread->setObjectName(QStringLiteral("COnlineLoad"));

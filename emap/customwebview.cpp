@@ -144,7 +144,7 @@ QString CustomWebView::PagePath() const
         return m_strPagePath;
     if (!defaultPagePath().isEmpty())
         return defaultPagePath();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/html/gis/GISMap.htm");
+    return CCommonUtil::GetModulePath() + QStringLiteral("html/gis/GISMap.htm");
 }
 
 void CustomWebView::LoadPage()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds wallclient into ./build (or $BUILD_DIR).
 # Arguments name the targets to build (default: everything, tests included).
+# Conventions and the other scripts: docs/DEVELOPING.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}

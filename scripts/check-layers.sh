@@ -3,6 +3,7 @@
 #   svc, platform -> framework -> trees, widgets -> video -> feature folders -> app
 # A dependency that would point upward is a signal, a callback or an
 # interface owned by the lower folder.
+# The layers and the allowed include directions: docs/DEVELOPING.md.
 # Usage: scripts/check-layers.sh [source root]   (exit 1 on an upward include)
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -61,7 +62,7 @@ for folder in svc platform framework trees widgets video; do
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$folder" --include='*.h' --include='*.cpp' || true)
 done
 if [ $bad -ne 0 ]; then
-  echo "check-layers: includes that point upward (see CONVENTIONS.md, layers)" >&2
+  echo "check-layers: includes that point upward (see docs/DEVELOPING.md, Layers and include directions)" >&2
   exit 1
 fi
 echo "check-layers: no upward include in svc, platform, framework, trees, widgets, video"

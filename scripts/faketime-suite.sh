@@ -17,6 +17,7 @@
 #        FAKE_DATE (YYYY-MM-DD, default today), LOG_DIR (default
 #        $BUILD_DIR/faketime-logs), FAKE_ONLY (extended regex: only the
 #        instants whose label matches, e.g. "23:59|Berlin")
+# Conventions and the other scripts: docs/DEVELOPING.md.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts wallclient on the demo installation.
+# Conventions and the other scripts: docs/DEVELOPING.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-deps.sh

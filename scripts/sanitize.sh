@@ -4,6 +4,7 @@
 # on; scripts/lsan.supp silences only leaks inside system, X, fontconfig and Qt
 # libraries. Exits non-zero on any build failure, finding or failed test.
 # Arguments go to ctest (e.g. -R tst_video). JOBS sets the parallelism.
+# Conventions and the other scripts: docs/DEVELOPING.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD

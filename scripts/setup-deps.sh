@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages wallclient needs to build, run and test.
 # Does nothing when everything is present already.
+# Conventions and the other scripts: docs/DEVELOPING.md.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,6 +15,7 @@ PACKAGES=(
   libsodium-dev libsecret-1-dev libquazip1-qt5-dev libxss-dev libx11-dev libsqlite3-dev
   libssl-dev libjpeg62-turbo-dev libxtst-dev qttranslations5-l10n
   libopencv-objdetect-dev libopencv-imgproc-dev opencv-data
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

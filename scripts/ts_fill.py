@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Keeps the translation files (resources/lang/*.ts) in step with the sources.
+The translation conventions: docs/DEVELOPING.md, Translations.
 
   ts_fill.py refresh [TS...]          run lupdate over the sources into the .ts files
   ts_fill.py extract TS OUTDIR [-n N] write the unfinished source texts, N per file

@@ -98,9 +98,19 @@ QString CCommonUtil::GetModulePath()
     const QString path = CSvcConfig::Instance().ModuleOverride();
     if (!path.isEmpty())
         return absoluteFolder(path);
-    if (QCoreApplication::instance())
-        return withSlash(QCoreApplication::applicationDirPath());
-    return withSlash(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath());
+    const QString exeDir = QCoreApplication::instance()
+                               ? withSlash(QCoreApplication::applicationDirPath())
+                               : withSlash(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath());
+#ifdef WC_DATA_FROM_BIN
+    // An installed program keeps its files in the data folder of its prefix
+    // (share/wallclient beside bin/); the build tree keeps them beside it.
+    if (!QFileInfo(exeDir + QStringLiteral("res")).isDir()) {
+        const QString installed = absoluteFolder(exeDir + QStringLiteral(WC_DATA_FROM_BIN));
+        if (QFileInfo(installed + QStringLiteral("res")).isDir())
+            return installed;
+    }
+#endif
+    return exeDir;
 }
 
 QString CCommonUtil::GetSiteFilePath()

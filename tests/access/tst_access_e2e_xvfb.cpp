@@ -250,8 +250,7 @@ private slots:
         QCOMPARE(pTab->Table()->rowCount(), 20);
         QVERIFY(pTab->Table()->cellWidget(0, 8)->findChild<PictureEnlarge*>());
         QVERIFY(pTab->Table()->cellWidget(0, 9)->findChild<PictureEnlarge*>());
-        QTest::qWait(200);
-        Shot(QStringLiteral("access_records.png"));
+        Shot(QStringLiteral("access_records.png"), 200);
         // The more conditions fold away and come back.
         const int nTableTop = pTab->Table()->mapTo(pTab, QPoint(0, 0)).y();
         QTest::mouseClick(pTab->ShrinkButton(), Qt::LeftButton);
@@ -343,8 +342,7 @@ private slots:
         QVERIFY(pTab->Records().size() > 0);
         for (const CAttendanceRecord& r : pTab->Records())
             QVERIFY(QStringList({"R&D", "Software", "Hardware"}).contains(r.strDepartment));
-        QTest::qWait(200);
-        Shot(QStringLiteral("access_attendance.png"));
+        Shot(QStringLiteral("access_attendance.png"), 200);
 
         // The detail icon of the first row: that person's passages of the day.
         const CAttendanceRecord first = pTab->Records().first();
@@ -400,8 +398,7 @@ private slots:
         }
         QTRY_COMPARE(pTab->Table()->rowCount(), before + 2);
         QCOMPARE(pTab->Table()->item(before, 2)->text(), QStringLiteral("123"));
-        QTest::qWait(200);
-        Shot(QStringLiteral("visitor_blacklist.png"));
+        Shot(QStringLiteral("visitor_blacklist.png"), 200);
         pTab->OnFilterSlot(QStringLiteral("4711"));
         QVERIFY(pTab->Table()->isRowHidden(before));
         QVERIFY(!pTab->Table()->isRowHidden(before + 1));
@@ -437,8 +434,7 @@ private slots:
         pTab->OnBtnSearch();
         const int before = pTab->Table()->rowCount();
         QCOMPARE(before, 5);
-        QTest::qWait(200);
-        Shot(QStringLiteral("visitor_list.png"));
+        Shot(QStringLiteral("visitor_list.png"), 200);
 
         // 3. Sign In, two steps.
         bool bSignedIn = false;
@@ -452,8 +448,7 @@ private slots:
             pBasic->IntervieweeBox()->setEditText(QStringLiteral("Liam"));
             pBasic->SearchButton()->click();
             emit pBasic->Pictures()->AddTile()->pressAddPic();
-            QTest::qWait(200);
-            Shot(pDlg, QStringLiteral("visitor_signin_step1.png"));
+            Shot(pDlg, QStringLiteral("visitor_signin_step1.png"), 200);
             pDlg->NextButton()->click();
             AccessCtrlVisitorPermissionInfo* pPerm = pDlg->PermissionInfo();
             pPerm->BeginEdit()->setDateTime(now.addSecs(-3 * 3600));
@@ -466,8 +461,7 @@ private slots:
                     ids << p->Record().varId.toLongLong();
             }
             pPerm->Model()->SetCheckedIds(ids, AccessCtrlVisitorPermissionInfo::kGroupNode);
-            QTest::qWait(200);
-            Shot(pDlg, QStringLiteral("visitor_signin_step2.png"));
+            Shot(pDlg, QStringLiteral("visitor_signin_step2.png"), 200);
             bSignedIn = pBasic->Pictures()->PictureCount() == 2 && pBasic->DepartmentEdit()->text() != QString()
                         && ids.size() == 2;
             pDlg->OkButton()->click();
@@ -510,8 +504,7 @@ private slots:
                 }
             }
             later = stateTexts(p);
-            QTest::qWait(200);
-            Shot(p, QStringLiteral("visitor_status.png"));
+            Shot(p, QStringLiteral("visitor_status.png"), 200);
             p->OkButton()->click();
         });
         pTab->StatusButton(row)->click();
@@ -528,8 +521,7 @@ private slots:
         onModal<AccessCtrlVisitorPermissionDisplay>([&](AccessCtrlVisitorPermissionDisplay* p) {
             bReadOnly = !p->PermissionInfo()->TopFrame()->isEnabled()
                         && p->PermissionInfo()->NameEdit()->text() == QLatin1String("Hanna Weber");
-            QTest::qWait(200);
-            Shot(p, QStringLiteral("visitor_permissions.png"));
+            Shot(p, QStringLiteral("visitor_permissions.png"), 200);
             p->OkButton()->click();
         });
         const QPoint cell = pTab->Table()->visualItemRect(pTab->Table()->item(row, 2)).center();
@@ -574,8 +566,7 @@ private slots:
         bool bShown = false;
         onModal<AccessctrlVisitorBasicInfoDisplay>([&](AccessctrlVisitorBasicInfoDisplay* p) {
             bShown = p->BasicInfo()->NameEdit()->text() == QLatin1String("Hanna Weber") && p->CancelButton()->isDefault();
-            QTest::qWait(200);
-            Shot(p, QStringLiteral("visitor_signout.png"));
+            Shot(p, QStringLiteral("visitor_signout.png"), 200);
             p->OkButton()->click();
         });
         pTab->SignoutButton()->click();

@@ -126,8 +126,7 @@ private slots:
             QTRY_COMPARE(setOf(pDlg->RightPanel()->ShownDoorIds()), moved);
             rightShown = pDlg->RightPanel()->ShownDoorIds();
             leftAfter = pDlg->LeftPanel()->ShownDoorIds().size();
-            QTest::qWait(200);
-            Shot(pDlg, QStringLiteral("permgroup_editor_add.png"));
+            Shot(pDlg, QStringLiteral("permgroup_editor_add.png"), 200);
             pDlg->OkButton()->click();
             accepted = pDlg->result() == QDialog::Accepted;
         });
@@ -143,8 +142,7 @@ private slots:
         QCOMPARE(CServiceManager::GetInstance()->AcsGetPermissionGroupInfo(pTab->RowGroupId(row), stored), 0);
         QCOMPARE(setOf(stored.lstChnId), moved);
         m_frontDoors = moved;
-        QTest::qWait(200);
-        Shot(QStringLiteral("permgroup_tab.png"));
+        Shot(QStringLiteral("permgroup_tab.png"), 200);
     }
 
     void editCopiesAndChangesTemplate()
@@ -190,8 +188,7 @@ private slots:
             QTRY_COMPARE(setOf(pDlg->RightPanel()->ShownDoorIds()), setOf(other.lstChnId));
             copied = setOf(pDlg->RightPanel()->ShownDoorIds());
             pDlg->TemplateBox()->setCurrentIndex(pDlg->TemplateBox()->findText(QStringLiteral("All Day")));
-            QTest::qWait(200);
-            Shot(pDlg, QStringLiteral("permgroup_editor_copy.png"));
+            Shot(pDlg, QStringLiteral("permgroup_editor_copy.png"), 200);
             pDlg->OkButton()->click();
             accepted = pDlg->result() == QDialog::Accepted;
         });

@@ -136,8 +136,8 @@ void tst_AlarmE2e::firedAlarmShowsEverywhere()
     QTRY_VERIFY(!FakeSoundPlayer::s_lstPlayed.isEmpty());
 
     Shot(pFrame, QStringLiteral("alarm_page_latest.png"));
-    QTest::qWait(1500);  // let the played picture arrive before the grab
-    Shot(pView, QStringLiteral("alarm_popup.png"));
+    // let the played picture arrive before the grab
+    Shot(pView, QStringLiteral("alarm_popup.png"), 1500);
 
     // Minimised, it folds to its title bar over the page; a click opens it.
     const QRect rcWhole = pView->geometry();
@@ -146,8 +146,7 @@ void tst_AlarmE2e::firedAlarmShowsEverywhere()
     QTest::mouseClick(pMin, Qt::LeftButton);
     QVERIFY(pView->IsCollapsed());
     QTRY_COMPARE(pView->height(), pView->Title()->height() + 2);
-    QTest::qWait(300);
-    Shot(pView, QStringLiteral("alarm_popup_minimised_bar.png"));
+    Shot(pView, QStringLiteral("alarm_popup_minimised_bar.png"), 300);
     Shot(pFrame, QStringLiteral("alarm_popup_minimised.png"));
     QTest::mouseClick(pView->Title(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 12));
     QTRY_VERIFY(!pView->IsCollapsed());

@@ -166,8 +166,7 @@ void tst_AlarmCfgE2e::alarmFollowsTheLinkage()
     CChannelBean siren;
     QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(kSiren, siren), 0);
     QCOMPARE(siren.nAlarmOutState, 0);
-    QTest::qWait(500);
-    Shot(pView, QStringLiteral("alarmcfg_popup.png"));
+    Shot(pView, QStringLiteral("alarmcfg_popup.png"), 500);
     pView->hide();
 }
 

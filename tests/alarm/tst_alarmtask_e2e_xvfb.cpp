@@ -220,8 +220,7 @@ void tst_AlarmTaskE2e::taskAddedThroughTheEditor()
         pDlg->findChild<QComboBox*>(QStringLiteral("cbxFoSizChoice"))->setCurrentIndex(1);
         pDlg->findChild<CustomEdit*>(QStringLiteral("EditFontsize"))->setText(QStringLiteral("96"));
         pDlg->findChild<QComboBox*>(QStringLiteral("cbxFontPosition"))->setCurrentIndex(0);
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("walltask_editor.png"));
+        Shot(pDlg, QStringLiteral("walltask_editor.png"), 300);
         pDlg->on_btnOK_clicked();
         bDone = pDlg->result() == QDialog::Accepted;
         if (!bDone)
@@ -233,8 +232,7 @@ void tst_AlarmTaskE2e::taskAddedThroughTheEditor()
     const QModelIndex oName = pList->Model()->index(2, 1);
     QCOMPARE(oName.data().toString(), QStringLiteral("Gate alarm"));
     QCOMPARE(pList->Model()->index(2, 2).data().toString(), QStringLiteral("Main Wall"));
-    QTest::qWait(200);
-    Shot(QStringLiteral("walltask_list.png"));
+    Shot(QStringLiteral("walltask_list.png"), 200);
 }
 
 void tst_AlarmTaskE2e::editReopensTheTask()
@@ -312,8 +310,7 @@ void tst_AlarmTaskE2e::alarmPutsTheTaskOnTheWall()
     QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWndList(kMainWall, lstAfter), 0);
     QCOMPARE(lstAfter.size(), lstBefore.size());
     QTRY_VERIFY(banners().isEmpty());
-    QTest::qWait(1000);
-    Shot(QStringLiteral("walltask_wall_after_alarm.png"));
+    Shot(QStringLiteral("walltask_wall_after_alarm.png"), 1000);
     svc_test::SetClock(nullptr);
 }
 
@@ -358,9 +355,22 @@ void tst_AlarmTaskE2e::taskStoredFromFreshFolder()
     else
         QVERIFY(DropCamera(pScene, ptFirst, kLobby));
     QTRY_VERIFY(!pScene->GetScreenList().isEmpty());
+    // Window 1 over the first screen, with the camera.
+    auto lobbyOverFirstScreen = [](const CVideoWallScene& oScene) {
+        for (const CVideoWallSceneWndBean& w : oScene.m_lstWnd) {
+            if (w.m_rcWnd.topLeft() != QPointF(0, 0))
+                continue;
+            for (const auto& s : w.m_mapSubWnd) {
+                if (s.second.lChnId == kLobby)
+                    return true;
+            }
+        }
+        return false;
+    };
+    // The dropped camera reaches the composed window before "OK".
+    QTRY_VERIFY(lobbyOverFirstScreen(dlg.ComposedTask()));
     dlg.findChild<CustomEdit*>(QStringLiteral("oNameEdit"))->setText(strName);
-    QTest::qWait(300);
-    Shot(&dlg, QStringLiteral("walltask_fresh_before_ok_%1.png").arg(bAlarmOnWall ? 2 : 1));
+    Shot(&dlg, QStringLiteral("walltask_fresh_before_ok_%1.png").arg(bAlarmOnWall ? 2 : 1), 300);
     dlg.on_btnOK_clicked();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     dlg.hide();
@@ -373,20 +383,11 @@ void tst_AlarmTaskE2e::taskStoredFromFreshFolder()
         QCOMPARE(oAgain.LoadResult(), 0);
         oAgain.show();
         QVERIFY(QTest::qWaitForWindowExposed(&oAgain));
-        QTest::qWait(300);
-        Shot(&oAgain, QStringLiteral("walltask_fresh_after_ok_%1.png").arg(bAlarmOnWall ? 2 : 1));
+        Shot(&oAgain, QStringLiteral("walltask_fresh_after_ok_%1.png").arg(bAlarmOnWall ? 2 : 1), 300);
         QCOMPARE(int(oAgain.ComposedTask().m_lstWnd.size()), int(oTask.m_lstWnd.size()));
     }
     QCOMPARE(oTask.m_lWallId, qint64(kMainWall));
-    // Window 1 over the first screen, with the camera.
-    bool bFound = false;
-    for (const CVideoWallSceneWndBean& w : oTask.m_lstWnd) {
-        if (w.m_rcWnd.topLeft() != QPointF(0, 0))
-            continue;
-        for (const auto& s : w.m_mapSubWnd)
-            bFound = bFound || s.second.lChnId == kLobby;
-    }
-    QVERIFY(bFound);
+    QVERIFY(lobbyOverFirstScreen(oTask));
     if (bAlarmOnWall) {
         now += 60;
         QCOMPARE(svc_test::StepAlarmTasks(), 0);

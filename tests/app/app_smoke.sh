@@ -10,32 +10,13 @@ d=$(mktemp -d) || exit 1
 c=$(mktemp -d) || exit 1
 trap 'rm -rf "$d" "$c"' EXIT
 
-XDG_CONFIG_HOME="$c" DBUS_SESSION_BUS_ADDRESS= "$exe" --data-dir "$d" &
-pid=$!
+. "$(dirname "$0")/run_until_logged.sh"
+fail=0
 # Up once the service has started (its log line), at most 30 s; then a
 # moment for the login dialog. A request that comes earlier ends the
 # program just as cleanly.
-i=0
-while ! grep -qs "Service started" "$d"/log/svc_*.log; do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    echo "app_smoke: the program ended on its own with $?"
-    exit 1
-  fi
-  i=$((i + 1))
-  if [ "$i" -gt 300 ]; then
-    echo "app_smoke: service not started after 30 s"
-    kill -KILL "$pid"
-    exit 1
-  fi
-  sleep 0.1
-done
-sleep 0.5
-kill -TERM "$pid"
-wait "$pid"
-rc=$?
-fail=0
-[ "$rc" -eq 0 ] || { echo "app_smoke: exit code $rc"; fail=1; }
+run_until_logged app_smoke "$d" "Service started" \
+  env XDG_CONFIG_HOME="$c" DBUS_SESSION_BUS_ADDRESS= "$exe" --data-dir "$d" || fail=1
 [ -d "$d/dump" ] || { echo "app_smoke: no dump folder"; fail=1; }
 [ -d "$d/log" ] || { echo "app_smoke: no log folder"; fail=1; }
 [ -e "$d/secret.key" ] && { echo "app_smoke: the key lies in the data folder"; fail=1; }

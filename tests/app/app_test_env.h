@@ -211,14 +211,20 @@ protected:
         CServiceManager::GetInstance()->CleanupService();
     }
 
-    // With WC_SHOT_DIR set, saves a grab of the window (of the main window
-    // without one) as strName there.
-    void Shot(QWidget* pWnd, const QString& strName)
+    // With WC_SHOT_DIR set, lets the window settle for nSettleMs (pictures
+    // that arrive, animations) and saves a grab of it (of the main window
+    // without one) as strName there. Without WC_SHOT_DIR it does nothing and
+    // takes no time: a test that needs the events processed waits for its
+    // condition itself.
+    void Shot(QWidget* pWnd, const QString& strName, int nSettleMs = 0)
     {
-        if (!m_strShots.isEmpty())
-            QVERIFY(SaveWindowShot(pWnd, m_strShots, strName));
+        if (m_strShots.isEmpty())
+            return;
+        if (nSettleMs > 0)
+            QTest::qWait(nSettleMs);
+        QVERIFY(SaveWindowShot(pWnd, m_strShots, strName));
     }
-    void Shot(const QString& strName) { Shot(m_pDlg->GetFrame(), strName); }
+    void Shot(const QString& strName, int nSettleMs = 0) { Shot(m_pDlg->GetFrame(), strName, nSettleMs); }
 
     QTemporaryDir m_oDir;
     LoginDlg* m_pDlg = nullptr;

@@ -188,8 +188,7 @@ void tst_AllSettingsE2e::ShowPage(SysConfigDlg& dlg, const QString& strEntry, co
     QVERIFY(pItem);
     dlg.Tree()->setCurrentItem(pItem);
     emit dlg.Tree()->itemClicked(pItem, 0);
-    QTest::qWait(50);
-    Shot(&dlg, strShot);
+    Shot(&dlg, strShot, 50);
 }
 
 void tst_AllSettingsE2e::menuEntry()

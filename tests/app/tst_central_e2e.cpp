@@ -120,8 +120,7 @@ void tst_CentralE2e::localImportShowsTheProject()
     QVERIFY(!pPage->IsWaitShown());
     QVERIFY(QFileInfo::exists(m_oProject.filePath(QStringLiteral("project.zip"))));
     QVERIFY(QFileInfo::exists(m_oProject.filePath(QStringLiteral("build/index.html"))));
-    QTest::qWait(500);
-    Shot(QStringLiteral("central_3_project.png"));
+    Shot(QStringLiteral("central_3_project.png"), 500);
 }
 
 void tst_CentralE2e::followedLinkEnablesBack()
@@ -151,8 +150,7 @@ void tst_CentralE2e::followedLinkEnablesBack()
     QMenu* pMenu = pView->BuildMenu();
     QVERIFY(pMenu->findChild<QAction*>(QStringLiteral("actBack"))->isEnabled());
     pMenu->popup(pView->mapToGlobal(QPoint(200, 200)));
-    QTest::qWait(300);
-    Shot(QStringLiteral("central_4_link_back.png"));
+    Shot(QStringLiteral("central_4_link_back.png"), 300);
     pMenu->close();
 }
 
@@ -301,8 +299,7 @@ void tst_CentralE2e::onlineImportShowsTheProject()
     QVERIFY(QFileInfo::exists(m_oProject.filePath(QStringLiteral("build/index.html"))));
     // The download stays in the download folder after the copy.
     QCOMPARE(QDir(m_oProject.filePath(QStringLiteral("download"))).entryList(QDir::Files).size(), 1);
-    QTest::qWait(500);
-    Shot(QStringLiteral("central_6_online_project.png"));
+    Shot(QStringLiteral("central_6_online_project.png"), 500);
 }
 
 void tst_CentralE2e::wrongCodeLeavesNoFile()

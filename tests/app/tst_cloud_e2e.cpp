@@ -121,8 +121,7 @@ private slots:
             pLogin->NameEdit()->setText(QStringLiteral("demo@cloud.example"));
             pLogin->PasswordEdit()->setText(QStringLiteral("Cloud@123"));
             pLogin->RememberCheck()->setChecked(true);
-            QTest::qWait(100);
-            Shot(pDlg, QStringLiteral("cloud_login.png"));
+            Shot(pDlg, QStringLiteral("cloud_login.png"), 100);
             pLogin->LoginButton()->click();
         });
         m_pPage->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
@@ -137,8 +136,7 @@ private slots:
         QVERIFY(!strStored.isEmpty());
         QVERIFY(!strStored.contains(QStringLiteral("Cloud@123")));
         QCOMPARE(oSet.value(QStringLiteral("DevCloudUser/RememberPassword")).toBool(), true);
-        QTest::qWait(200);
-        Shot(QStringLiteral("cloud_page.png"));
+        Shot(QStringLiteral("cloud_page.png"), 200);
     }
 
     void detailsWindow()
@@ -244,8 +242,7 @@ private slots:
                 pOwn->Button(QStringLiteral("oRecordBtn"))->click();
                 QCOMPARE(oRecords.Shown(), 1);
             }
-            QTest::qWait(600);
-            Shot(pDlg, QStringLiteral("cloud_details.png"));
+            Shot(pDlg, QStringLiteral("cloud_details.png"), 600);
             pDlg->reject();
         });
         m_pPage->findChild<QPushButton*>(QStringLiteral("CommandLinkBtn"), Qt::FindChildrenRecursively);
@@ -276,8 +273,7 @@ private slots:
         QTRY_VERIFY(pEdit->hasFocus());
         QTest::keyClicks(pEdit, QStringLiteral("dock"));
         QTRY_COMPARE(visibleRows(pMine), 1);
-        QTest::qWait(100);
-        Shot(QStringLiteral("cloud_page_filtered.png"));
+        Shot(QStringLiteral("cloud_page_filtered.png"), 100);
         pEdit->clear();
         QTRY_COMPARE(visibleRows(pMine), 4);
     }
@@ -315,8 +311,7 @@ private slots:
         oPage.show();
         QTRY_VERIFY(oPage.IsRegistered());
         QCOMPARE(oPage.AccountLabel()->text(), QStringLiteral("demo@cloud.example"));
-        QTest::qWait(200);
-        Shot(&oPage, QStringLiteral("cloud_autologin.png"));
+        Shot(&oPage, QStringLiteral("cloud_autologin.png"), 200);
     }
 
 private:

@@ -46,8 +46,7 @@ private slots:
         QCOMPARE(pSvc->DevSyncTime(7700000001), int(SVC_ERR_NO_PERMISSION));
         std::string strUser;
         QVERIFY(pSvc->MyCloudGetLoginUser(strUser) != 0);
-        QTest::qWait(200);
-        Shot(QStringLiteral("cloud_operator.png"));
+        Shot(QStringLiteral("cloud_operator.png"), 200);
     }
 };
 

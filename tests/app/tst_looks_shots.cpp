@@ -138,14 +138,13 @@ void tst_LooksShots::playbackPage()
     emit pPane->finished_search(MakeChnId(1, 101), 0, QDate(2026, 3, 10), SrcRecordMap());
     pPane->ResetPanel();
     QCOMPARE(pPane->GetMessageLabel()->text(), QStringLiteral("No Video"));
-    QTest::qWait(300);
-    Shot(pFrame, QStringLiteral("looks_playback_page.png"));
+    Shot(pFrame, QStringLiteral("looks_playback_page.png"), 300);
 
     // The channel, favourites and view buttons show their pictures.
     for (const char* pszName : {"btnChannel", "btnCollect", "btnView"}) {
         auto* pButton = pPage->findChild<QPushButton*>(QLatin1String(pszName));
         QVERIFY2(pButton && pButton->isVisible(), pszName);
-        QVERIFY2(ShowsPicture(pButton), pszName);
+        QTRY_VERIFY2(ShowsPicture(pButton), pszName);
     }
     // An empty pane is dark like the theme, its message light on it.
     VideoPlay* pEmpty = pPage->Pane(3);
@@ -177,13 +176,12 @@ void tst_LooksShots::wallGroupButtons()
     if (auto* pStacked = qobject_cast<QStackedWidget*>(pStack))
         pStacked->setCurrentWidget(pChnPanel);
     pChnPanel->ShowGroupManage();
-    QTest::qWait(200);
-    Shot(pFrame, QStringLiteral("looks_kvm_page.png"));
+    Shot(pFrame, QStringLiteral("looks_kvm_page.png"), 200);
     const QList<QPushButton*> lstGroup = oPage.findChildren<QPushButton*>(QStringLiteral("btnGroupManage"));
     QCOMPARE(lstGroup.size(), 2);
     for (QPushButton* pButton : lstGroup) {
         QVERIFY(pButton->isVisible());
-        QVERIFY(ShowsPicture(pButton));
+        QTRY_VERIFY(ShowsPicture(pButton));
     }
 }
 
@@ -201,9 +199,8 @@ void tst_LooksShots::backgroundImageTab()
     oPanel.move(40, 40);
     oPanel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&oPanel));
-    QTest::qWait(100);
-    Shot(&oPanel, QStringLiteral("looks_background_tab.png"));
-    QVERIFY(ShowsPicture(oTab.AddButton()));
+    Shot(&oPanel, QStringLiteral("looks_background_tab.png"), 100);
+    QTRY_VERIFY(ShowsPicture(oTab.AddButton()));
 }
 
 void tst_LooksShots::alarmPopupBar()
@@ -214,12 +211,11 @@ void tst_LooksShots::alarmPopupBar()
     oView.move(40, 40);
     oView.show();
     QVERIFY(QTest::qWaitForWindowExposed(&oView));
-    QTest::qWait(200);
-    Shot(&oView, QStringLiteral("looks_alarm_popup.png"));
+    Shot(&oView, QStringLiteral("looks_alarm_popup.png"), 200);
     for (const char* pszName : {"btnLayout", "btnGotoMap", "btnFullScreen", "btnGotoRecord"}) {
         auto* pButton = oView.findChild<QPushButton*>(QLatin1String(pszName));
         QVERIFY2(pButton && pButton->isVisible(), pszName);
-        QVERIFY2(ShowsPicture(pButton), pszName);
+        QTRY_VERIFY2(ShowsPicture(pButton), pszName);
     }
 }
 
@@ -239,15 +235,13 @@ void tst_LooksShots::downloadWindow()
     pWnd->SearchButton()->click();
     QVERIFY(QTest::qWaitFor([pWnd] { return !pWnd->IsTaskRunning(); }, 20000));
     QVERIFY(!pWnd->FoundRecords().empty());
-    QTest::qWait(200);
-    Shot(pWnd, QStringLiteral("looks_download_by_file.png"));
+    Shot(pWnd, QStringLiteral("looks_download_by_file.png"), 200);
     pWnd->Tabs()->setCurrentIndex(0);
-    QTest::qWait(200);
-    Shot(pWnd, QStringLiteral("looks_download_by_time.png"));
+    Shot(pWnd, QStringLiteral("looks_download_by_time.png"), 200);
     // The tab that is not current reads light on dark.
     QTabBar* pBar = pWnd->Tabs()->tabBar();
     const QRect rcOther = pBar->tabRect(1);
-    QVERIFY(Brightness(pBar, QPoint(rcOther.left() + 14, rcOther.bottom() - 4)) < 100);
+    QTRY_VERIFY(Brightness(pBar, QPoint(rcOther.left() + 14, rcOther.bottom() - 4)) < 100);
     // The calendar of the start time, as it drops down.
     QCalendarWidget oCalendar;
     oCalendar.setSelectedDate(oDay);
@@ -344,11 +338,10 @@ void tst_LooksShots::statusBadge()
     oAlarm.strTime = QStringLiteral("2026-03-10 14:55:02");
     oAlarm.strSource = QStringLiteral("A Entrance");
     pFrame->GetStatus()->ShowAlarm(oAlarm);
-    QTest::qWait(200);
-    Shot(pFrame, QStringLiteral("looks_status_badge.png"));
+    Shot(pFrame, QStringLiteral("looks_status_badge.png"), 200);
     QLabel* pLevel = pFrame->GetStatus()->findChild<QLabel*>(QStringLiteral("lblevel"));
     QVERIFY(pLevel);
-    QVERIFY(pLevel->x() > pFrame->GetStatus()->AlarmButton()->x() + 54);
+    QTRY_VERIFY(pLevel->x() > pFrame->GetStatus()->AlarmButton()->x() + 54);
 }
 
 QTEST_MAIN(tst_LooksShots)

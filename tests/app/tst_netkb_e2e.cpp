@@ -122,8 +122,7 @@ void tst_NetKBE2e::shows()
                           "5|B Meeting Room|Main Stream", "4|B Reception|Sub Stream", "6|Lobby PTZ|Main Stream"}));
     QCOMPARE(netkb_e2e::Rows(Walls()), (QStringList{"1|Decoder 1-Main Wall", "2|Decoder 2-Large Wall"}));
     QVERIFY(Cameras()->AddButton()->isEnabled());
-    QTest::qWait(200);
-    Shot(QStringLiteral("netkb_1_page.png"));
+    Shot(QStringLiteral("netkb_1_page.png"), 200);
 }
 
 void tst_NetKBE2e::addCameras()
@@ -139,8 +138,7 @@ void tst_NetKBE2e::addCameras()
         checkTreeNode(pPicker->Model(), QStringLiteral("Building A"), QStringLiteral("A Entrance"));
         checkTreeNode(pPicker->Model(), QStringLiteral("Entrances"), QStringLiteral("A Entrance"));
         checkTreeNode(pPicker->Model(), QStringLiteral("Building A"), QStringLiteral("A Stairs"));
-        QTest::qWait(100);
-        Shot(pPicker, QStringLiteral("netkb_2_camera_picker.png"));
+        Shot(pPicker, QStringLiteral("netkb_2_camera_picker.png"), 100);
         pPicker->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
     });
     Cameras()->AddButton()->click();
@@ -162,8 +160,7 @@ void tst_NetKBE2e::editCamera()
         pEdit->on_btnOK_clicked();
         ++nTries;
         QVERIFY(pEdit->isVisible());
-        QTest::qWait(200);
-        Shot(QStringLiteral("netkb_3_number_in_use.png"));
+        Shot(QStringLiteral("netkb_3_number_in_use.png"), 200);
         pEdit->NumberEdit()->setText(QStringLiteral("11"));
         pEdit->StreamCombo()->setCurrentIndex(1);
         Shot(pEdit, QStringLiteral("netkb_4_edit.png"));
@@ -251,8 +248,7 @@ void tst_NetKBE2e::numberOrder()
     for (const QString& row : netkb_e2e::Rows(Cameras()))
         numbers << row.section(QLatin1Char('|'), 0, 0);
     QCOMPARE(numbers, (QStringList{"1", "5", "6", "9", "10", "100"}));
-    QTest::qWait(200);
-    Shot(QStringLiteral("netkb_6_number_order.png"));
+    Shot(QStringLiteral("netkb_6_number_order.png"), 200);
 }
 
 void tst_NetKBE2e::keyword()
@@ -264,8 +260,7 @@ void tst_NetKBE2e::keyword()
     QTRY_VERIFY_WITH_TIMEOUT(pEdit->hasFocus(), 3000);
     QTest::keyClicks(pEdit, QStringLiteral("corridor"));
     QTRY_COMPARE_WITH_TIMEOUT(netkb_e2e::Rows(Cameras()).size(), 2, 3000);
-    QTest::qWait(200);
-    Shot(QStringLiteral("netkb_7_keyword.png"));
+    Shot(QStringLiteral("netkb_7_keyword.png"), 200);
     pEdit->clear();
     QTRY_COMPARE_WITH_TIMEOUT(netkb_e2e::Rows(Cameras()).size(), 6, 3000);
 }

@@ -51,8 +51,7 @@ private slots:
         QCOMPARE(pSvc->NetKBSetCamera(ids), int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(pSvc->NetKBRemoveCamera(1), int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(pSvc->NetKBRemoveTKWall(1), int(SVC_ERR_NO_PERMISSION));
-        QTest::qWait(200);
-        Shot(QStringLiteral("netkb_operator.png"));
+        Shot(QStringLiteral("netkb_operator.png"), 200);
     }
 };
 

@@ -249,11 +249,10 @@ void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
             QVERIFY(FollowsClock(pPage, pPage->Pane(i), lClicked));
     }
     svc_test::AdvanceClock(500);
-    QTest::qWait(300);
-    Shot(pPage->window(), QStringLiteral("playback_sync_second_search_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+    Shot(pPage->window(), QStringLiteral("playback_sync_second_search_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'), 300);
     // The picture shows in the pane: the generated video, not a dark pane.
     if (recorded)
-        QVERIFY(LitPixels(Grab(pNew)) > 200);
+        QTRY_VERIFY(LitPixels(Grab(pNew)) > 200);
 
     // A click on the new pane selects it and says nothing.
     QWidget* pArea = pNew->GetVideoArea() ? pNew->GetVideoArea() : pNew;
@@ -375,8 +374,7 @@ void tst_PlaybackSyncE2e::demoTagsAndLocksOnCentreRow()
         }(),
         10000);
     QVERIFY(!mapLocks[lChnId].front().strRemarks.empty());
-    QTest::qWait(300);
-    Shot(pPage->window(), QStringLiteral("playback_demo_tags.png"));
+    Shot(pPage->window(), QStringLiteral("playback_demo_tags.png"), 300);
 }
 
 QTEST_MAIN(tst_PlaybackSyncE2e)

@@ -168,8 +168,7 @@ void tst_BehaviourE2e::showsARecord()
     auto* pPlay = pStrip->findChild<QPushButton*>(QStringLiteral("btnPlay"));
     QVERIFY(pPlay && pPlay->isEnabled());
     pPlay->click();
-    QTest::qWait(1500);
-    Shot(QStringLiteral("behaviour_5_record.png"));
+    Shot(QStringLiteral("behaviour_5_record.png"), 1500);
 }
 
 void tst_BehaviourE2e::listAndDownload()
@@ -193,8 +192,7 @@ void tst_BehaviourE2e::listAndDownload()
     QTRY_VERIFY(QFileInfo::exists(strName));
     QImage img(strName);
     QCOMPARE(img.size(), QSize(640, 360));
-    QTest::qWait(300);
-    Shot(QStringLiteral("behaviour_7_download.png"));
+    Shot(QStringLiteral("behaviour_7_download.png"), 300);
 }
 
 void tst_BehaviourE2e::fullScreenViews()
@@ -208,16 +206,14 @@ void tst_BehaviourE2e::fullScreenViews()
     pPicFull->click();
     QVERIFY(pPage->IsPicFullScreen());
     QTRY_VERIFY(pPage->isWindow() && pPage->isVisible());
-    QTest::qWait(500);
-    Shot(pPage, QStringLiteral("behaviour_8_picture_full.png"));
+    Shot(pPage, QStringLiteral("behaviour_8_picture_full.png"), 500);
     QTest::keyClick(pPage, Qt::Key_Escape);
     QTRY_VERIFY(!pPage->IsPicFullScreen());
     QTRY_VERIFY(!pPage->isWindow());
     for (QPushButton* b : pPage->PlaybackPanel()->findChildren<QPushButton*>(QStringLiteral("btnVCAFullScreen")))
         b->click();
     QVERIFY(pPage->IsBackFullScreen());
-    QTest::qWait(500);
-    Shot(pPage, QStringLiteral("behaviour_9_playback_full.png"));
+    Shot(pPage, QStringLiteral("behaviour_9_playback_full.png"), 500);
     QTest::keyClick(pPage, Qt::Key_Escape);
     QTRY_VERIFY(!pPage->IsBackFullScreen());
     QTRY_VERIFY(!pPage->isWindow());
@@ -232,8 +228,7 @@ void tst_BehaviourE2e::exportsWithPictures()
     FileDialogs::SetHook([strParent](const FileDialogs::Request&) { return QStringList{strParent}; });
     QSignalSpy finished(pPage, &BehaviorForm::sigExportFinished);
     pPage->findChild<CustomIconBtn*>(QStringLiteral("btnExport"))->click();
-    QTest::qWait(200);
-    Shot(QStringLiteral("behaviour_10_exporting.png"));
+    Shot(QStringLiteral("behaviour_10_exporting.png"), 200);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     QCOMPARE(finished.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
     const QStringList folders = QDir(strParent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

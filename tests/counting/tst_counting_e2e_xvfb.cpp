@@ -148,8 +148,7 @@ void tst_CountingE2e::countsInRealTime()
     for (TreeItem* pChn = pReal->Panel()->GetModel()->FindItem(QVariant(MakeChnId(1, 101)), TREE_NODE_CAMERA); pChn;
          pChn = pChn->Parent())
         pView->expand(pReal->Panel()->GetModel()->IndexOf(pChn));
-    QTest::qWait(200);
-    Shot(QStringLiteral("counting_1_realtime_seven_samples.png"));
+    Shot(QStringLiteral("counting_1_realtime_seven_samples.png"), 200);
 }
 
 void tst_CountingE2e::playsAndGoesFullScreen()
@@ -165,8 +164,7 @@ void tst_CountingE2e::playsAndGoesFullScreen()
     const QRect r = pView->visualRect(index);
     QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QTRY_VERIFY_WITH_TIMEOUT(PlayingChannels::Instance()->IsPlaying(7, MakeChnId(1, 101)), 5000);
-    QTest::qWait(500);
-    Shot(QStringLiteral("counting_0_realtime_playing.png"));
+    Shot(QStringLiteral("counting_0_realtime_playing.png"), 500);
     PassengerRealPlayCtrl* pCtrl = pReal->PlayCtrl();
     pCtrl->OnBtnLayoutClicked();
     QVERIFY(pCtrl->LayoutChooser()->isVisible());
@@ -200,8 +198,7 @@ void tst_CountingE2e::reportsToday()
     QVERIFY(Finish(pReport));
     QCOMPARE(pReport->Sums().nCount, 24u);
     QCOMPARE(pReport->Rows().size(), 48);
-    QTest::qWait(300);
-    Shot(QStringLiteral("counting_2_report_curves.png"));
+    Shot(QStringLiteral("counting_2_report_curves.png"), 300);
     auto* pBars = pReport->findChild<QPushButton*>(QStringLiteral("btnIcon_Bar"));
     QVERIFY(pBars && pBars->isVisible());
     QTest::mouseClick(pBars, Qt::LeftButton);
@@ -214,8 +211,7 @@ void tst_CountingE2e::reportsToday()
     pChart->PointerAt(at.x(), at.y());
     QTRY_VERIFY(pChart->Note()->isVisible());
     QVERIFY(pChart->HoverBar()->data()->size() == 1);
-    QTest::qWait(300);
-    Shot(QStringLiteral("counting_3_report_bars_note.png"));
+    Shot(QStringLiteral("counting_3_report_bars_note.png"), 300);
     pReport->onHeaderClicked(1);
     QCOMPARE(QString::fromStdString(pReport->Rows().at(1).strChnName), QStringLiteral("A Lobby"));
 }

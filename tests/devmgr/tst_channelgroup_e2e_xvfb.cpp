@@ -94,8 +94,7 @@ void tst_ChannelGroupE2e::adminOpensChannelGroups()
     QCOMPARE(Groups()->ChannelTable()->OrgId(), ORG_ID(1));
     QCOMPARE(Groups()->ChannelTable()->Channels().size(), 2);
     QVERIFY(Groups()->GroupTree()->AddButton()->isEnabled());
-    QTest::qWait(200);
-    Shot(pFrame, QStringLiteral("h46_1_channel_groups.png"));
+    Shot(pFrame, QStringLiteral("h46_1_channel_groups.png"), 200);
 }
 
 void tst_ChannelGroupE2e::adminAddsGroup()
@@ -157,8 +156,7 @@ void tst_ChannelGroupE2e::adminImportsCameras()
         pGroups->SetCurrentItem(QVariant(qint64(m_lGroup)), TREE_NODE_ORG);
         pImport->GroupTree()->expand(pImport->GroupTree()->currentIndex());
         pImport->GroupTree()->scrollToBottom();
-        QTest::qWait(300);
-        Shot(pImport, QStringLiteral("h46_2_import_dialog.png"));
+        Shot(pImport, QStringLiteral("h46_2_import_dialog.png"), 300);
         pDlg->reject();
     });
     Groups()->ChannelTable()->findChild<QAbstractButton*>(QStringLiteral("oGroupAddBtn"))->click();
@@ -166,8 +164,7 @@ void tst_ChannelGroupE2e::adminImportsCameras()
     QCOMPARE(nImported, 2);
     QVERIFY(bRefilled);
     QTRY_COMPARE_WITH_TIMEOUT(Groups()->ChannelTable()->Channels().size(), 2, 5000);
-    QTest::qWait(200);
-    Shot(m_pDlg->GetFrame(), QStringLiteral("h46_3_group_channels.png"));
+    Shot(m_pDlg->GetFrame(), QStringLiteral("h46_3_group_channels.png"), 200);
 }
 
 void tst_ChannelGroupE2e::groupInLiveChannelPanel()
@@ -190,8 +187,7 @@ void tst_ChannelGroupE2e::groupInLiveChannelPanel()
     QCoreApplication::processEvents();
     pView->scrollTo(pModel->IndexOf(pGroup->Children().last()), QAbstractItemView::PositionAtBottom);
     pView->setCurrentIndex(pModel->IndexOf(pGroup));
-    QTest::qWait(300);
-    Shot(pFrame, QStringLiteral("h46_4_live_channel_panel.png"));
+    Shot(pFrame, QStringLiteral("h46_4_live_channel_panel.png"), 300);
 }
 
 QTEST_MAIN(tst_ChannelGroupE2e)

@@ -117,8 +117,7 @@ void tst_DevEncodeCfgE2e::ConfigureInDialog(CDevEncodeCfg* pDlg)
     QCOMPARE(CServiceManager::GetInstance()->DevGetImageInfo(lChn, oImage), 0);
     QCOMPARE(oImage.nBrightness, 200);
     QCOMPARE(oImage.nMirror, 2);
-    QTest::qWait(300);
-    Shot(pDlg, QStringLiteral("h47_2_image_tab.png"));
+    Shot(pDlg, QStringLiteral("h47_2_image_tab.png"), 300);
 
     // Encoding: the main stream to 720P, then "Save".
     ui->tabWidget->setCurrentWidget(ui->oEncodeTab);
@@ -196,8 +195,7 @@ void tst_DevEncodeCfgE2e::adminConfiguresCamera()
         pCfg->Form()->tabWidget->setCurrentWidget(pCfg->Form()->oOsdTab);
         QTRY_VERIFY(pCfg->IsOsdLoaded());
         QCOMPARE(pCfg->OsdRow(2)->m_pContentCombo->currentText(), QStringLiteral("Gate North"));
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("h47_5_reopened_osd.png"));
+        Shot(pDlg, QStringLiteral("h47_5_reopened_osd.png"), 300);
         pDlg->close();
     });
     pBtn->click();

@@ -171,8 +171,7 @@ void tst_DevManageE2e::adminAddsCameraThatPlays()
     pGrid->SetSelPane(0);
     pGrid->OnPlayStream(lCam, 0);
     QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(0)->GetPlayStatus().lChnId, lCam, 10000);
-    QTest::qWait(500);
-    Shot(pFrame, QStringLiteral("h44_4_live_plays.png"));
+    Shot(pFrame, QStringLiteral("h44_4_live_plays.png"), 500);
     QVERIFY(OpenFromHome());
 }
 

@@ -194,8 +194,7 @@ void tst_DevSearchE2e::addedCamerasReachTheLivePage()
     TreeModel* pModel = pLive->GetChannelPanel()->GetModel();
     for (qint64 lDevId : qAsConst(m_lstAdded))
         QTRY_VERIFY_WITH_TIMEOUT(pModel->FindItem(QVariant(MakeChnId(1, lDevId)), TREE_NODE_CAMERA), 10000);
-    QTest::qWait(300);
-    Shot(pFrame, QStringLiteral("h45_8_live_panel.png"));
+    Shot(pFrame, QStringLiteral("h45_8_live_panel.png"), 300);
     QVERIFY(app_test::OpenFromHome<DevManageForm>(pFrame, PAGE_BTN_DEV_MANAGE, TAB_PAGE_DEV_MANAGE));
 }
 

@@ -269,8 +269,7 @@ void tst_EmapE2e::treeAndZoneOpenPlans()
     QModelIndex idxArg = idx;
     pTree->on_pushTreeItemButton(-1, idxArg);
     QCOMPARE(pView->CurrentMap().strName, std::string("Building A"));
-    QTest::qWait(300);
-    Shot(QStringLiteral("07_building_a_from_tree.png"));
+    Shot(QStringLiteral("07_building_a_from_tree.png"), 300);
 
     // Back on the campus, a zone double-clicked opens its plan.
     pView->LoadRootMap();
@@ -307,8 +306,7 @@ void tst_EmapE2e::liveWindowsUpToFour()
     QVERIFY(!lstCams[4]->HasLiveWnd());
     QVERIFY(lstCams[0]->LiveWnd()->isVisible());
     QVERIFY(pPage->CloseAllButton()->isEnabled());
-    QTest::qWait(800);
-    Shot(QStringLiteral("09_four_live_windows.png"));
+    Shot(QStringLiteral("09_four_live_windows.png"), 800);
     pPage->CloseAllButton()->click();
     QCOMPARE(pView->GetLiveWndCount(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!pPage->CloseAllButton()->isEnabled(), 2000);
@@ -378,14 +376,12 @@ void tst_EmapE2e::rubberBandToPlaybackAndWall()
         QVERIFY(!pPage->SelectButton()->isChecked());
         if (strAction == QLatin1String("Playback")) {
             QTRY_VERIFY_WITH_TIMEOUT(pView->PlaybackDlg()->isVisible(), 3000);
-            QTest::qWait(800);
-            Shot(pView->PlaybackDlg(), QStringLiteral("12_map_playback.png"));
+            Shot(pView->PlaybackDlg(), QStringLiteral("12_map_playback.png"), 800);
             pView->PlaybackDlg()->OnCloseWindow();
             QTRY_VERIFY_WITH_TIMEOUT(!pView->PlaybackDlg()->isVisible(), 2000);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(pView->WallPicker()->isVisible(), 3000);
-            QTest::qWait(500);
-            Shot(pView->WallPicker(), QStringLiteral("13_wall_picker.png"));
+            Shot(pView->WallPicker(), QStringLiteral("13_wall_picker.png"), 500);
             pView->WallPicker()->close();
         }
     }

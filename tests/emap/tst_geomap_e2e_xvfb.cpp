@@ -157,8 +157,7 @@ void tst_GeoMapE2e::opensOnTheWorld()
     // 8 Shanghai cameras, the Chaoyang camera, the Beijing zone
     QTRY_COMPARE_WITH_TIMEOUT(Js("gisMarkerCount()").toInt(), 10, 10000);
     QVERIFY(Js("document.querySelectorAll('path.gis-land').length").toInt() > 0);
-    QTest::qWait(1500);
-    Shot(QStringLiteral("01_world_map.png"));
+    Shot(QStringLiteral("01_world_map.png"), 1500);
 }
 
 void tst_GeoMapE2e::zoomAndCentreKept()
@@ -263,8 +262,7 @@ void tst_GeoMapE2e::zoneOpensItsPlan()
     QVERIFY(m_pPage->MapView()->isVisible());
     QVERIFY(!m_pPage->WebView()->isVisible());
     QVERIFY(m_pPage->MapView()->Items().size() >= 6);
-    QTest::qWait(300);
-    Shot(QStringLiteral("05_beijing_plan.png"));
+    Shot(QStringLiteral("05_beijing_plan.png"), 300);
     // "Map Resources": the world map picked in the tree leads back
     MapRelation* pTree = m_pPage->Relation();
     QTRY_VERIFY_WITH_TIMEOUT(!pTree->IsRefreshPending(), 3000);
@@ -339,8 +337,7 @@ void tst_GeoMapE2e::reviewActions()
     QVERIFY(Js("gisBoxSelect(31.2420, 121.4700, 31.2290, 121.5010)").toBool());
     QTRY_COMPARE_WITH_TIMEOUT(oList.Shown(), 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(pView->PlaybackDlg()->isVisible(), 5000);
-    QTest::qWait(800);
-    Shot(pView->PlaybackDlg(), QStringLiteral("09_playback.png"));
+    Shot(pView->PlaybackDlg(), QStringLiteral("09_playback.png"), 800);
     pView->slotClosePlayback();
     QVERIFY(!pView->PlaybackDlg()->isVisible());
 }

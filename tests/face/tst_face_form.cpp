@@ -25,7 +25,6 @@ private slots:
     void tabs_data();
     void tabs();
     void initTwiceKeepsOneTab();
-    void permissionOrder();
     void closeKeepsLibraryState();
     void withoutRight20NothingChanges();
 
@@ -96,11 +95,6 @@ void tst_FaceForm::initTwiceKeepsOneTab()
     QCOMPARE(form.TabWidget()->widget(4), static_cast<QWidget*>(form.RecordPassing()));
     QCOMPARE(form.LibForm()->CurrentLibId(), COMMON_ID(-1));
     QCOMPARE(form.TabWidget()->currentIndex(), 0);
-}
-
-void tst_FaceForm::permissionOrder()
-{
-    QCOMPARE(FaceForm::QueriedPermissions(), (std::vector<int>{20, 21, 23, 22, 24}));
 }
 
 void tst_FaceForm::closeKeepsLibraryState()

@@ -170,8 +170,7 @@ void tst_FaceLiveE2e::resultsArrive()
     // The comparison area shows the newest match beside its library photo.
     QTRY_VERIFY(pLive->CompareFrame()->isVisible());
     QVERIFY(pLive->PicShow()->SimilarLabel()->isVisible());
-    QTest::qWait(500);
-    Shot(QStringLiteral("live_1_page.png"));
+    Shot(QStringLiteral("live_1_page.png"), 500);
 }
 
 // While the pointer rests on the snapshot strip its tiles stay where they
@@ -208,18 +207,17 @@ void tst_FaceLiveE2e::matchDetailsStepAndWrap()
     QVector<qint64> seen;
     ModalAnswer answer("FaceLiveRecordDetail", [&](QDialog* pDlg) {
         auto* pDetail = static_cast<FaceLiveRecordDetail*>(pDlg);
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("live_2_match_details.png"));
+        Shot(pDlg, QStringLiteral("live_2_match_details.png"), 300);
         seen << pDetail->AlarmId();
-        QVERIFY(!pDetail->ShowOrgPicButton()->isHidden());
-        QVERIFY(!pDetail->Field("oName")->text().isEmpty());
+        // The original snapshot's button comes with the picture.
+        QTRY_VERIFY(!pDetail->ShowOrgPicButton()->isHidden());
+        QTRY_VERIFY(!pDetail->Field("oName")->text().isEmpty());
         pDetail->NextButton()->click();     // newest -> wraps to the oldest
         seen << pDetail->AlarmId();
         pDetail->PreButton()->click();      // back to the newest
         seen << pDetail->AlarmId();
         pDetail->ShowOrgPicButton()->click();
-        QTest::qWait(300);
-        Shot(pDetail->FullScreen(), QStringLiteral("live_3_original_snapshot.png"));
+        Shot(pDetail->FullScreen(), QStringLiteral("live_3_original_snapshot.png"), 300);
         QTest::keyClick(pDetail->FullScreen(), Qt::Key_Escape);
         pDlg->reject();
     });
@@ -242,9 +240,8 @@ void tst_FaceLiveE2e::strangerDetailsAndTile()
     Shot(QStringLiteral("live_4_not_match.png"));
     ModalAnswer snap("FaceLiveSnapDetail", [&](QDialog* pDlg) {
         auto* pDetail = static_cast<FaceLiveSnapDetail*>(pDlg);
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("live_5_snapshot_details.png"));
-        QVERIFY(pDetail->Picture()->IsEnlargeEnabled());
+        Shot(pDlg, QStringLiteral("live_5_snapshot_details.png"), 300);
+        QTRY_VERIFY(pDetail->Picture()->IsEnlargeEnabled());
         QCOMPARE(pDetail->FaceLabel()->ShowType(), 4);
         QVERIFY(!pDetail->IsSnapped());
         pDlg->reject();
@@ -278,12 +275,10 @@ void tst_FaceLiveE2e::strangerAddedToVisitors()
         pAdd->SnapInfo()->NameEdit()->setText(QStringLiteral("Lobby Stranger"));
         pAdd->SnapInfo()->IdNoEdit()->setText(QStringLiteral("V-20261219"));
         pAdd->SnapInfo()->BirthEdit()->setDate(QDate(1988, 6, 1));
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("live_6_add_step1.png"));
+        Shot(pDlg, QStringLiteral("live_6_add_step1.png"), 300);
         pAdd->NextButton()->click();
         pAdd->SelLib()->SetCheckedLib(kVisitors, true);
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("live_7_add_step2.png"));
+        Shot(pDlg, QStringLiteral("live_7_add_step2.png"), 300);
         pAdd->OkButton()->click();
     });
     // The hover strip's button of the comparison area's face.

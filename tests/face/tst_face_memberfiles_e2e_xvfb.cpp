@@ -165,8 +165,7 @@ void tst_FaceMemberFilesE2e::adminExportsVisitors()
     const int nPictures = QDir(m_strFiles + "/Image").entryList(QDir::Files).size();
     QVERIFY(nPictures >= 3);
     QCOMPARE(data.count(",Image/"), nPictures);
-    QTest::qWait(300);
-    Shot(QStringLiteral("member_1_exported.png"));
+    Shot(QStringLiteral("member_1_exported.png"), 300);
 }
 
 void tst_FaceMemberFilesE2e::importAddsTheDeletedAgain()
@@ -233,8 +232,7 @@ void tst_FaceMemberFilesE2e::templateDownloaded()
     QFile file(strFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("PK\x03\x04"));
-    QTest::qWait(300);
-    Shot(QStringLiteral("member_4_template.png"));
+    Shot(QStringLiteral("member_4_template.png"), 300);
 }
 
 void tst_FaceMemberFilesE2e::batchAddToContractors()
@@ -255,8 +253,7 @@ void tst_FaceMemberFilesE2e::batchAddToContractors()
             pBatch->Pending()[i].m_strName = "Contractor " + std::to_string(i + 1);
             pBatch->Pending()[i].m_strIdNo = "CT00" + std::to_string(i + 1);
         }
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("member_5_batch_add.png"));
+        Shot(pDlg, QStringLiteral("member_5_batch_add.png"), 300);
         pBatch->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     Lib()->findChild<QPushButton*>(QStringLiteral("btnBatchAdd"))->click();
@@ -283,8 +280,7 @@ void tst_FaceMemberFilesE2e::assignTwoToVisitors()
         QList<qint64> lstChecked;
         pModel->GetCheckedIds(lstChecked, TREE_NODE_NONE, false, true);
         QCOMPARE(lstChecked, QList<qint64>{lVisitors});
-        QTest::qWait(200);
-        Shot(pDlg, QStringLiteral("member_6_assign.png"));
+        Shot(pDlg, QStringLiteral("member_6_assign.png"), 200);
         pAssign->on_btnOK_clicked();
     });
     Lib()->findChild<QPushButton*>(QStringLiteral("btnWipeIn"))->click();
@@ -292,8 +288,7 @@ void tst_FaceMemberFilesE2e::assignTwoToVisitors()
     QVERIFY2(notices.Shown().isEmpty(), qPrintable(notices.Shown().join('|')));
     Show(QStringLiteral("Visitors"));
     QTRY_COMPARE(Lib()->TotalNum(), 22);
-    QTest::qWait(300);
-    Shot(QStringLiteral("member_7_visitors.png"));
+    Shot(QStringLiteral("member_7_visitors.png"), 300);
 }
 
 void tst_FaceMemberFilesE2e::operatorHasImportAndExport()

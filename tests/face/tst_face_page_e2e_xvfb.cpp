@@ -222,8 +222,7 @@ void tst_FacePageE2e::staffPortraits()
     const QImage shown = pTile->PicLabel()->pixmap(Qt::ReturnByValue).toImage();
     const QImage failed = QPixmap(QStringLiteral(":/pic/status/load_pic_fail_2.png")).scaled(154, 186).toImage();
     QVERIFY(shown != failed);
-    QTest::qWait(200);
-    Shot(QStringLiteral("face_3_tiles.png"));
+    Shot(QStringLiteral("face_3_tiles.png"), 200);
     Click("btnTable");
 }
 
@@ -275,8 +274,7 @@ void tst_FacePageE2e::staffMemberReadOnly()
         auto* pInfo = static_cast<FaceLibMemberDlg*>(pDlg);
         bChecked = !pInfo->OkButton()->isVisible() && pInfo->CancelButton()->text() == QStringLiteral("Close")
                    && pInfo->NoteLabel()->isVisible() && !pInfo->NameEdit()->isEnabled();
-        QTest::qWait(100);
-        Shot(pDlg, QStringLiteral("face_5_readonly.png"));
+        Shot(pDlg, QStringLiteral("face_5_readonly.png"), 100);
         pInfo->CancelButton()->click();
     });
     Lib()->OnEditMember(nRow);
@@ -297,8 +295,7 @@ void tst_FacePageE2e::visitorEdited()
             if (pInfo->AttributeLabel(id)->text() == QStringLiteral("Department") && pInfo->AttributeEdit(id))
                 pInfo->AttributeEdit(id)->setText(QStringLiteral("Front Desk"));
         }
-        QTest::qWait(100);
-        Shot(pDlg, QStringLiteral("face_6_edit.png"));
+        Shot(pDlg, QStringLiteral("face_6_edit.png"), 100);
         pInfo->OkButton()->click();
     });
     Lib()->OnEditMember(0);
@@ -365,8 +362,7 @@ void tst_FacePageE2e::attributeSwitchedOnAndRenamed()
         int nRow = 0;
         int nColumn = 0;
         bShown = pInfo->AttributeCell(4, nRow, nColumn) && pInfo->AttributeLabel(4)->text() == QStringLiteral("Plate No.");
-        QTest::qWait(100);
-        Shot(pDlg, QStringLiteral("face_9_attribute4.png"));
+        Shot(pDlg, QStringLiteral("face_9_attribute4.png"), 100);
         pInfo->CancelButton()->click();
     });
     Lib()->OnEditMember(1);

@@ -163,8 +163,7 @@ void tst_FaceRecordsE2e::alarmRecordsSearchAndPage()
     QVERIFY(pForm->Total() > 16);
     QTRY_COMPARE(pForm->Table()->Tiles().size(), 16);
     QCOMPARE(pForm->Table()->columnCount(), 4);
-    QTest::qWait(300);
-    Shot(QStringLiteral("records_1_alarm_tiles.png"));
+    Shot(QStringLiteral("records_1_alarm_tiles.png"), 300);
 
     // "More": men only.
     pForm->OnOptionChanged();
@@ -235,8 +234,7 @@ void tst_FaceRecordsE2e::alarmRecordDetail()
     QCOMPARE(pForm->Detail()->Record().lId, first.lId);
     QVERIFY(pForm->Detail()->Picture()->IsEnlargeEnabled());
     QCOMPARE(pForm->Detail()->Value("oName")->text(), QString::fromStdString(first.strName));
-    QTest::qWait(300);
-    Shot(QStringLiteral("records_2_alarm_detail.png"));
+    Shot(QStringLiteral("records_2_alarm_detail.png"), 300);
 }
 
 // Each match tile names the member whole, with the similarity, on a row of
@@ -316,8 +314,7 @@ void tst_FaceRecordsE2e::addToFaceLibFits()
         FaceAddToLibDialog dlg(pForm->Records().first().oFacePic, m_pDlg->GetFrame());
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QTest::qWait(200);
-        Shot(&dlg, QStringLiteral("addtolib_%1.png").arg(lang));
+        Shot(&dlg, QStringLiteral("addtolib_%1.png").arg(lang), 200);
         FaceAddToLibSnapInfo* pInfo = dlg.SnapInfo();
         const QList<QRadioButton*> radios = pInfo->findChildren<QRadioButton*>();
         QCOMPARE(radios.size(), 3);
@@ -427,8 +424,7 @@ void tst_FaceRecordsE2e::passRecordsBySource()
     QCOMPARE(pPass->Table()->columnCount(), FaceRecordQuery::PassColumns(pPass->Table()->width()));
     // The tiles fit the width of the screen (1280): no horizontal scrolling.
     QTRY_COMPARE(pPass->Table()->horizontalScrollBar()->maximum(), 0);
-    QTest::qWait(300);
-    Shot(QStringLiteral("records_4_pass_tiles.png"));
+    Shot(QStringLiteral("records_4_pass_tiles.png"), 300);
 
     QSignalSpy pic(pPass->Detail(), &FaceRecordPassingDetial::sig_pictureDone);
     QTest::mouseClick(pPass->Table()->viewport(), Qt::LeftButton, {},
@@ -436,8 +432,7 @@ void tst_FaceRecordsE2e::passRecordsBySource()
     QTRY_VERIFY(pPass->DetailFrame()->isVisible());
     QVERIFY(pic.wait(10000));
     QCOMPARE(pPass->Detail()->AlarmSource()->text(), source);
-    QTest::qWait(300);
-    Shot(QStringLiteral("records_3_pass_detail.png"));
+    Shot(QStringLiteral("records_3_pass_detail.png"), 300);
 
     const QString file = m_oExport.filePath(QStringLiteral("Pass-Thru Records.csv"));
     FileDialogs::SetHook([&](const FileDialogs::Request&) { return QStringList{file}; });

@@ -224,8 +224,7 @@ private slots:
                 if (libs->item(i)->data(Qt::UserRole).toLongLong() == 2147483702LL)
                     libs->itemWidget(libs->item(i))->findChild<QRadioButton*>()->setChecked(true);
             }
-            QTest::qWait(100);
-            Shot(dlg, QStringLiteral("task_3_wizard_info.png"));
+            Shot(dlg, QStringLiteral("task_3_wizard_info.png"), 100);
             dlg->Button("btnNext")->click();
             // The capacities arrive from the worker, the tree is rebuilt.
             QTRY_VERIFY(dlg->DeviceStep()->DeviceItem(kNvrB)
@@ -233,8 +232,7 @@ private slots:
             QVERIFY(!dlg->DeviceStep()->DeviceItem(202));     // no face capability
             dlg->DeviceStep()->SetChecked(kNvrA, true);
             dlg->DeviceStep()->SetChecked(kNvrB, true);
-            QTest::qWait(100);
-            Shot(dlg, QStringLiteral("task_4_wizard_devices.png"));
+            Shot(dlg, QStringLiteral("task_4_wizard_devices.png"), 100);
             dlg->Button("btnOK")->click();
         });
         Tasks()->on_btnAdd_clicked();
@@ -286,8 +284,7 @@ private slots:
                 listedAfterRefusal = sel->GetFaces().size();
                 sel->SetFaces({});
                 sel->on_btnAdd_clicked();
-                QTest::qWait(100);
-                Shot(sel, QStringLiteral("task_9_select_face.png"));
+                Shot(sel, QStringLiteral("task_9_select_face.png"), 100);
                 sel->on_btnOk_clicked();
             });
             dlg->InfoStep()->SelFace()->SelectButton()->click();
@@ -343,8 +340,7 @@ private slots:
             QTRY_VERIFY(dlg->DeviceStep()->DeviceItem(kTaskDevShanghai));
             for (qint64 id : {kNvrA, kNvrB, kTaskDevBeijing, kTaskDevShanghai, kTaskDevLobbyPtz, kTaskDevChaoyang})
                 dlg->DeviceStep()->SetChecked(id, true);
-            QTest::qWait(100);
-            Shot(dlg, QStringLiteral("task_10_six_devices.png"));
+            Shot(dlg, QStringLiteral("task_10_six_devices.png"), 100);
             dlg->Button("btnOK")->click();
             refusedStaysOpen = dlg->isVisible();
             dlg->DeviceStep()->SetChecked(kTaskDevChaoyang, false);
@@ -373,8 +369,7 @@ private slots:
             auto* dlg = static_cast<FaceConfigModify*>(d);
             QVERIFY(dlg->Device()->Fixed());    // a library task keeps its devices
             dlg->NameEdit()->setText(QStringLiteral("Staff - Lobby East"));
-            QTest::qWait(100);
-            Shot(dlg, QStringLiteral("task_8_edit.png"));
+            Shot(dlg, QStringLiteral("task_8_edit.png"), 100);
             dlg->on_btnok_clicked();
         });
         const int row = rowNamed(t, QStringLiteral("Staff - Lobby"));

@@ -153,8 +153,7 @@ void tst_LivePageE2e::doubleClickedCameraPlays()
     // The channel tree marks it as playing.
     const QModelIndex idx = pModel->IndexOf(pModel->FindItem(QVariant(kA1), TREE_NODE_CAMERA));
     QVERIFY(pModel->data(idx, Qt::UserRole + 1).toBool());
-    QTest::qWait(500);
-    Shot(QStringLiteral("live_camera_playing.png"));
+    Shot(QStringLiteral("live_camera_playing.png"), 500);
 }
 
 void tst_LivePageE2e::chooserSwitchesLayoutAndGroupFills16()
@@ -183,8 +182,7 @@ void tst_LivePageE2e::chooserSwitchesLayoutAndGroupFills16()
     QTRY_COMPARE_WITH_TIMEOUT(playingPanes(pGrid), 16, 15000);
     for (int i = 0; i < 16; ++i)
         QCOMPARE(pGrid->GetPane(i)->GetPlayStatus().lChnId, lstShown.at(i));
-    QTest::qWait(800);
-    Shot(QStringLiteral("live_group_16.png"));
+    Shot(QStringLiteral("live_group_16.png"), 800);
 
     // Back to four panes through the chooser.
     pBar->btnLayout->click();
@@ -335,8 +333,7 @@ void tst_LivePageE2e::liveViewComesBackAfterRestart()
     QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(2)->GetPlayStatus().lChnId, kPtz, 10000);
     QVERIFY(pGrid->GetPane(1)->GetPlayStatus().lChnId <= 0);
     m_pDlg->GetFrame()->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
-    QTest::qWait(800);
-    Shot(QStringLiteral("live_restored_after_restart.png"));
+    Shot(QStringLiteral("live_restored_after_restart.png"), 800);
 }
 
 QTEST_MAIN(tst_LivePageE2e)

@@ -5,6 +5,7 @@
 #include "mixed/mix_texts.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTranslator>
 #include <QtTest>
 
@@ -36,6 +37,32 @@ const std::map<QString, TextFn>& functions()
     return s_fns;
 }
 
+// Each table: its function, the text of code 0, its last code and that
+// code's text.
+struct MixTextTable
+{
+    const char* fn;
+    const char* first;
+    int last;
+    const char* lastText;
+};
+const MixTextTable kMixTextTables[] = {
+    {"age", "Unknown", 5, "Senior"},
+    {"nation", "Unknown", 2, "Other"},
+    {"yesno", "Unknown", 2, "Yes"},
+    {"glasses", "Unknown", 3, "Other"},
+    {"sleeve", "Unknown", 2, "Long Sleeve"},
+    {"trousers", "Unknown", 2, "Trousers"},
+    {"orientation", "Unknown", 3, "Back"},
+    {"shoes", "Unknown", 2, "Ordinary Shoes"},
+    {"hair", "Unknown", 2, "Short Hair"},
+    {"bag", "No", 2, "Backpack"},
+    {"direction", "Unknown", 9, "Lower Right"},
+    {"nonmotor", "Unknown", 5, "2-wheel Vehicle"},
+    {"speed", "Unknown", 4, "Fast"},
+    {"color", "Unknown", 20, "Other"},
+};
+
 // Answers for the page's context only, with the source text marked.
 class MarkingTranslator : public QTranslator
 {
@@ -58,7 +85,8 @@ class tst_MixTexts : public QObject
 private slots:
     void texts_data();
     void texts();
-    void everyFunctionInTheTable();
+    void everyCodeItsOwnText_data();
+    void everyCodeItsOwnText();
     void garments_data();
     void garments();
     void translated();
@@ -70,30 +98,7 @@ void tst_MixTexts::texts_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
 
-    struct Row
-    {
-        const char* fn;
-        const char* first;  // text of code 0
-        int last;
-        const char* lastText;
-    };
-    const Row rows[] = {
-        {"age", "Unknown", 5, "Senior"},
-        {"nation", "Unknown", 2, "Other"},
-        {"yesno", "Unknown", 2, "Yes"},
-        {"glasses", "Unknown", 3, "Other"},
-        {"sleeve", "Unknown", 2, "Long Sleeve"},
-        {"trousers", "Unknown", 2, "Trousers"},
-        {"orientation", "Unknown", 3, "Back"},
-        {"shoes", "Unknown", 2, "Ordinary Shoes"},
-        {"hair", "Unknown", 2, "Short Hair"},
-        {"bag", "No", 2, "Backpack"},
-        {"direction", "Unknown", 9, "Lower Right"},
-        {"nonmotor", "Unknown", 5, "2-wheel Vehicle"},
-        {"speed", "Unknown", 4, "Fast"},
-        {"color", "Unknown", 20, "Other"},
-    };
-    for (const Row& row : rows) {
+    for (const MixTextTable& row : kMixTextTables) {
         const QString fn = QString::fromLatin1(row.fn);
         QTest::newRow(qPrintable(fn + " -1")) << fn << -1 << "Unknown";
         QTest::newRow(qPrintable(fn + " 0")) << fn << 0 << row.first;
@@ -127,10 +132,31 @@ void tst_MixTexts::texts()
     QCOMPARE(it->second(code), text);
 }
 
-void tst_MixTexts::everyFunctionInTheTable()
+// Inside a table no code falls back to the unknown text (a gap) and no two
+// codes read alike (a shifted or repeated entry).
+void tst_MixTexts::everyCodeItsOwnText_data()
 {
-    // The table above covers all fourteen functions.
-    QCOMPARE(int(functions().size()), 14);
+    QTest::addColumn<QString>("fn");
+    QTest::addColumn<int>("last");
+    for (const MixTextTable& row : kMixTextTables)
+        QTest::newRow(row.fn) << QString::fromLatin1(row.fn) << row.last;
+}
+
+void tst_MixTexts::everyCodeItsOwnText()
+{
+    QFETCH(QString, fn);
+    QFETCH(int, last);
+    const auto it = functions().find(fn);
+    QVERIFY(it != functions().end());
+    const QString strUnknown = it->second(-1);
+    QSet<QString> seen;
+    for (int code = 0; code <= last; ++code) {
+        const QString text = it->second(code);
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(code)));
+        QVERIFY2(code == 0 || text != strUnknown, qPrintable(QStringLiteral("%1 reads %2").arg(code).arg(text)));
+        QVERIFY2(!seen.contains(text), qPrintable(QStringLiteral("%1 repeats %2").arg(code).arg(text)));
+        seen.insert(text);
+    }
 }
 
 void tst_MixTexts::garments_data()

@@ -247,8 +247,7 @@ void tst_MixDetectionPageE2e::detailsOfEveryKindAndStepping()
     QVERIFY(rcAvailable.contains(pDialog->frameGeometry()));
     const QRect rcLive(pLive->mapToGlobal(QPoint(0, 0)), pLive->size());
     QVERIFY((pDialog->frameGeometry().center() - rcLive.center()).manhattanLength() <= 4);
-    QTest::qWait(400);
-    Shot(pDialog, QStringLiteral("mix_2_details_person.png"));
+    Shot(pDialog, QStringLiteral("mix_2_details_person.png"), 400);
 
     // Next and Previous step along row 0.
     if (pDialog->NextButton()->isVisible()) {
@@ -269,8 +268,7 @@ void tst_MixDetectionPageE2e::detailsOfEveryKindAndStepping()
         }
     }
     QCOMPARE(pDialog->ShowType(), int(MIXDETECTION_TYPE_NONMOTOR));
-    QTest::qWait(400);
-    Shot(pDialog, QStringLiteral("mix_3_details_nonmotor.png"));
+    Shot(pDialog, QStringLiteral("mix_3_details_nonmotor.png"), 400);
 
     // A vehicle card with its make name.
     int nNamed = -1;
@@ -285,23 +283,20 @@ void tst_MixDetectionPageE2e::detailsOfEveryKindAndStepping()
     ClickCard(pTable->cellWidget(1, nNamed));
     QCOMPARE(pDialog->ShowType(), int(MIXDETECTION_TYPE_VEHICLE));
     QVERIFY(!pDialog->VehicleValue(4)->text().isEmpty());
-    QTest::qWait(400);
-    Shot(pDialog, QStringLiteral("mix_4_details_vehicle.png"));
+    Shot(pDialog, QStringLiteral("mix_4_details_vehicle.png"), 400);
 
     // A face card.
     QListWidget* pFaces = pLive->FaceList();
     ClickCard(pFaces->itemWidget(pFaces->item(0)));
     QCOMPARE(pDialog->ShowType(), int(MIXDETECTION_TYPE_FACE));
     QVERIFY(!pDialog->SnapValue(0)->text().isEmpty());
-    QTest::qWait(400);
-    Shot(pDialog, QStringLiteral("mix_5_details_face.png"));
+    Shot(pDialog, QStringLiteral("mix_5_details_face.png"), 400);
 
     // The snapshot enlarges full screen.
     pDialog->SceneView()->OnFullScreen();
     PictureFullScreen* pFull = pDialog->SceneView()->FullScreen();
     QTRY_VERIFY(pFull && pFull->isVisible());
-    QTest::qWait(300);
-    Shot(pFull, QStringLiteral("mix_6_snapshot_full_screen.png"));
+    Shot(pFull, QStringLiteral("mix_6_snapshot_full_screen.png"), 300);
     QTest::keyClick(pFull, Qt::Key_Escape);
     QTRY_VERIFY(!pFull->isVisible());
     pDialog->CloseButton()->click();

@@ -316,8 +316,7 @@ void tst_VehicleLibraryE2e::narrowAndPage()
     QTRY_VERIFY(!pView->OperationRect(1).isEmpty());
     QTest::mouseMove(pView->viewport(), OpTableViewEx::EditIconRect(pView->visualRect(idx)).center());
     QTRY_COMPARE(pView->HoverState(1), int(OpTableViewEx::HOVER_EDIT));
-    QTest::qWait(200);
-    Shot(QStringLiteral("vehlib_2_table_hover.png"));
+    Shot(QStringLiteral("vehlib_2_table_hover.png"), 200);
 }
 
 void tst_VehicleLibraryE2e::assignAndRemove()

@@ -203,8 +203,7 @@ void tst_VehicleTaskE2e::addLibraryTask()
         pEditor->MatchRadio()->click();
         pEditor->ReasonBox()->setCurrentIndex(pEditor->ReasonBox()->findText(QStringLiteral("Traffic Violation")));
         checkLib(pEditor->SelLib(), QStringLiteral("Visitors("));
-        QTest::qWait(200);
-        Shot(pDlg, QStringLiteral("task_2_add_dialog.png"));
+        Shot(pDlg, QStringLiteral("task_2_add_dialog.png"), 200);
         pAdd->OkButton()->click();
     });
     Follow([&] { QTest::mouseClick(Tasks()->AddButton(), Qt::LeftButton); });
@@ -245,8 +244,7 @@ void tst_VehicleTaskE2e::addVehicleTask()
             QList<CVehicleInfo> listed;
             pPick->GetList(listed);
             QCOMPARE(listed.size(), 3);
-            QTest::qWait(200);
-            Shot(pPickDlg, QStringLiteral("task_4_select_vehicle.png"));
+            Shot(pPickDlg, QStringLiteral("task_4_select_vehicle.png"), 200);
             // 30 more would pass 32: refused.
             QList<CVehicleInfo> more;
             for (int i = 0; i < 30; ++i) {
@@ -263,8 +261,7 @@ void tst_VehicleTaskE2e::addVehicleTask()
         QList<CVehicleInfo> chosen;
         pEditor->SelVehicle()->MonitorList()->GetList(chosen);
         QCOMPARE(chosen.size(), 3);
-        QTest::qWait(200);
-        Shot(pDlg, QStringLiteral("task_5_add_vehicles.png"));
+        Shot(pDlg, QStringLiteral("task_5_add_vehicles.png"), 200);
         pAdd->OkButton()->click();
     });
     Follow([&] { QTest::mouseClick(Tasks()->AddButton(), Qt::LeftButton); });
@@ -284,8 +281,7 @@ void tst_VehicleTaskE2e::editKeepsPeriodAndCause()
         auto* pEdit = static_cast<VehicleConfigModifyDlg*>(pDlg);
         QCOMPARE(pEdit->Editor()->NameEdit()->text(), QStringLiteral("Suspects at the Gates"));
         pEdit->Editor()->NameEdit()->setText(QStringLiteral("Suspects at Every Gate"));
-        QTest::qWait(200);
-        Shot(pDlg, QStringLiteral("task_6_edit_dialog.png"));
+        Shot(pDlg, QStringLiteral("task_6_edit_dialog.png"), 200);
         pEdit->OkButton()->click();
     });
     Follow([&] { opButton(pTable, row, 0)->click(); });
@@ -340,8 +336,7 @@ void tst_VehicleTaskE2e::liveGatesPlay()
     QTRY_VERIFY(!Live()->AllMatch().isEmpty() && Live()->AllMatch().first().lRecordId == m_oRaised.lRecordId);
     QTRY_VERIFY(Live()->DetailFrame()->isVisible());
     QVERIFY(!Live()->PictureLabel()->pixmap(Qt::ReturnByValue).isNull());
-    QTest::qWait(500);
-    Shot(QStringLiteral("live_1_page.png"));
+    Shot(QStringLiteral("live_1_page.png"), 500);
 }
 
 void tst_VehicleTaskE2e::alarmAndSnapshotDialogs()
@@ -353,8 +348,7 @@ void tst_VehicleTaskE2e::alarmAndSnapshotDialogs()
     QVector<qint64> seen;
     ModalAnswer alarm("VehicleLiveAlarmDetail", [&](QDialog* pDlg) {
         auto* pDetail = static_cast<VehicleLiveAlarmDetail*>(pDlg);
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("live_2_alarm_details.png"));
+        Shot(pDlg, QStringLiteral("live_2_alarm_details.png"), 300);
         seen << pDetail->AlarmId();
         QVERIFY(pDetail->MemberHeading()->text() == QStringLiteral("Vehicle Photo")
                 || pDetail->MemberHeading()->text() == QStringLiteral("Monitored Plate No."));
@@ -381,8 +375,7 @@ void tst_VehicleTaskE2e::alarmAndSnapshotDialogs()
         // The stored scene was fetched for the strip's record.
         QVERIFY(pDetail->ScenePicture()->IsEnlargeEnabled());
         stepped << pDetail->AlarmId();
-        QTest::qWait(300);
-        Shot(pDlg, QStringLiteral("live_3_snapshot_details.png"));
+        Shot(pDlg, QStringLiteral("live_3_snapshot_details.png"), 300);
         pDetail->PreButton()->click();
         stepped << pDetail->AlarmId();
         pDlg->reject();

@@ -167,8 +167,7 @@ void tst_ViewsPageE2e::viewWithCustomLayoutCreated()
         for (int i = 0; i < 5; ++i)
             QCOMPARE(pDlg->Pane(i)->GetRes().oChnRes.lChnId, kFive.at(i));
         pDlg->NameEdit()->setText(QStringLiteral("Five Cameras"));
-        QTest::qWait(600);
-        Shot(pDlg, QStringLiteral("views_editor.png"));
+        Shot(pDlg, QStringLiteral("views_editor.png"), 600);
         pDlg->OkButton()->click();
         bEditorDone = true;
     });
@@ -202,8 +201,7 @@ void tst_ViewsPageE2e::livePageListsAndPlaysTheView()
     QTRY_COMPARE(pGrid->GetLayoutManager()->GetWndNum(), 5);
     for (int i = 0; i < 5; ++i)
         QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(i)->GetPlayStatus().lChnId, kFive.at(i), 10000);
-    QTest::qWait(800);
-    Shot(pFrame, QStringLiteral("views_live_playing.png"));
+    Shot(pFrame, QStringLiteral("views_live_playing.png"), 800);
 }
 
 void tst_ViewsPageE2e::viewPlanCyclesTwoViews()
@@ -229,16 +227,14 @@ void tst_ViewsPageE2e::viewPlanCyclesTwoViews()
     QTRY_COMPARE(pLive->GetTitleLabel()->text(),
                  QStringLiteral("Current view sequence: Two Views    Current view: Lobby Overview"));
     QTRY_COMPARE(pLive->GetVideoManager()->GetLayoutManager()->GetWndNum(), 4);
-    QTest::qWait(800);
-    Shot(FrameOf(), QStringLiteral("views_plan_first.png"));
+    Shot(FrameOf(), QStringLiteral("views_plan_first.png"), 800);
     g_now = g_now + 30;
     QCOMPARE(svc_test::StepViewPlans(), 0);
     QTRY_COMPARE(pLive->GetCurViewId(), m_lViewId);
     QTRY_COMPARE(pLive->GetTitleLabel()->text(),
                  QStringLiteral("Current view sequence: Two Views    Current view: Five Cameras"));
     QTRY_COMPARE(pLive->GetVideoManager()->GetLayoutManager()->GetWndNum(), 5);
-    QTest::qWait(800);
-    Shot(FrameOf(), QStringLiteral("views_plan_second.png"));
+    Shot(FrameOf(), QStringLiteral("views_plan_second.png"), 800);
     // Stopped from the panel: the title goes.
     idx = rowOf(pPlans->Model(), QStringLiteral("Two Views"));
     pPlans->on_pushTreeItemButton(1, idx);
