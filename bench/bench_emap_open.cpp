@@ -115,7 +115,7 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
     return true;
 }
 
-int runChild(const QString& strDataDir)
+int runChild(const QString& strDataDir, bool bWarmUp)
 {
     LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
     if (!pDlg)
@@ -131,6 +131,16 @@ int runChild(const QString& strDataDir)
     bench::App()->ResetLongest();
     bench::RunFor(kIdleMs);
     std::printf("idle_longest=%.1f ", bench::App()->Longest());
+    if (bWarmUp) {
+        // the web engine started on the idle home page
+        bench::App()->ResetLongest();
+        QElapsedTimer timer;
+        timer.start();
+        CustomWebView::WarmUpEngine();
+        const double dCall = bench::MsSince(timer);
+        bench::RunFor(kIdleMs);
+        std::printf("warmup_longest=%.1f ", std::max(dCall, bench::App()->Longest()));
+    }
 
     const auto fnShown = [](PageForm*) { return true; };
     if (!openFromTile(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD, fnShown, QStringLiteral("base")))
@@ -160,6 +170,22 @@ int runChild(const QString& strDataDir)
 
 const char* verdict(bool b) { return b ? "ok" : "MISSED"; }
 
+std::map<QString, bench::Figures> runSeries(const QString& strDir, int nRuns, bool bWarmUp)
+{
+    std::map<QString, bench::Figures> mapAll;
+    for (int r = 0; r < nRuns; ++r) {
+        QStringList lstArgs{strDir + QStringLiteral("/run%1%2").arg(bWarmUp ? "w" : "").arg(r)};
+        if (bWarmUp)
+            lstArgs << QStringLiteral("warmup");
+        const std::map<QString, double> m = bench::RunChild(lstArgs);
+        if (m.empty())
+            return {};
+        for (const auto& it : m)
+            mapAll[it.first].Add(it.second);
+    }
+    return mapAll;
+}
+
 int runAll(int nRuns)
 {
     QTemporaryDir oDir;
@@ -167,14 +193,10 @@ int runAll(int nRuns)
         return 1;
     std::printf("bench_emap_open: the e-map tile on the home page to the page and the map, demo installation\n");
     std::printf("  targets: page shown < 300 ms, no GUI-thread stretch > 100 ms, map drawn < 1500 ms cold\n\n");
-    std::map<QString, bench::Figures> mapAll;
-    for (int r = 0; r < nRuns; ++r) {
-        const std::map<QString, double> m = bench::RunChild({oDir.path() + QStringLiteral("/run%1").arg(r)});
-        if (m.empty())
-            return 1;
-        for (const auto& it : m)
-            mapAll[it.first].Add(it.second);
-    }
+    std::map<QString, bench::Figures> mapAll = runSeries(oDir.path(), nRuns, false);
+    std::map<QString, bench::Figures> mapWarm = runSeries(oDir.path(), nRuns, true);
+    if (mapAll.empty() || mapWarm.empty())
+        return 1;
     auto med = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Median(); };
     auto worst = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Worst(); };
     std::printf("  median of %d processes (worst)      %18s %18s %18s\n", nRuns, "alarm records", "e-map cold",
@@ -192,6 +214,16 @@ int runAll(int nRuns)
                     med(b), worst(b), med(c), worst(c), med(w), worst(w));
     }
     std::printf("  longest GUI-thread stretch on the idle home page (3 s): %.1f ms\n", med("idle_longest"));
+    auto medW = [&mapWarm](const char* psz) { return mapWarm[QLatin1String(psz)].Median(); };
+    auto worstW = [&mapWarm](const char* psz) { return mapWarm[QLatin1String(psz)].Worst(); };
+    std::printf("\n  the web engine started on the idle home page first (median of %d processes, worst):\n", nRuns);
+    std::printf("  %-34s %9.1f (%6.1f) ms\n", "longest stretch while it starts", medW("warmup_longest"),
+                worstW("warmup_longest"));
+    for (const char* pszRow : {"shown", "longest", "drawn"}) {
+        const QByteArray c = (QByteArray("cold_") + pszRow);
+        std::printf("  e-map cold: %-22s %9.1f (%6.1f) ms, without it %9.1f\n", pszRow, medW(c), worstW(c), med(c));
+    }
+    std::printf("\n");
     const double dBase = std::max(1.0, med("base_shown"));
     std::printf("  e-map page shown against alarm records: cold x%.2f, warm x%.2f\n\n", med("cold_shown") / dBase,
                 med("warm_shown") / dBase);
@@ -217,7 +249,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     bench::BenchApp app(argc, argv);
     const QStringList lstArgs = app.arguments();
-    if (lstArgs.size() == 3 && lstArgs.at(1) == QLatin1String("--child"))
-        return runChild(lstArgs.at(2));
+    if (lstArgs.size() >= 3 && lstArgs.at(1) == QLatin1String("--child"))
+        return runChild(lstArgs.at(2), lstArgs.size() > 3 && lstArgs.at(3) == QLatin1String("warmup"));
     return runAll(lstArgs.size() >= 2 ? std::max(1, lstArgs.at(1).toInt()) : 3);
 }

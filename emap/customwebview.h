@@ -55,6 +55,11 @@ public:
     // Tests: messages go out also before a page has loaded.
     void SetSendAlways(bool b) { m_bSendAlways = b; }
 
+    // Starts the web engine once with a blank page of the map's profile, so
+    // that the first map view does not start it; false when it has started.
+    static bool WarmUpEngine();
+    static bool EngineStarted();
+
     // The group of the logged-in user in config.ini.
     static QString ConfigGroup();
     static QString ConfigFile();

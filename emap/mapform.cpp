@@ -113,7 +113,11 @@ MapForm::MapForm(QWidget* parent)
 
     // Until the channel tree gives its kinds, every kind of spot is shown.
     widget->OnFilterMap();
+    // The page comes on the screen in one turn; its map tree is filled in
+    // the next.
+    mapRelation->HoldRebuilds(true);
     LoadPage();
+    QTimer::singleShot(0, mapRelation, [this] { mapRelation->HoldRebuilds(false); });
     m_lstEventGroup = {EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE};
     CServiceManager::GetInstance()->AttachServiceEvent(this, m_lstEventGroup);
 }
@@ -345,6 +349,17 @@ void MapForm::SetupForm()
 
 void MapForm::InitPage()
 {
+    // The constructor has loaded the page: the new load runs once the page
+    // is on the screen.
+    m_bLoadPending = true;
+    QTimer::singleShot(0, this, &MapForm::RunPendingLoad);
+}
+
+void MapForm::RunPendingLoad()
+{
+    if (!m_bLoadPending)
+        return;
+    m_bLoadPending = false;
     LoadPage();
 }
 
@@ -357,6 +372,7 @@ void MapForm::OnPageClose()
 
 void MapForm::LoadPage()
 {
+    m_bLoadPending = false;
     emit closeAllLiveWdt();
     if (m_oEmapConfig.nMapType == 0)
         widget->ClearMap();
@@ -593,6 +609,8 @@ void MapForm::RunMapRefresh()
 
 bool MapForm::LocateChannel(CHN_ID lChnId)
 {
+    // a load still to come would go back to the first map
+    RunPendingLoad();
     CEmapPointBean oPoint;
     if (CServiceManager::GetInstance()->EmapGetRelatedPoint(lChnId, oPoint) == 0) {
         slotSelectMap(oPoint.lParentId);

@@ -114,6 +114,7 @@ private:
     void EnsureWebView();
     void LoadGisPage();
     void LoadPage();
+    void RunPendingLoad();
     void LoadEmapConfig();
     void ChooseView();
 
@@ -126,6 +127,7 @@ private:
     int m_nMapReloads = 0;
     bool m_bReviewMode = false;
     bool m_bNoRootMap = true;
+    bool m_bLoadPending = false; // InitPage's load waits for the next turn
     QButtonGroup* m_pModeGroup = nullptr;
     std::list<tagEventGroup> m_lstEventGroup;
     CEmapConfigBean m_oEmapConfig;
