@@ -92,6 +92,7 @@ protected:
 };
 
 bool g_bEngineStarted = false;
+bool g_bWarmUpAllowed = true;
 
 // The shared profile keeps nothing on disk for the map's pages.
 QWebEngineProfile* mapProfile()
@@ -110,14 +111,23 @@ bool CustomWebView::EngineStarted()
     return g_bEngineStarted;
 }
 
-bool CustomWebView::WarmUpEngine()
+void CustomWebView::SetWarmUpAllowed(bool bAllowed)
 {
-    if (g_bEngineStarted)
+    g_bWarmUpAllowed = bAllowed;
+}
+
+bool CustomWebView::WarmUpEngine(QObject* pOwner)
+{
+    if (g_bEngineStarted || !g_bWarmUpAllowed)
         return false;
-    auto* pPage = new QWebEnginePage(mapProfile(), qApp);
-    pPage->setUrlRequestInterceptor(new LocalOnlyInterceptor(pPage));
-    connect(pPage, &QWebEnginePage::loadFinished, pPage, &QObject::deleteLater);
-    pPage->setUrl(QUrl(QStringLiteral("about:blank")));
+    // The engine starts with the profile; the page loads in a turn of its own.
+    QWebEngineProfile* pProfile = mapProfile();
+    QTimer::singleShot(0, pOwner, [pProfile, pOwner] {
+        auto* pPage = new QWebEnginePage(pProfile, pOwner);
+        pPage->setUrlRequestInterceptor(new LocalOnlyInterceptor(pPage));
+        connect(pPage, &QWebEnginePage::loadFinished, pPage, &QObject::deleteLater);
+        pPage->setUrl(QUrl(QStringLiteral("about:blank")));
+    });
     return true;
 }
 

@@ -117,9 +117,21 @@ MapForm::MapForm(QWidget* parent)
     // the next.
     mapRelation->HoldRebuilds(true);
     LoadPage();
-    QTimer::singleShot(0, mapRelation, [this] { mapRelation->HoldRebuilds(false); });
+    m_bJustLoaded = true;
+    QTimer::singleShot(0, mapRelation, [this] {
+        m_bJustLoaded = false;
+        mapRelation->HoldRebuilds(false);
+    });
     m_lstEventGroup = {EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE};
     CServiceManager::GetInstance()->AttachServiceEvent(this, m_lstEventGroup);
+}
+
+bool MapForm::WarmUpWhenEnabled(QObject* pOwner)
+{
+    CEmapConfigBean oConfig;
+    if (CServiceManager::GetInstance()->EmapGetConfigure(oConfig) != 0 || oConfig.nMapType == 0)
+        return false;
+    return CustomWebView::WarmUpEngine(pOwner);
 }
 
 CustomWebView* MapForm::WebView()
@@ -349,17 +361,12 @@ void MapForm::SetupForm()
 
 void MapForm::InitPage()
 {
-    // The constructor has loaded the page: the new load runs once the page
-    // is on the screen.
-    m_bLoadPending = true;
-    QTimer::singleShot(0, this, &MapForm::RunPendingLoad);
-}
-
-void MapForm::RunPendingLoad()
-{
-    if (!m_bLoadPending)
+    // Built in this turn: the constructor has loaded the page a moment ago
+    // from the same rights and settings.
+    if (m_bJustLoaded) {
+        m_bJustLoaded = false;
         return;
-    m_bLoadPending = false;
+    }
     LoadPage();
 }
 
@@ -372,7 +379,6 @@ void MapForm::OnPageClose()
 
 void MapForm::LoadPage()
 {
-    m_bLoadPending = false;
     emit closeAllLiveWdt();
     if (m_oEmapConfig.nMapType == 0)
         widget->ClearMap();
@@ -609,8 +615,6 @@ void MapForm::RunMapRefresh()
 
 bool MapForm::LocateChannel(CHN_ID lChnId)
 {
-    // a load still to come would go back to the first map
-    RunPendingLoad();
     CEmapPointBean oPoint;
     if (CServiceManager::GetInstance()->EmapGetRelatedPoint(lChnId, oPoint) == 0) {
         slotSelectMap(oPoint.lParentId);
