@@ -4,11 +4,13 @@
 // longest GUI-thread stretch while the map comes, and the time until the map
 // is drawn (the web page's markers in place), cold (the first opening in the
 // process) and warm (after its tab was closed); against the opening of the
-// alarm records page from its tile in the same process.
-// Each run is a fresh process of this program on its own data folder.
+// alarm records page from its tile in the same process. The program starts
+// the web engine on the idle home page; a second series without that start
+// is the baseline. Each run is a fresh process of this program on its own
+// data folder.
 //
 //   bench_emap_open            runs and prints the table
-//   bench_emap_open --child <data folder>
+//   bench_emap_open --child <data folder> [nowarmup]
 #include "app/customtabwidget.h"
 #include "app/frame.h"
 #include "app/login_dlg.h"
@@ -115,8 +117,9 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
     return true;
 }
 
-int runChild(const QString& strDataDir)
+int runChild(const QString& strDataDir, bool bWarmUp)
 {
+    CustomWebView::SetWarmUpAllowed(bWarmUp);
     LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
     if (!pDlg)
         return 1;
@@ -129,7 +132,12 @@ int runChild(const QString& strDataDir)
     Frame* pFrame = pDlg->GetFrame();
     // the operator looks at the home page a moment
     bench::App()->ResetLongest();
+    // (the program starts the web engine meanwhile)
     bench::RunFor(kIdleMs);
+    if (bWarmUp && !CustomWebView::EngineStarted()) {
+        std::fprintf(stderr, "the web engine did not start on the idle home page\n");
+        return 1;
+    }
     std::printf("idle_longest=%.1f ", bench::App()->Longest());
 
     const auto fnShown = [](PageForm*) { return true; };
@@ -160,6 +168,22 @@ int runChild(const QString& strDataDir)
 
 const char* verdict(bool b) { return b ? "ok" : "MISSED"; }
 
+std::map<QString, bench::Figures> runSeries(const QString& strDir, int nRuns, bool bWarmUp)
+{
+    std::map<QString, bench::Figures> mapAll;
+    for (int r = 0; r < nRuns; ++r) {
+        QStringList lstArgs{strDir + QStringLiteral("/run%1%2").arg(bWarmUp ? "" : "n").arg(r)};
+        if (!bWarmUp)
+            lstArgs << QStringLiteral("nowarmup");
+        const std::map<QString, double> m = bench::RunChild(lstArgs);
+        if (m.empty())
+            return {};
+        for (const auto& it : m)
+            mapAll[it.first].Add(it.second);
+    }
+    return mapAll;
+}
+
 int runAll(int nRuns)
 {
     QTemporaryDir oDir;
@@ -167,14 +191,10 @@ int runAll(int nRuns)
         return 1;
     std::printf("bench_emap_open: the e-map tile on the home page to the page and the map, demo installation\n");
     std::printf("  targets: page shown < 300 ms, no GUI-thread stretch > 100 ms, map drawn < 1500 ms cold\n\n");
-    std::map<QString, bench::Figures> mapAll;
-    for (int r = 0; r < nRuns; ++r) {
-        const std::map<QString, double> m = bench::RunChild({oDir.path() + QStringLiteral("/run%1").arg(r)});
-        if (m.empty())
-            return 1;
-        for (const auto& it : m)
-            mapAll[it.first].Add(it.second);
-    }
+    std::map<QString, bench::Figures> mapAll = runSeries(oDir.path(), nRuns, true);
+    std::map<QString, bench::Figures> mapCold = runSeries(oDir.path(), nRuns, false);
+    if (mapAll.empty() || mapCold.empty())
+        return 1;
     auto med = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Median(); };
     auto worst = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Worst(); };
     std::printf("  median of %d processes (worst)      %18s %18s %18s\n", nRuns, "alarm records", "e-map cold",
@@ -191,14 +211,26 @@ int runAll(int nRuns)
                                           : "click -> map drawn",
                     med(b), worst(b), med(c), worst(c), med(w), worst(w));
     }
-    std::printf("  longest GUI-thread stretch on the idle home page (3 s): %.1f ms\n", med("idle_longest"));
+    std::printf("  longest GUI-thread stretch on the idle home page (3 s, the web engine starting): %.1f (%.1f) ms\n",
+                med("idle_longest"), worst("idle_longest"));
+    auto medN = [&mapCold](const char* psz) { return mapCold[QLatin1String(psz)].Median(); };
+    auto worstN = [&mapCold](const char* psz) { return mapCold[QLatin1String(psz)].Worst(); };
+    std::printf("\n  baseline: the web engine not started ahead (median of %d processes, worst):\n", nRuns);
+    std::printf("  %-34s %9.1f (%6.1f) ms\n", "idle home page, longest stretch", medN("idle_longest"),
+                worstN("idle_longest"));
+    for (const char* pszRow : {"shown", "longest", "drawn"}) {
+        const QByteArray c = (QByteArray("cold_") + pszRow);
+        std::printf("  e-map cold: %-22s %9.1f (%6.1f) ms, x%.2f with it\n", pszRow, medN(c), worstN(c),
+                    med(c) / std::max(1.0, medN(c)));
+    }
+    std::printf("\n");
     const double dBase = std::max(1.0, med("base_shown"));
     std::printf("  e-map page shown against alarm records: cold x%.2f, warm x%.2f\n\n", med("cold_shown") / dBase,
                 med("warm_shown") / dBase);
     std::printf("  page shown < 300 ms:          cold %s, warm %s\n", verdict(worst("cold_shown") < 300),
                 verdict(worst("warm_shown") < 300));
-    std::printf("  no GUI-thread stretch > 100:  cold %s, warm %s\n", verdict(worst("cold_longest") <= 100),
-                verdict(worst("warm_longest") <= 100));
+    std::printf("  no GUI-thread stretch > 100:  cold %s, warm %s, idle %s\n", verdict(worst("cold_longest") <= 100),
+                verdict(worst("warm_longest") <= 100), verdict(worst("idle_longest") <= 100));
     std::printf("  map drawn < 1500 ms cold:     %s\n", verdict(worst("cold_drawn") >= 0 && worst("cold_drawn") < 1500));
     return 0;
 }
@@ -217,7 +249,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     bench::BenchApp app(argc, argv);
     const QStringList lstArgs = app.arguments();
-    if (lstArgs.size() == 3 && lstArgs.at(1) == QLatin1String("--child"))
-        return runChild(lstArgs.at(2));
+    if (lstArgs.size() >= 3 && lstArgs.at(1) == QLatin1String("--child"))
+        return runChild(lstArgs.at(2), !(lstArgs.size() > 3 && lstArgs.at(3) == QLatin1String("nowarmup")));
     return runAll(lstArgs.size() >= 2 ? std::max(1, lstArgs.at(1).toInt()) : 3);
 }

@@ -91,19 +91,53 @@ protected:
     }
 };
 
+bool g_bEngineStarted = false;
+bool g_bWarmUpAllowed = true;
+
+// The shared profile keeps nothing on disk for the map's pages.
+QWebEngineProfile* mapProfile()
+{
+    g_bEngineStarted = true;
+    QWebEngineProfile* pProfile = QWebEngineProfile::defaultProfile();
+    pProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    pProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    return pProfile;
+}
+
 } // namespace
+
+bool CustomWebView::EngineStarted()
+{
+    return g_bEngineStarted;
+}
+
+void CustomWebView::SetWarmUpAllowed(bool bAllowed)
+{
+    g_bWarmUpAllowed = bAllowed;
+}
+
+bool CustomWebView::WarmUpEngine(QObject* pOwner)
+{
+    if (g_bEngineStarted || !g_bWarmUpAllowed)
+        return false;
+    // The engine starts with the profile; the page loads in a turn of its own.
+    QWebEngineProfile* pProfile = mapProfile();
+    QTimer::singleShot(0, pOwner, [pProfile, pOwner] {
+        auto* pPage = new QWebEnginePage(pProfile, pOwner);
+        pPage->setUrlRequestInterceptor(new LocalOnlyInterceptor(pPage));
+        connect(pPage, &QWebEnginePage::loadFinished, pPage, &QObject::deleteLater);
+        pPage->setUrl(QUrl(QStringLiteral("about:blank")));
+    });
+    return true;
+}
 
 CustomWebView::CustomWebView(QWidget* parent)
     : QWebEngineView(parent)
 {
     setAcceptDrops(true);
     setContextMenuPolicy(Qt::NoContextMenu);
-    // The shared profile keeps nothing on disk for this page; the page's own
-    // interceptor lets only local content through.
-    QWebEngineProfile* pProfile = QWebEngineProfile::defaultProfile();
-    pProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    pProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    auto* pPage = new GisPage(pProfile, this);
+    // The page's own interceptor lets only local content through.
+    auto* pPage = new GisPage(mapProfile(), this);
     pPage->setUrlRequestInterceptor(new LocalOnlyInterceptor(pPage));
     QWebEngineSettings* pSettings = pPage->settings();
     pSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);

@@ -113,9 +113,25 @@ MapForm::MapForm(QWidget* parent)
 
     // Until the channel tree gives its kinds, every kind of spot is shown.
     widget->OnFilterMap();
+    // The page comes on the screen in one turn; its map tree is filled in
+    // the next.
+    mapRelation->HoldRebuilds(true);
     LoadPage();
+    m_bJustLoaded = true;
+    QTimer::singleShot(0, mapRelation, [this] {
+        m_bJustLoaded = false;
+        mapRelation->HoldRebuilds(false);
+    });
     m_lstEventGroup = {EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE};
     CServiceManager::GetInstance()->AttachServiceEvent(this, m_lstEventGroup);
+}
+
+bool MapForm::WarmUpWhenEnabled(QObject* pOwner)
+{
+    CEmapConfigBean oConfig;
+    if (CServiceManager::GetInstance()->EmapGetConfigure(oConfig) != 0 || oConfig.nMapType == 0)
+        return false;
+    return CustomWebView::WarmUpEngine(pOwner);
 }
 
 CustomWebView* MapForm::WebView()
@@ -345,6 +361,12 @@ void MapForm::SetupForm()
 
 void MapForm::InitPage()
 {
+    // Built in this turn: the constructor has loaded the page a moment ago
+    // from the same rights and settings.
+    if (m_bJustLoaded) {
+        m_bJustLoaded = false;
+        return;
+    }
     LoadPage();
 }
 

@@ -40,6 +40,9 @@ public:
     ~MapForm() override;
 
     bool LocateChannel(CHN_ID lChnId);
+    // With a geographic map enabled, starts the web engine ahead of the
+    // page (see CustomWebView::WarmUpEngine).
+    static bool WarmUpWhenEnabled(QObject* pOwner);
 
     void InitPage() override;
     void OnPageClose() override;
@@ -126,6 +129,7 @@ private:
     int m_nMapReloads = 0;
     bool m_bReviewMode = false;
     bool m_bNoRootMap = true;
+    bool m_bJustLoaded = false; // loaded by the constructor in this turn
     QButtonGroup* m_pModeGroup = nullptr;
     std::list<tagEventGroup> m_lstEventGroup;
     CEmapConfigBean m_oEmapConfig;

@@ -217,6 +217,16 @@ void MapGraphicsItem::UpdateLook()
     m_rcNamePlate = QRectF(m_ptName, QSizeF(fm.horizontalAdvance(m_strElided), fm.height())).adjusted(-3, -1, 3, 1);
     if (m_strElided.isEmpty())
         m_rcNamePlate = QRectF();
+    // above: its plate's bottom 3 px over the icon
+    m_dAboveShift = -3 - m_rcNamePlate.bottom();
+}
+
+void MapGraphicsItem::SetNameAbove(bool bAbove)
+{
+    if (bAbove == m_bNameAbove)
+        return;
+    m_bNameAbove = bAbove;
+    update();
 }
 
 QRectF MapGraphicsItem::AlarmRingRect(const QRect& rcIcon)
@@ -269,7 +279,9 @@ QPixmap MapGraphicsItem::Body(bool bSelected) const
 
 QRectF MapGraphicsItem::boundingRect() const
 {
-    return QRectF(-20, -20, m_rcIcon.width() + 40, m_rcIcon.height() + 50);
+    // the name under the icon or above it
+    const double dTop = std::min(-20.0, m_rcNamePlate.top() + m_dAboveShift);
+    return QRectF(-20, dTop, m_rcIcon.width() + 40, m_rcIcon.height() + 30 - dTop);
 }
 
 QPainterPath MapGraphicsItem::shape() const
@@ -308,12 +320,12 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::NoPen);
         painter->setBrush(bLight ? QColor(12, 15, 20, 230) : QColor(255, 255, 255, 235));
-        painter->drawRoundedRect(m_rcNamePlate, 3, 3);
+        painter->drawRoundedRect(NamePlateRect(m_bNameAbove), 3, 3);
         painter->restore();
     }
     painter->setPen(penName);
     painter->setFont(QApplication::font());
-    painter->drawStaticText(m_ptName, m_oName);
+    painter->drawStaticText(m_bNameAbove ? m_ptName + QPointF(0, m_dAboveShift) : m_ptName, m_oName);
 }
 
 QPointF MapGraphicsItem::ClampedPos(const QRectF& rcScene, const QPointF& ptItem, const QPointF& ptPointer,

@@ -47,6 +47,11 @@ public:
     bool IsReviewMode() const { return m_bReviewMode; }
     void SetMapView(MapWidget* pView) { m_pMapView = pView; }
     const QRect& IconRect() const { return m_rcIcon; }
+    // The name's plate under the icon (or above it), in item coordinates.
+    QRectF NamePlateRect(bool bAbove) const { return bAbove ? m_rcNamePlate.translated(0, m_dAboveShift) : m_rcNamePlate; }
+    // The name goes above the icon where something covers it below.
+    void SetNameAbove(bool bAbove);
+    bool IsNameAbove() const { return m_bNameAbove; }
     // The blinking ring of an element in alarm, in item coordinates.
     static QRectF AlarmRingRect(const QRect& rcIcon);
     // The context menus, built on first use.
@@ -139,6 +144,8 @@ private:
     QStaticText m_oName;        // m_strElided laid out once
     QPointF m_ptName;           // its top-left, centred under the icon
     QRectF m_rcNamePlate;       // the plate under it
+    double m_dAboveShift = 0;   // from under the icon to above it
+    bool m_bNameAbove = false;
     mutable QPixmap m_arrBody[2]; // Body(false), Body(true) once made
     QPointF m_ptPress; // position at the left press, to tell a move
     bool m_bPressed = false;

@@ -98,6 +98,10 @@ MapRelation::~MapRelation()
 void MapRelation::InitModel()
 {
     m_bRefreshPending = false;
+    if (m_bHeld) {
+        m_bHeldRebuild = true;
+        return;
+    }
     ++m_nRebuilds;
     m_pModel->BeginReload(false, true);
     std::list<CEmapPointBean> lstTop;
@@ -301,6 +305,15 @@ void MapRelation::SetReviewMode(bool bReview)
     m_bReviewMode = bReview;
     btnEdit->setVisible(!bReview);
     btnDel->setVisible(!bReview);
+    InitModel();
+}
+
+void MapRelation::HoldRebuilds(bool bHold)
+{
+    m_bHeld = bHold;
+    if (bHold || !m_bHeldRebuild)
+        return;
+    m_bHeldRebuild = false;
     InitModel();
 }
 

@@ -37,6 +37,8 @@ public:
     bool IsReviewMode() const { return m_bReviewMode; }
     void RefreshLater();
     bool IsRefreshPending() const { return m_bRefreshPending; }
+    // While held, rebuilds wait; the release runs one if any was asked for.
+    void HoldRebuilds(bool bHold);
     void SetGisMapId(qint64 lId) { m_lGisMapId = lId; }
     qint64 GisMapId() const { return m_lGisMapId; }
     // Rebuilds so far, for tests and the benchmark.
@@ -83,6 +85,8 @@ private:
     bool m_bReviewMode = false;
     CEmapBean m_oCurMap;
     bool m_bRefreshPending = false;
+    bool m_bHeld = false;
+    bool m_bHeldRebuild = false;
     qint64 m_lGisMapId = -1;
     int m_nRebuilds = 0;
 };

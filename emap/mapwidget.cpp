@@ -514,6 +514,27 @@ void MapWidget::UpdatePreviewRect()
     } else {
         emit drawRectSig(x0, y0, m_dThumbWidth, m_dThumbHeight);
     }
+    KeepNamesClear();
+}
+
+// A name that the eagle-eye would cover goes above its icon.
+void MapWidget::KeepNamesClear()
+{
+    QRectF rcEye;
+    if (m_pPreviewPanel->isVisible())
+        rcEye = QRectF(viewport()->mapFrom(this, m_pPreviewPanel->pos()), m_pPreviewPanel->size());
+    for (MapGraphicsItem* pItem : qAsConst(m_lstItems)) {
+        if (!pItem->isVisible())
+            continue;
+        const QPointF pt = mapFromScene(pItem->scenePos());
+        pItem->SetNameAbove(!rcEye.isNull() && rcEye.intersects(pItem->NamePlateRect(false).translated(pt)));
+    }
+}
+
+void MapWidget::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    KeepNamesClear();
 }
 
 void MapWidget::moveMapSlot(double startX, double startY, double dWidth, double dHeight)
@@ -549,6 +570,7 @@ void MapWidget::resetPos(int w, int h, bool isShow)
     m_pPreviewPanel->move(width() - w, height() - h);
     if (m_pPreviewPanel->isVisible())
         m_bPreviewShown = isShow;
+    KeepNamesClear();
 }
 
 void MapWidget::resizeEvent(QResizeEvent* event)
@@ -723,6 +745,7 @@ void MapWidget::ApplyFilter()
             continue;
         pItem->setVisible(m_lstFilterTypes.contains(static_cast<CHN_TYPE_E>(pItem->GetChnType())));
     }
+    KeepNamesClear();
 }
 
 void MapWidget::DelayRefreshChn()

@@ -181,6 +181,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
@@ -194,6 +195,7 @@ private:
     void ClearItems();
     void CreateThumbnail();
     void UpdatePreviewRect();
+    void KeepNamesClear();
     void RestorePreviewState();
     void RaiseTools();
     void SavePos();

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -36,16 +37,79 @@ bool readRect(const QJsonValue& v, QRectF& r)
     return r.width() > 0 && r.height() > 0;
 }
 
+QFont labelFont(int pixelSize)
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+const int kLabelFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
 void drawLabel(QPainter& p, const QRectF& r, const QString& label, int pixelSize, const QColor& colour)
 {
     if (label.isEmpty() || !CEmapPlan::CanDrawText())
         return;
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(labelFont(pixelSize));
     p.setPen(colour);
-    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, label);
+    p.drawText(r, kLabelFlags, label);
+}
+
+// One text of a plan: where it is laid out, and how.
+struct PlanText
+{
+    QRectF rect;
+    QString text;
+    int pixel = 0;
+    QColor colour;
+};
+
+double unitOf(int w, int h)
+{
+    return std::min(w, h) / 100.0;
+}
+
+// The texts of a plan of w x h pixels. A room's name runs along its top
+// side, leaving the room's body to the spots placed in it.
+QList<PlanText> planTexts(const QJsonObject& plan, int w, int h)
+{
+    QList<PlanText> texts;
+    const double unit = unitOf(w, h);
+    for (const QJsonValue& v : plan.value(QStringLiteral("rooms")).toArray()) {
+        const QJsonObject room = v.toObject();
+        QRectF r;
+        if (!readRect(room.value(QStringLiteral("rect")), r))
+            continue;
+        const int pixel = static_cast<int>(std::max(18.0, std::min(unit * 2.0, r.height() / 5)));
+        const QRectF band(r.left() + unit, r.top() + unit * 0.8, r.width() - 2 * unit,
+                          std::min(r.height() - 2 * unit, pixel * 2.6));
+        texts.append({band, room.value(QStringLiteral("name")).toString(), pixel, QColor(40, 40, 40)});
+    }
+    texts.append({QRectF(0, 0, w, unit * 6), plan.value(QStringLiteral("title")).toString(),
+                  static_cast<int>(unit * 3), QColor(30, 30, 30)});
+    const double barY = h - unit * 1.6;
+    texts.append({QRectF(unit * 25, barY - unit * 1.5, unit * 8, unit * 3), QStringLiteral("20 m"),
+                  static_cast<int>(unit * 1.6), QColor(40, 40, 40)});
+    return texts;
+}
+
+bool planSize(const QJsonObject& plan, int& w, int& h)
+{
+    const QJsonArray size = plan.value(QStringLiteral("size")).toArray();
+    w = size.at(0).toInt();
+    h = size.at(1).toInt();
+    return w >= kPlanMinSide && h >= kPlanMinSide && w <= kPlanMaxSide && h <= kPlanMaxSide;
+}
+
+// A rectangle's four sides drawn with a pen of that width.
+void addSides(QList<QRectF>& sides, const QRectF& r, double pen)
+{
+    const double d = pen / 2;
+    sides << QRectF(r.left() - d, r.top() - d, r.width() + pen, pen)
+          << QRectF(r.left() - d, r.bottom() - d, r.width() + pen, pen)
+          << QRectF(r.left() - d, r.top() - d, pen, r.height() + pen)
+          << QRectF(r.right() - d, r.top() - d, pen, r.height() + pen);
 }
 
 void drawNorthArrow(QPainter& p, const QPointF& c, double size)
@@ -73,17 +137,15 @@ void drawNorthArrow(QPainter& p, const QPointF& c, double size)
 
 QByteArray renderPlan(const QJsonObject& plan)
 {
-    const QJsonArray size = plan.value(QStringLiteral("size")).toArray();
-    const int w = size.at(0).toInt();
-    const int h = size.at(1).toInt();
-    if (w < kPlanMinSide || h < kPlanMinSide || w > kPlanMaxSide || h > kPlanMaxSide)
+    int w = 0, h = 0;
+    if (!planSize(plan, w, h))
         return QByteArray();
     const bool site = plan.value(QStringLiteral("style")).toString() == QLatin1String("site");
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(site ? QColor(214, 228, 200) : QColor(246, 244, 238));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double unit = std::min(w, h) / 100.0;
+    const double unit = unitOf(w, h);
 
     // A faint grid, one line per metre or so.
     p.setPen(QPen(site ? QColor(200, 216, 186) : QColor(232, 230, 222), 1));
@@ -132,20 +194,14 @@ QByteArray renderPlan(const QJsonObject& plan)
             const double door = std::min(r.width(), r.height()) * 0.18;
             p.drawLine(QPointF(r.center().x() - door / 2, r.bottom()), QPointF(r.center().x() + door / 2, r.bottom()));
         }
-        const int pixel = static_cast<int>(std::max(18.0, std::min(unit * 2.4, r.height() / 4)));
-        drawLabel(p, r.adjusted(unit, unit, -unit, -unit), room.value(QStringLiteral("name")).toString(), pixel,
-                  QColor(40, 40, 40));
     }
-    const QString title = plan.value(QStringLiteral("title")).toString();
-    drawLabel(p, QRectF(0, 0, w, unit * 6), title, static_cast<int>(unit * 3), QColor(30, 30, 30));
+    for (const PlanText& t : planTexts(plan, w, h))
+        drawLabel(p, t.rect, t.text, t.pixel, t.colour);
     drawNorthArrow(p, QPointF(w - unit * 8, unit * 9), unit * 5);
-    // Scale bar.
     // Scale bar in the bottom margin, its label beside it.
     const double barY = h - unit * 1.6;
     p.setPen(QPen(QColor(40, 40, 40), unit * 0.4));
     p.drawLine(QPointF(unit * 4, barY), QPointF(unit * 24, barY));
-    drawLabel(p, QRectF(unit * 25, barY - unit * 1.5, unit * 8, unit * 3), QStringLiteral("20 m"),
-              static_cast<int>(unit * 1.6), QColor(40, 40, 40));
     p.end();
 
     QByteArray out;
@@ -226,6 +282,42 @@ QByteArray renderIcon(const QJsonObject& icon, int kind)
 }
 
 } // namespace
+
+QList<QRectF> CEmapPlan::TextRects(const QJsonObject& plan)
+{
+    QList<QRectF> rects;
+    int w = 0, h = 0;
+    if (!planSize(plan, w, h) || !CanDrawText())
+        return rects;
+    for (const PlanText& t : planTexts(plan, w, h)) {
+        if (t.text.isEmpty())
+            continue;
+        const QFontMetricsF fm(labelFont(t.pixel));
+        rects << fm.boundingRect(t.rect, kLabelFlags, t.text);
+    }
+    // the north arrow and its letter
+    const double unit = unitOf(w, h);
+    rects << QRectF(w - unit * 13, unit * 2.5, unit * 10, unit * 10);
+    return rects;
+}
+
+QList<QRectF> CEmapPlan::WallRects(const QJsonObject& plan)
+{
+    QList<QRectF> sides;
+    int w = 0, h = 0;
+    if (!planSize(plan, w, h))
+        return sides;
+    const double unit = unitOf(w, h);
+    const bool site = plan.value(QStringLiteral("style")).toString() == QLatin1String("site");
+    QRectF r;
+    if (readRect(plan.value(QStringLiteral("outline")), r))
+        addSides(sides, r, unit * 1.2);
+    for (const QJsonValue& v : plan.value(QStringLiteral("rooms")).toArray()) {
+        if (readRect(v.toObject().value(QStringLiteral("rect")), r))
+            addSides(sides, r, unit * (site ? 0.5 : 0.6));
+    }
+    return sides;
+}
 
 bool CEmapPlan::CanDrawText()
 {

@@ -1,13 +1,16 @@
 // The whole program in a real X server: how the floor plans read. A spot in
 // alarm blinks a red ring round its icon (all round, not a corner dot), and
 // so does the zone that holds it on the map above; every name sits on a
-// plate of its own, whatever the plan shows under it. With WC_SHOT_DIR set,
-// pictures of the plans are left there.
+// plate of its own, whatever the plan shows under it; spots and names keep
+// clear of the eagle-eye and of the texts and walls of the demo's plans.
+// With WC_SHOT_DIR set, pictures of the plans are left there.
 #include "emap/map_colors.h"
 #include "emap/mapalarmdlg.h"
 #include "emap/mapform.h"
 #include "emap/mapgraphicsitem.h"
+#include "emap/mappreviewpanel.h"
 #include "emap/mapwidget.h"
+#include "svc/emap/emapplan.h"
 
 #include "app/frame.h"
 #include "app/startup.h"
@@ -17,6 +20,10 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/demo_service.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,6 +81,46 @@ MapGraphicsItem* itemNamed(MapWidget* pView, const std::string& strName)
     return nullptr;
 }
 
+// The map element of that name, searched from the top-level maps down.
+qint64 mapNamed(const std::string& strName, qint64 lParent = 0)
+{
+    std::list<CEmapPointBean> lst;
+    CServiceManager::GetInstance()->EmapGetHotZone(lParent, lst);
+    for (const CEmapPointBean& o : lst) {
+        if (o.bMap == 0)
+            continue;
+        if (o.strName == strName)
+            return o.lId;
+        const qint64 lFound = mapNamed(strName, o.lId);
+        if (lFound != -1)
+            return lFound;
+    }
+    return -1;
+}
+
+// The demo site's description of the plan of that key.
+QJsonObject planOf(const QString& strKey)
+{
+    for (const QJsonValue& v : demo_service::SiteJson().value(QStringLiteral("maps")).toArray()) {
+        if (v.toObject().value(QStringLiteral("key")).toString() == strKey)
+            return v.toObject();
+    }
+    return QJsonObject();
+}
+
+// Picture pixels of the shown plan to viewport pixels.
+QRectF toViewport(MapWidget* pView, const QRectF& rcPic)
+{
+    const QRectF rcScene = pView->sceneRect();
+    const QRectF rc = rcPic.translated(rcScene.topLeft());
+    return QRectF(pView->mapFromScene(rc.topLeft()), pView->mapFromScene(rc.bottomRight()));
+}
+
+QString rectText(const QRectF& rc)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(rc.x()).arg(rc.y()).arg(rc.width()).arg(rc.height());
+}
+
 } // namespace emap_look
 
 using namespace emap_look;
@@ -89,6 +136,8 @@ private slots:
     void planComesBackWhole();
     void namesOnPlates_data();
     void namesOnPlates();
+    void spotsClearOfPlanAndEagleEye_data();
+    void spotsClearOfPlanAndEagleEye();
 
 private:
     MapForm* m_pPage = nullptr;
@@ -254,10 +303,10 @@ void tst_EmapLookE2e::namesOnPlates()
         const int nTextW = fm.horizontalAdvance(
             fm.elidedText(QString::fromStdString(pItem->GetPointBean().strName), Qt::ElideRight,
                           pItem->IconRect().width() + 40));
-        // the corners of the plate just outside the text
-        const int nLeft = ptItem.x() - 20 + (pItem->IconRect().width() + 40 - nTextW) / 2 - 2;
-        const int nTop = ptItem.y() + pItem->IconRect().height() + 10 + (15 - fm.height()) / 2;
-        const QPoint pt(nLeft, nTop + fm.height() / 2);
+        // the corners of the plate just outside the text, under the icon or
+        // above it
+        const QRectF rcPlate = pItem->NamePlateRect(pItem->IsNameAbove()).translated(ptItem);
+        const QPoint pt(qRound(rcPlate.left()) + 1, qRound(rcPlate.center().y()));
         if (!img.rect().contains(pt) || !img.rect().contains(pt + QPoint(nTextW + 4, 0)))
             continue;
         const QColor clrUnder(img.pixel(pt));
@@ -273,6 +322,102 @@ void tst_EmapLookE2e::namesOnPlates()
     }
     QVERIFY(nChecked >= 2);
     Shot(QStringLiteral("labels_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+}
+
+void tst_EmapLookE2e::spotsClearOfPlanAndEagleEye_data()
+{
+    QTest::addColumn<QString>("strMap");
+    QTest::addColumn<QString>("strPlan");
+    QTest::addColumn<int>("nZoom");
+    QTest::newRow("campus") << QStringLiteral("Headquarters Campus") << QStringLiteral("campus") << 0;
+    QTest::newRow("building A") << QStringLiteral("Building A") << QStringLiteral("building_a") << 0;
+    QTest::newRow("building B") << QStringLiteral("Building B") << QStringLiteral("building_b") << 0;
+    QTest::newRow("parking") << QStringLiteral("Parking") << QStringLiteral("parking") << 0;
+    QTest::newRow("beijing") << QStringLiteral("北京分部") << QStringLiteral("beijing") << 0;
+    QTest::newRow("shanghai") << QStringLiteral("上海分部") << QStringLiteral("shanghai") << 0;
+    // zoomed in and scrolled to the corner: spots pass under the eagle-eye
+    QTest::newRow("building A, corner") << QStringLiteral("Building A") << QStringLiteral("building_a") << 430;
+}
+
+// On the fitted plan every spot and its name are clear of the eagle-eye and
+// of the plan's own texts, and no icon sits on a wall. Scrolled anywhere, a
+// name whose icon shows is not under the eagle-eye.
+void tst_EmapLookE2e::spotsClearOfPlanAndEagleEye()
+{
+    QFETCH(QString, strMap);
+    QFETCH(QString, strPlan);
+    QFETCH(int, nZoom);
+    const QJsonObject oPlan = planOf(strPlan);
+    QVERIFY(!oPlan.isEmpty());
+    const qint64 lMap = mapNamed(strMap.toStdString());
+    QVERIFY(lMap != -1);
+    // the main window over the screen, as the operator works
+    Frame* pFrame = m_pDlg->GetFrame();
+    const QRect rcBefore = pFrame->geometry();
+    pFrame->setGeometry(pFrame->screen()->availableGeometry());
+    QTRY_VERIFY(pFrame->geometry().size() != rcBefore.size() || rcBefore == pFrame->screen()->availableGeometry());
+    MapWidget* pView = m_pPage->MapView();
+    pView->goToSelfMap(lMap);
+    QCOMPARE(QString::fromStdString(pView->CurrentMap().strName), strMap);
+    pView->ResetButton()->click();
+    QVERIFY(pView->PreviewPanel()->isVisible());
+    QVERIFY(pView->PreviewPanel()->IsPreviewShown());
+    const QRectF rcEye(pView->viewport()->mapFrom(pView, pView->PreviewPanel()->pos()), pView->PreviewPanel()->size());
+    if (nZoom > 0) {
+        // a spot just over the eagle-eye, where its name would go under it
+        pView->ZoomSlider()->setValue(nZoom);
+        MapGraphicsItem* pSpot = itemNamed(pView, "Zone 3 Glass Break");
+        QVERIFY(pSpot);
+        const QPointF ptWanted(rcEye.center().x(), rcEye.top() - pSpot->IconRect().height() - 6);
+        const QPointF ptCentre = QRectF(pView->viewport()->rect()).center();
+        pView->centerOn(pSpot->scenePos() + (ptCentre - ptWanted) / pView->transform().m11());
+        QTRY_VERIFY((QPointF(pView->mapFromScene(pSpot->scenePos())) - ptWanted).manhattanLength() < 4);
+    }
+    QTest::qWait(100);
+    const QList<QRectF> lstTexts = CEmapPlan::TextRects(oPlan);
+    const QList<QRectF> lstWalls = CEmapPlan::WallRects(oPlan);
+    QVERIFY(!lstTexts.isEmpty());
+    QVERIFY(!lstWalls.isEmpty());
+    QStringList lstFaults;
+    int nChecked = 0;
+    int nAbove = 0;
+    for (MapGraphicsItem* pItem : pView->Items()) {
+        if (!pItem->isVisible())
+            continue;
+        const QPointF pt = pView->mapFromScene(pItem->scenePos());
+        const QRectF rcIcon = QRectF(pItem->IconRect()).translated(pt);
+        const QRectF rcName = pItem->NamePlateRect(pItem->IsNameAbove()).translated(pt);
+        const QString strName = QString::fromStdString(pItem->GetPointBean().strName);
+        if (nZoom > 0) {
+            if (rcIcon.intersects(rcEye) || !QRectF(pView->viewport()->rect()).contains(rcIcon))
+                continue;
+            if (rcName.intersects(rcEye))
+                lstFaults << strName + QStringLiteral(": name under the eagle-eye");
+            nAbove += pItem->IsNameAbove() ? 1 : 0;
+            ++nChecked;
+            continue;
+        }
+        const QRectF rcAll = rcIcon.united(rcName);
+        if (rcAll.intersects(rcEye))
+            lstFaults << strName + QStringLiteral(" %1 under the eagle-eye %2").arg(rectText(rcAll), rectText(rcEye));
+        for (const QRectF& rcText : lstTexts) {
+            const QRectF rc = toViewport(pView, rcText);
+            if (rcAll.intersects(rc))
+                lstFaults << strName + QStringLiteral(" %1 on a text of the plan %2").arg(rectText(rcAll), rectText(rc));
+        }
+        for (const QRectF& rcWall : lstWalls) {
+            const QRectF rc = toViewport(pView, rcWall);
+            if (rcIcon.intersects(rc))
+                lstFaults << strName + QStringLiteral(" %1 on a wall %2").arg(rectText(rcIcon), rectText(rc));
+        }
+        ++nChecked;
+    }
+    Shot(QStringLiteral("plan_%1.png").arg(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[ ,]+")), QStringLiteral("_")));
+    pFrame->setGeometry(rcBefore);
+    QVERIFY2(lstFaults.isEmpty(), qPrintable(lstFaults.join(QStringLiteral("\n"))));
+    QVERIFY(nChecked >= 1);
+    if (nZoom > 0)
+        QVERIFY(nAbove >= 1); // some name was moved clear
 }
 
 QTEST_MAIN(tst_EmapLookE2e)

@@ -5,6 +5,7 @@
 #include "emap/mapgraphicsitem.h"
 #include "emap/maprelation.h"
 #include "emap/mapwidget.h"
+#include "trees/treemodel.h"
 
 #include "widgets/customcheck.h"
 #include "widgets/customiconbtn.h"
@@ -79,6 +80,26 @@ private slots:
         QVERIFY(oPage.PreviewPanel()->isVisibleTo(&oPage));
         QVERIFY(!oPage.EditPanel()->isVisibleTo(&oPage));
         oPage.EditButton()->click();
+        QVERIFY(!oPage.IsReviewMode());
+    }
+
+    // The page's first turn: its map tree fills in the next one, and an
+    // InitPage straight after the construction does not load it again; a
+    // later one does (the user or the settings may have changed).
+    void firstTurnLoadsOnce()
+    {
+        Site oSite;
+        QVERIFY(oSite.IsOk());
+        MapForm oPage;
+        QSignalSpy spyMode(&oPage, &MapForm::sigModeSwitch);
+        const int nRebuilds = oPage.Relation()->RebuildCount();
+        oPage.InitPage();
+        QCOMPARE(spyMode.count(), 0);
+        QCOMPARE(oPage.Relation()->RebuildCount(), nRebuilds);
+        QTRY_COMPARE(oPage.Relation()->RebuildCount(), nRebuilds + 1);
+        QVERIFY(oPage.Relation()->Model()->rowCount() >= 1);
+        oPage.InitPage();
+        QCOMPARE(spyMode.count(), 1);
         QVERIFY(!oPage.IsReviewMode());
     }
 

@@ -195,6 +195,27 @@ private slots:
         QCOMPARE(oTree.RebuildCount(), nStart + 1);
     }
 
+    // Held, the rebuilds asked for wait; the release makes one, in the mode
+    // set last; a release with nothing asked for makes none.
+    void heldRebuildsRunOnceOnRelease()
+    {
+        MapRelation oTree;
+        const int nStart = oTree.RebuildCount();
+        oTree.HoldRebuilds(true);
+        oTree.SetReviewMode(true);
+        oTree.SetReviewMode(false);
+        oTree.InitModel();
+        QCOMPARE(oTree.RebuildCount(), nStart);
+        QVERIFY(!nodeOf(oTree, m_lMap));
+        oTree.HoldRebuilds(false);
+        QCOMPARE(oTree.RebuildCount(), nStart + 1);
+        QVERIFY(nodeOf(oTree, m_lMap));
+        QVERIFY(oTree.DeleteButton()->isVisibleTo(&oTree)); // edit mode
+        oTree.HoldRebuilds(true);
+        oTree.HoldRebuilds(false);
+        QCOMPARE(oTree.RebuildCount(), nStart + 1);
+    }
+
     void clicksCarry64BitIds()
     {
         MapRelation oTree;
