@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 
 WallArea::WallArea(QWidget* parent)
     : QWidget(parent)
@@ -294,16 +296,37 @@ void WallArea::QueueSceneWnds(const std::list<CEventRes>& lstChanges, int nActio
             bQueued = true;
         }
     }
-    if (bQueued && !m_bFlushPosted) {
-        m_bFlushPosted = true;
-        QTimer::singleShot(0, this, &WallArea::FlushSceneWnds);
-    }
+    if (bQueued)
+        PostFlush();
+}
+
+void WallArea::PostFlush()
+{
+    if (m_bFlushPosted || m_nHoldSceneWnds > 0)
+        return;
+    m_bFlushPosted = true;
+    QTimer::singleShot(0, this, &WallArea::FlushSceneWnds);
+}
+
+void WallArea::HoldSceneWnds(bool bHold)
+{
+    m_nHoldSceneWnds = std::max(0, m_nHoldSceneWnds + (bHold ? 1 : -1));
+    if (m_nHoldSceneWnds == 0 && !m_mapQueuedWnds.empty())
+        PostFlush();
+}
+
+void WallArea::DropQueuedSceneWnds(WALL_ID lWallId)
+{
+    WallVideoWall* pWall = FindVideoWall(lWallId);
+    // A second tab of the wall keeps them.
+    if (pWall && pWall->GetWallScene()->LoadsScene() && TabCountOf(lWallId) == 1)
+        m_mapQueuedWnds.erase(lWallId);
 }
 
 void WallArea::FlushSceneWnds()
 {
     m_bFlushPosted = false;
-    if (m_mapQueuedWnds.empty())
+    if (m_mapQueuedWnds.empty() || m_nHoldSceneWnds > 0)
         return;
     std::map<WALL_ID, std::map<COMMON_ID, int>> mapQueued;
     mapQueued.swap(m_mapQueuedWnds);
@@ -327,9 +350,7 @@ void WallArea::ReloadCurScene(WALL_ID lWallId)
         return;
     // The reload reads every window as the service has it now: what was
     // queued for the wall is in it already.
-    // (A second tab of the wall is not reloaded: it keeps them.)
-    if (pWall->GetWallScene()->LoadsScene() && TabCountOf(lWallId) == 1)
-        m_mapQueuedWnds.erase(lWallId);
+    DropQueuedSceneWnds(lWallId);
     // The notice of a scene the canvas shows already changes nothing.
     pWall->GetWallScene()->LoadCurScene(true);
     emit refreshctrlpanel(lWallId);

@@ -72,6 +72,14 @@ public:
     // so that changes keep their order).
     void FlushSceneWnds();
     bool HasQueuedSceneWnds() const { return !m_mapQueuedWnds.empty(); }
+    // While held (a scene switch on the wall runs), queued changes wait: the
+    // switch removes and adds every window, and applying its notices before
+    // the new scene is set would tear down the panes the scene reuses.
+    // Released, what is still queued is applied when the loop is next free.
+    void HoldSceneWnds(bool bHold);
+    // The wall's canvas read every window anew: the changes queued for it
+    // so far are in that read.
+    void DropQueuedSceneWnds(WALL_ID lWallId);
     // What a window's queued change becomes when another follows it.
     static int FoldWndChange(int nQueued, int nNext);
     void ReloadCurScene(WALL_ID lWallId);
@@ -107,6 +115,8 @@ private slots:
     void OnAlarmScreenChanged();
 
 private:
+    // Applies the queued changes when the loop is next free, unless held.
+    void PostFlush();
     // The service's record of the wall; false after a diagnostic.
     static bool ReadWall(WALL_ID lWallId, CVideoWallInfo& oWall);
     WallVideoWall* WallAt(int nIndex) const;
@@ -118,5 +128,6 @@ private:
     // Queued window changes: wall id -> window id -> change.
     std::map<WALL_ID, std::map<COMMON_ID, int>> m_mapQueuedWnds;
     bool m_bFlushPosted = false;
+    int m_nHoldSceneWnds = 0;
     QWidget* m_pPatrolProgress = nullptr;
 };
