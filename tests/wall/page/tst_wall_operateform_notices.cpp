@@ -9,6 +9,7 @@
 #include "wall/page/wall_operateform.h"
 
 #include "wall/canvas/wall_pane.h"
+#include "wall/config/wall_grid.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 #include "wall/page/wall_area.h"
@@ -232,64 +233,74 @@ void tst_WallOperateFormNotices::sceneSwitchHandsWindowsOn()
     QCOMPARE(CurSceneId(lWall), lA);
     QCOMPARE(CanvasWndMap(pScene), ServiceWndMap(lWall));
 
-    const QList<WallScreen*> lstBefore = pScene->GetScreenList();
-    QCOMPARE(lstBefore.size(), 6);
-    const QSet<WallScreen*> setBefore(lstBefore.begin(), lstBefore.end());
-    std::list<CEventRes> lstGone;
-    for (WallScreen* pScreen : lstBefore) {
-        CEventRes oRes;
-        oRes.lId = pScreen->GetWndId();
-        oRes.lWallId = lWall;
-        lstGone.push_back(oRes);
-    }
-
-    const COMMON_ID lTarget = otherWindows ? lC : lB;
-    oPage.OnSwitchscene(lTarget);
-    QVERIFY(oPage.IsTaskRunning());
-    if (noticesFirst) {
-        // The service has switched; the page has not yet heard of the end.
-        QElapsedTimer oWait;
-        oWait.start();
-        while (CurSceneId(lWall) != lTarget && oWait.elapsed() < 10000)
-            QThread::msleep(2);
-        QCOMPARE(CurSceneId(lWall), lTarget);
-        QVERIFY(oPage.IsTaskRunning());
-        pArea->QueueSceneWnds(lstGone, WALL_EVENT_DELETED);
-        pArea->FlushSceneWnds();
-        QCOMPARE(pScene->GetScreenList().size(), 6);
-    }
-    QTRY_VERIFY(!oPage.IsTaskRunning());
-    Settle(pArea, pScene);
-    pScene->FinishBuild();
-
-    // The new scene's windows, every one on a screen of the old scene.
+    // There and back and there again: the second time the nine-way windows
+    // take the panes the four-way ones left as spares.
+    const QList<COMMON_ID> lstRoute = otherWindows ? QList<COMMON_ID>{lC, lA, lC} : QList<COMMON_ID>{lB, lA};
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    std::list<CVideoWallSceneWndBean> lstWnd;
-    QCOMPARE(pSvc->VideoWallGetSceneWndList(lWall, lstWnd), 0);
-    QCOMPARE(CanvasWndMap(pScene), ServiceWndMap(lWall));
-    QCOMPARE(int(lstWnd.size()), 6);
-    for (const CVideoWallSceneWndBean& oWnd : lstWnd) {
-        WallScreen* pScreen = pScene->FindScreen(oWnd.m_nWndId);
-        QVERIFY(pScreen);
-        QVERIFY2(setBefore.contains(pScreen), "a window of the new scene got a new screen");
-        QCOMPARE(pScreen->GetLayout(), static_cast<VIDEO_LAYOUT_E>(oWnd.m_nLayout));
-        const QList<WallPane*>& lstPane = pScreen->GetPaneList();
-        QCOMPARE(lstPane.size(), WallScreen::PaneCountOf(oWnd.m_nLayout));
-        // Each pane shows the new record's channel, not the old window's.
-        for (int i = 0; i < lstPane.size(); ++i) {
-            WallPane* pPane = lstPane.at(i);
-            QCOMPARE(pPane->GetWndId(), oWnd.m_nWndId);
-            QCOMPARE(pPane->GetSubWndIndex(), i);
-            const auto it = oWnd.m_mapSubWnd.find(i);
-            const CHN_ID lChn = it != oWnd.m_mapSubWnd.end() ? it->second.lChnId : 0;
-            QCOMPARE(pPane->GetSubWndInfo().lChnId, lChn);
-            QString strName;
-            CChannelBean oChn;
-            if (lChn > 0 && pSvc->GetChnInfo(lChn, oChn) == 0)
-                strName = QString::fromStdString(oChn.strName);
-            auto* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
-            QVERIFY(pLabel);
-            QCOMPARE(pLabel->text(), strName);
+    for (const COMMON_ID lTarget : lstRoute) {
+        const QList<WallScreen*> lstBefore = pScene->GetScreenList();
+        QCOMPARE(lstBefore.size(), 6);
+        const QSet<WallScreen*> setBefore(lstBefore.begin(), lstBefore.end());
+        std::list<CEventRes> lstGone;
+        for (WallScreen* pScreen : lstBefore) {
+            CEventRes oRes;
+            oRes.lId = pScreen->GetWndId();
+            oRes.lWallId = lWall;
+            lstGone.push_back(oRes);
+        }
+
+        oPage.OnSwitchscene(lTarget);
+        QVERIFY(oPage.IsTaskRunning());
+        if (noticesFirst) {
+            // The service has switched; the page has not yet heard of the end.
+            QElapsedTimer oWait;
+            oWait.start();
+            while (CurSceneId(lWall) != lTarget && oWait.elapsed() < 10000)
+                QThread::msleep(2);
+            QCOMPARE(CurSceneId(lWall), lTarget);
+            QVERIFY(oPage.IsTaskRunning());
+            pArea->QueueSceneWnds(lstGone, WALL_EVENT_DELETED);
+            pArea->FlushSceneWnds();
+            QCOMPARE(pScene->GetScreenList().size(), 6);
+        }
+        QTRY_VERIFY(!oPage.IsTaskRunning());
+        Settle(pArea, pScene);
+        pScene->FinishBuild();
+        QCOMPARE(CurSceneId(lWall), lTarget);
+
+        // The new scene's windows, every one on a screen of the old scene.
+        std::list<CVideoWallSceneWndBean> lstWnd;
+        QCOMPARE(pSvc->VideoWallGetSceneWndList(lWall, lstWnd), 0);
+        QCOMPARE(CanvasWndMap(pScene), ServiceWndMap(lWall));
+        QCOMPARE(int(lstWnd.size()), 6);
+        for (const CVideoWallSceneWndBean& oWnd : lstWnd) {
+            WallScreen* pScreen = pScene->FindScreen(oWnd.m_nWndId);
+            QVERIFY(pScreen);
+            QVERIFY2(setBefore.contains(pScreen), "a window of the new scene got a new screen");
+            QCOMPARE(pScreen->GetLayout(), static_cast<VIDEO_LAYOUT_E>(oWnd.m_nLayout));
+            const QList<WallPane*>& lstPane = pScreen->GetPaneList();
+            QCOMPARE(lstPane.size(), WallScreen::PaneCountOf(oWnd.m_nLayout));
+            // Each pane shows the new record's channel, not the old window's.
+            for (int i = 0; i < lstPane.size(); ++i) {
+                WallPane* pPane = lstPane.at(i);
+                QVERIFY(pPane->isVisibleTo(pScreen));
+                QCOMPARE(pPane->GetWndId(), oWnd.m_nWndId);
+                QCOMPARE(pPane->GetSubWndIndex(), i);
+                const auto it = oWnd.m_mapSubWnd.find(i);
+                const CHN_ID lChn = it != oWnd.m_mapSubWnd.end() ? it->second.lChnId : 0;
+                QCOMPARE(pPane->GetSubWndInfo().lChnId, lChn);
+                QCOMPARE(pPane->GetErrCode(), 0);
+                QString strName;
+                CChannelBean oChn;
+                if (lChn > 0 && pSvc->GetChnInfo(lChn, oChn) == 0)
+                    strName = QString::fromStdString(oChn.strName);
+                auto* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
+                QVERIFY(pLabel);
+                QCOMPARE(pLabel->text(), strName);
+                // Played or not, as a pane built for the record would be.
+                const QString strSheet = pPane->GetGrid()->styleSheet();
+                QCOMPARE(strSheet.contains(QLatin1String("#1F2F44")), lChn > 0);
+            }
         }
     }
     // The records the canvas hands on are the new scene's.
