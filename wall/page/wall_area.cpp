@@ -226,8 +226,8 @@ void WallArea::UpdateSceneWnds(std::list<CEventRes>* pChanges, int nAction)
 {
     if (!pChanges)
         return;
-    // Older queued changes go first.
-    FlushSceneWnds();
+    // Older queued changes go first, held or not.
+    ApplyQueuedSceneWnds();
     // Every canvas takes the entries of its own wall (and those naming no
     // wall); each one that changed gets its control panel refreshed.
     for (int i = 0; i < m_pTabWidget->count(); ++i) {
@@ -326,7 +326,13 @@ void WallArea::DropQueuedSceneWnds(WALL_ID lWallId)
 void WallArea::FlushSceneWnds()
 {
     m_bFlushPosted = false;
-    if (m_mapQueuedWnds.empty() || m_nHoldSceneWnds > 0)
+    if (m_nHoldSceneWnds == 0)
+        ApplyQueuedSceneWnds();
+}
+
+void WallArea::ApplyQueuedSceneWnds()
+{
+    if (m_mapQueuedWnds.empty())
         return;
     std::map<WALL_ID, std::map<COMMON_ID, int>> mapQueued;
     mapQueued.swap(m_mapQueuedWnds);

@@ -68,14 +68,15 @@ public:
     // changed (2) are applied at once. Only wall ids are kept: a wall removed
     // meanwhile takes its queued changes with it.
     void QueueSceneWnds(const std::list<CEventRes>& lstChanges, int nAction);
-    // Applies the queued changes now (also done before any immediate change,
-    // so that changes keep their order).
+    // Applies the queued changes now unless held (an immediate change
+    // applies them first in any case, so that changes keep their order).
     void FlushSceneWnds();
     bool HasQueuedSceneWnds() const { return !m_mapQueuedWnds.empty(); }
-    // While held (a scene switch on the wall runs), queued changes wait: the
-    // switch removes and adds every window, and applying its notices before
-    // the new scene is set would tear down the panes the scene reuses.
-    // Released, what is still queued is applied when the loop is next free.
+    // While held (the page's scene switch runs), queued changes of every wall
+    // wait: the switch removes and adds every window, and applying its
+    // notices before the new scene is set would tear down the panes the new
+    // scene reuses. Released, what is still queued is applied when the loop
+    // is next free.
     void HoldSceneWnds(bool bHold);
     // The wall's canvas read every window anew: the changes queued for it
     // so far are in that read.
@@ -117,6 +118,8 @@ private slots:
 private:
     // Applies the queued changes when the loop is next free, unless held.
     void PostFlush();
+    // Applies the queued changes now, held or not.
+    void ApplyQueuedSceneWnds();
     // The service's record of the wall; false after a diagnostic.
     static bool ReadWall(WALL_ID lWallId, CVideoWallInfo& oWall);
     WallVideoWall* WallAt(int nIndex) const;
