@@ -124,6 +124,17 @@ void WallPane::SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo)
     RefreshStyle(false);
 }
 
+void WallPane::ClearRecord()
+{
+    m_bPlaybackPaused = false;
+    m_oSubWndInfo = CVideoWallSceneSubWndInfo();
+    m_oSubWndInfo.nSubWndId = -1;
+    m_nErrCode = 0;
+    if (m_pVideoPlay)
+        m_pVideoPlay->Close();
+    ReadChnRights(0);
+}
+
 void WallPane::PlayStream(CHN_ID lChnId, int nStream, int nChnType)
 {
     if (OnStop() != 0) {

@@ -41,6 +41,9 @@ public:
 
     // Takes a copy of the record (window layout builds, batch results).
     void SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo);
+    // A hidden pane kept as a spare drops its record (sub-window -1) and
+    // what it plays; its look is set with the next record it takes.
+    void ClearRecord();
     CVideoWallSceneSubWndInfo& GetSubWndInfo() { return m_oSubWndInfo; }
     int GetSubWndIndex() const;
     WallScreen* GetScreen() const { return m_pScreen; }

@@ -228,15 +228,15 @@ void WallPane::RefreshStyle(bool bRelated)
     RefreshAudioOut();
     RefreshStatus();
 
-    // 7. Split lines of a window that runs a sequence.
-    if (m_pScreen && m_pScreen->GetPatrolId() > 0) {
-        pGrid->m_nLayout = static_cast<int>(m_pScreen->GetLayout());
-        pGrid->m_bDrawLines = true;
-    } else {
-        pGrid->m_nLayout = 0;
-        pGrid->m_bDrawLines = false;
+    // 7. Split lines of a window that runs a sequence; the grid is painted
+    // again only when they change (a new style sheet repaints it itself).
+    const bool bLines = m_pScreen && m_pScreen->GetPatrolId() > 0;
+    const int nLineLayout = bLines ? static_cast<int>(m_pScreen->GetLayout()) : 0;
+    if (pGrid->m_bDrawLines != bLines || pGrid->m_nLayout != nLineLayout) {
+        pGrid->m_nLayout = nLineLayout;
+        pGrid->m_bDrawLines = bLines;
+        pGrid->update();
     }
-    pGrid->update();
 }
 
 void WallPane::RefreshAudioOut()

@@ -41,14 +41,25 @@ WallPaneStatus::~WallPaneStatus()
 
 int WallPaneStatus::SetStatus(bool bClose, bool bStatus, bool bAlarming, bool bAudioOut)
 {
-    ui->btnClose->setVisible(bClose);
-    ui->labelStatus->setVisible(bStatus);
-    ui->labelAlarming->setVisible(bAlarming);
-    ui->labelAudioOut->setVisible(bAudioOut);
+    // Nothing is painted again when nothing changes.
+    bool bChanged = false;
+    const auto setShown = [&bChanged](QWidget* pWidget, bool bShow) {
+        if (pWidget->isHidden() == bShow) {
+            pWidget->setVisible(bShow);
+            bChanged = true;
+        }
+    };
+    setShown(ui->btnClose, bClose);
+    setShown(ui->labelStatus, bStatus);
+    setShown(ui->labelAlarming, bAlarming);
+    setShown(ui->labelAudioOut, bAudioOut);
 
     const int nShown = int(bClose) + int(bStatus) + int(bAlarming) + int(bAudioOut);
-    resize(nShown > 0 ? nShown * 16 : 1, height());
-    update();
+    const int nWidth = nShown > 0 ? nShown * 16 : 1;
+    if (width() != nWidth)
+        resize(nWidth, height());
+    else if (bChanged)
+        update();
     return nShown;
 }
 

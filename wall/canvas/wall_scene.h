@@ -255,11 +255,19 @@ private:
     // One window's change; bSort / bShow: the layers / the show type need
     // applying afterwards.
     bool ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, bool& bShow);
+    // The wall's window list of a batch of changes, read when the first of
+    // them needs a record (changes that need none read nothing).
+    struct WndBatchReads
+    {
+        std::map<int, CVideoWallSceneWndBean> mapWnd;
+        bool bTried = false;
+        bool bRead = false;
+    };
     // VideoWallGetSceneWnd, answered from the wall's window list while a
     // batch of changes holds one (m_pWndReads); a window not listed is not
-    // found.
+    // found. When the list cannot be read, each window is read on its own.
     int ReadWnd(int nWndId, CVideoWallSceneWndBean& oWnd) const;
-    const std::map<int, CVideoWallSceneWndBean>* m_pWndReads = nullptr;
+    WndBatchReads* m_pWndReads = nullptr;
     // ---- end of window notices ----
 
     // ---- opening and editing windows: wall_scene_open.cpp ----

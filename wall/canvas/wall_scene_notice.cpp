@@ -56,20 +56,14 @@ bool WallScene::ApplyWndChanges(const std::map<COMMON_ID, int>& mapWndChange)
 {
     // The changed windows' panes share their channel and audio output reads.
     const WallReadScope oReads;
-    // Several windows' records come in one read of the wall's list; when it
-    // fails each window is read on its own.
-    std::map<int, CVideoWallSceneWndBean> mapRead;
-    if (mapWndChange.size() > 1) {
-        std::list<CVideoWallSceneWndBean> lstWnd;
-        if (CServiceManager::GetInstance()->VideoWallGetSceneWndList(m_oWallInfo.lWallId, lstWnd) == 0) {
-            for (CVideoWallSceneWndBean& oWnd : lstWnd)
-                mapRead[oWnd.m_nWndId] = std::move(oWnd);
-            m_pWndReads = &mapRead;
-        }
-    }
+    // Several windows' records come in one read of the wall's list, made
+    // when the first of them is needed.
+    WndBatchReads oBatch;
+    if (mapWndChange.size() > 1)
+        m_pWndReads = &oBatch;
     struct ReadsReset
     {
-        const std::map<int, CVideoWallSceneWndBean>*& pReads;
+        WndBatchReads*& pReads;
         ~ReadsReset() { pReads = nullptr; }
     } oReset{m_pWndReads};
     bool bChanged = false;
@@ -157,10 +151,20 @@ bool WallScene::ApplyWndChange(COMMON_ID lWndId, int nChangeType, bool& bSort, b
 
 int WallScene::ReadWnd(int nWndId, CVideoWallSceneWndBean& oWnd) const
 {
-    if (!m_pWndReads)
-        return CServiceManager::GetInstance()->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, oWnd);
-    const auto it = m_pWndReads->find(nWndId);
-    if (it == m_pWndReads->end()) {
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    if (m_pWndReads && !m_pWndReads->bTried) {
+        m_pWndReads->bTried = true;
+        std::list<CVideoWallSceneWndBean> lstWnd;
+        if (pSvc->VideoWallGetSceneWndList(m_oWallInfo.lWallId, lstWnd) == 0) {
+            for (CVideoWallSceneWndBean& oItem : lstWnd)
+                m_pWndReads->mapWnd[oItem.m_nWndId] = std::move(oItem);
+            m_pWndReads->bRead = true;
+        }
+    }
+    if (!m_pWndReads || !m_pWndReads->bRead)
+        return pSvc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, oWnd);
+    const auto it = m_pWndReads->mapWnd.find(nWndId);
+    if (it == m_pWndReads->mapWnd.end()) {
         oWnd = CVideoWallSceneWndBean();
         return SVC_ERR_NOT_FOUND;
     }

@@ -26,12 +26,14 @@ void WallScreen::SetAudioOut(CVideoWallAudioOut& oOut)
         }
         return;
     }
+    // Only the panes whose output changes are styled again.
     for (WallPane* pPane : qAsConst(m_lstPane)) {
         CVideoWallSceneSubWndInfo& oSub = pPane->GetSubWndInfo();
-        if (oOut.nWndId == GetWndId() && oOut.nSubWndId == pPane->GetSubWndIndex())
-            oSub.oAudioOut = oOut.oAudioOut;
-        else
-            oSub.oAudioOut = CAudioOutInfo();
+        const bool bOut = oOut.nWndId == GetWndId() && oOut.nSubWndId == pPane->GetSubWndIndex();
+        const CAudioOutInfo oNew = bOut ? oOut.oAudioOut : CAudioOutInfo();
+        if (oSub.oAudioOut == oNew)
+            continue;
+        oSub.oAudioOut = oNew;
         pPane->RefreshStyle(false);
     }
 }

@@ -347,8 +347,7 @@ void WallScreen::DropPane(WallPane* pPane)
     pPane->hide();
     if (pPane->IsSelected())
         pPane->SetSelected(false);
-    CVideoWallSceneSubWndInfo oEmpty;
-    oEmpty.nSubWndId = -1;
-    pPane->SetSubWndInfo(&oEmpty);
+    // Hidden: restyled only when taken again, with its new record.
+    pPane->ClearRecord();
     m_lstSparePane.append(pPane);
 }

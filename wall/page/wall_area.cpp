@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 
 WallArea::WallArea(QWidget* parent)
     : QWidget(parent)
@@ -224,8 +226,8 @@ void WallArea::UpdateSceneWnds(std::list<CEventRes>* pChanges, int nAction)
 {
     if (!pChanges)
         return;
-    // Older queued changes go first.
-    FlushSceneWnds();
+    // Older queued changes go first, held or not.
+    ApplyQueuedSceneWnds();
     // Every canvas takes the entries of its own wall (and those naming no
     // wall); each one that changed gets its control panel refreshed.
     for (int i = 0; i < m_pTabWidget->count(); ++i) {
@@ -294,15 +296,42 @@ void WallArea::QueueSceneWnds(const std::list<CEventRes>& lstChanges, int nActio
             bQueued = true;
         }
     }
-    if (bQueued && !m_bFlushPosted) {
-        m_bFlushPosted = true;
-        QTimer::singleShot(0, this, &WallArea::FlushSceneWnds);
-    }
+    if (bQueued)
+        PostFlush();
+}
+
+void WallArea::PostFlush()
+{
+    if (m_bFlushPosted || m_nHoldSceneWnds > 0)
+        return;
+    m_bFlushPosted = true;
+    QTimer::singleShot(0, this, &WallArea::FlushSceneWnds);
+}
+
+void WallArea::HoldSceneWnds(bool bHold)
+{
+    m_nHoldSceneWnds = std::max(0, m_nHoldSceneWnds + (bHold ? 1 : -1));
+    if (m_nHoldSceneWnds == 0 && !m_mapQueuedWnds.empty())
+        PostFlush();
+}
+
+void WallArea::DropQueuedSceneWnds(WALL_ID lWallId)
+{
+    WallVideoWall* pWall = FindVideoWall(lWallId);
+    // A second tab of the wall keeps them.
+    if (pWall && pWall->GetWallScene()->LoadsScene() && TabCountOf(lWallId) == 1)
+        m_mapQueuedWnds.erase(lWallId);
 }
 
 void WallArea::FlushSceneWnds()
 {
     m_bFlushPosted = false;
+    if (m_nHoldSceneWnds == 0)
+        ApplyQueuedSceneWnds();
+}
+
+void WallArea::ApplyQueuedSceneWnds()
+{
     if (m_mapQueuedWnds.empty())
         return;
     std::map<WALL_ID, std::map<COMMON_ID, int>> mapQueued;
@@ -327,9 +356,7 @@ void WallArea::ReloadCurScene(WALL_ID lWallId)
         return;
     // The reload reads every window as the service has it now: what was
     // queued for the wall is in it already.
-    // (A second tab of the wall is not reloaded: it keeps them.)
-    if (pWall->GetWallScene()->LoadsScene() && TabCountOf(lWallId) == 1)
-        m_mapQueuedWnds.erase(lWallId);
+    DropQueuedSceneWnds(lWallId);
     // The notice of a scene the canvas shows already changes nothing.
     pWall->GetWallScene()->LoadCurScene(true);
     emit refreshctrlpanel(lWallId);

@@ -68,10 +68,19 @@ public:
     // changed (2) are applied at once. Only wall ids are kept: a wall removed
     // meanwhile takes its queued changes with it.
     void QueueSceneWnds(const std::list<CEventRes>& lstChanges, int nAction);
-    // Applies the queued changes now (also done before any immediate change,
-    // so that changes keep their order).
+    // Applies the queued changes now unless held (an immediate change
+    // applies them first in any case, so that changes keep their order).
     void FlushSceneWnds();
     bool HasQueuedSceneWnds() const { return !m_mapQueuedWnds.empty(); }
+    // While held (the page's scene switch runs), queued changes of every wall
+    // wait: the switch removes and adds every window, and applying its
+    // notices before the new scene is set would tear down the panes the new
+    // scene reuses. Released, what is still queued is applied when the loop
+    // is next free.
+    void HoldSceneWnds(bool bHold);
+    // The wall's canvas read every window anew: the changes queued for it
+    // so far are in that read.
+    void DropQueuedSceneWnds(WALL_ID lWallId);
     // What a window's queued change becomes when another follows it.
     static int FoldWndChange(int nQueued, int nNext);
     void ReloadCurScene(WALL_ID lWallId);
@@ -107,6 +116,10 @@ private slots:
     void OnAlarmScreenChanged();
 
 private:
+    // Applies the queued changes when the loop is next free, unless held.
+    void PostFlush();
+    // Applies the queued changes now, held or not.
+    void ApplyQueuedSceneWnds();
     // The service's record of the wall; false after a diagnostic.
     static bool ReadWall(WALL_ID lWallId, CVideoWallInfo& oWall);
     WallVideoWall* WallAt(int nIndex) const;
@@ -118,5 +131,6 @@ private:
     // Queued window changes: wall id -> window id -> change.
     std::map<WALL_ID, std::map<COMMON_ID, int>> m_mapQueuedWnds;
     bool m_bFlushPosted = false;
+    int m_nHoldSceneWnds = 0;
     QWidget* m_pPatrolProgress = nullptr;
 };

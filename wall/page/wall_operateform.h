@@ -192,6 +192,10 @@ private:
     WallPatrolProgress* m_pScenePlanProgress = nullptr;
     int m_bPatrolShown = 0;
     WALL_ID m_lCurWallId = -1;
+    // The wall whose scene the running switch task changes (-1: none), and
+    // whether that wall's scene notice was shown meanwhile.
+    WALL_ID m_lSwitchWallId = -1;
+    bool m_bSwitchNoticeShown = false;
     WaitWidget* m_pWaitWidget = nullptr;
     int m_bWaitStop = 0;
     WallTkPtz* m_pTkPtz = nullptr;

@@ -283,6 +283,8 @@ void WallOperateForm::ReloadWallScene(WALL_ID lWallId, int nKind)
     if (nKind != 2)
         return;
     ui->oWallArea->ReloadCurScene(lWallId);
+    if (lWallId == m_lSwitchWallId && lWallId == m_lCurWallId)
+        m_bSwitchNoticeShown = true;
     if (lWallId != m_lCurWallId || !CurScene())
         return;
     int nCount = 0;

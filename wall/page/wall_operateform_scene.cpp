@@ -90,17 +90,41 @@ void WallOperateForm::OnSwitchscene(COMMON_ID lSceneId)
         return;
     }
     // Refused by the overlay while another task runs.
+    const bool bIdle = !IsTaskRunning();
     StartTask(new SwitchSceneThread(pWall, lSceneId));
+    if (bIdle && IsTaskRunning()) {
+        // The switch's window notices wait for the new scene.
+        m_lSwitchWallId = pWall->GetWallId();
+        m_bSwitchNoticeShown = false;
+        ui->oWallArea->HoldSceneWnds(true);
+    }
 }
 
 void WallOperateForm::OnTaskResult(int nRet, TaskThread* pThread)
 {
     Q_UNUSED(pThread);
-    // The scene notice of the switch may have shown the scene already.
-    if (nRet == 0)
-        RefreshCurWall(true);
-    else
+    const WALL_ID lSwitched = m_lSwitchWallId;
+    const bool bShown = m_bSwitchNoticeShown;
+    m_lSwitchWallId = -1;
+    m_bSwitchNoticeShown = false;
+    if (nRet == 0) {
+        // The scene notice of the switch read and showed the scene already
+        // (an earlier notice is followed by the switch's own one).
+        if (bShown && lSwitched == m_lCurWallId && CurScene()) {
+            WallScene* pScene = CurScene();
+            pScene->ReclaimAudioChannel();
+            ui->oCtrlPanel->SetWallScene(pScene);
+            RefreshSelPane(nullptr);
+        } else {
+            RefreshCurWall(true);
+            if (lSwitched == m_lCurWallId)
+                ui->oWallArea->DropQueuedSceneWnds(lSwitched);
+        }
+    } else {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+    }
+    if (lSwitched >= 0)
+        ui->oWallArea->HoldSceneWnds(false);
 }
 
 void WallOperateForm::OnSplitJoint()

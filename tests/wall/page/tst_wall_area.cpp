@@ -147,6 +147,8 @@ private slots:
     void wallRemovedWhileChangesQueued();
     void immediateChangeKeepsOrder();
     void reloadTakesQueuedChanges();
+    void heldChangesWaitForTheRelease_data();
+    void heldChangesWaitForTheRelease();
 
 private:
     void AddBoth();
@@ -632,6 +634,49 @@ void tst_WallArea::reloadTakesQueuedChanges()
     QTRY_VERIFY(!m_pArea->HasQueuedSceneWnds());
     QCoreApplication::processEvents();
     QCOMPARE(WallIds(spy), (QList<qint64>{kWallA, kWallB}));
+}
+
+void tst_WallArea::heldChangesWaitForTheRelease_data()
+{
+    QTest::addColumn<bool>("reloaded"); // the held wall is reloaded meanwhile
+    QTest::newRow("released") << false;
+    QTest::newRow("reloaded, then released") << true;
+}
+
+void tst_WallArea::heldChangesWaitForTheRelease()
+{
+    QFETCH(bool, reloaded);
+    AddBoth();
+    WallScene* pScene = m_pArea->FindVideoWall(kWallA)->GetWallScene();
+    WallScreen* pKept = pScene->FindScreen(1);
+    QVERIFY(pKept);
+    QSignalSpy spy(m_pArea.get(), &WallArea::refreshctrlpanel);
+    m_pArea->HoldSceneWnds(true);
+    BurstStep oDel{WALL_EVENT_DELETED, 3};
+    m_pArea->QueueSceneWnds({DoBurstStep(kWallA, oDel)}, WALL_EVENT_DELETED);
+    BurstStep oMove{WALL_EVENT_CHANGED, 1};
+    m_pArea->QueueSceneWnds({DoBurstStep(kWallA, oMove)}, WALL_EVENT_CHANGED);
+    // Neither the loop nor a flush applies them while held.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    m_pArea->FlushSceneWnds();
+    QVERIFY(m_pArea->HasQueuedSceneWnds());
+    QVERIFY(pScene->FindScreen(3));
+    QCOMPARE(spy.count(), 0);
+    if (reloaded) {
+        // The reload reads what the changes made: nothing is left to apply.
+        m_pArea->ReloadCurScene(kWallA);
+        QVERIFY(!m_pArea->HasQueuedSceneWnds());
+        QCOMPARE(CanvasWndAreas(pScene), ServiceWndAreas(kWallA));
+    }
+    m_pArea->HoldSceneWnds(false);
+    QTRY_VERIFY(!m_pArea->HasQueuedSceneWnds());
+    QCoreApplication::processEvents();
+    QCOMPARE(WallIds(spy), QList<qint64>{kWallA});
+    QCOMPARE(CanvasWndAreas(pScene), ServiceWndAreas(kWallA));
+    QVERIFY(!pScene->FindScreen(3));
+    // The window that stayed keeps its screen.
+    QCOMPARE(pScene->FindScreen(1), pKept);
 }
 
 QTEST_MAIN(tst_WallArea)

@@ -1,10 +1,15 @@
 // The wall operation page takes the service's window notices in bursts: on a
 // generated wall whose every screen holds a playing window, a run of window
 // changes, deletions and additions from the service rebuilds the canvas
-// once and leaves it showing what the service has.
+// once and leaves it showing what the service has. A scene switch to other
+// windows hands the old windows and panes to the new ones, each showing the
+// new scene's channel, also when the switch's window notices are handled
+// before its end.
 
 #include "wall/page/wall_operateform.h"
 
+#include "wall/canvas/wall_pane.h"
+#include "wall/config/wall_grid.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 #include "wall/page/wall_area.h"
@@ -14,8 +19,12 @@
 #include "../wall_test_util.h"
 #include "bigwall_site.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <list>
@@ -46,6 +55,22 @@ WndMap CanvasWndMap(WallScene* pScene)
     return mapWnd;
 }
 
+COMMON_ID CurSceneId(qint64 lWallId)
+{
+    CVideoWallSceneInfo oCur;
+    return CServiceManager::GetInstance()->VideoWallGetCurSceneInfo(lWallId, oCur) == 0 ? oCur.m_lSceneId : -1;
+}
+
+// Every notice sent so far handled, and every pane built.
+void Settle(WallArea* pArea, WallScene* pScene)
+{
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(svc_test::WaitForEvents());
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(!pArea->HasQueuedSceneWnds() && !pScene->IsBuilding());
+}
+
 } // namespace
 
 class tst_WallOperateFormNotices : public QObject
@@ -59,6 +84,8 @@ private slots:
 
     void burstRebuildsTheCanvasOnce_data();
     void burstRebuildsTheCanvasOnce();
+    void sceneSwitchHandsWindowsOn_data();
+    void sceneSwitchHandsWindowsOn();
 
 private:
     std::unique_ptr<QTemporaryDir> m_pDir;
@@ -176,6 +203,108 @@ void tst_WallOperateFormNotices::burstRebuildsTheCanvasOnce()
     QCOMPARE(CanvasWndMap(pSmall), mapSmall);
     // The control panel follows the rebuilt canvas.
     QCOMPARE(oPage.findChild<WallCtrlPanel*>(QStringLiteral("oCtrlPanel"))->GetWallScene(), pScene);
+}
+
+void tst_WallOperateFormNotices::sceneSwitchHandsWindowsOn_data()
+{
+    // The switch's window notices (every old window closed, every new one
+    // opened) handled before the switch ends, as when the page's thread
+    // gets to them first.
+    QTest::addColumn<bool>("noticesFirst");
+    QTest::addColumn<bool>("otherWindows"); // else the same windows, other cameras
+    QTest::newRow("other windows") << false << true;
+    QTest::newRow("other windows, their notices first") << true << true;
+    QTest::newRow("other cameras") << false << false;
+}
+
+void tst_WallOperateFormNotices::sceneSwitchHandsWindowsOn()
+{
+    QFETCH(bool, noticesFirst);
+    QFETCH(bool, otherWindows);
+    const WALL_ID lWall = bigwall_site::kBigWall;
+    COMMON_ID lA = 0, lB = 0, lC = 0;
+    QCOMPARE(bigwall_site::AddTwoScenes(lWall, lA, lB), 0);
+    QCOMPARE(bigwall_site::AddOtherWindowsScene(lWall, lA, lC), 0);
+    WallOperateForm& oPage = *m_pPage;
+    auto* pArea = oPage.findChild<WallArea*>(QStringLiteral("oWallArea"));
+    QVERIFY(pArea);
+    WallScene* pScene = pArea->FindVideoWall(lWall)->GetWallScene();
+    Settle(pArea, pScene);
+    QCOMPARE(CurSceneId(lWall), lA);
+    QCOMPARE(CanvasWndMap(pScene), ServiceWndMap(lWall));
+
+    // There and back and there again: the second time the nine-way windows
+    // take the panes the four-way ones left as spares.
+    const QList<COMMON_ID> lstRoute = otherWindows ? QList<COMMON_ID>{lC, lA, lC} : QList<COMMON_ID>{lB, lA};
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    for (const COMMON_ID lTarget : lstRoute) {
+        const QList<WallScreen*> lstBefore = pScene->GetScreenList();
+        QCOMPARE(lstBefore.size(), 6);
+        const QSet<WallScreen*> setBefore(lstBefore.begin(), lstBefore.end());
+        std::list<CEventRes> lstGone;
+        for (WallScreen* pScreen : lstBefore) {
+            CEventRes oRes;
+            oRes.lId = pScreen->GetWndId();
+            oRes.lWallId = lWall;
+            lstGone.push_back(oRes);
+        }
+
+        oPage.OnSwitchscene(lTarget);
+        QVERIFY(oPage.IsTaskRunning());
+        if (noticesFirst) {
+            // The service has switched; the page has not yet heard of the end.
+            QElapsedTimer oWait;
+            oWait.start();
+            while (CurSceneId(lWall) != lTarget && oWait.elapsed() < 10000)
+                QThread::msleep(2);
+            QCOMPARE(CurSceneId(lWall), lTarget);
+            QVERIFY(oPage.IsTaskRunning());
+            pArea->QueueSceneWnds(lstGone, WALL_EVENT_DELETED);
+            pArea->FlushSceneWnds();
+            QCOMPARE(pScene->GetScreenList().size(), 6);
+        }
+        QTRY_VERIFY(!oPage.IsTaskRunning());
+        Settle(pArea, pScene);
+        pScene->FinishBuild();
+        QCOMPARE(CurSceneId(lWall), lTarget);
+
+        // The new scene's windows, every one on a screen of the old scene.
+        std::list<CVideoWallSceneWndBean> lstWnd;
+        QCOMPARE(pSvc->VideoWallGetSceneWndList(lWall, lstWnd), 0);
+        QCOMPARE(CanvasWndMap(pScene), ServiceWndMap(lWall));
+        QCOMPARE(int(lstWnd.size()), 6);
+        for (const CVideoWallSceneWndBean& oWnd : lstWnd) {
+            WallScreen* pScreen = pScene->FindScreen(oWnd.m_nWndId);
+            QVERIFY(pScreen);
+            QVERIFY2(setBefore.contains(pScreen), "a window of the new scene got a new screen");
+            QCOMPARE(pScreen->GetLayout(), static_cast<VIDEO_LAYOUT_E>(oWnd.m_nLayout));
+            const QList<WallPane*>& lstPane = pScreen->GetPaneList();
+            QCOMPARE(lstPane.size(), WallScreen::PaneCountOf(oWnd.m_nLayout));
+            // Each pane shows the new record's channel, not the old window's.
+            for (int i = 0; i < lstPane.size(); ++i) {
+                WallPane* pPane = lstPane.at(i);
+                QVERIFY(pPane->isVisibleTo(pScreen));
+                QCOMPARE(pPane->GetWndId(), oWnd.m_nWndId);
+                QCOMPARE(pPane->GetSubWndIndex(), i);
+                const auto it = oWnd.m_mapSubWnd.find(i);
+                const CHN_ID lChn = it != oWnd.m_mapSubWnd.end() ? it->second.lChnId : 0;
+                QCOMPARE(pPane->GetSubWndInfo().lChnId, lChn);
+                QCOMPARE(pPane->GetErrCode(), 0);
+                QString strName;
+                CChannelBean oChn;
+                if (lChn > 0 && pSvc->GetChnInfo(lChn, oChn) == 0)
+                    strName = QString::fromStdString(oChn.strName);
+                auto* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
+                QVERIFY(pLabel);
+                QCOMPARE(pLabel->text(), strName);
+                // Played or not, as a pane built for the record would be.
+                const QString strSheet = pPane->GetGrid()->styleSheet();
+                QCOMPARE(strSheet.contains(QLatin1String("#1F2F44")), lChn > 0);
+            }
+        }
+    }
+    // The records the canvas hands on are the new scene's.
+    QCOMPARE(int(pScene->GetCurScene().m_lstWnd.size()), 6);
 }
 
 QTEST_MAIN(tst_WallOperateFormNotices)
