@@ -10157,6 +10157,13 @@ when a text holding the term is translated without it.
     </message>
 </context>
 <context>
+    <name>MissingPicture</name>
+    <message>
+        <source>No image.</source>
+        <translation>无图片。</translation>
+    </message>
+</context>
+<context>
     <name>MixDectectionVehDetail</name>
     <message>
         <source>Details</source>
