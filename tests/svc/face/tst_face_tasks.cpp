@@ -7,6 +7,7 @@
 #include "tests/svc/face/face_pictures.h"
 #include "tests/svc/raw_store.h"
 
+#include "svc/face/face_detector.h"
 #include "svc/resultcode.h"
 
 #include <QtTest>
@@ -309,6 +310,34 @@ private slots:
         QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
         const auto r = results(m_svc);
         QCOMPARE(r.at(kNvrA), (QList<int>{0, int(SVC_ERR_NO_FACE)}));
+    }
+
+    // The detector looks at a stored photo once, however often the tasks
+    // that hold it are deployed again.
+    void storedPhotoLookedAtOnce()
+    {
+        m_svc->CleanupService();
+        const QByteArray sky = face_pictures::encoded(face_pictures::gradient(648, 486));
+        QVERIFY(RunOnStore(m_dir->path() + QStringLiteral("/wallclient.db"),
+                           {QStringLiteral("UPDATE face_pictures SET data = X'%1', identity = NULL, rendering = NULL"
+                                           " WHERE id = (SELECT pic_id FROM face_members WHERE id = %2)")
+                                .arg(QString::fromLatin1(sky.toHex()))
+                                .arg(Member(4))}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        const int before = FaceDetector::Runs();
+        CFaceTaskInfo t = faceTask("Faces", {Member(2), Member(4)}, {kNvrA});
+        QCOMPARE(m_svc->FaceAddTaskInfo(t), 0);
+        QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
+        for (int i = 0; i < 3; ++i) {
+            CFaceTaskInfo again;
+            QCOMPARE(m_svc->FaceGetTaskInfo(t.m_lTaskId, again), 0);
+            again.m_strTaskName = "Faces " + std::to_string(i);
+            QCOMPARE(m_svc->FaceModifyTaskInfo(again), 0);
+            QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
+        }
+        QCOMPARE(results(m_svc).at(kNvrA), (QList<int>{0, int(SVC_ERR_NO_FACE)}));
+        QCOMPARE(FaceDetector::Runs() - before, 1);
     }
 
     void switchOffWithdraws()
