@@ -9,11 +9,11 @@
 #include "face/lib/face_batchadddlg.h"
 #include "face/lib/face_libform.h"
 #include "face/lib/face_libmemberdlg.h"
-#include "svc/face/face_portrait.h"
 #include "svc/servicemanager.h"
 #include "widgets/module_btn.h"
 
 #include "tests/app/x11_program_test.h"
+#include "tests/face/face_test_site.h"
 #include "tests/wall/page/modal_answer.h"
 
 #include <QDateEdit>
@@ -25,14 +25,6 @@
 
 namespace {
 const char kLibrary[] = "Visitors";
-
-QString Portrait(const QTemporaryDir& dir, const QString& strName, quint64 nSeed)
-{
-    const QString strPath = dir.filePath(strName);
-    QFile f(strPath);
-    const QByteArray jpeg = FacePortrait::Render(nSeed, 1, 1);
-    return f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size() ? strPath : QString();
-}
 
 // The stored date of birth as the dialog shows it ("yyyy/MM/dd", or nothing).
 QString Shown(const std::string& strStored)
@@ -86,13 +78,7 @@ void tst_FaceBirthdateE2e::typedYearIsStoredAndNextShowsWhatIsStored()
     auto* pPage = qobject_cast<FaceForm*>(m_pDlg->GetFrame()->GetPage(TAB_PAGE_FACE));
     QVERIFY(pPage);
     QTRY_VERIFY(pPage->LibForm()->isVisible());
-    qint64 lLib = -1;
-    std::list<CFaceLibInfo> lstLibs;
-    CServiceManager::GetInstance()->FaceGetAllLib(lstLibs);
-    for (const CFaceLibInfo& oLib : lstLibs) {
-        if (oLib.m_strLibName == kLibrary)
-            lLib = oLib.m_lLibId;
-    }
+    const qint64 lLib = face_test::LibId(QLatin1String(kLibrary));
     QVERIFY(lLib > 0);
     pPage->LibForm()->OnQueryLib(lLib);
     auto* pButton = pPage->LibForm()->findChild<QPushButton*>(QStringLiteral("btnBatchAdd"));
@@ -100,8 +86,8 @@ void tst_FaceBirthdateE2e::typedYearIsStoredAndNextShowsWhatIsStored()
     QTRY_VERIFY(pButton->isEnabled());
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QStringList lstFiles{Portrait(dir, QStringLiteral("first.jpg"), 9101),
-                               Portrait(dir, QStringLiteral("second.jpg"), 9102)};
+    const QStringList lstFiles{face_test::PortraitFile(dir, QStringLiteral("first.jpg"), 9101),
+                               face_test::PortraitFile(dir, QStringLiteral("second.jpg"), 9102)};
     QVERIFY(!lstFiles.contains(QString()));
 
     QString strFirstShown;

@@ -18,7 +18,6 @@
 #include "tests/x11_input.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -49,14 +48,7 @@ void tst_MixDetectionPanesE2e::initTestCase()
     QVERIFY(m_oX.IsOpen());
     QVERIFY(m_oDir.isValid());
     QVERIFY(StartProgram());
-    m_pDlg->SetDlgMode(LoginDlg::ModeLogin);
-    m_pDlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pDlg, 10000));
-    QComboBox* pLang = m_pDlg->Form()->cbxLanguage;
-    const int nChs = pLang->findData(QStringLiteral("Chs"));
-    QVERIFY(nChs >= 0);
-    pLang->setCurrentIndex(nChs);
-    emit pLang->textActivated(pLang->currentText());
+    QVERIFY(app_test::PickLanguage(m_pDlg, QStringLiteral("Chs")));
     QCOMPARE(QCoreApplication::translate("TxtErrCode", "Object not found."), QStringLiteral("未找到对象。"));
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
