@@ -1,8 +1,13 @@
 #pragma once
 // For tests that need an alarm plan at work: one enabled plan (all-day
-// template) with one rule of an alarm type on a source, playing one camera.
+// template) with one rule of an alarm type on a source, playing one camera;
+// and an observer that keeps the alarms the service raises.
 
 #include "svc/servicemanager.h"
+
+#include <QList>
+#include <QMutex>
+#include <QPair>
 
 #include <list>
 #include <string>
@@ -38,5 +43,25 @@ inline qint64 AddEnabledPlan(const std::string& strName, int nType, qint64 lSour
         return 0;
     return lstItems.front().lId;
 }
+
+// Keeps the type and source of each alarm the service raises.
+class AlarmRecorder : public IObserver<CAlarmBean>
+{
+public:
+    void Update(CAlarmBean* a) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_alarms << qMakePair(a->nAlarmType, qint64(a->lSourceId));
+    }
+    QList<QPair<int, qint64>> Alarms()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_alarms;
+    }
+
+private:
+    QMutex m_mutex;
+    QList<QPair<int, qint64>> m_alarms;
+};
 
 } // namespace alarm_plan_test

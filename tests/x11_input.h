@@ -72,6 +72,18 @@ public:
         Settle();
     }
 
+    // Presses and releases a mouse button (1 left, 3 right) nCount times
+    // at a global position, quick enough for a double click.
+    void Press(const QPoint& ptGlobal, unsigned int nButton, int nCount = 1)
+    {
+        XTestFakeMotionEvent(m_pDisplay, -1, ptGlobal.x(), ptGlobal.y(), CurrentTime);
+        for (int i = 0; i < nCount; ++i) {
+            XTestFakeButtonEvent(m_pDisplay, nButton, True, CurrentTime);
+            XTestFakeButtonEvent(m_pDisplay, nButton, False, CurrentTime);
+        }
+        Settle();
+    }
+
     // The top-level X windows of the screen, bottom first (the frames of the
     // window manager stand for the windows they hold).
     QVector<unsigned long> Stack()

@@ -7,11 +7,11 @@
 #include "svc/servicemanager.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/optional_dateedit.h"
 #include "widgets/picture_decode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -101,10 +101,10 @@ void FaceLibMemberDlg::BuildForm()
     m_pGrid->addWidget(m_pLibs, 0, 2, 1, 4);
 
     m_pName = edit("oName");
-    m_pBirth = new QDateEdit(pFrame);
+    // Empty until a date is known or typed: what it shows is what is saved.
+    m_pBirth = new OptionalDateEdit(pFrame);
     m_pBirth->setObjectName(QStringLiteral("oBirth"));
     m_pBirth->setMinimumHeight(25);
-    m_pBirth->setDate(QDate(2000, 1, 1));
     m_pGrid->addWidget(starLabel(pFrame), 1, 0);
     m_pGrid->addWidget(label("label", tr("Name")), 1, 1);
     m_pGrid->addWidget(m_pName, 1, 2);
@@ -183,10 +183,6 @@ void FaceLibMemberDlg::BuildForm()
     connect(m_pBtnNext, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnNext_clicked);
     connect(m_pBtnOk, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnOK_clicked);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnCancel_clicked);
-    connect(m_pBirth, &QDateEdit::dateChanged, this, [this]() {
-        if (!m_bLoading)
-            m_bBirthKnown = true;
-    });
 }
 
 void FaceLibMemberDlg::InitControls()
@@ -242,7 +238,6 @@ void FaceLibMemberDlg::SetFace(CFaceInfo* pFace)
 {
     static const CFaceInfo s_empty;
     const CFaceInfo& face = pFace ? *pFace : s_empty;
-    m_bLoading = true;
     QPixmap pix;
     if (LoadPicture(pix, face.m_byPicData))
         ShowPicture(pix);
@@ -257,9 +252,7 @@ void FaceLibMemberDlg::SetFace(CFaceInfo* pFace)
         pGender->setStyleSheet(QStringLiteral("QRadioButton::indicator{image: none; width: 0px;}"));
     }
     const QDate birth = CCommonUtil::GetDateByStr(QString::fromStdString(face.m_strBirthday));
-    m_bBirthKnown = birth.isValid();
-    if (birth.isValid())
-        m_pBirth->setDate(birth);
+    m_pBirth->SetDate(birth);
     m_pCountry->setText(QString::fromStdString(face.m_strNationality));
     m_pProvince->setText(QString::fromStdString(face.m_strProvince));
     m_pCity->setText(QString::fromStdString(face.m_strCity));
@@ -303,7 +296,6 @@ void FaceLibMemberDlg::SetFace(CFaceInfo* pFace)
     for (int i = 0; i < 5; ++i)
         m_pAttrEdits[i]->clear();
     PlaceAttributes();
-    m_bLoading = false;
 }
 
 void FaceLibMemberDlg::PlaceAttributes()
@@ -378,9 +370,9 @@ bool FaceLibMemberDlg::GetFaceInfo(CFaceInfo& out)
     }
     out.m_strName = m_pName->text().toStdString();
     out.m_nGender = m_pMale->isChecked() ? 1 : m_pFemale->isChecked() ? 2 : 0;
-    // A member without a date of birth keeps none unless one was set here.
-    out.m_strBirthday = m_bBirthKnown ? m_pBirth->date().toString(QStringLiteral("yyyyMMdd")).toStdString()
-                                      : std::string();
+    // An empty field keeps the member without a date of birth.
+    const QDate birth = m_pBirth->Date();
+    out.m_strBirthday = birth.isValid() ? birth.toString(QStringLiteral("yyyyMMdd")).toStdString() : std::string();
     out.m_strNationality = m_pCountry->text().toStdString();
     out.m_strProvince = m_pProvince->text().toStdString();
     out.m_strCity = m_pCity->text().toStdString();

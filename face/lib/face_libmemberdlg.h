@@ -6,10 +6,10 @@
 
 #include "framework/dialogex.h"
 #include "svc/beans.h"
+#include "widgets/optional_dateedit.h"
 
 class ClickedLabel;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -44,7 +44,7 @@ public:
     QLineEdit* NameEdit() const { return m_pName; }
     QLineEdit* IdNoEdit() const { return m_pIdNo; }
     QLineEdit* LibEdit() const { return m_pLibs; }
-    QDateEdit* BirthEdit() const { return m_pBirth; }
+    OptionalDateEdit* BirthEdit() const { return m_pBirth; }
     QComboBox* IdTypeCombo() const { return m_pIdType; }
     QRadioButton* GenderButton(int nGender) const;
     QLineEdit* AttributeEdit(int nId) const;
@@ -77,15 +77,13 @@ private:
     CFaceInfo m_oChosen; // the picture chosen here (name and bytes)
     // The date edit shows a date of the record or one the operator set;
     // otherwise the collected birthday stays empty.
-    bool m_bBirthKnown = false;
-    bool m_bLoading = false;
 
     ClickedLabel* m_pPic = nullptr;
     QGridLayout* m_pGrid = nullptr;
     QLabel* m_pLibLabel = nullptr;
     QLineEdit* m_pLibs = nullptr;
     QLineEdit* m_pName = nullptr;
-    QDateEdit* m_pBirth = nullptr;
+    OptionalDateEdit* m_pBirth = nullptr;
     QRadioButton* m_pMale = nullptr;
     QRadioButton* m_pFemale = nullptr;
     QRadioButton* m_pUnidentified = nullptr;

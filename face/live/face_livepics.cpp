@@ -1,5 +1,7 @@
 #include "face_livepics.h"
 
+#include "widgets/missing_picture.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -85,6 +87,16 @@ QPixmap Stretched(const QPixmap& pixmap, int width, int height)
     if (pixmap.isNull())
         return pixmap;
     return pixmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QPixmap Missing(int width, int height)
+{
+    return MissingPicture::Pixmap(QSize(width, height));
+}
+
+QImage MissingImage(int width, int height)
+{
+    return MissingPicture::Image(QSize(width, height));
 }
 
 QPixmap Placeholder(int width, int height)

@@ -35,6 +35,10 @@ QPixmap FailPicture();
 // The fail picture as an image, for worker threads.
 QImage FailImage();
 QPixmap Stretched(const QPixmap& pixmap, int width, int height);
+// The fail picture of the size with the words that the picture is missing;
+// the image is safe on any thread.
+QPixmap Missing(int width, int height);
+QImage MissingImage(int width, int height);
 // A transparent picture of the size, shown while the real one is made.
 QPixmap Placeholder(int width, int height);
 

@@ -248,10 +248,8 @@ void FaceLiveRecordDetail::OnPrepared()
 
     btnShowOrgPic->setVisible(!pPrepared->scene.isNull());
     m_pixSnapshot = QPixmap::fromImage(pPrepared->scene);
-    snapLabel->setPixmap(pPrepared->face.isNull() ? Stretched(FailPicture(), 230, 280)
-                                                  : QPixmap::fromImage(pPrepared->face));
-    libLabel->setPixmap(pPrepared->lib.isNull() ? Stretched(FailPicture(), 230, 280)
-                                                : QPixmap::fromImage(pPrepared->lib));
+    snapLabel->setPixmap(pPrepared->face.isNull() ? Missing(230, 280) : QPixmap::fromImage(pPrepared->face));
+    libLabel->setPixmap(pPrepared->lib.isNull() ? Missing(230, 280) : QPixmap::fromImage(pPrepared->lib));
     if (!pPrepared->bProperties)
         return;
     const CFaceRecordLogInfo& record = pTask->Record();

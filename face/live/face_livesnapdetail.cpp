@@ -176,8 +176,7 @@ void FaceLiveSnapDetail::SetSnapInfo(const CFaceRecordLogInfo& record, bool bFro
             face = cutOut = CutOut(big, rec);
         if (big.isNull() || big.width() == 0) {
             big = QImage();
-            pPrepared->shown = FailImage().scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio,
-                                                              Qt::FastTransformation);
+            pPrepared->shown = MissingImage(kViewWidth, kViewHeight);
         } else {
             pPrepared->shown = big.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             DrawFaceFrame(&big, FaceRect(rec, big.width(), big.height()));
@@ -185,7 +184,7 @@ void FaceLiveSnapDetail::SetSnapInfo(const CFaceRecordLogInfo& record, bool bFro
         }
         pPrepared->big = big;
         if (face.isNull() || face.width() == 0)
-            face = FailImage();
+            face = MissingImage(kFaceWidth, kFaceWidth * 186 / 154);
         const int faceHeight = face.height() * kFaceWidth / face.width();
         QImage faceShown = face.scaled(kFaceWidth, faceHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         {

@@ -187,14 +187,14 @@ void FacePicShow::ShowPictures()
     const bool bScene = !m_record.oScenePic.baData.isEmpty();
     bool bLib = false;
     if (bMatch) {
-        QPixmap lib = m_record.oLibPic.baData.isEmpty() ? Stretched(FailPicture(), 154, 186)
+        QPixmap lib = m_record.oLibPic.baData.isEmpty() ? Missing(154, 186)
                                                          : CachedLibraryPhoto(m_record);
         bLib = lib.isNull();
             labelStandarPic->setPixmap(bLib ? Placeholder(154, 186) : lib);
         PlaceSimilarLabel();
         labelSnapPic->SetShowType(1);
     } else if (bNoMatch) {
-        labelStandarPic->setPixmap(bScene ? Placeholder(230, 186) : Stretched(FailPicture(), 230, 186));
+        labelStandarPic->setPixmap(bScene ? Placeholder(230, 186) : Missing(230, 186));
         m_pSimilarLabel->hide();
         labelSnapPic->SetShowType(5);
     }
@@ -203,7 +203,7 @@ void FacePicShow::ShowPictures()
     const quint64 nSeq = ++m_nShowSeq;
     if (bNoFace && !bScene && !bLib) {
         m_bDecoding = false;
-        labelSnapPic->setPixmap(Stretched(FailPicture(), 154, 186));
+        labelSnapPic->setPixmap(Missing(154, 186));
         return;
     }
     labelSnapPic->setPixmap(Placeholder(154, 186));
@@ -232,10 +232,10 @@ void FacePicShow::ShowDecoded(const CFaceRecordLogInfo& record, bool bLib, quint
     m_bDecoding = false;
     if (bLib || !bMatch) {
         const int width = bMatch ? 154 : 230;
-        labelStandarPic->setPixmap(standard.isNull() ? Stretched(FailPicture(), width, 186)
+        labelStandarPic->setPixmap(standard.isNull() ? Missing(width, 186)
                                                      : QPixmap::fromImage(standard));
     }
-    labelSnapPic->setPixmap(face.isNull() ? Stretched(FailPicture(), 154, 186) : QPixmap::fromImage(face));
+    labelSnapPic->setPixmap(face.isNull() ? Missing(154, 186) : QPixmap::fromImage(face));
     if (pFacePic)
         labelSnapPic->SetPicFile(*pFacePic);
 }

@@ -114,6 +114,6 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& record)
 void FaceSnapInfoWdt::ShowFace(const QImage& face)
 {
     m_bDecoding = false;
-    snapLabel->setPixmap(face.isNull() ? FaceLivePics::Stretched(FaceLivePics::FailPicture(), 200, 200)
+    snapLabel->setPixmap(face.isNull() ? FaceLivePics::Missing(200, 200)
                                        : QPixmap::fromImage(face));
 }

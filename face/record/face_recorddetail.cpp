@@ -156,7 +156,7 @@ void FaceRecordDetail::ShowPicture()
     QPixmap shown;
     if (full.isNull() || full.width() == 0) {
         full = FailPicture();
-        shown = Stretched(full, 360, 250);
+        shown = Missing(360, 250);
         oPic->SetEnlargeEnabled(false);
     } else {
         shown = Stretched(full, 360, 250);

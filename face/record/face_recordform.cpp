@@ -214,7 +214,7 @@ QWidget* FaceRecordForm::MakeTile(const CFaceRecordLogInfo& record)
     if (face.isNull())
         face = QPixmap::fromImage(DecodeCutOut(record.oScenePic, record));
     if (face.isNull() || face.width() == 0)
-        face = FailPicture();
+        face = bMatch ? Missing(154, 186) : Missing(230, 248);
     QList<QPixmap> pics;
     QSize size;
     if (bMatch) {
@@ -222,7 +222,7 @@ QWidget* FaceRecordForm::MakeTile(const CFaceRecordLogInfo& record)
         pics << Stretched(face, 154, 186);
         QPixmap lib = QPixmap::fromImage(DecodeImage(record.oLibPic));
         if (lib.isNull())
-            lib = FailPicture();
+            lib = Missing(154, 186);
         lib = Stretched(lib, 154, 186);
         QPainter painter(&lib);
         painter.fillRect(QRect(0, 186 - 30, 154, 30), QColor(0, 0, 0, 150));

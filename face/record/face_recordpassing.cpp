@@ -70,7 +70,7 @@ QWidget* FaceRecordPassing::MakeTile(const CFaceRecordLogInfo& record)
     auto* pTile = new FaceShowPictrueWdt(record.lId, false, true, 3, tableWidget);
     QPixmap face = QPixmap::fromImage(DecodeImage(record.oFacePic));
     if (face.isNull() || face.width() == 0)
-        face = FailPicture();
+        face = Missing(230, 277);
     const int h = face.height() * 230 / face.width();
     QPixmap shown = Stretched(face, 230, h);
     {

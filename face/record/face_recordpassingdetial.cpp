@@ -80,9 +80,8 @@ void FaceRecordPassingDetial::ShowPicture()
     QPixmap full = QPixmap::fromImage(DecodeImage(m_record.oScenePic));
     QPixmap shown;
     if (full.isNull() || full.width() == 0) {
-        const QPixmap fail = FailPicture();
-        shown = Stretched(fail, 360, fail.height() * 360 / qMax(1, fail.width()));
-        full = fail;
+        full = FailPicture();
+        shown = Missing(360, full.height() * 360 / qMax(1, full.width()));
         oPic->SetEnlargeEnabled(false);
     } else {
         const int h = full.height() * 360 / full.width();

@@ -10166,6 +10166,13 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
 </context>
 <context>
+    <name>MissingPicture</name>
+    <message>
+        <source>No image.</source>
+        <translation>无图片。</translation>
+    </message>
+</context>
+<context>
     <name>MixDectectionVehDetail</name>
     <message>
         <source>Details</source>

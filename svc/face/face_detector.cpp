@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QHash>
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -38,12 +40,20 @@ cv::CascadeClassifier* classifier()
     return cascade.empty() ? nullptr : &cascade;
 }
 
+std::atomic<int> g_runs{0};
+
 } // namespace
+
+int Runs()
+{
+    return g_runs.load();
+}
 
 bool Finds(const QImage& image)
 {
     if (image.isNull())
         return false;
+    ++g_runs;
     cv::CascadeClassifier* cascade = classifier();
     if (!cascade)
         return false;
@@ -67,6 +77,29 @@ bool FindsInJpeg(const QByteArray& jpeg)
     if (size.width() > kSide || size.height() > kSide)
         reader.setScaledSize(size.scaled(kSide, kSide, Qt::KeepAspectRatio));
     return Finds(reader.read());
+}
+
+bool FindsInStored(const QByteArray& digest, const std::function<QByteArray()>& bytes)
+{
+    // Content-addressed: a digest's verdict never changes.
+    constexpr int kKept = 200000;
+    static std::mutex mutex;
+    static QHash<QByteArray, bool> verdicts;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = verdicts.constFind(digest);
+        if (it != verdicts.constEnd())
+            return it.value();
+    }
+    const QByteArray jpeg = bytes();
+    if (jpeg.isEmpty())
+        return false;   // not read: no verdict to keep
+    const bool found = FindsInJpeg(jpeg);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (verdicts.size() >= kKept)
+        verdicts.clear();
+    verdicts.insert(digest, found);
+    return found;
 }
 
 } // namespace FaceDetector

@@ -7,9 +7,7 @@
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -251,28 +249,23 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     }
     if (seeded && (width > kMaxWidth || height > kMaxHeight))
         return 2144;
-    QBuffer buffer;
-    buffer.setData(jpeg);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
+    // Data that names no picture format is no picture; another format than
+    // JPEG is refused as such.
+    QByteArray format;
+    const QSize size = CPictureGate::HeaderSize(jpeg, &format);
     if (format.isEmpty())
         return 2100;
     if (format != "jpeg" || !jpegContent)
-        return reader.canRead() ? 2127 : 2100;
-    const QSize size = reader.size();
-    // Its size and whole decode are the picture gate's to check.
+        return 2127;
+    // Format, size and whole decode are the picture gate's to check; the
+    // picture it decodes is the one looked at. For the flat check and the
+    // face detector of a portrait the decoder's own downscaling is enough.
     static const CPictureGate::Kind kind{{"jpeg"}, QSize(kMaxWidth, kMaxHeight), 2127, 2144, 2100};
-    if (const int rc = CPictureGate::Check(jpeg, kind))
-        return rc;
-    // For the flat check and the face detector of a portrait the decoder's
-    // own downscaling is enough.
     const bool reduced = seeded && size.width() >= kFlatSide && size.height() >= kFlatSide;
-    if (reduced)
-        reader.setScaledSize(size.scaled(FaceDetector::kSide, FaceDetector::kSide, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
-    if (image.isNull())
-        return 2100;
+    QImage image;
+    if (const int rc = CPictureGate::Check(jpeg, kind, &image,
+                                           reduced ? QSize(FaceDetector::kSide, FaceDetector::kSide) : QSize()))
+        return rc;
     // A flat picture shows no face.
     const QImage grey = image.scaled(kFlatSide, kFlatSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_Grayscale8);

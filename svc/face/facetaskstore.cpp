@@ -99,9 +99,10 @@ bool taskMembers(QSqlDatabase& db, const CFaceTaskInfo& task, std::vector<Item>&
         values << task.m_lTaskId;
     }
     // A generated portrait is drawn so that the detector finds its face;
-    // a photo of the user's (stored before the check, perhaps) is looked at.
-    sql = sql.arg(QStringLiteral("(SELECT p.data FROM face_pictures p WHERE p.id = m.pic_id"
-                                 " AND COALESCE(p.identity, 0) = 0)"));
+    // a photo of the user's (stored before the check, perhaps) is looked at,
+    // once per picture.
+    sql = sql.arg(QStringLiteral("(SELECT p.digest FROM face_pictures p WHERE p.id = m.pic_id"
+                                 " AND length(p.data) > 0 AND COALESCE(p.identity, 0) = 0)"));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!run(db, q, sql, values, __LINE__, "face task members"))
@@ -111,8 +112,13 @@ bool taskMembers(QSqlDatabase& db, const CFaceTaskInfo& task, std::vector<Item>&
         item.member = q.value(0).toLongLong();
         item.name = q.value(1).toString().toStdString();
         item.poor = q.value(2).toInt() != 0;
-        const QByteArray photo = q.value(3).toByteArray();
-        item.faceless = !photo.isEmpty() && !FaceDetector::FindsInJpeg(photo);
+        const QByteArray digest = q.value(3).toByteArray();
+        item.faceless = !digest.isEmpty() && !FaceDetector::FindsInStored(digest, [&db, &digest] {
+            QSqlQuery p(db);
+            p.prepare(QStringLiteral("SELECT data FROM face_pictures WHERE digest = ?"));
+            p.addBindValue(digest);
+            return p.exec() && p.next() ? p.value(0).toByteArray() : QByteArray();
+        });
         out.push_back(item);
     }
     return true;

@@ -5,10 +5,6 @@
 #include "facerecordstore.h"
 #include "liveschedule.h"
 #include "recognitionkinds.h"
-#include "svc/alarm/alarmcenter.h"
-#include "svc/alarm/alarmcfgstore.h"
-#include "svc/alarm/alarmlinkage.h"
-#include "svc/alarm/alarmplanstore.h"
 #include "svc/commonutil.h"
 #include "svc/core/eventroutes.h"
 #include "svc/core/queryrun.h"
@@ -37,25 +33,6 @@ constexpr int kForcedMatchTries = 24;
 // The alarm types of a match and of a no-match.
 constexpr int kMatchAlarm = 911;
 constexpr int kNoMatchAlarm = 909;
-
-// A match or no-match of a camera for which the alarm configuration (a
-// stored linkage or an enabled alarm plan's rule) links that alarm type is
-// raised as an alarm of the camera, doing what they say (the latest alarms,
-// the pop-up view, the sound).
-void raiseLinkedAlarm(CServiceManagerPrivate& d, qint64 chnId, int kind)
-{
-    const int type = kind == CFaceRecordLogInfo::kMatch ? kMatchAlarm : kNoMatchAlarm;
-    bool has = false;
-    if (CAlarmCfgStore::HasLink(*d.store, AlarmLinkage::LinkIdOf(type, chnId), type, std::string(), has) != SVC_OK)
-        return;
-    std::list<CAlarmPlanStore::Match> rules;
-    if (!has && (CAlarmPlanStore::EnabledRules(*d.store, type, 0, chnId, rules) != SVC_OK || rules.empty()))
-        return;
-    svc_test::AlarmSpec spec;
-    spec.nAlarmType = type;
-    spec.lSourceId = chnId;
-    CAlarmCenter::Instance().Raise(d, spec, nullptr);
-}
 
 // A member deployed to a device by a task in use, with its stored vector.
 struct Deployed
@@ -433,7 +410,7 @@ int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int for
         *out = *rec;
     RecognitionKinds::Publish(d, *RecognitionKinds::Of(SMART_SUBSCRIBE_FACE), *rec);
     if (kind == CFaceRecordLogInfo::kMatch || kind == CFaceRecordLogInfo::kNoMatch)
-        raiseLinkedAlarm(d, chnId, kind);
+        RecognitionKinds::RaiseLinkedAlarm(d, kind == CFaceRecordLogInfo::kMatch ? kMatchAlarm : kNoMatchAlarm, chnId);
     return SVC_OK;
 }
 

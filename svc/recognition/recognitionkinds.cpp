@@ -1,5 +1,11 @@
 #include "recognitionkinds.h"
 
+#include "svc/alarm/alarmcenter.h"
+#include "svc/alarm/alarmcfgstore.h"
+#include "svc/alarm/alarmlinkage.h"
+#include "svc/alarm/alarmplanstore.h"
+#include "svc/resultcode.h"
+
 namespace RecognitionKinds {
 
 const Kind* Of(int kind)
@@ -14,6 +20,21 @@ const Kind* Of(int kind)
             return &k;
     }
     return nullptr;
+}
+
+void RaiseLinkedAlarm(CServiceManagerPrivate& d, int alarmType, qint64 chnId)
+{
+    bool has = false;
+    if (CAlarmCfgStore::HasLink(*d.store, AlarmLinkage::LinkIdOf(alarmType, chnId), alarmType, std::string(), has)
+        != SVC_OK)
+        return;
+    std::list<CAlarmPlanStore::Match> rules;
+    if (!has && (CAlarmPlanStore::EnabledRules(*d.store, alarmType, 0, chnId, rules) != SVC_OK || rules.empty()))
+        return;
+    svc_test::AlarmSpec spec;
+    spec.nAlarmType = alarmType;
+    spec.lSourceId = chnId;
+    CAlarmCenter::Instance().Raise(d, spec, nullptr);
 }
 
 std::atomic<int>& HeldResults()

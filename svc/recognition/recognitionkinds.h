@@ -25,6 +25,12 @@ struct Kind
 // 2 mixed traffic (26, 104, 30); null for another kind.
 const Kind* Of(int kind);
 
+// A result of a camera for which the alarm configuration (a stored linkage
+// or an enabled alarm plan's rule) links the alarm type is raised as an
+// alarm of the camera, doing what they say (the latest alarms, the pop-up
+// view, the sound); nothing otherwise.
+void RaiseLinkedAlarm(CServiceManagerPrivate& d, int alarmType, qint64 chnId);
+
 // Records of results still held by undelivered notices.
 std::atomic<int>& HeldResults();
 

@@ -448,6 +448,11 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
     if (out)
         *out = *rec;
     RecognitionKinds::Publish(d, *RecognitionKinds::Of(SMART_SUBSCRIBE_VEHICLE), *rec);
+    if (rec->nRecordType == CVehicleRecordLogInfo::kMatch || rec->nRecordType == CVehicleRecordLogInfo::kNoMatch)
+        RecognitionKinds::RaiseLinkedAlarm(d,
+                                           rec->nRecordType == CVehicleRecordLogInfo::kMatch ? CVehicleStore::kMatchAlarm
+                                                                                             : CVehicleStore::kNoMatchAlarm,
+                                           chnId);
     return SVC_OK;
 }
 

@@ -7,6 +7,7 @@
 #include "app/login_dlg.h"
 #include "ui_login_dlg.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -40,6 +41,23 @@ inline bool LoginThroughDialog(LoginDlg* pDlg, const QString& strUser, const QSt
     if (!QTest::qWaitFor([pDlg] { return pDlg->GetFrame() && pDlg->GetFrame()->isVisible(); }, kMainWindowWaitMs))
         return false;
     return QTest::qWaitForWindowExposed(pDlg->GetFrame(), kMainWindowWaitMs / 3);
+}
+
+// Shows the login dialog and picks the language of the code ("Chs", ...)
+// as the user does; false when the list does not offer it.
+inline bool PickLanguage(LoginDlg* pDlg, const QString& strCode)
+{
+    pDlg->SetDlgMode(LoginDlg::ModeLogin);
+    pDlg->show();
+    if (!QTest::qWaitForWindowExposed(pDlg, 10000))
+        return false;
+    QComboBox* pLang = pDlg->Form()->cbxLanguage;
+    const int nIndex = pLang->findData(strCode);
+    if (nIndex < 0)
+        return false;
+    pLang->setCurrentIndex(nIndex);
+    emit pLang->textActivated(pLang->currentText());
+    return true;
 }
 
 // The shown main window; logs in as strUser first when none shows. Null

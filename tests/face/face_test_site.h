@@ -3,6 +3,7 @@
 // its administrator, with helpers that add libraries and members and wait
 // until the notices of a change have reached the pages.
 
+#include "svc/face/face_portrait.h"
 #include "svc/face_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -11,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace face_test {
@@ -26,6 +29,28 @@ inline void Settle()
     svc_test::WaitForEvents();
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The id of the library of the name, or -1.
+inline qint64 LibId(const QString& strName)
+{
+    std::list<CFaceLibInfo> lstLibs;
+    Svc()->FaceGetAllLib(lstLibs);
+    for (const CFaceLibInfo& lib : lstLibs) {
+        if (lib.m_strLibName == strName)
+            return lib.m_lLibId;
+    }
+    return -1;
+}
+
+// A generated portrait the service accepts as a face, written into the
+// folder; its path, or empty.
+inline QString PortraitFile(const QTemporaryDir& dir, const QString& strName, quint64 nSeed)
+{
+    const QString strPath = dir.filePath(strName);
+    QFile f(strPath);
+    const QByteArray jpeg = FacePortrait::Render(nSeed, 1, 1);
+    return f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size() ? strPath : QString();
 }
 
 // A new library's id, or -1.

@@ -31,15 +31,6 @@ QString Jpeg(const QTemporaryDir& dir, const QString& strName, int w = 60, int h
     return img.save(strPath, "JPG") ? strPath : QString();
 }
 
-// A generated portrait the service accepts as a face.
-QString Portrait(const QTemporaryDir& dir, const QString& strName, quint64 nSeed)
-{
-    const QString strPath = dir.filePath(strName);
-    QFile f(strPath);
-    const QByteArray jpeg = FacePortrait::Render(nSeed, 1, 1);
-    return f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size() ? strPath : QString();
-}
-
 QStringList Jpegs(const QTemporaryDir& dir, int n, const QString& strPrefix = QStringLiteral("p"))
 {
     QStringList lst;
@@ -216,7 +207,7 @@ void tst_FaceBatchAdd::addsAndCloses()
 {
     QTemporaryDir dir;
     FaceBatchAdddlg dlg(m_lLib);
-    dlg.AddPictures({Portrait(dir, "a.jpg", 901), Portrait(dir, "b.jpg", 902), Portrait(dir, "c.jpg", 903)});
+    dlg.AddPictures({PortraitFile(dir, "a.jpg", 901), PortraitFile(dir, "b.jpg", 902), PortraitFile(dir, "c.jpg", 903)});
     for (int i = 0; i < 3; ++i) {
         dlg.Pending()[i].m_strName = "Batch " + std::to_string(i);
         dlg.Pending()[i].m_strIdNo = "BATCH" + std::to_string(i);

@@ -257,6 +257,8 @@ void tst_FaceLibMemberDlg::collectKeepsUnknownBirthEmpty()
     CFaceInfo out;
     QVERIFY(dlg.GetFaceInfo(out));
     QCOMPARE(QString::fromStdString(out.m_strBirthday), collected);
+    // The field shows what is collected: nothing for no date.
+    QCOMPARE(dlg.BirthEdit()->text().trimmed().remove(QLatin1Char('/')), collected);
     QCOMPARE(out.m_nGender, 2);
     QCOMPARE(out.m_nIdType, 3);
 }

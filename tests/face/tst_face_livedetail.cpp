@@ -6,12 +6,14 @@
 #include "face/live/face_picshow.h"
 #include "face/live/face_scenetask.h"
 #include "face/live/face_snapinfowdt.h"
+#include "face/record/face_recorddetail.h"
 #include "svc/recognition_testseam.h"
 #include "widgets/customlabel.h"
 #include "widgets/picture_enlarge.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/message_box_watcher.h"
+#include "tests/missing_words.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -83,6 +85,7 @@ private slots:
     void addFaceWaitsForTheCutOut();
     void ownerGoesBeforeTheFetch_data();
     void ownerGoesBeforeTheFetch();
+    void missingPicturesSaySo();
 
 private:
     Site m_site;
@@ -547,6 +550,49 @@ void tst_FaceLiveDetail::ownerGoesBeforeTheFetch()
     QVERIFY(task);
     QTRY_VERIFY(task.isNull());
     Svc()->SmartSubscribeClear();
+}
+
+// A record without its pictures: every card and detail view writes that the
+// picture is missing, not only the grey person.
+void tst_FaceLiveDetail::missingPicturesSaySo()
+{
+    using missing_words::SaysMissing;
+    FacePicShow pair;
+    pair.resize(300, 220);
+    pair.show();
+    CFaceRecordLogInfo match = faceRecord(0, 0, 5000, 5000);
+    match.lId = 98; // unknown to the service: nothing to fetch
+    match.nRecordType = CFaceRecordLogInfo::kMatch;
+    pair.SetRecord(match);
+    QTRY_VERIFY(SaysMissing(pair.SnapLabel()->pixmap(Qt::ReturnByValue).toImage()));
+    QVERIFY(SaysMissing(pair.StandardLabel()->pixmap(Qt::ReturnByValue).toImage()));
+    CFaceRecordLogInfo noMatch = match;
+    noMatch.nRecordType = CFaceRecordLogInfo::kNoMatch;
+    pair.SetRecord(noMatch);
+    QTRY_VERIFY(SaysMissing(pair.StandardLabel()->pixmap(Qt::ReturnByValue).toImage()));
+
+    FaceSnapInfoWdt tile;
+    tile.SetRecord(noMatch);
+    QTRY_VERIFY(!tile.IsDecoding());
+    QVERIFY(SaysMissing(tile.SnapLabel()->pixmap(Qt::ReturnByValue).toImage()));
+
+    FaceLiveSnapDetail snap;
+    snap.SetSnapInfo(noMatch, false);
+    QTRY_VERIFY(!snap.IsFetching());
+    QVERIFY(SaysMissing(snap.Picture()->Label()->pixmap(Qt::ReturnByValue).toImage()));
+    QVERIFY(SaysMissing(snap.FaceLabel()->pixmap(Qt::ReturnByValue).toImage()));
+
+    FaceRecordDetail detail;
+    detail.SetRecord(match);
+    QTRY_VERIFY(SaysMissing(detail.Picture()->Label()->pixmap(Qt::ReturnByValue).toImage()));
+
+    // A picture that is there carries no such words.
+    CFaceRecordLogInfo shown = match;
+    shown.oFacePic = jpeg(QSize(154, 186), QColor(120, 160, 200));
+    shown.oLibPic = shown.oFacePic;
+    pair.SetRecord(shown);
+    QTRY_VERIFY(!pair.IsDecoding());
+    QVERIFY(!SaysMissing(pair.SnapLabel()->pixmap(Qt::ReturnByValue).toImage()));
 }
 
 QTEST_MAIN(tst_FaceLiveDetail)

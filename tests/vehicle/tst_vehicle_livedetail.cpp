@@ -4,8 +4,10 @@
 #include "vehicle/live/vehicle_livealarmdetail.h"
 #include "vehicle/live/vehicle_liverecordmodel.h"
 #include "vehicle/live/vehicle_livesnapdetail.h"
+#include "vehicle/record/vehicle_recorddetail.h"
 #include "widgets/picture_enlarge.h"
 
+#include "tests/missing_words.h"
 #include "tests/vehicle/vehicle_test_site.h"
 
 #include <QLabel>
@@ -52,6 +54,7 @@ private slots:
     void memberBlock();
     void snapDialogTexts();
     void buttonsAndEnter();
+    void missingPicturesSaySo();
 
 private:
     Site m_site;
@@ -294,6 +297,30 @@ void tst_VehicleLiveDetail::buttonsAndEnter()
     dlg.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
+}
+
+// A record whose scene is missing: the live and record details write so.
+void tst_VehicleLiveDetail::missingPicturesSaySo()
+{
+    using missing_words::SaysMissing;
+    CVehicleRecordLogInfo r = Record(kBigId, 1);
+    r.baBigPicData.clear();
+    r.baSmallPicData = Jpeg(300, 100);
+    VehicleLiveSnapDetail dlg;
+    dlg.SetSnapInfo(&r, false);
+    QVERIFY(SaysMissing(dlg.ScenePicture()->Label()->pixmap(Qt::ReturnByValue).toImage()));
+    QVERIFY(!SaysMissing(dlg.PlateLabel()->pixmap(Qt::ReturnByValue).toImage()));
+
+    VehicleRecordPassingDetail detail;
+    CVehicleRecordLogInfo broken = Record(kBigId, 1);
+    broken.baBigPicData = QByteArray("not a picture");
+    detail.setDetailInfo(broken);
+    QTRY_VERIFY(SaysMissing(detail.SnapView()->Label()->pixmap(Qt::ReturnByValue).toImage()));
+    CVehicleRecordLogInfo whole = Record(kBigId, 1);
+    whole.baBigPicData = Jpeg(640, 360);
+    detail.setDetailInfo(whole);
+    QTRY_VERIFY(!detail.SnapView()->Label()->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!SaysMissing(detail.SnapView()->Label()->pixmap(Qt::ReturnByValue).toImage()));
 }
 
 QTEST_MAIN(tst_VehicleLiveDetail)

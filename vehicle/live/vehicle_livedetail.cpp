@@ -4,6 +4,7 @@
 #include "svc/commonutil.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "vehicle/vehicle_form.h"
+#include "widgets/missing_picture.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QFormLayout>
@@ -133,7 +134,7 @@ bool VehicleLiveDetail::ScenePixmaps(const QByteArray& baData, QPixmap& shown, Q
     QImage image = QImage::fromData(baData);
     bool bOk = !image.isNull() && image.width() > 0 && image.height() > 0;
     if (!bOk)
-        image.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+        image = MissingPicture::Image(QSize(154, 186));
     full = QPixmap::fromImage(image);
     if (image.width() <= 0) {
         shown = QPixmap();

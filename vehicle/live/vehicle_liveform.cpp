@@ -11,6 +11,7 @@
 #include "video/playing_channels.h"
 #include "widgets/customcheck.h"
 #include "widgets/customvehiclelistwidgetitem.h"
+#include "widgets/missing_picture.h"
 #include "widgets/tab_full_screen.h"
 
 #include <QButtonGroup>
@@ -468,7 +469,7 @@ void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
     }
     QImage image = QImage::fromData(record.baSmallPicData);
     if (image.isNull() || image.width() <= 0)
-        image.load(QStringLiteral(":/pic/status/vehicle_unidentified_snap.png"));
+        image = MissingPicture::Image(QSize(200, 68), MissingPicture::kVehicle);
     if (image.width() > 0) {
         const int h = image.height() * 200 / image.width();
         QPixmap pix = QPixmap::fromImage(image.scaled(200, h, Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -572,7 +573,7 @@ void VehicleLiveForm::OnSelRowChanged(int row)
     EnsureScenePicture(list[row]);
     QImage image = QImage::fromData(list[row].baBigPicData);
     if (image.isNull() || image.height() <= 0)
-        image.load(QString::fromLatin1(kFailPic));
+        image = MissingPicture::Image(QSize(162, 196));
     if (image.height() > 0)
         widgetPic->setPixmap(QPixmap::fromImage(
             image.scaled(image.width() * 196 / image.height(), 196, Qt::IgnoreAspectRatio, Qt::FastTransformation)));

@@ -5,6 +5,7 @@
 #include "vehicle/vehicle_form.h"
 #include "framework/taskthread.h"
 #include "svc/servicemanager.h"
+#include "widgets/missing_picture.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QCoreApplication>
@@ -252,7 +253,7 @@ void VehicleRecordDetail::ShowSnapshot(QImage image)
 {
     const bool bOk = !image.isNull();
     if (!bOk)
-        image.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+        image = MissingPicture::Image(QSize(260, 314));
     m_pSnap->SetEnlargeEnabled(bOk);
     m_pSnap->SetPixMapFixedWidth(QPixmap::fromImage(image), 260);
     m_pSnap->SetEnlargeBtnToolTip(tr("Show Original Snapshot"));

@@ -7,6 +7,7 @@
 #include "tests/svc/face/face_pictures.h"
 #include "tests/svc/raw_store.h"
 
+#include "svc/face/face_detector.h"
 #include "svc/resultcode.h"
 
 #include <QtTest>
@@ -295,20 +296,34 @@ private slots:
     // never deployed: the member's result says why.
     void facelessPhotoNotDeployed()
     {
-        m_svc->CleanupService();
-        const QByteArray sky = face_pictures::encoded(face_pictures::gradient(640, 480));
-        QVERIFY(RunOnStore(m_dir->path() + QStringLiteral("/wallclient.db"),
-                           {QStringLiteral("UPDATE face_pictures SET data = X'%1', identity = NULL, rendering = NULL"
-                                           " WHERE id = (SELECT pic_id FROM face_members WHERE id = %2)")
-                                .arg(QString::fromLatin1(sky.toHex()))
-                                .arg(Member(3))}));
-        QCOMPARE(m_svc->StartupService(), 0);
+        QVERIFY(StoreFacelessPhoto(Member(3), QSize(640, 480)));
         QCOMPARE(demo_service::LoginAdmin(), 0);
         CFaceTaskInfo t = faceTask("Faces", {Member(2), Member(3)}, {kNvrA});
         QCOMPARE(m_svc->FaceAddTaskInfo(t), 0);
         QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
         const auto r = results(m_svc);
         QCOMPARE(r.at(kNvrA), (QList<int>{0, int(SVC_ERR_NO_FACE)}));
+    }
+
+    // The detector looks at a stored photo once, however often the tasks
+    // that hold it are deployed again.
+    void storedPhotoLookedAtOnce()
+    {
+        QVERIFY(StoreFacelessPhoto(Member(4), QSize(648, 486)));
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        const int before = FaceDetector::Runs();
+        CFaceTaskInfo t = faceTask("Faces", {Member(2), Member(4)}, {kNvrA});
+        QCOMPARE(m_svc->FaceAddTaskInfo(t), 0);
+        QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
+        for (int i = 0; i < 3; ++i) {
+            CFaceTaskInfo again;
+            QCOMPARE(m_svc->FaceGetTaskInfo(t.m_lTaskId, again), 0);
+            again.m_strTaskName = "Faces " + std::to_string(i);
+            QCOMPARE(m_svc->FaceModifyTaskInfo(again), 0);
+            QCOMPARE(svc_test::CompleteFaceDeployment(), 0);
+        }
+        QCOMPARE(results(m_svc).at(kNvrA), (QList<int>{0, int(SVC_ERR_NO_FACE)}));
+        QCOMPARE(FaceDetector::Runs() - before, 1);
     }
 
     void switchOffWithdraws()
@@ -449,6 +464,21 @@ private slots:
         QCOMPARE(m_svc->FaceGetTaskProgress(p), read);
         std::list<CDevMonitorCapacityInfo> cap;
         QCOMPARE(m_svc->GetDevMonitorCapacity(0, {kNvrA}, cap), read);
+    }
+
+private:
+    // With the service stopped, the member's stored photo becomes a gradient
+    // of the size (a photo of the user's, no face), then the service starts.
+    bool StoreFacelessPhoto(qint64 lMember, const QSize& size)
+    {
+        m_svc->CleanupService();
+        const QByteArray sky = face_pictures::encoded(face_pictures::gradient(size.width(), size.height()));
+        return RunOnStore(m_dir->path() + QStringLiteral("/wallclient.db"),
+                          {QStringLiteral("UPDATE face_pictures SET data = X'%1', identity = NULL, rendering = NULL"
+                                          " WHERE id = (SELECT pic_id FROM face_members WHERE id = %2)")
+                               .arg(QString::fromLatin1(sky.toHex()))
+                               .arg(lMember)})
+               && m_svc->StartupService() == 0;
     }
 };
 

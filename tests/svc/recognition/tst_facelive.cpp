@@ -66,26 +66,6 @@ private:
     int m_events = 0;
 };
 
-// Keeps the type and source of each alarm the service raises.
-class AlarmRecorder : public IObserver<CAlarmBean>
-{
-public:
-    void Update(CAlarmBean* a) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_alarms << qMakePair(a->nAlarmType, qint64(a->lSourceId));
-    }
-    QList<QPair<int, qint64>> Alarms()
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_alarms;
-    }
-
-private:
-    QMutex m_mutex;
-    QList<QPair<int, qint64>> m_alarms;
-};
-
 } // namespace
 
 class tst_FaceLive : public QObject, private DemoSiteFixture
@@ -388,7 +368,7 @@ private slots:
     {
         QFETCH(int, nKind);
         QFETCH(int, nType);
-        AlarmRecorder oAlarms;
+        alarm_plan_test::AlarmRecorder oAlarms;
         m_svc->AlarmAttachEvent(&oAlarms);
         QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, kAEntrance, window(1)), 1);
         QCOMPARE(svc_test::RaiseFaceResult(kAEntrance, nKind), 0);

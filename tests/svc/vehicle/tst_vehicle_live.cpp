@@ -3,6 +3,7 @@
 // stored (alarms also as alarm records) and the records sent to group 24
 // are freed after delivery.
 
+#include "tests/alarm_plan_util.h"
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/raw_store.h"
 
@@ -176,6 +177,42 @@ private slots:
         QVERIFY(rc == 0 || rc == SVC_ERR_INVALID_PARAM);    // a few records have no scene
         if (rc == 0)
             QVERIFY(scene.baBigPicData.startsWith("\xff\xd8"));
+    }
+
+    // A match (918) and a not-match (923) are alarms of the camera when an
+    // enabled alarm plan links that type for it; a plain passage never is.
+    void linkedResultsAreAlarms_data()
+    {
+        QTest::addColumn<qint64>("member");
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<int>("type");
+        QTest::newRow("Stolen Vehicles member") << vehicle(0) << QString() << 918;
+        QTest::newRow("plate of no vehicle") << qint64(0) << QStringLiteral("京Z00003") << 923;
+    }
+    void linkedResultsAreAlarms()
+    {
+        QFETCH(qint64, member);
+        QFETCH(QString, plate);
+        QFETCH(int, type);
+        alarm_plan_test::AlarmRecorder oAlarms;
+        m_svc->AlarmAttachEvent(&oAlarms);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateIn, window(1)), 1);
+        CVehicleRecordLogInfo sent;
+        QCOMPARE(svc_test::RaiseVehicleResult(kGateIn, member, plate.toStdString(), &sent), 0);
+        QVERIFY(sent.nRecordType != 2);
+        QTRY_COMPARE(m_rec.Records().size(), 1);
+        QVERIFY(oAlarms.Alarms().isEmpty());
+
+        QVERIFY(alarm_plan_test::AddEnabledPlan("Plates at the gate", type, kGateIn, kGateIn, 20) > 0);
+        QCOMPARE(svc_test::RaiseVehicleResult(kGateIn, member, plate.toStdString(), &sent), 0);
+        QTRY_COMPARE(oAlarms.Alarms().size(), 1);
+        QCOMPARE(oAlarms.Alarms().first(), qMakePair(type, qint64(kGateIn)));
+        // A watched staff car passes as a plain passage: no alarm.
+        QCOMPARE(svc_test::RaiseVehicleResult(kGateIn, vehicle(2), std::string(), &sent), 0);
+        QCOMPARE(sent.nRecordType, 2);
+        QTRY_COMPARE(m_rec.Records().size(), 3);
+        QCOMPARE(oAlarms.Alarms().size(), 1);
+        m_svc->AlarmDetachEvent(&oAlarms);
     }
 
     // The not-match task switched off: a plate of no vehicle fires nothing.
