@@ -18,6 +18,9 @@
 # batches whatever its settings. WEB: the case shows QtWebEngine pages
 # (no sandbox as root, the software scene graph offscreen).
 set(WC_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per translation unit (1: each alone)")
+# Seconds a case may run before CTest stops it: a hang fails, while the longest
+# cases (about a minute on a free machine) still finish on a busy two-core one.
+set(WC_TEST_TIMEOUT 300 CACHE STRING "Seconds a test case may run")
 
 function(wc_add_test name)
   cmake_parse_arguments(ARG "XVFB;ALONE;WEB" "" "SOURCES;LIBS" ${ARGN})
@@ -79,7 +82,7 @@ function(wc_add_test name)
     # The same test again under a window manager (openbox), which places,
     # stacks and activates windows itself.
     add_test(NAME ${name}_wm COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/xvfb_run.sh --wm ${command})
-    set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120)
+    set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT ${WC_TEST_TIMEOUT})
   else()
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -100,7 +103,7 @@ function(wc_add_test name)
       target_compile_definitions(${name} PRIVATE WC_SANITIZED=1)
     endif()
   else()
-    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${WC_TEST_TIMEOUT})
   endif()
 endfunction()
 

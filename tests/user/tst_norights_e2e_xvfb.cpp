@@ -56,7 +56,7 @@ const PAGE_BTN_E kRightModules[] = {
     static_cast<PAGE_BTN_E>(6),  static_cast<PAGE_BTN_E>(8),  static_cast<PAGE_BTN_E>(9),
     static_cast<PAGE_BTN_E>(10), static_cast<PAGE_BTN_E>(11), static_cast<PAGE_BTN_E>(12),
     static_cast<PAGE_BTN_E>(13), static_cast<PAGE_BTN_E>(14), static_cast<PAGE_BTN_E>(15),
-    static_cast<PAGE_BTN_E>(21), static_cast<PAGE_BTN_E>(22),
+    static_cast<PAGE_BTN_E>(21), static_cast<PAGE_BTN_E>(22), PAGE_BTN_REC_PLAN,
 };
 
 const CHN_ID kChnA = MakeChnId(1, 101);
@@ -70,6 +70,17 @@ struct PageControl
     const char* op;
 };
 
+// The changing controls of the Recording Schedule (right 34), which a user
+// holding every right may use.
+const std::vector<PageControl>& kRecPlanControls()
+{
+    static const std::vector<PageControl> controls = {{"btnFirst", "Save", "CameraSetLocalRecordPlan"},
+                                                      {"btnFour", "Copy To", "CopyRecplan"},
+                                                      {"openCheckBox", nullptr, "CameraSetLocalRecordPlan"},
+                                                      {"CommandLinkBtn", "Edit Template", "TempModifyElement"}};
+    return controls;
+}
+
 // The pages every user is offered, and their changing controls.
 struct PageControls
 {
@@ -82,11 +93,6 @@ struct PageControls
 const std::vector<PageControls>& kPages()
 {
     static const std::vector<PageControls> pages = {
-        {"Recording Schedule", PAGE_BTN_REC_PLAN, TAB_PAGE_REC_PLAN,
-         {{"btnFirst", "Save", "CameraSetLocalRecordPlan"},
-          {"btnFour", "Copy To", "CopyRecplan"},
-          {"openCheckBox", nullptr, "CameraSetLocalRecordPlan"},
-          {"CommandLinkBtn", "Edit Template", "TempModifyElement"}}},
         {"Alarm Records", PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD,
          {{"btnPublic", "Acknowledge", "AlarmCheck"}}},
         {"Resource ID", PAGE_BTN_RES_ORDER, TAB_PAGE_RES_ORDER,
@@ -265,7 +271,7 @@ void tst_NoRightsE2e::adminMayUseThem()
     QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
     QTRY_COMPARE(pPlan->CurrentCamera(), kChnA);
     for (size_t i = 0; i < 3; ++i) {
-        const PageControl& control = kPages().front().controls[i];
+        const PageControl& control = kRecPlanControls()[i];
         QVERIFY2(UserRights::MayCall(control.op), control.name);
         const QList<QWidget*> found = FindControls(pPlan, control);
         QCOMPARE(found.size(), 1);
@@ -273,7 +279,7 @@ void tst_NoRightsE2e::adminMayUseThem()
     }
     auto* pAlarms = app_test::OpenFromHome<PageForm>(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD);
     QVERIFY(pAlarms);
-    const QList<QWidget*> acks = FindControls(pAlarms, kPages()[1].controls.front());
+    const QList<QWidget*> acks = FindControls(pAlarms, kPages().front().controls.front());
     QCOMPARE(acks.size(), 1);
     QVERIFY(!Unusable(acks.first()));
 }
