@@ -354,6 +354,12 @@ PageForm* Frame::GetPage(int nPage)
     return BuildPage(nPage);
 }
 
+QWidget* Frame::PageParent() const
+{
+    QStackedLayout* pStack = m_pCentral ? m_pCentral->GetStackedLayout() : nullptr;
+    return pStack && pStack->parentWidget() ? pStack->parentWidget() : const_cast<Frame*>(this);
+}
+
 PageForm* Frame::FindPage(int nPage) const
 {
     if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
@@ -399,7 +405,8 @@ PageForm* Frame::BuildPage(int nPage)
         return nullptr;
     }
     pPage->SetPageType(ePage);
-    pPage->setParent(this);
+    if (pPage->parentWidget() != PageParent())
+        pPage->setParent(PageParent());
     pPage->hide();
     connect(pPage, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
     m_arrPages[nPage] = pPage;
