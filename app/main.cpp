@@ -103,6 +103,6 @@ int main(int argc, char* argv[])
     if (bRun && !TerminationWatcher::IsRequested())
         QApplication::exec();
 
-    EndProgram();
+    ShutDownProgram();
     return 0;
 }

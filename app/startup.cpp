@@ -143,7 +143,7 @@ bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow)
     return true;
 }
 
-void EndProgram()
+void ShutDownProgram()
 {
     LoginDlg::ReleaseInstance();
     if (CServiceManager* svc = CServiceManager::GetInstance())

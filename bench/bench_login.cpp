@@ -42,7 +42,6 @@
 #include <cstdio>
 #include <map>
 
-#include <unistd.h>
 
 namespace {
 
@@ -77,7 +76,7 @@ int exitFromYes(Frame* pFrame)
     });
     QTimer::singleShot(0, pFrame, &Frame::OnExit);
     QApplication::exec();
-    EndProgram();
+    ShutDownProgram();
     return 0;
 }
 
@@ -349,14 +348,7 @@ int runAll(bool bShiftOnly)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QUICK_BACKEND", "software");
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // as the program starts
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    bench::PrepareProgramEnv();
     bench::BenchApp app(argc, argv);
     const QStringList lstArgs = app.arguments();
     if (lstArgs.size() == 5 && lstArgs.at(1) == QLatin1String("--child"))

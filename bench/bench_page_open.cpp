@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <map>
 
-#include <unistd.h>
 
 namespace {
 
@@ -163,14 +162,9 @@ int runAll(int nRuns)
         return 1;
     std::printf("bench_page_open: each home tile to its page in the logged-in main window, demo installation\n");
     std::printf("  targets: page shown < %.0f ms, no GUI-thread stretch > %.0f ms\n\n", kShownTarget, kStretchTarget);
-    std::map<QString, bench::Figures> mapAll;
-    for (int r = 0; r < nRuns; ++r) {
-        const std::map<QString, double> m = bench::RunChild({oDir.path() + QStringLiteral("/run%1").arg(r)});
-        if (m.empty())
-            return 1;
-        for (const auto& it : m)
-            mapAll[it.first].Add(it.second);
-    }
+    std::map<QString, bench::Figures> mapAll = bench::RunChildren(nRuns, oDir.path());
+    if (mapAll.empty())
+        return 1;
     const auto med = [&mapAll](const QString& strKey) { return mapAll[strKey].Median(); };
     std::printf("  median of %d processes, ms               first: shown  longest    second: shown  longest\n", nRuns);
     int nMissed = 0;
@@ -205,14 +199,7 @@ int runAll(int nRuns)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QUICK_BACKEND", "software");
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // as the program starts
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    bench::PrepareProgramEnv();
     bench::BenchApp app(argc, argv);
     const QStringList lstArgs = app.arguments();
     if (lstArgs.size() == 3 && lstArgs.at(1) == QLatin1String("--child"))
