@@ -405,6 +405,8 @@ PageForm* Frame::BuildPage(int nPage)
         return nullptr;
     }
     pPage->SetPageType(ePage);
+    // Straight where the tab stack keeps it: each move of a built page
+    // applies the style sheet to all its widgets again.
     if (pPage->parentWidget() != PageParent())
         pPage->setParent(PageParent());
     pPage->hide();

@@ -17,9 +17,8 @@ class QWidget;
 class PageFactory
 {
 public:
-    // Builds the page where the main window keeps its pages (Frame::
-    // PageParent; a null parent without a main window, as in tests) and
-    // makes its connections to the main window.
+    // Builds the page with a null parent and makes its connections to the
+    // main window (which may be null in tests).
     using PageCreator = std::function<PageForm*(Frame* pFrame)>;
     // Runs a module dialog modally with the given parent and destroys it.
     using DialogRunner = std::function<void(QWidget* pParent)>;
