@@ -7,9 +7,11 @@
 #include "svc/resultcode.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +25,7 @@ namespace {
 const char* const kSource = "countingdata";
 constexpr int kLeaveDelay = 20; // minutes a visitor stays
 constexpr N_TIME_T kFillStep = 7 * 86400; // history written per transaction
+constexpr qint64 kFillPauseMs = 5;
 constexpr int kBatch = 100;     // rows per insert statement
 
 std::atomic<int> g_days{kDefaultHistoryDays};
@@ -264,8 +267,13 @@ int FillHistory(CStore& store, int days, const std::atomic<bool>& stop)
         for (bool done = false; !done;) {
             if (stop.load())
                 return SVC_OK;
+            QElapsedTimer step;
+            step.start();
             if (const int rc = fillStep(store, chnId, days, CSvcConfig::Instance().Now(), done))
                 return rc;
+            // As long again without the write lock: a writer waiting for it
+            // (a login, a setting) gets it at its next try.
+            QThread::msleep(static_cast<unsigned long>(std::max<qint64>(kFillPauseMs, step.elapsed())));
         }
     }
     return RunInWriteTx(store, [](QSqlDatabase& db) {
