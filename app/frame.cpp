@@ -358,6 +358,12 @@ PageForm* Frame::GetPage(int nPage)
     return BuildPage(nPage);
 }
 
+QWidget* Frame::PageParent() const
+{
+    QStackedLayout* pStack = m_pCentral ? m_pCentral->GetStackedLayout() : nullptr;
+    return pStack && pStack->parentWidget() ? pStack->parentWidget() : const_cast<Frame*>(this);
+}
+
 PageForm* Frame::FindPage(int nPage) const
 {
     if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
@@ -403,7 +409,10 @@ PageForm* Frame::BuildPage(int nPage)
         return nullptr;
     }
     pPage->SetPageType(ePage);
-    pPage->setParent(this);
+    // Straight where the tab stack keeps it: each move of a built page
+    // applies the style sheet to all its widgets again.
+    if (pPage->parentWidget() != PageParent())
+        pPage->setParent(PageParent());
     pPage->hide();
     connect(pPage, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
     m_arrPages[nPage] = pPage;

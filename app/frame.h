@@ -116,6 +116,8 @@ public:
     PageForm* GetPage(int nPage);
     // The page when built, else null (builds nothing).
     PageForm* FindPage(int nPage) const;
+    // The widget that holds the pages of the main window's tab stack.
+    QWidget* PageParent() const;
     // The service offers the page and this build has it (built or not).
     bool IsPageAvailable(int nPage) const;
     // The page has a tab in some window (built or not).

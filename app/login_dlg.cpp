@@ -107,6 +107,11 @@ LoginDlg* LoginDlg::GetInstance()
     return s_pInstance;
 }
 
+void LoginDlg::ReleaseInstance()
+{
+    delete s_pInstance;
+}
+
 void LoginDlg::SetMessageHandler(std::function<int(int, const QString&)> fnHandler)
 {
     s_fnMessageHandler = std::move(fnHandler);

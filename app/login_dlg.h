@@ -48,6 +48,8 @@ public:
     };
 
     static LoginDlg* GetInstance();
+    // Deletes the dialog and its main window, when there is one.
+    static void ReleaseInstance();
 
     LoginDlg(int nMode, QWidget* parent = nullptr);
     ~LoginDlg() override;

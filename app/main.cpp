@@ -103,7 +103,6 @@ int main(int argc, char* argv[])
     if (bRun && !TerminationWatcher::IsRequested())
         QApplication::exec();
 
-    svc->CleanupService();
-    CServiceManager::DelInstance();
+    ShutDownProgram();
     return 0;
 }

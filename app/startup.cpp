@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/language_list.h"
+#include "app/login_dlg.h"
 #include "framework/mymessagbox.h"
 #include "framework/txt_rc.h"
 #include "platform/crash_handler.h"
@@ -140,6 +141,14 @@ bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow)
     else
         MyMessagBox::ShowMsg(MyMessagBox::KindOk, strText);
     return true;
+}
+
+void ShutDownProgram()
+{
+    LoginDlg::ReleaseInstance();
+    if (CServiceManager* svc = CServiceManager::GetInstance())
+        svc->CleanupService();
+    CServiceManager::DelInstance();
 }
 
 void ReportStartupFailure(int nCode, const QString& strReason, const std::function<void(const QString&)>& pfnShow)

@@ -32,6 +32,11 @@ QString MakeDumpFilePath(QString& strBaseName);
 // message; empty: the program's message box (OK alone).
 bool ShowPendingCrashReport(const std::function<void(const QString&)>& pfnShow = {});
 
+// After the event loop: the login dialog and the main window with its pages
+// go while the application still exists (a web view left to the end takes
+// its engine down with it), then the service stops.
+void ShutDownProgram();
+
 // The service did not start: writes the reason to stderr and shows it in
 // the program's message box (OK alone) before the process ends. pfnShow
 // receives the message instead when given.

@@ -6,10 +6,15 @@
 // the start that builds pages when first shown and, as the baseline, the
 // former start that built and opened every page before showing the window;
 // on a first start and on a restart with a live view of 16 playing panes,
-// four more pages open and the live view current.
+// four more pages open and the live view current. From the same restored
+// session: "Exit" from its "Yes" until the process is gone, and "Switch
+// User" to the operator from the button until the main window is back; and
+// the process start until the login dialog is on screen, on a fresh data
+// folder (the demo seeded) and on a later start.
 //
 //   bench_login            runs all and prints the table
-//   bench_login --child <eager|lazy> <prepare|measure> <data folder>
+//   bench_login shift      the start and shift-change rows alone
+//   bench_login --child <eager|lazy> <prepare|measure|exit|switch> <data folder>
 
 #include "app/customtabwidget.h"
 #include "app/frame.h"
@@ -32,8 +37,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QTimer>
+
 #include <cstdio>
 #include <map>
+
 
 namespace {
 
@@ -43,13 +51,76 @@ const int kIdleMs = 3000;
 const QList<int> kSessionPages{TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_DEV_MANAGE, TAB_PAGE_ALARM_RECORD,
                                TAB_PAGE_LIVE1};
 
+// The monotonic clock in ms, the same in every process of the machine.
+qint64 monotonicMs()
+{
+    QElapsedTimer t;
+    t.start();
+    return t.msecsSinceReference();
+}
+
+// The parent's clock when it started this process.
+qint64 startedAt()
+{
+    return qEnvironmentVariable("BENCH_LOGIN_T0").toLongLong();
+}
+
+// From the "Yes" of "Exit" on: the event loop ends and the process leaves
+// as the program's main() does.
+int exitFromYes(Frame* pFrame)
+{
+    Frame::SetQuestionHandler([](const QString&) {
+        std::printf("yes_at=%lld ", monotonicMs());
+        std::fflush(stdout);
+        return 1;
+    });
+    QTimer::singleShot(0, pFrame, &Frame::OnExit);
+    QApplication::exec();
+    ShutDownProgram();
+    return 0;
+}
+
+// "Switch User" to the operator: the button on the dialog until the main
+// window is back for the operator.
+bool switchUser(LoginDlg* pDlg)
+{
+    Frame* pFrame = pDlg->GetFrame();
+    pFrame->OnSwitchUser();
+    if (!bench::WaitFor([pDlg] { return pDlg->isVisible(); }, 10000))
+        return false;
+    bench::Drain();
+    Ui::LoginDlg* ui = pDlg->Form();
+    ui->lineEdit_UserName->setText(QStringLiteral("operator"));
+    ui->lineEdit_Pwd->setText(QStringLiteral("Operator@123"));
+    QElapsedTimer timer;
+    timer.start();
+    bench::App()->ResetLongest();
+    ui->btnLogin->click();
+    const auto fnBack = [pDlg] {
+        if (!pDlg->GetFrame() || !pDlg->GetFrame()->isVisible() || pDlg->isVisible())
+            return false;
+        CUserBean user;
+        CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+        return user.strUserName == "operator";
+    };
+    if (!bench::WaitFor(fnBack, 60000))
+        return false;
+    QCoreApplication::processEvents(); // its first paint
+    std::printf("switch_ms=%.0f switch_longest_ms=%.1f ", bench::MsSince(timer), bench::App()->Longest());
+    return true;
+}
+
 // One process: logs in through the dialog and prints "key=value" figures.
 int runChild(const QString& strMode, const QString& strStep, const QString& strDataDir)
 {
     Frame::SetBuildAllAtStart(strMode == QLatin1String("eager"));
+    // as the program: a first start seeds the people-counting history
+    svc_test::SeedCountingHistory(true);
     LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
     if (!pDlg)
         return 1;
+    if (startedAt() > 0)
+        std::printf("dialog_ms=%lld ", monotonicMs() - startedAt());
     Ui::LoginDlg* ui = pDlg->Form();
     QElapsedTimer timer;
     timer.start();
@@ -74,7 +145,20 @@ int runChild(const QString& strMode, const QString& strStep, const QString& strD
     std::printf("shown_ms=%.0f longest_ms=%.1f rss_kb=%ld built=%d tabs=%d\n", dShownMs, dLongestMs, lRssKb, nBuilt,
                 int(pFrame->GetTabWidget()->GetOpenPages().size()));
 
-    if (strStep == QLatin1String("prepare")) {
+    if (strStep == QLatin1String("exit")) {
+        // a web map open too: the exit must end it cleanly
+        if (strMode == QLatin1String("web")) {
+            pFrame->GotoPage(TAB_PAGE_EMAP);
+            bench::RunFor(3000);
+        }
+        return exitFromYes(pFrame);
+    }
+    if (strStep == QLatin1String("switch")) {
+        if (!switchUser(pDlg))
+            return 1;
+        std::printf("\n");
+        pDlg->Logout(true);
+    } else if (strStep == QLatin1String("prepare")) {
         // The session the restart comes back to.
         for (int nPage : kSessionPages)
             pFrame->GotoPage(static_cast<TAB_PAGE_E>(nPage));
@@ -142,7 +226,16 @@ bool copyFolder(const QString& strFrom, const QString& strTo)
 
 std::map<QString, double> runProcess(const QString& strMode, const QString& strStep, const QString& strDir)
 {
-    return bench::RunChild({strMode, strStep, strDir});
+    qputenv("BENCH_LOGIN_T0", QByteArray::number(monotonicMs()));
+    std::map<QString, double> m = bench::RunChild({strMode, strStep, strDir});
+    if (m.count(QStringLiteral("yes_at")))
+        m[QStringLiteral("exit_ms")] = double(monotonicMs()) - m[QStringLiteral("yes_at")];
+    return m;
+}
+
+double figure(const std::map<QString, double>& m, const char* pszKey)
+{
+    return m.count(QLatin1String(pszKey)) ? m.at(QLatin1String(pszKey)) : -1;
 }
 
 void printRow(const char* pszName, const char* pszKey, const std::map<QString, double>& eager,
@@ -156,7 +249,7 @@ void printRow(const char* pszName, const char* pszKey, const std::map<QString, d
         std::printf("  %-44s %10.0f %10.0f\n", pszName, dEager, dLazy);
 }
 
-int runAll()
+int runAll(bool bShiftOnly)
 {
     QTemporaryDir oDir;
     if (!oDir.isValid())
@@ -170,11 +263,15 @@ int runAll()
         const char* pszName;
         bool bRestart;
     };
+    const QString strPrepared = strBase + QStringLiteral("/prepared");
+    bench::Figures oFirstDialog, oLaterDialog;
+    if (bShiftOnly && runProcess(QStringLiteral("lazy"), QStringLiteral("prepare"), strPrepared).empty())
+        return 1;
     for (const Scenario& sc : {Scenario{"first start", false}, Scenario{"restart, 16 live panes restored", true}}) {
+        if (bShiftOnly)
+            break;
         std::map<QString, std::map<QString, double>> mapRuns;
-        QString strPrepared;
         if (sc.bRestart) {
-            strPrepared = strBase + QStringLiteral("/prepared");
             if (runProcess(QStringLiteral("lazy"), QStringLiteral("prepare"), strPrepared).empty())
                 return 1;
         }
@@ -185,6 +282,7 @@ int runAll()
             mapRuns[strMode] = runProcess(strMode, QStringLiteral("measure"), strData);
             if (mapRuns[strMode].empty())
                 return 1;
+            (sc.bRestart ? oLaterDialog : oFirstDialog).Add(figure(mapRuns[strMode], "dialog_ms"));
         }
         const auto& eager = mapRuns[QStringLiteral("eager")];
         const auto& lazy = mapRuns[QStringLiteral("lazy")];
@@ -198,6 +296,51 @@ int runAll()
                     lazy.count(QStringLiteral("first_open_worst_ms")) ? lazy.at(QStringLiteral("first_open_worst_ms")) : -1,
                     lazy.count(QStringLiteral("first_open_worst_page")) ? lazy.at(QStringLiteral("first_open_worst_page")) : -1);
     }
+
+    // Shift changes from the restored session, each run its own process.
+    const int kRuns = 3;
+    bench::Figures oExit, oExitWeb, oSwitch, oSwitchLongest;
+    for (int r = 0; r < kRuns; ++r) {
+        for (const QString& strStep : {QStringLiteral("exit"), QStringLiteral("web"), QStringLiteral("switch")}) {
+            const QString strData = strBase + QStringLiteral("/%1_%2").arg(strStep).arg(r);
+            if (!copyFolder(strPrepared, strData))
+                return 1;
+            const bool bWeb = strStep == QLatin1String("web");
+            const std::map<QString, double> m =
+                runProcess(bWeb ? strStep : QStringLiteral("lazy"), bWeb ? QStringLiteral("exit") : strStep, strData);
+            if (m.empty())
+                return 1;
+            oLaterDialog.Add(figure(m, "dialog_ms"));
+            if (bWeb) {
+                oExitWeb.Add(figure(m, "exit_ms"));
+            } else if (strStep == QLatin1String("exit")) {
+                oExit.Add(figure(m, "exit_ms"));
+            } else {
+                oSwitch.Add(figure(m, "switch_ms"));
+                oSwitchLongest.Add(figure(m, "switch_longest_ms"));
+            }
+        }
+    }
+    // More fresh data folders for the first start.
+    for (int r = 0; r < kRuns; ++r) {
+        const std::map<QString, double> m =
+            runProcess(QStringLiteral("lazy"), QStringLiteral("measure"), strBase + QStringLiteral("/fresh_%1").arg(r));
+        if (m.empty())
+            return 1;
+        oFirstDialog.Add(figure(m, "dialog_ms"));
+    }
+    std::printf("start and shift change, restored session (median of runs, worst):    target < 1000 ms\n");
+    const auto row = [](const char* pszName, const bench::Figures& f) {
+        std::printf("  %-56s %8.0f %8.0f ms  %s\n", pszName, f.Median(), f.Worst(), f.Median() < 1000 ? "ok" : "MISSED");
+    };
+    row("first start, fresh data folder -> login dialog shown", oFirstDialog);
+    row("later start -> login dialog shown", oLaterDialog);
+    row("\"Exit\": \"Yes\" -> process gone", oExit);
+    row("\"Exit\" with the e-map's web map open too", oExitWeb);
+    row("\"Switch User\" to operator -> main window back", oSwitch);
+    std::printf("  longest GUI-thread stretch during the switch: %.1f ms\n", oSwitchLongest.Median());
+    std::printf("  first start against a later start: x%.2f\n",
+                oFirstDialog.Median() / std::max(1.0, oLaterDialog.Median()));
     return 0;
 }
 
@@ -205,10 +348,11 @@ int runAll()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::PrepareProgramEnv();
     bench::BenchApp app(argc, argv);
     const QStringList lstArgs = app.arguments();
     if (lstArgs.size() == 5 && lstArgs.at(1) == QLatin1String("--child"))
         return runChild(lstArgs.at(2), lstArgs.at(3), lstArgs.at(4));
-    return runAll();
+    // "shift": the start and shift-change rows alone.
+    return runAll(lstArgs.size() == 2 && lstArgs.at(1) == QLatin1String("shift"));
 }

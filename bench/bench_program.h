@@ -21,6 +21,8 @@
 #include <functional>
 #include <map>
 
+#include <unistd.h>
+
 namespace bench {
 
 // Turns the events until fnDone holds; false after nMs.
@@ -64,6 +66,21 @@ inline LoginDlg* PrepareDemoLogin(const QString& strDataDir)
     return pDlg;
 }
 
+// Before the application object, as the program starts: the offscreen
+// platform unless one is given, the web engine's settings for it and the
+// program's application attributes.
+inline void PrepareProgramEnv()
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 // Runs this program again with the arguments ("--child", ...) and reads the
 // "key=value" figures it prints; empty when the run failed.
 inline std::map<QString, double> RunChild(const QStringList& lstArgs)
@@ -82,6 +99,21 @@ inline std::map<QString, double> RunChild(const QStringList& lstArgs)
             mapFigures[QString::fromLatin1(word.left(nEq))] = word.mid(nEq + 1).toDouble();
     }
     return mapFigures;
+}
+
+// RunChild nRuns times with the data folders strDir/run0, run1, ...: each
+// figure's values over the runs; empty when a run failed.
+inline std::map<QString, Figures> RunChildren(int nRuns, const QString& strDir)
+{
+    std::map<QString, Figures> mapAll;
+    for (int r = 0; r < nRuns; ++r) {
+        const std::map<QString, double> m = RunChild({strDir + QStringLiteral("/run%1").arg(r)});
+        if (m.empty())
+            return {};
+        for (const auto& it : m)
+            mapAll[it.first].Add(it.second);
+    }
+    return mapAll;
 }
 
 } // namespace bench

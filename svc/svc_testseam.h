@@ -251,6 +251,8 @@ void SeedVcaHistory(bool on);
 // service at a site file (off by default). The days also bound how far back
 // a search adds the counts of minutes that passed.
 void SeedCountingHistory(bool on, int days = 0);
+// Whether the history a first start seeded is still being written behind it.
+bool CountingHistoryFilling();
 // Marks the channels as counting and writes their per-minute counts of
 // from..to (whole minutes) in one transaction: 0, 1 before start-up, 2 for
 // to < from.

@@ -1,5 +1,6 @@
 #include "svc/servicemanager.h"
 #include "svc/audio/voice_talk.h"
+#include "svc/counting/countingdata.h"
 #include "svc/alarm/alarmcenter.h"
 #include "svc/alarm/alarmcfgstore.h"
 #include "svc/alarm/alarmtaskrun.h"
@@ -304,6 +305,27 @@ void StartVisualServer()
     CVisualServer::Instance().StartFromSite(site, CCommonUtil::GetModulePath() + QStringLiteral("demo/central_project.zip"));
 }
 
+// The counting history of a first start, written behind it.
+void StartCountingFill(CServiceManagerPrivate& d)
+{
+    d.countingFillStop.store(false);
+    d.countingFilling.store(true);
+    CStore* store = d.store.get();
+    d.countingFill = std::thread([&d, store] {
+        if (CountingData::FillHistory(*store, CountingData::HistoryDays(), d.countingFillStop) != SVC_OK)
+            SVC_LOG(4, QStringLiteral("The people-counting history was not written; a search writes its own"));
+        d.countingFilling.store(false);
+    });
+}
+
+void StopCountingFill(CServiceManagerPrivate& d)
+{
+    d.countingFillStop.store(true);
+    if (d.countingFill.joinable())
+        d.countingFill.join();
+    d.countingFilling.store(false);
+}
+
 } // namespace
 
 namespace {
@@ -376,6 +398,7 @@ int CServiceManager::StartupService()
     d->searches.Restart();
     d->started.store(true);
     StartScenePlanTicker();
+    StartCountingFill(*d);
     CAlarmCenter::Instance().Start();
     StartVisualServer();
     CFaceTemplateServer::BuildTemplates(CFaceTemplateServer::WebFolder());
@@ -418,6 +441,7 @@ void CServiceManager::CleanupService()
     CDownloadTasks::Instance().StopAll(2000);
     CRecPlanCopyTasks::Instance().StopAll();
     d->searches.StopAll();
+    StopCountingFill(*d);
     d->bus.Stop();
     QWriteLocker lock(&d->lifecycle);
     d->session.Reset();

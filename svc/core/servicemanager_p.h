@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 
 class CStore;
 
@@ -90,6 +91,10 @@ public:
     // use of the plate records after a start (FillVehicleDemo).
     std::atomic<bool> vehicleDemoPending{false};
     QMutex vehicleDemoMutex;
+    // The people-counting history a first start left to be written.
+    std::thread countingFill;
+    std::atomic<bool> countingFillStop{false};
+    std::atomic<bool> countingFilling{false};
     std::unique_ptr<CStore> store;
     CEventBus<CEventBean> bus;
 

@@ -7,9 +7,11 @@
 #include "svc/resultcode.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +24,8 @@ namespace {
 
 const char* const kSource = "countingdata";
 constexpr int kLeaveDelay = 20; // minutes a visitor stays
+constexpr N_TIME_T kFillStep = 7 * 86400; // history written per transaction
+constexpr qint64 kFillPauseMs = 5;
 constexpr int kBatch = 100;     // rows per insert statement
 
 std::atomic<int> g_days{kDefaultHistoryDays};
@@ -158,8 +162,17 @@ bool Write(QSqlDatabase& db, const std::vector<qint64>& chnIds, N_TIME_T from, N
     return minutes.Flush(error) && hours.Flush(error);
 }
 
-bool Seed(QSqlDatabase& db, const std::vector<qint64>& chnIds, int days, N_TIME_T now, QString& error)
+const char* const kHistoryPending = "counting_history_pending";
+
+bool Seed(QSqlDatabase& db, const std::vector<qint64>& chnIds, int days, N_TIME_T now, QString& error, bool deferred)
 {
+    if (deferred && days > 0) {
+        QSqlQuery pending(db);
+        if (!pending.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, '1')"))
+            || !RunWithValues(pending, {QLatin1String(kHistoryPending)}, error))
+            return false;
+        days = 0;
+    }
     const N_TIME_T until = now - ((now % 60) + 60) % 60;
     const N_TIME_T from = midnightOf(localAt(now).date().addDays(-std::max(0, days)));
     QSqlQuery mark(db);
@@ -199,6 +212,77 @@ int TopUp(CStore& store, const std::vector<qint64>& chnIds, int days, N_TIME_T n
             }
         }
         return int(SVC_OK);
+    });
+}
+
+namespace {
+
+// One step of FillHistory: up to kFillStep more of one channel's history.
+int fillStep(CStore& store, qint64 chnId, int days, N_TIME_T now, bool& done)
+{
+    done = true;
+    const N_TIME_T until = now - ((now % 60) + 60) % 60;
+    const N_TIME_T oldest = midnightOf(localAt(now).date().addDays(-std::max(0, days)));
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        QSqlQuery read(db), mark(db);
+        QString error;
+        if (!read.prepare(QStringLiteral("SELECT filled_until FROM channel_counting WHERE chn_id = ?"))
+            || !mark.prepare(QStringLiteral("UPDATE channel_counting SET filled_until = ? WHERE chn_id = ?"))
+            || !RunWithValues(read, {chnId}, error))
+            return int(SVC_ERR_DB_OPERATE);
+        if (!read.next())
+            return int(SVC_OK);
+        const N_TIME_T from = std::max(read.value(0).toLongLong(), oldest);
+        read.finish();
+        if (from >= until)
+            return int(SVC_OK);
+        const N_TIME_T to = std::min(until, from + kFillStep);
+        if (!Write(db, {chnId}, from, to, error) || !RunWithValues(mark, {to, chnId}, error))
+            return LogOperationResult(SVC_ERR_DB_OPERATE, kSource, __LINE__, "people count history", error);
+        done = to >= until;
+        return int(SVC_OK);
+    });
+}
+
+} // namespace
+
+int FillHistory(CStore& store, int days, const std::atomic<bool>& stop)
+{
+    std::vector<qint64> ids;
+    {
+        QSqlDatabase db = store.Connection();
+        QSqlQuery q(db);
+        if (!q.prepare(QStringLiteral("SELECT chn_id FROM channel_counting WHERE EXISTS"
+                                      " (SELECT 1 FROM settings WHERE key = ?) ORDER BY chn_id")))
+            return SVC_ERR_DB_OPERATE;
+        q.addBindValue(QLatin1String(kHistoryPending));
+        if (!q.exec())
+            return SVC_ERR_DB_OPERATE;
+        while (q.next())
+            ids.push_back(q.value(0).toLongLong());
+    }
+    if (ids.empty())
+        return SVC_OK;
+    for (qint64 chnId : ids) {
+        for (bool done = false; !done;) {
+            if (stop.load())
+                return SVC_OK;
+            QElapsedTimer step;
+            step.start();
+            if (const int rc = fillStep(store, chnId, days, CSvcConfig::Instance().Now(), done))
+                return rc;
+            // As long again without the write lock: a writer waiting for it
+            // (a login, a setting) gets it at its next try.
+            QThread::msleep(static_cast<unsigned long>(std::max<qint64>(kFillPauseMs, step.elapsed())));
+        }
+    }
+    return RunInWriteTx(store, [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        QString error;
+        return q.prepare(QStringLiteral("DELETE FROM settings WHERE key = ?"))
+                       && RunWithValues(q, {QLatin1String(kHistoryPending)}, error)
+                   ? int(SVC_OK)
+                   : int(SVC_ERR_DB_OPERATE);
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <atomic>
 #include <vector>
 
 class CStore;
@@ -32,7 +33,20 @@ bool Write(QSqlDatabase& db, const std::vector<qint64>& chnIds, N_TIME_T from, N
 
 // Marks the channels as counting and writes their last days of history up
 // to now (whole minutes).
-bool Seed(QSqlDatabase& db, const std::vector<qint64>& chnIds, int days, N_TIME_T now, QString& error);
+// deferred: only marks them and the store as pending (kHistoryPending), for
+// FillHistory after the start.
+bool Seed(QSqlDatabase& db, const std::vector<qint64>& chnIds, int days, N_TIME_T now, QString& error,
+          bool deferred = false);
+
+// Writes the history of a store marked pending, a few days of one channel
+// per transaction so that other writers wait little; a search in between
+// tops its channels up itself. Returns early, the mark kept, once stop
+// holds: 0 or a store code.
+int FillHistory(CStore& store, int days, const std::atomic<bool>& stop);
+
+// The settings key of a store whose counting history is still to be written
+// (Seed with deferred = true): FillHistory writes it and removes the key.
+extern const char* const kHistoryPending;
 
 // Adds the minutes that ended since the last write of each counting channel
 // in chnIds (at most days back): 0 or a store code.

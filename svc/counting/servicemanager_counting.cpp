@@ -116,6 +116,12 @@ void SeedCountingHistory(bool on, int days)
     CountingData::SetHistoryDays(days);
 }
 
+bool CountingHistoryFilling()
+{
+    CServiceManagerPrivate* pd = CServiceManagerPrivate::Current();
+    return pd && pd->countingFilling.load();
+}
+
 int StoreCounts(const std::list<qint64>& chnIds, N_TIME_T from, N_TIME_T to)
 {
     if (to < from)

@@ -846,7 +846,8 @@ bool insertCounting(QSqlDatabase& db, const Site& site, QString& error)
     if (cameras.empty())
         return true;
     const int days = CountingData::SeedWanted() ? CountingData::HistoryDays() : 0;
-    return CountingData::Seed(db, cameras, days, CSvcConfig::Instance().Now(), error);
+    // The history is written behind the start (CountingData::FillHistory).
+    return CountingData::Seed(db, cameras, days, CSvcConfig::Instance().Now(), error, true);
 }
 
 // The cameras that recognise faces.

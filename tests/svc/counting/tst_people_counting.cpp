@@ -4,10 +4,13 @@
 
 #include "../demosite_fixture.h"
 
+#include "svc/counting/countingdata.h"
+
 #include <QDateTime>
 #include <QtTest>
 
 #include <ctime>
+#include <numeric>
 
 namespace {
 
@@ -218,6 +221,35 @@ private slots:
         CTrafficStatisticsCond none = cond({}, 1, at(2024, 3, 12), at(2024, 3, 13));
         QCOMPARE(m_svc->AvSearchPassengerFlow(none, id), 2);
         QCOMPARE(id, 0);
+    }
+
+    // The first start writes the history behind it, also when the service
+    // stops in between and starts again: every day as its curve gives.
+    void historyWrittenBehindTheStart_data()
+    {
+        QTest::addColumn<bool>("bStopAtOnce");
+        QTest::newRow("written") << false;
+        QTest::newRow("stopped at once, started again") << true;
+    }
+    void historyWrittenBehindTheStart()
+    {
+        QFETCH(bool, bStopAtOnce);
+        if (bStopAtOnce) {
+            QCOMPARE(Restart(), 0);
+            QCOMPARE(demo_service::LoginAdmin(), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!svc_test::CountingHistoryFilling(), 30000);
+        // the oldest day, a Sunday, yesterday
+        for (const QDate& day : {QDate(2024, 3, 3), QDate(2024, 3, 10), QDate(2024, 3, 12)}) {
+            const N_TIME_T from = at(day.year(), day.month(), day.day());
+            const N_TIME_T to = at(day.year(), day.month(), day.day() + 1);
+            std::vector<quint32> entered, left;
+            CountingData::DayCurve(kEntrance, from, int((to - from) / 60), day.dayOfWeek(), entered, left);
+            std::list<CTrafficStatisticsData> out;
+            QCOMPARE(run(cond({kEntrance}, 2, from, to), out), 0);
+            QCOMPARE(quint64(out.front().nEnterNum[0]), std::accumulate(entered.begin(), entered.end(), quint64(0)));
+            QCOMPARE(quint64(out.front().nLeftNum[0]), std::accumulate(left.begin(), left.end(), quint64(0)));
+        }
     }
 
     void refusedWithoutPermission13()
