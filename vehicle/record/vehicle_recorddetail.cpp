@@ -5,6 +5,7 @@
 #include "vehicle/vehicle_form.h"
 #include "framework/taskthread.h"
 #include "svc/servicemanager.h"
+#include "widgets/picture_decode.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QCoreApplication>
@@ -193,9 +194,12 @@ void VehicleRecordDetail::setDetailInfo(CVehicleRecordLogInfo& record)
     if (m_pMonitorFrame)
         m_pMonitorFrame->hide();
     m_pSnap->Clear();
+    CancelPicture(m_pSnap);
     if (!record.baBigPicData.isEmpty() && !bMatch) {
-        // Fetched before: the stored record holds the scene.
-        ShowSnapshot(CPictureGate::Decode(record.baBigPicData, QSize()));
+        // Fetched before: the stored record holds the scene, decoded off
+        // the GUI thread when larger than a thumbnail.
+        DecodePicture(m_pSnap, record.baBigPicData, QSize(), CPictureGate::Largest(),
+                      [this](const QPixmap& pix) { ShowSnapshot(pix); });
         m_pRecord = nullptr;
         return;
     }
@@ -225,7 +229,7 @@ void VehicleRecordDetail::OnFetched()
     else if (m_pRecord)
         m_pRecord->baBigPicData = fetch->record.baBigPicData;
     m_pRecord = nullptr;
-    ShowSnapshot(fetch->scene);
+    ShowSnapshot(QPixmap::fromImage(fetch->scene));
     if (!m_pMonitorFrame || fetch->nMemberRet == -1)
         return;
     if (fetch->nMemberRet != 0) {
@@ -248,13 +252,13 @@ void VehicleRecordDetail::OnFetched()
     m_pMonitorFrame->show();
 }
 
-void VehicleRecordDetail::ShowSnapshot(QImage image)
+void VehicleRecordDetail::ShowSnapshot(QPixmap pix)
 {
-    const bool bOk = !image.isNull();
+    const bool bOk = !pix.isNull();
     if (!bOk)
-        image.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+        pix.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
     m_pSnap->SetEnlargeEnabled(bOk);
-    m_pSnap->SetPixMapFixedWidth(QPixmap::fromImage(image), 260);
+    m_pSnap->SetPixMapFixedWidth(pix, 260);
     m_pSnap->SetEnlargeBtnToolTip(tr("Show Original Snapshot"));
 }
 
@@ -267,6 +271,7 @@ void VehicleRecordDetail::clearDetailInfo()
     }
     m_pFetchHold.reset();
     m_pRecord = nullptr;
+    CancelPicture(m_pSnap);
     m_pSnap->Clear();
     if (m_pMember)
         m_pMember->Clear();
