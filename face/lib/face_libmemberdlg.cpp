@@ -192,6 +192,7 @@ void FaceLibMemberDlg::BuildForm()
 void FaceLibMemberDlg::InitControls()
 {
     m_pIdNo->setMaxLength(32);
+    m_pName->setMaxLength(kFaceNameMaxLength);
     m_pIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(32));
     m_pBirth->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     if (m_nMode == MODE_VIEW) {

@@ -8473,6 +8473,10 @@ when a text holding the term is translated without it.
         <translation>姓名不能为空。</translation>
     </message>
     <message>
+        <source>The name may have at most %1 characters.</source>
+        <translation>姓名最多 %1 个字符。</translation>
+    </message>
+    <message>
         <source>The template you are using does not match the client. Please download a new template and try again.</source>
         <translation>您使用的模板与客户端不匹配，请重新下载模板后重试。</translation>
     </message>
