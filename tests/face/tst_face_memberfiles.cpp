@@ -146,6 +146,17 @@ QString Row(const QString& strName, const QString& strId, const QString& strPic 
 
 const char* const kHeader = "Name,Gender,Date of Birth,Nationality,Province,City,ID Type,ID No.,Image Path\r\n";
 
+// The file to import: the header and rows, in dir; its path.
+QString WriteImport(const QTemporaryDir& dir, const QByteArray& rows)
+{
+    const QString strFile = dir.filePath("in.csv");
+    const QByteArray data = kHeader + rows;
+    QFile file(strFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return QString();
+    return strFile;
+}
+
 } // namespace
 
 class tst_FaceMemberFiles : public QObject
@@ -575,13 +586,11 @@ void tst_FaceMemberFiles::importFileChecks()
 void tst_FaceMemberFiles::importLibraryFull()
 {
     QTemporaryDir dir;
-    const QString strFile = dir.filePath("in.csv");
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kHeader);
+    QByteArray rows;
     for (int i = 1; i <= 6; ++i)
-        file.write(Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8());
-    file.close();
+        rows += Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8();
+    const QString strFile = WriteImport(dir, rows);
+    QVERIFY(!strFile.isEmpty());
     FakeImport worker;
     worker.nFullAt = 4;
     QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
@@ -598,14 +607,10 @@ void tst_FaceMemberFiles::importLibraryFull()
 void tst_FaceMemberFiles::importLongNameListed()
 {
     QTemporaryDir dir;
-    const QString strFile = dir.filePath("in.csv");
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kHeader);
-    file.write(Row(QStringLiteral("N1"), QStringLiteral("E1")).toUtf8());
-    file.write(Row(QString(10240, QLatin1Char('L')), QStringLiteral("E2")).toUtf8());
-    file.write(Row(QStringLiteral("N3"), QStringLiteral("E3")).toUtf8());
-    file.close();
+    const QString strFile = WriteImport(dir, Row(QStringLiteral("N1"), QStringLiteral("E1")).toUtf8()
+                                        + Row(QString(10240, QLatin1Char('L')), QStringLiteral("E2")).toUtf8()
+                                        + Row(QStringLiteral("N3"), QStringLiteral("E3")).toUtf8());
+    QVERIFY(!strFile.isEmpty());
     FakeImport worker;
     QSignalSpy spyFailed(&worker, &ImportBackground::show_failed_rows);
     QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
@@ -624,13 +629,11 @@ void tst_FaceMemberFiles::importLongNameListed()
 void tst_FaceMemberFiles::importStopBeforeNextRow()
 {
     QTemporaryDir dir;
-    const QString strFile = dir.filePath("in.csv");
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kHeader);
+    QByteArray rows;
     for (int i = 1; i <= 6; ++i)
-        file.write(Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8());
-    file.close();
+        rows += Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8();
+    const QString strFile = WriteImport(dir, rows);
+    QVERIFY(!strFile.isEmpty());
     FakeImport worker;
     worker.nStopAt = 2;
     QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
@@ -650,12 +653,9 @@ void tst_FaceMemberFiles::importStopBeforeNextRow()
 void tst_FaceMemberFiles::importFailedCallReported()
 {
     QTemporaryDir dir;
-    const QString strFile = dir.filePath("in.csv");
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kHeader);
-    file.write(Row("N1", "E1").toUtf8() + Row("N2", "E2").toUtf8() + Row("N3", "").toUtf8());
-    file.close();
+    const QString strFile =
+        WriteImport(dir, Row("N1", "E1").toUtf8() + Row("N2", "E2").toUtf8() + Row("N3", "").toUtf8());
+    QVERIFY(!strFile.isEmpty());
     FakeImport worker;
     worker.nCallFailsAt = 2;
     QSignalSpy spyRows(&worker, &ImportBackground::show_failed_rows);
