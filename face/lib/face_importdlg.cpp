@@ -9,6 +9,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/face/face_limits.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/file_dialogs.h"

@@ -4,6 +4,7 @@
 #include "face/lib/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/face/face_limits.h"
 #include "svc/servicemanager.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/file_dialogs.h"

@@ -19,10 +19,6 @@ struct CFaceLibInfo
     bool m_bMonitor = false;    // a monitoring task in use names it
 };
 
-// The longest member name taken (characters), by the member dialog, the
-// import and the service alike.
-constexpr int kFaceNameMaxLength = 64;
-
 // One member: a person with one face picture.
 struct CFaceInfo
 {

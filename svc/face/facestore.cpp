@@ -1,6 +1,7 @@
 #include "facestore.h"
 
 #include "face_feature.h"
+#include "face_limits.h"
 #include "face_portrait.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
