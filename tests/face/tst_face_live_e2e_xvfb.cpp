@@ -211,7 +211,8 @@ void tst_FaceLiveE2e::matchDetailsStepAndWrap()
         QTest::qWait(300);
         Shot(pDlg, QStringLiteral("live_2_match_details.png"));
         seen << pDetail->AlarmId();
-        QVERIFY(!pDetail->ShowOrgPicButton()->isHidden());
+        // The scene is prepared on a worker: its button shows when it is there.
+        QTRY_VERIFY_WITH_TIMEOUT(!pDetail->ShowOrgPicButton()->isHidden(), 10000);
         QVERIFY(!pDetail->Field("oName")->text().isEmpty());
         pDetail->NextButton()->click();     // newest -> wraps to the oldest
         seen << pDetail->AlarmId();
