@@ -838,12 +838,11 @@ void BehaviorForm::OnBtnPicDownloadClicked()
     CSnapshotParam param;
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_SNAPSHOT, param);
     const QString strFolder = param.strSavePath;
-    const QString strFile = Behavior::PictureFile(strFolder, rec.strPicName);
-    QImage img;
-    const bool bSaved = !strFolder.isEmpty() && !strFile.isEmpty() && QDir().mkpath(strFolder)
-                        && img.loadFromData(rec.baPicData, "JPG") && img.save(strFile, "JPG");
+    QString strFile;
+    const bool bSaved = !strFolder.isEmpty() && QDir().mkpath(strFolder)
+                        && BehaviorExportThread::SavePicture(rec, strFolder, strFile);
     if (!bSaved) {
-        Behavior::Log(4, __LINE__, QStringLiteral("Save picture [%1] failed").arg(strFile));
+        Behavior::Log(4, __LINE__, QStringLiteral("Save picture [%1] failed").arg(rec.strPicName));
         PopInfo::GetInstance()->ShowMsg(PopMsg(
             0, tr("The image could not be saved. Check the snapshot folder in the client settings.")));
         return;

@@ -1,6 +1,7 @@
 #include "behaviorexportthread.h"
 
 #include "framework/csv_writer.h"
+#include "svc/core/picturegate.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,12 +38,21 @@ int BehaviorExportThread::GetPageData(quint32 ulStart, quint32 ulCount, QList<CB
     return rc;
 }
 
+bool BehaviorExportThread::Exportable(const CBehaviorBean& record)
+{
+    return !record.strPicName.isEmpty() && CPictureGate::Check(record.baPicData, CPictureGate::Snapshot()) == 0;
+}
+
 bool BehaviorExportThread::SavePicture(const CBehaviorBean& record, const QString& strFolder, QString& strPath)
 {
     strPath.clear();
     const QString file = Behavior::PictureFile(strFolder, record.strPicName);
     if (record.baPicData.isEmpty() || file.isEmpty()) {
         Behavior::Log(4, __LINE__, QStringLiteral("Create Pic failed [%1]").arg(record.strPicName));
+        return false;
+    }
+    if (!Exportable(record)) {
+        Behavior::Log(4, __LINE__, QStringLiteral("Picture [%1] refused").arg(record.strPicName));
         return false;
     }
     QFile out(file);
@@ -61,7 +71,8 @@ bool BehaviorExportThread::WriteRecords(const QList<CBehaviorBean>& lst, const Q
 {
     for (const CBehaviorBean& rec : lst) {
         QString path;
-        if (!SavePicture(rec, strFolder, path) && !rec.baPicData.isEmpty() && !rec.strPicName.isEmpty()) {
+        // A record without a whole picture keeps its line, without a path.
+        if (!SavePicture(rec, strFolder, path) && Exportable(rec)) {
             emit sig_ShowErrMsg(0, tr("Failed to save picture %1.").arg(rec.strPicName));
             return false;
         }

@@ -22,9 +22,12 @@ public:
     // Records written by the last run.
     quint32 Written() const { return m_ulWritten; }
 
+    // Whether the record has a name and a whole picture (a JPEG within the
+    // largest side) to write.
+    static bool Exportable(const CBehaviorBean& record);
     // Writes the record's picture into strFolder: true with strPath the
-    // file; false (strPath empty) for a record without picture or name, or
-    // a file that cannot be written.
+    // file; false (strPath empty, nothing written) for a record that is not
+    // exportable, or a file that cannot be written.
     static bool SavePicture(const CBehaviorBean& record, const QString& strFolder, QString& strPath);
 
 protected:

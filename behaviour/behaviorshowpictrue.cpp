@@ -2,6 +2,8 @@
 
 #include "behavior_common.h"
 
+#include "widgets/picture_decode.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
@@ -78,13 +80,13 @@ void BehaviorShowPictrue::SetData(const CBehaviorBean& record)
         m_pLabAlarm->setText(Behavior::GetAlarmTypeText(record.nAlarmType));
     if (!record.strAlarmTime.empty())
         m_pLabTime->setText(QString::fromStdString(record.strAlarmTime));
-    QImage img;
-    if (record.baPicData.isEmpty() || !img.loadFromData(record.baPicData))
-        return;
     // The picture fills the area above the texts (2-pixel border aside),
     // stretched or squeezed.
     const QSize area(kWidth - 4, kHeight - kTextHeight - 2);
-    m_pLabPic->setPixmap(QPixmap::fromImage(img.scaled(area, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    QPixmap pix;
+    if (!LoadPicture(pix, record.baPicData, area))
+        return;
+    m_pLabPic->setPixmap(pix.scaled(area, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     m_pLabPic->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

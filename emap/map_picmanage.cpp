@@ -7,6 +7,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/file_dialogs.h"
@@ -102,6 +103,11 @@ QString MapPicManage::NameOfFile(const QString& strPath)
     return strPath.mid(nSlash + 1);
 }
 
+QImage MapPicManage::MapThumbnail(const QString& strFile)
+{
+    return CPictureGate::DecodeFile(strFile, kThumb);
+}
+
 void MapPicManage::Init(qint64 nSelectId)
 {
     m_pList->clear();
@@ -118,11 +124,11 @@ void MapPicManage::Init(qint64 nSelectId)
         auto* pEntry = new PicListItem(m_pList, oPic.lId, PIC_TYPE_MAP);
         const QString strFile =
             setLit.contains(oPic.strLitPicName) && !oPic.strLitPicName.isEmpty() ? strDir + oPic.strLitPicName : oPic.strPath;
-        QImage img(strFile);
+        QImage img = MapThumbnail(strFile);
         // The service writes a picture's file when it is first fetched.
         CEmapPic oFull;
         if (img.isNull() && pSvc->PicGetElement(oPic.lId, oFull) == 0)
-            img.load(oFull.strPath);
+            img = MapThumbnail(oFull.strPath);
         if (!img.isNull())
             pEntry->setIcon(QPixmap::fromImage(img.scaled(kThumb, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         else

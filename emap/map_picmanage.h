@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QImage;
 class QListWidget;
 class CustomIconBtn;
 
@@ -35,6 +36,9 @@ public:
     explicit MapPicManage(QWidget* parent = nullptr);
 
     void Init(qint64 nSelectId);
+    // A map's picture decoded at the list's size; null when it is no whole
+    // picture within a map's limit.
+    static QImage MapThumbnail(const QString& strFile);
     qint64 GetCurrentPicId() const;
     void SetMultiSelect();
     void GetSelectedIds(QList<qint64>& ids) const;

@@ -175,7 +175,7 @@ void MapZoneEdit::on_okBtn_clicked()
     CEmapPic oPic;
     if (CServiceManager::GetInstance()->PicGetElement(lPic, oPic) != 0)
         return;
-    if (QImage(oPic.strPath).isNull()) {
+    if (MapPicManage::MapThumbnail(oPic.strPath).isNull()) {
         notice(1, tr("Failed to load the image: %1.").arg(oPic.strPath));
         return;
     }

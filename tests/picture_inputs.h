@@ -59,9 +59,9 @@ inline QByteArray BombJpeg(int width = 30000, int height = 30000)
 }
 
 // A JPEG whose coded data holds a run of stray bytes in the middle.
-inline QByteArray DamagedJpeg()
+inline QByteArray DamagedJpeg(int width = 320, int height = 240)
 {
-    QByteArray data = Jpeg();
+    QByteArray data = Jpeg(width, height);
     const int scan = data.indexOf(QByteArray("\xff\xda", 2));
     const int middle = scan + (data.size() - scan) / 2;
     for (int i = 0; i < 48; ++i)
@@ -69,17 +69,18 @@ inline QByteArray DamagedJpeg()
     return data;
 }
 
-inline QByteArray Of(Trouble trouble)
+// The trouble made of a JPEG of width x height where it needs one.
+inline QByteArray Of(Trouble trouble, int width = 320, int height = 240)
 {
     switch (trouble) {
     case Bomb:
         return BombJpeg();
     case Truncated: {
-        const QByteArray whole = Jpeg();
+        const QByteArray whole = Jpeg(width, height);
         return whole.left(whole.size() / 2);
     }
     case Damaged:
-        return DamagedJpeg();
+        return DamagedJpeg(width, height);
     case NotPicture:
         return QByteArray("GIF89a is what this claims, but it is text.");
     case Empty:

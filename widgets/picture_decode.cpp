@@ -20,13 +20,13 @@ bool LoadPicture(QPixmap& pix, const QByteArray& data, const QSize& shown)
     return !pix.isNull();
 }
 
-void ShowPicture(QLabel* label, const QByteArray& data, const QSize& shown, const QSize& limit,
-                 const std::function<QPixmap(const QPixmap&)>& fit)
+bool DecodePicture(QObject* owner, const QByteArray& data, const QSize& shown, const QSize& limit,
+                   const std::function<void(const QPixmap&)>& done)
 {
-    if (!label)
-        return;
-    const quint64 generation = label->property(kGeneration).toULongLong() + 1;
-    label->setProperty(kGeneration, generation);
+    if (!owner)
+        return true;
+    const quint64 generation = owner->property(kGeneration).toULongLong() + 1;
+    owner->setProperty(kGeneration, generation);
     const QSize size = CPictureGate::HeaderSize(data);
     const bool within = size.isValid() && !size.isEmpty() && size.width() <= limit.width()
                         && size.height() <= limit.height();
@@ -34,29 +34,41 @@ void ShowPicture(QLabel* label, const QByteArray& data, const QSize& shown, cons
         QPixmap pix;
         if (within)
             LoadPicture(pix, data, shown);
-        label->setPixmap(fit(pix));
-        return;
+        done(pix);
+        return true;
     }
-    // Until the picture is ready the label shows nothing of the one before.
-    label->clear();
-    QPointer<QLabel> guard(label);
-    QThreadPool::globalInstance()->start(QRunnable::create([guard, generation, data, shown, limit, fit]() {
+    QPointer<QObject> guard(owner);
+    QThreadPool::globalInstance()->start(QRunnable::create([guard, generation, data, shown, limit, done]() {
         const QImage image = CPictureGate::Decode(data, shown, limit);
-        QLabel* target = guard.data();
+        QObject* target = guard.data();
         if (!target)
             return;
         QMetaObject::invokeMethod(
             target,
-            [guard, generation, image, fit]() {
+            [guard, generation, image, done]() {
                 if (guard && guard->property(kGeneration).toULongLong() == generation)
-                    guard->setPixmap(fit(QPixmap::fromImage(image)));
+                    done(QPixmap::fromImage(image));
             },
             Qt::QueuedConnection);
     }));
+    return false;
 }
 
-void CancelPicture(QLabel* label)
+void ShowPicture(QLabel* label, const QByteArray& data, const QSize& shown, const QSize& limit,
+                 const std::function<QPixmap(const QPixmap&)>& fit)
 {
-    if (label)
-        label->setProperty(kGeneration, label->property(kGeneration).toULongLong() + 1);
+    if (!label)
+        return;
+    const bool bAtOnce = DecodePicture(label, data, shown, limit, [label, fit](const QPixmap& pix) {
+        label->setPixmap(fit(pix));
+    });
+    // Until the picture is ready the label shows nothing of the one before.
+    if (!bAtOnce)
+        label->clear();
+}
+
+void CancelPicture(QObject* owner)
+{
+    if (owner)
+        owner->setProperty(kGeneration, owner->property(kGeneration).toULongLong() + 1);
 }

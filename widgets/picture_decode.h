@@ -10,9 +10,18 @@
 #include <functional>
 
 class QLabel;
+class QObject;
 
 // False (pix null) when the data is no picture, too large or undecodable.
 bool LoadPicture(QPixmap& pix, const QByteArray& data, const QSize& shown = QSize());
+
+// Gives done the picture decoded to fit within shown (null when the data is
+// no picture or is larger than limit). A picture up to a thumbnail's size is
+// decoded at once and true returned; a larger one is decoded on a worker
+// thread and done runs on owner's thread when it is ready, unless owner is
+// gone or a later call (or a cancel) for owner came first.
+bool DecodePicture(QObject* owner, const QByteArray& data, const QSize& shown, const QSize& limit,
+                   const std::function<void(const QPixmap&)>& done);
 
 // Shows data on label as fit makes it of the picture decoded to fit within
 // shown (fit gets a null pixmap when the data is no picture or is larger
@@ -22,5 +31,5 @@ bool LoadPicture(QPixmap& pix, const QByteArray& data, const QSize& shown = QSiz
 void ShowPicture(QLabel* label, const QByteArray& data, const QSize& shown, const QSize& limit,
                  const std::function<QPixmap(const QPixmap&)>& fit);
 
-// A picture still being decoded for label is not shown when it is ready.
-void CancelPicture(QLabel* label);
+// A picture still being decoded for owner is not given when it is ready.
+void CancelPicture(QObject* owner);

@@ -9,6 +9,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/face/face_limits.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/file_dialogs.h"
@@ -103,6 +104,8 @@ QString ImportBackground::CodeText(int nCode)
         return tr("Invalid date of birth. Use yyyy/M/d, yyyy-M-d or yyyyMMdd.");
     if (nCode == kEmptyName)
         return tr("The name must not be empty.");
+    if (nCode == kLongName)
+        return tr("The name may have at most %1 characters.").arg(kFaceNameMaxLength);
     if (nCode == MemberFiles::kPictureOutside)
         return MemberFiles::OutsideText();
     return TxtErrCode::GetInstance()->GetErrText(nCode);
@@ -147,6 +150,8 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
     face.m_strIdNo = strId.toStdString();
     if (nRefused == 0 && Cell(lstCell, 0).trimmed().isEmpty())
         nRefused = kEmptyName;
+    if (nRefused == 0 && Cell(lstCell, 0).trimmed().size() > kFaceNameMaxLength)
+        nRefused = kLongName;
     if (nRefused == 0 && strId.isEmpty())
         nRefused = SVC_ERR_EMPTY_ID_NO;
     if (nRefused != 0)

@@ -41,6 +41,7 @@ public:
         // A row's own result: a date of birth in none of the accepted forms.
         kBadDate = -2,
         kEmptyName = -4,    // -3 is MemberFiles::kPictureOutside
+        kLongName = -5,     // more than kFaceNameMaxLength characters
         kPictureMissing = 2145,
         kFailuresPerBatch = 32
     };

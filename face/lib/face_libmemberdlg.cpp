@@ -4,6 +4,7 @@
 #include "face/lib/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/face/face_limits.h"
 #include "svc/servicemanager.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/file_dialogs.h"
@@ -188,6 +189,7 @@ void FaceLibMemberDlg::BuildForm()
 void FaceLibMemberDlg::InitControls()
 {
     m_pIdNo->setMaxLength(32);
+    m_pName->setMaxLength(kFaceNameMaxLength);
     m_pIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(32));
     m_pBirth->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     if (m_nMode == MODE_VIEW) {

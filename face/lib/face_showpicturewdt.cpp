@@ -1,10 +1,9 @@
 #include "face/lib/face_showpicturewdt.h"
 
+#include "svc/core/picturegate.h"
 #include "widgets/customlabel.h"
 
-#include <QBuffer>
 #include <QCheckBox>
-#include <QImageReader>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,15 +114,7 @@ QPixmap FaceShowPictrueWdt::MemberPixmap(const CFaceInfo& face)
 {
     // Decoded straight at the tile's size: the JPEG decoder scales while
     // it reads, much cheaper than decoding the whole picture.
-    QImage img;
-    if (!face.m_byPicData.isEmpty()) {
-        QBuffer buffer;
-        buffer.setData(face.m_byPicData);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setScaledSize(QSize(PIC_WIDTH, PIC_HEIGHT));
-        img = reader.read();
-    }
+    QImage img = CPictureGate::Decode(face.m_byPicData, QSize(PIC_WIDTH, PIC_HEIGHT), CPictureGate::Photo().limit);
     if (img.isNull())
         img.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
     if (img.size() != QSize(PIC_WIDTH, PIC_HEIGHT))

@@ -8482,6 +8482,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <translation>姓名不能为空。</translation>
     </message>
     <message>
+        <source>The name may have at most %1 characters.</source>
+        <translation>姓名最多 %1 个字符。</translation>
+    </message>
+    <message>
         <source>The template you are using does not match the client. Please download a new template and try again.</source>
         <translation>您使用的模板与客户端不匹配，请重新下载模板后重试。</translation>
     </message>

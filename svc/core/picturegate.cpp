@@ -56,6 +56,12 @@ const CPictureGate::Kind& CPictureGate::Photo()
     return kind;
 }
 
+const CPictureGate::Kind& CPictureGate::Snapshot()
+{
+    static const Kind kind{{"jpeg"}, Largest(), SVC_ERR_PICTURE_FORMAT, SVC_ERR_PICTURE_RESOLUTION, SVC_ERR_PICTURE_LOAD};
+    return kind;
+}
+
 QSize CPictureGate::HeaderSize(const QByteArray& data, QByteArray* format)
 {
     QBuffer buffer;
@@ -104,7 +110,8 @@ QImage CPictureGate::Decode(const QByteArray& data, const QSize& shown, const QS
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (reader.format().isEmpty() || !within(size, limit))
+    const QByteArray format = reader.format();
+    if (format.isEmpty() || !within(size, limit) || (format == "jpeg" && !wholeJpeg(data)))
         return QImage();
     return readFitted(reader, size, shown);
 }
@@ -114,9 +121,5 @@ QImage CPictureGate::DecodeFile(const QString& path, const QSize& shown, const Q
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
         return QImage();
-    QImageReader reader(&file);
-    const QSize size = reader.size();
-    if (reader.format().isEmpty() || !within(size, limit))
-        return QImage();
-    return readFitted(reader, size, shown);
+    return Decode(file.readAll(), shown, limit);
 }

@@ -32,6 +32,10 @@ public:
     // A photo of a person or a vehicle: a whole JPEG of at most 1920 x 1080
     // (2127 no JPEG, 2144 larger, 2100 damaged).
     static const Kind& Photo();
+    // A device's snapshot: a whole JPEG of at most the largest side.
+    static const Kind& Snapshot();
+    // Wall pictures go up to the wall's own maximum, past the largest side.
+    static QSize LargestWall() { return QSize(7680, 4320); }
 
     // SVC_OK when data is a whole picture of the kind, else the kind's error.
     // With image given, the picture decoded to fit within shown keeping its
@@ -50,7 +54,8 @@ public:
     static QSize HeaderSize(const QByteArray& data, QByteArray* format = nullptr);
 
     // A picture to show: null when it is no picture, larger than limit or
-    // damaged; else decoded to fit within shown (keeping its proportions).
+    // damaged (a JPEG that does not decode whole); else decoded to fit
+    // within shown (keeping its proportions).
     static QImage Decode(const QByteArray& data, const QSize& shown, const QSize& limit = Largest());
     static QImage DecodeFile(const QString& path, const QSize& shown, const QSize& limit = Largest());
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include <opencv2/core/ocl.hpp>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
@@ -32,6 +33,9 @@ cv::CascadeClassifier* classifier()
         // more than they bring.
         static std::once_flag single;
         std::call_once(single, [] { cv::setNumThreads(1); });
+        // The pictures are on the CPU: OpenCV's OpenCL runtime (a per-thread
+        // choice) is never loaded.
+        cv::ocl::setUseOpenCL(false);
         if (!cascade.load(WC_FACE_CASCADE)) {
             static std::once_flag logged;
             std::call_once(logged, [] { qWarning("Face cascade %s not loaded", WC_FACE_CASCADE); });

@@ -1,6 +1,7 @@
 #include "facestore.h"
 
 #include "face_feature.h"
+#include "face_limits.h"
 #include "face_portrait.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -652,6 +653,8 @@ int CFaceStore::EditMember(CStore& store, const CFaceInfo& face)
     const QString name = QString::fromStdString(face.m_strName).trimmed();
     if (name.isEmpty())
         return SVC_ERR_FAILED;
+    if (name.size() > kFaceNameMaxLength)
+        return SVC_ERR_INVALID_PARAM;
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
         QSqlQuery cur(db);
         if (!run(db, cur,
@@ -725,6 +728,8 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
             int code = SVC_OK;
             if (name.isEmpty())
                 code = SVC_ERR_FAILED;
+            else if (name.size() > kFaceNameMaxLength)
+                code = SVC_ERR_INVALID_PARAM;
             else if (idNo.isEmpty())
                 code = SVC_ERR_EMPTY_ID_NO;
             if (code == SVC_OK) {

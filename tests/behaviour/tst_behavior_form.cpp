@@ -15,6 +15,7 @@
 #include "widgets/commonpagecontrolwdt.h"
 
 #include "tests/demo_service.h"
+#include "tests/picture_inputs.h"
 #include "tests/notices_capture.h"
 
 #include <QComboBox>
@@ -75,7 +76,7 @@ public:
             pic.lChnId = MakeChnId(1 + i % 4, 101);
             pic.nAlarmTime = 1773150000 + i;
             pic.strPicName = names.value(int(i), QStringLiteral("pic%1").arg(i));
-            pic.baPicData = QByteArray("jpeg-") + QByteArray::number(i);
+            pic.baPicData = picture_inputs::Jpeg(16 + int(i % 4), 12);
             result.lstPicData.push_back(pic);
         }
         return 0;
@@ -555,7 +556,7 @@ void tst_BehaviorForm::exportOffline()
         r.strAlarmTime = "2026-03-10 14:00:0" + std::to_string(i);
         r.nAlarmType = 905;
         r.strPicName = QStringLiteral("shown%1").arg(i);
-        r.baPicData = "jpeg";
+        r.baPicData = picture_inputs::Jpeg(16, 12);
         shown << r;
     }
     QTemporaryDir dir;
@@ -609,7 +610,7 @@ void tst_BehaviorForm::exportNamesAndQuoting()
         r.strAlarmTime = "2026-03-10 14:00:00";
         r.nAlarmType = 904;
         r.strPicName = QString::fromLatin1(name);
-        r.baPicData = "jpeg";
+        r.baPicData = picture_inputs::Jpeg(16, 12);
         shown << r;
     }
     QTemporaryDir dir;

@@ -209,9 +209,9 @@ void tst_FaceLiveE2e::matchDetailsStepAndWrap()
         auto* pDetail = static_cast<FaceLiveRecordDetail*>(pDlg);
         Shot(pDlg, QStringLiteral("live_2_match_details.png"), 300);
         seen << pDetail->AlarmId();
-        // The original snapshot's button comes with the picture.
-        QTRY_VERIFY(!pDetail->ShowOrgPicButton()->isHidden());
-        QTRY_VERIFY(!pDetail->Field("oName")->text().isEmpty());
+        // The scene is prepared on a worker: its button shows when it is there.
+        QTRY_VERIFY_WITH_TIMEOUT(!pDetail->ShowOrgPicButton()->isHidden(), 10000);
+        QVERIFY(!pDetail->Field("oName")->text().isEmpty());
         pDetail->NextButton()->click();     // newest -> wraps to the oldest
         seen << pDetail->AlarmId();
         pDetail->PreButton()->click();      // back to the newest

@@ -146,6 +146,17 @@ QString Row(const QString& strName, const QString& strId, const QString& strPic 
 
 const char* const kHeader = "Name,Gender,Date of Birth,Nationality,Province,City,ID Type,ID No.,Image Path\r\n";
 
+// The file to import: the header and rows, in dir; its path.
+QString WriteImport(const QTemporaryDir& dir, const QByteArray& rows)
+{
+    const QString strFile = dir.filePath("in.csv");
+    const QByteArray data = kHeader + rows;
+    QFile file(strFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return QString();
+    return strFile;
+}
+
 } // namespace
 
 class tst_FaceMemberFiles : public QObject
@@ -176,6 +187,7 @@ private slots:
     void importFileChecks_data();
     void importFileChecks();
     void importLibraryFull();
+    void importLongNameListed();
     void importStopBeforeNextRow();
     void importFailedCallReported();
 
@@ -367,6 +379,15 @@ void tst_FaceMemberFiles::importCells_data()
     QTest::newRow("empty name") << ",Male,,,,,Passport,E2," << int(ImportBackground::kEmptyName) << 1 << 2 << "E2";
     QTest::newRow("name of blanks") << "   ,Male,,,,,Passport,E3," << int(ImportBackground::kEmptyName) << 1 << 2
                                     << "E3";
+    // Names as long as the member dialog takes, no longer.
+    QTest::newRow("name of 64 characters") << QString(64, QLatin1Char('N')) + ",Male,,,,,Passport,E4," << 0 << 1 << 2
+                                           << "E4";
+    QTest::newRow("64 characters within blanks")
+        << "  " + QString(64, QChar(0x674e)) + "  ,Male,,,,,Passport,E5," << 0 << 1 << 2 << "E5";
+    QTest::newRow("name of 65 characters") << QString(65, QLatin1Char('N')) + ",Male,,,,,Passport,E6,"
+                                           << int(ImportBackground::kLongName) << 1 << 2 << "E6";
+    QTest::newRow("name of 10240 characters") << QString(10240, QLatin1Char('N')) + ",Male,,,,,Passport,E7,"
+                                              << int(ImportBackground::kLongName) << 1 << 2 << "E7";
 }
 
 void tst_FaceMemberFiles::importCells()
@@ -391,6 +412,7 @@ void tst_FaceMemberFiles::importReasons_data()
     QTest::addColumn<int>("nCode");
     QTest::addColumn<QString>("strText");
     QTest::newRow("empty name") << int(ImportBackground::kEmptyName) << "The name must not be empty.";
+    QTest::newRow("long name") << int(ImportBackground::kLongName) << "The name may have at most 64 characters.";
     QTest::newRow("picture outside") << int(MemberFiles::kPictureOutside)
                                      << "The picture lies outside the folder of the file to import.";
     QTest::newRow("picture missing") << 2145 << "Image not exist.";
@@ -564,13 +586,11 @@ void tst_FaceMemberFiles::importFileChecks()
 void tst_FaceMemberFiles::importLibraryFull()
 {
     QTemporaryDir dir;
-    const QString strFile = dir.filePath("in.csv");
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kHeader);
+    QByteArray rows;
     for (int i = 1; i <= 6; ++i)
-        file.write(Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8());
-    file.close();
+        rows += Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8();
+    const QString strFile = WriteImport(dir, rows);
+    QVERIFY(!strFile.isEmpty());
     FakeImport worker;
     worker.nFullAt = 4;
     QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
@@ -582,16 +602,38 @@ void tst_FaceMemberFiles::importLibraryFull()
     QCOMPARE(spyProgress.last().at(0).toInt(), 100);
 }
 
+// A name cell past the limit is a failed line with its reason; the lines
+// after it are still added.
+void tst_FaceMemberFiles::importLongNameListed()
+{
+    QTemporaryDir dir;
+    const QString strFile = WriteImport(dir, Row(QStringLiteral("N1"), QStringLiteral("E1")).toUtf8()
+                                        + Row(QString(10240, QLatin1Char('L')), QStringLiteral("E2")).toUtf8()
+                                        + Row(QStringLiteral("N3"), QStringLiteral("E3")).toUtf8());
+    QVERIFY(!strFile.isEmpty());
+    FakeImport worker;
+    QSignalSpy spyFailed(&worker, &ImportBackground::show_failed_rows);
+    QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    worker.OnImportFile(strFile);
+    QCOMPARE(worker.lstAdded.size(), 2);
+    QCOMPARE(QString::fromStdString(worker.lstAdded.at(1).m_strName), QStringLiteral("N3"));
+    QList<FaceImportFailure> failed;
+    for (const QList<QVariant>& args : spyFailed)
+        failed += args.at(0).value<QList<FaceImportFailure>>();
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(QString::fromStdString(failed.at(0).oFace.m_strIdNo), QStringLiteral("E2"));
+    QCOMPARE(failed.at(0).strError, QStringLiteral("The name may have at most 64 characters."));
+    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished."));
+}
+
 void tst_FaceMemberFiles::importStopBeforeNextRow()
 {
     QTemporaryDir dir;
-    const QString strFile = dir.filePath("in.csv");
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kHeader);
+    QByteArray rows;
     for (int i = 1; i <= 6; ++i)
-        file.write(Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8());
-    file.close();
+        rows += Row(QStringLiteral("N%1").arg(i), QStringLiteral("E%1").arg(i)).toUtf8();
+    const QString strFile = WriteImport(dir, rows);
+    QVERIFY(!strFile.isEmpty());
     FakeImport worker;
     worker.nStopAt = 2;
     QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
@@ -611,12 +653,9 @@ void tst_FaceMemberFiles::importStopBeforeNextRow()
 void tst_FaceMemberFiles::importFailedCallReported()
 {
     QTemporaryDir dir;
-    const QString strFile = dir.filePath("in.csv");
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kHeader);
-    file.write(Row("N1", "E1").toUtf8() + Row("N2", "E2").toUtf8() + Row("N3", "").toUtf8());
-    file.close();
+    const QString strFile =
+        WriteImport(dir, Row("N1", "E1").toUtf8() + Row("N2", "E2").toUtf8() + Row("N3", "").toUtf8());
+    QVERIFY(!strFile.isEmpty());
     FakeImport worker;
     worker.nCallFailsAt = 2;
     QSignalSpy spyRows(&worker, &ImportBackground::show_failed_rows);

@@ -862,6 +862,24 @@ private slots:
         QCOMPARE(dlg.Collected().strPlateNo, info.strPlateNo);
     }
 
+    // The edited member's photo, larger than a thumbnail, is decoded off
+    // the GUI thread and shown at the label's width when ready.
+    void editPhotoOffGuiThread()
+    {
+        CVehicleInfo info = MembersOf(m_lLib).first();
+        info.baPicData = Jpeg(1280, 720);
+        VehicleLibBatchAddDlg dlg(info, false, m_lLib);
+        QVERIFY(dlg.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
+        QTRY_VERIFY(!dlg.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(dlg.PhotoLabel()->pixmap(Qt::ReturnByValue).size(), QSize(160, 90));
+        // A cleared photo stays cleared though a decode was under way.
+        VehicleLibBatchAddDlg cleared(info, false, m_lLib);
+        emit cleared.PhotoLabel()->sig_Close();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(cleared.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
+    }
+
     void refusedWithout25()
     {
         QCOMPARE(svc_test::SetRolePermissions(2, {26, 27}), 0);

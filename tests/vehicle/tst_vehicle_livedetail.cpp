@@ -1,6 +1,7 @@
 // The live vehicle tables and dialogs: the models' column texts and ids,
 // the delegate's plate fit, the alarm and snapshot dialogs' pictures, the
 // member block, and the buttons.
+#include "svc/core/picturegate.h"
 #include "vehicle/live/vehicle_livealarmdetail.h"
 #include "vehicle/live/vehicle_liverecordmodel.h"
 #include "vehicle/live/vehicle_livesnapdetail.h"
@@ -239,7 +240,15 @@ void tst_VehicleLiveDetail::memberBlock()
     dlg.SetAlarmInfo(&r);
     const QList<svc_test::LogLine> lines = svc_test::CapturedLog();
     svc_test::StopLogCapture();
-    QCOMPARE(dlg.MemberHeading()->text(), heading);
+    // A photo larger than a thumbnail is decoded off the GUI thread: not
+    // there before the event loop runs.
+    const QSize photoSize = CPictureGate::HeaderSize(member.baPicData);
+    if (picture) {
+        QVERIFY(qMax(photoSize.width(), photoSize.height()) > CPictureGate::kThumbnailSide);
+        QVERIFY(dlg.MemberLabel()->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(dlg.MemberHeading()->text(), QString());
+    }
+    QTRY_COMPARE(dlg.MemberHeading()->text(), heading);
     QCOMPARE(!dlg.MemberLabel()->pixmap(Qt::ReturnByValue).isNull(), picture);
     if (picture)
         QCOMPARE(dlg.MemberLabel()->pixmap(Qt::ReturnByValue).width(), 200);

@@ -8,6 +8,7 @@
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_plate.h"
 
+#include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "tests/demo_service.h"
@@ -302,6 +303,16 @@ private slots:
         // The scene is kept in the page's record for the next click.
         const bool bScene = !QImage::fromData(page.Records().front().baBigPicData).isNull();
         QCOMPARE(pDetail->SnapView()->IsEnlargeEnabled(), bScene);
+        // The kept scene, larger than a thumbnail, is decoded off the GUI
+        // thread: not there before the event loop runs.
+        QVERIFY(bScene);
+        const QSize scene = CPictureGate::HeaderSize(page.Records().front().baBigPicData);
+        QVERIFY(qMax(scene.width(), scene.height()) > CPictureGate::kThumbnailSide);
+        pDetail->setDetailInfo(const_cast<CVehicleRecordLogInfo&>(page.Records().front()));
+        QVERIFY(!pDetail->IsFetching());
+        QVERIFY(pDetail->SnapView()->Label()->pixmap(Qt::ReturnByValue).isNull());
+        QTRY_VERIFY(!pDetail->SnapView()->Label()->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(pDetail->SnapView()->IsEnlargeEnabled());
 
         // The toggle collapses; a row click then opens the panel unchecked.
         page.findChild<QPushButton*>("btnHideVertical")->click();

@@ -12,6 +12,7 @@
 #include "widgets/clickedlabel.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/mappicadd.h"
+#include "widgets/picture_decode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -161,12 +162,13 @@ void VehicleLibBatchAddDlg::SelectCode(QComboBox* pCombo, int nCode)
 
 void VehicleLibBatchAddDlg::ShowPhoto(const QByteArray& baData)
 {
-    // Decoded at the label's width; nothing past a photo's limit is decoded.
-    const QImage image = CPictureGate::Decode(baData, QSize(160, 160 * 8), CPictureGate::Photo().limit);
-    m_pPicLabel->clear();
-    if (!image.isNull() && image.width() > 0)
-        m_pPicLabel->setPixmap(QPixmap::fromImage(image.scaled(160, image.height() * 160 / image.width(),
-                                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Decoded at the label's width, off the GUI thread when larger than a
+    // thumbnail; nothing past a photo's limit is decoded.
+    ShowPicture(m_pPicLabel, baData, QSize(160, 160 * 8), CPictureGate::Photo().limit, [](const QPixmap& pix) {
+        return pix.isNull() || pix.width() <= 0
+                   ? QPixmap()
+                   : pix.scaled(160, pix.height() * 160 / pix.width(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
     m_pAddTile->hide();
     m_pPicLabel->show();
 }
@@ -286,6 +288,7 @@ void VehicleLibBatchAddDlg::on_picBrower_clicked()
 
 void VehicleLibBatchAddDlg::OnClearPic()
 {
+    CancelPicture(m_pPicLabel);
     m_pPicLabel->clear();
     m_pPicLabel->hide();
     m_pAddTile->show();

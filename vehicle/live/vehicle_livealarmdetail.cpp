@@ -3,6 +3,7 @@
 #include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "vehicle/vehicle_form.h"
+#include "widgets/picture_decode.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QCoreApplication>
@@ -37,16 +38,23 @@ void VehicleLiveAlarmDetail::SetAlarmInfo(const CVehicleRecordLogInfo* pRecord)
         member = CVehicleInfo();
     }
     ShowRecord(*pRecord);
-    const QImage photo = CPictureGate::Decode(member.baPicData, CPictureGate::Photo().limit, CPictureGate::Photo().limit);
-    if (!photo.isNull() && photo.width() > 0) {
-        label_lConPic->setPixmap(PictureEnlarge::Framed(QPixmap::fromImage(photo), 200));
-        label_6->setText(tr("Vehicle Photo"));
-    } else if (!member.strPlateNo.empty()) {
-        label_6->setText(tr("Monitored Plate No."));
-        label_lConPic->setText(QString::fromStdString(member.strPlateNo));
-    } else {
-        label_6->clear();
-        label_lConPic->clear();
-    }
+    // Off the GUI thread when larger than a thumbnail; until it is ready
+    // the photo's place is empty.
+    label_6->clear();
+    label_lConPic->clear();
+    const QString strPlate = QString::fromStdString(member.strPlateNo);
+    DecodePicture(label_lConPic, member.baPicData, CPictureGate::Photo().limit, CPictureGate::Photo().limit,
+                  [this, strPlate](const QPixmap& photo) {
+                      if (!photo.isNull() && photo.width() > 0) {
+                          label_lConPic->setPixmap(PictureEnlarge::Framed(photo, 200));
+                          label_6->setText(tr("Vehicle Photo"));
+                      } else if (!strPlate.isEmpty()) {
+                          label_6->setText(tr("Monitored Plate No."));
+                          label_lConPic->setText(strPlate);
+                      } else {
+                          label_6->clear();
+                          label_lConPic->clear();
+                      }
+                  });
     Value("labelCause")->setText(VehicleForm::MonitorReasonText(pRecord->nMonitorReason));
 }

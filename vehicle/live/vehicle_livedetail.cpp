@@ -2,6 +2,7 @@
 
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "vehicle/vehicle_form.h"
 #include "widgets/missing_picture.h"
@@ -131,7 +132,7 @@ QLabel* VehicleLiveDetail::Value(const char* pszName) const
 
 bool VehicleLiveDetail::ScenePixmaps(const QByteArray& baData, QPixmap& shown, QPixmap& full)
 {
-    QImage image = QImage::fromData(baData);
+    QImage image = CPictureGate::Decode(baData, QSize());
     bool bOk = !image.isNull() && image.width() > 0 && image.height() > 0;
     if (!bOk)
         image = MissingPicture::Image(QSize(154, 186));
@@ -147,7 +148,7 @@ bool VehicleLiveDetail::ScenePixmaps(const QByteArray& baData, QPixmap& shown, Q
 
 QPixmap VehicleLiveDetail::PlatePixmap(const QByteArray& baData)
 {
-    QImage image = QImage::fromData(baData);
+    QImage image = CPictureGate::Decode(baData, QSize(200, 200));
     if (image.isNull() || image.width() <= 0)
         image.load(QStringLiteral(":/pic/status/vehicle_unidentified_details.png"));
     return PictureEnlarge::Framed(QPixmap::fromImage(image), 200);

@@ -1,6 +1,7 @@
 #include "vehicle_liveform.h"
 #include "framework/pointer_hold.h"
 
+#include "svc/core/picturegate.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "svc/servicemanager.h"
 #include "vehicle_livealarmdetail.h"
@@ -467,7 +468,7 @@ void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
         delete pItem;
         return;
     }
-    QImage image = QImage::fromData(record.baSmallPicData);
+    QImage image = CPictureGate::Decode(record.baSmallPicData, QSize(200, 200 * 16));
     if (image.isNull() || image.width() <= 0)
         image = MissingPicture::Image(QSize(200, 68), MissingPicture::kVehicle);
     if (image.width() > 0) {
@@ -571,7 +572,7 @@ void VehicleLiveForm::OnSelRowChanged(int row)
     if (row < 0 || row >= list.size())
         return;
     EnsureScenePicture(list[row]);
-    QImage image = QImage::fromData(list[row].baBigPicData);
+    QImage image = CPictureGate::Decode(list[row].baBigPicData, QSize(196 * 16, 196));
     if (image.isNull() || image.height() <= 0)
         image = MissingPicture::Image(QSize(162, 196));
     if (image.height() > 0)

@@ -1,5 +1,6 @@
 #include "vehicle_liverecordmodel.h"
 
+#include "svc/core/picturegate.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "vehicle/vehicle_form.h"
 
@@ -90,10 +91,10 @@ void VehicleLiveRecordView::selectionChanged(const QItemSelection& selected, con
 
 QPixmap VehicleLiveRecordDelegate::PlateFit(const QByteArray& baData, const QRect& cell, QPoint* pAt)
 {
-    QImage image = QImage::fromData(baData);
+    const int h = cell.height() - 4;
+    QImage image = CPictureGate::Decode(baData, QSize(qMax(1, h) * 16, qMax(1, h)));
     if (image.isNull() || image.width() <= 0)
         image.load(QStringLiteral(":/pic/status/vehicle_unidentified_list.png"));
-    const int h = cell.height() - 4;
     if (image.isNull() || image.height() <= 0 || h <= 0)
         return QPixmap();
     const int w = h * image.width() / image.height();

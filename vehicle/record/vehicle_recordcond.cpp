@@ -1,5 +1,6 @@
 #include "vehicle/record/vehicle_recordcond.h"
 
+#include "svc/core/picturegate.h"
 #include "vehicle/vehicle_form.h"
 #include "svc/commonutil.h"
 
@@ -94,7 +95,7 @@ QString TimeText(N_TIME_T tTime)
 
 QPixmap ListPicture(const QByteArray& baData)
 {
-    QImage image = QImage::fromData(baData);
+    QImage image = CPictureGate::Decode(baData, QSize(100, 100 * 16));
     if (image.isNull() || image.width() <= 0)
         image.load(QStringLiteral(":/pic/status/vehicle_unidentified_list.png"));
     if (image.isNull() || image.width() <= 0)

@@ -6,6 +6,7 @@
 #include "framework/taskthread.h"
 #include "svc/servicemanager.h"
 #include "widgets/missing_picture.h"
+#include "widgets/picture_decode.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QCoreApplication>
@@ -194,9 +195,12 @@ void VehicleRecordDetail::setDetailInfo(CVehicleRecordLogInfo& record)
     if (m_pMonitorFrame)
         m_pMonitorFrame->hide();
     m_pSnap->Clear();
+    CancelPicture(m_pSnap);
     if (!record.baBigPicData.isEmpty() && !bMatch) {
-        // Fetched before: the stored record holds the scene.
-        ShowSnapshot(CPictureGate::Decode(record.baBigPicData, QSize()));
+        // Fetched before: the stored record holds the scene, decoded off
+        // the GUI thread when larger than a thumbnail.
+        DecodePicture(m_pSnap, record.baBigPicData, QSize(), CPictureGate::Largest(),
+                      [this](const QPixmap& pix) { ShowSnapshot(pix); });
         m_pRecord = nullptr;
         return;
     }
@@ -226,7 +230,7 @@ void VehicleRecordDetail::OnFetched()
     else if (m_pRecord)
         m_pRecord->baBigPicData = fetch->record.baBigPicData;
     m_pRecord = nullptr;
-    ShowSnapshot(fetch->scene);
+    ShowSnapshot(QPixmap::fromImage(fetch->scene));
     if (!m_pMonitorFrame || fetch->nMemberRet == -1)
         return;
     if (fetch->nMemberRet != 0) {
@@ -249,13 +253,13 @@ void VehicleRecordDetail::OnFetched()
     m_pMonitorFrame->show();
 }
 
-void VehicleRecordDetail::ShowSnapshot(QImage image)
+void VehicleRecordDetail::ShowSnapshot(QPixmap pix)
 {
-    const bool bOk = !image.isNull();
+    const bool bOk = !pix.isNull();
     if (!bOk)
-        image = MissingPicture::Image(QSize(260, 314));
+        pix = MissingPicture::Pixmap(QSize(260, 314));
     m_pSnap->SetEnlargeEnabled(bOk);
-    m_pSnap->SetPixMapFixedWidth(QPixmap::fromImage(image), 260);
+    m_pSnap->SetPixMapFixedWidth(pix, 260);
     m_pSnap->SetEnlargeBtnToolTip(tr("Show Original Snapshot"));
 }
 
@@ -268,6 +272,7 @@ void VehicleRecordDetail::clearDetailInfo()
     }
     m_pFetchHold.reset();
     m_pRecord = nullptr;
+    CancelPicture(m_pSnap);
     m_pSnap->Clear();
     if (m_pMember)
         m_pMember->Clear();

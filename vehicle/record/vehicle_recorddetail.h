@@ -47,7 +47,7 @@ private slots:
 
 private:
     // The decoded scene, or the failure picture when it is null.
-    void ShowSnapshot(QImage image);
+    void ShowSnapshot(QPixmap pix);
     void AddRow(const char* pszCaption, const char* pszRow);
 
     const bool m_bAlarm;

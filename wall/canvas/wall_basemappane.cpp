@@ -3,6 +3,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,8 +53,8 @@ bool WallBaseMapPane::LoadImage(const QString& strPath)
 {
     QString strFile;
     CCommonUtil::ConvertFolderPath(strPath, strFile);
-    QImage oImage;
-    if (strFile.isEmpty() || !oImage.load(strFile)) {
+    const QImage oImage = CPictureGate::DecodeFile(strFile, QSize(), CPictureGate::LargestWall());
+    if (oImage.isNull()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to load the image.")));
         return false;
     }

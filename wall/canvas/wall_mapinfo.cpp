@@ -4,6 +4,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
 #include "widgets/file_dialogs.h"
@@ -152,10 +153,10 @@ void WallMapInfo::InitDialog(const qint64& lWallId)
         return;
     }
     SetEditForm();
-    QImage oImage;
     QString strFile;
     CCommonUtil::ConvertFolderPath(m_oBaseMap.strPath, strFile);
-    if (strFile.isEmpty() || !oImage.load(strFile)) {
+    const QImage oImage = CPictureGate::DecodeFile(strFile, kPreviewSize, CPictureGate::LargestWall());
+    if (oImage.isNull()) {
         Notice(1, tr("Failed to load the image."));
         return;
     }
@@ -166,7 +167,7 @@ void WallMapInfo::SetWallForEdit(const qint64& lWallId)
 {
     m_lWallId = lWallId;
     SetEditForm();
-    ShowPreview(QImage::fromData(m_oBaseMap.oThumbData));
+    ShowPreview(CPictureGate::Decode(m_oBaseMap.oThumbData, kPreviewSize, CPictureGate::LargestWall()));
 }
 
 void WallMapInfo::SetEditForm()
@@ -258,7 +259,7 @@ bool WallMapInfo::LoadPicture(const QString& strPath)
         return false;
     }
     const QByteArray oBytes = oData.readAll();
-    const QImage oImage = QImage::fromData(oBytes);
+    const QImage oImage = CPictureGate::Decode(oBytes, kPreviewSize, CPictureGate::LargestWall());
     const QByteArray oThumb = MakeThumbnail(oBytes);
     if (oImage.isNull() || oThumb.isEmpty()) {
         Notice(1, tr("Failed to load the image."));
@@ -274,15 +275,14 @@ bool WallMapInfo::LoadPicture(const QString& strPath)
 
 QByteArray WallMapInfo::MakeThumbnail(const QByteArray& oImageData)
 {
-    QBuffer oIn;
-    oIn.setData(oImageData);
-    QImageReader oReader(&oIn);
-    const QByteArray strFormat = oReader.format();
-    const QImage oImage = oReader.read();
-    if (oImage.isNull())
+    QByteArray strFormat;
+    const QSize oSize = CPictureGate::HeaderSize(oImageData, &strFormat);
+    if (!oSize.isValid())
         return QByteArray();
-    const QSize oSize(qMax(1, oImage.width() / 4), qMax(1, oImage.height() / 4));
-    const QImage oThumb = oImage.scaled(oSize, Qt::KeepAspectRatio);
+    const QImage oThumb = CPictureGate::Decode(oImageData, QSize(qMax(1, oSize.width() / 4), qMax(1, oSize.height() / 4)),
+                                               CPictureGate::LargestWall());
+    if (oThumb.isNull())
+        return QByteArray();
     QByteArray oBytes;
     QBuffer oOut(&oBytes);
     oOut.open(QIODevice::WriteOnly);

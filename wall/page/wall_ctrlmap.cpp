@@ -2,6 +2,7 @@
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "svc/core/picturegate.h"
 #include "wall/canvas/wall_scene.h"
 
 #include <QFrame>
@@ -231,7 +232,7 @@ void WallCtrlMap::ShowPreview(int nRow)
 {
     if (nRow < 0 || nRow >= m_lstBaseMap.size())
         return;
-    QImage oImage = QImage::fromData(m_lstBaseMap.at(nRow).oThumbData);
+    QImage oImage = CPictureGate::Decode(m_lstBaseMap.at(nRow).oThumbData, kZoomSize, CPictureGate::LargestWall());
     if (oImage.isNull() && !oImage.load(QStringLiteral(":/pic/bigbtn/no_facepic.png"))) {
         // Without the placeholder picture: a plain grey one.
         oImage = QImage(kZoomSize, QImage::Format_RGB32);

@@ -1,13 +1,23 @@
-// The picture gate of the service: the header read before any decode, a
-// picture past its kind's size refused with the kind's code, damaged data
-// refused, each of them at every entry point (visitor photos, e-map maps and
-// icons, vehicle photos), with the process's peak memory bounded.
+// The picture gate: the header read before any decode, a picture past its
+// kind's size refused with the kind's code, damaged data refused, each of
+// them at every entry point of the service (visitor photos, e-map maps and
+// icons, vehicle photos) and of the pages that show or write pictures from
+// outside (the wall's background pictures, the vehicle lists, the face
+// tiles, the e-map picture list and zone editor, the behaviour export),
+// with the process's peak memory bounded.
 
 #include "tests/picture_inputs.h"
 #include "tests/svc/demosite_fixture.h"
 
+#include "behaviour/behaviorexportthread.h"
+#include "emap/map_picmanage.h"
+#include "face/lib/face_showpicturewdt.h"
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
+#include "vehicle/live/vehicle_liverecordmodel.h"
+#include "vehicle/record/vehicle_recordcond.h"
+#include "wall/canvas/wall_basemappane.h"
+#include "wall/canvas/wall_mapinfo.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +27,32 @@ using namespace picture_inputs;
 
 namespace {
 
-enum Entry { Visitor, EmapMap, EmapIcon, VehiclePhoto };
+enum Entry {
+    Visitor,
+    EmapMap,
+    EmapIcon,
+    VehiclePhoto,
+    // The pages: 0 when the picture is shown or written, kRefused when the
+    // page shows or returns its failure instead.
+    WallPictureFile,
+    WallCanvasMap,
+    VehicleLiveList,
+    VehicleRecordList,
+    FaceTile,
+    EmapMapList,
+    BehaviourExport
+};
+const Entry kEntries[] = {Visitor,         EmapMap,           EmapIcon, VehiclePhoto, WallPictureFile, WallCanvasMap,
+                          VehicleLiveList, VehicleRecordList, FaceTile, EmapMapList,  BehaviourExport};
+
+constexpr int kRefused = -100;
+
+// The same picture as an image, to tell a page's failure picture from a shown one.
+bool samePicture(const QPixmap& a, const QPixmap& b)
+{
+    return a.size() == b.size() && a.toImage().convertToFormat(QImage::Format_ARGB32)
+                                       == b.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 // The codes of each entry point for each kind of trouble.
 int expected(Entry entry, Trouble trouble)
@@ -49,6 +84,8 @@ int expected(Entry entry, Trouble trouble)
             return SVC_ERR_INVALID_PARAM;
         }
         break;
+    default:
+        return kRefused;
     }
     return -1;
 }
@@ -64,6 +101,20 @@ const char* entryName(Entry entry)
         return "e-map icon";
     case VehiclePhoto:
         return "vehicle photo";
+    case WallPictureFile:
+        return "wall picture file";
+    case WallCanvasMap:
+        return "wall canvas background";
+    case VehicleLiveList:
+        return "vehicle live list";
+    case VehicleRecordList:
+        return "vehicle record list";
+    case FaceTile:
+        return "face member tile";
+    case EmapMapList:
+        return "e-map picture list and zone editor";
+    case BehaviourExport:
+        return "behaviour export";
     }
     return "";
 }
@@ -76,9 +127,56 @@ class tst_PictureGate : public QObject, private DemoSiteFixture
 
     QTemporaryDir m_files;
 
+    QString writeOffered(const QByteArray& data)
+    {
+        const QString path = m_files.filePath(QStringLiteral("offered.jpg"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+            return QString();
+        return path;
+    }
+
     int offer(Entry entry, const QByteArray& data)
     {
+        const auto shown = [](bool bShown) { return bShown ? 0 : kRefused; };
         switch (entry) {
+        case WallPictureFile: {
+            WallMapInfo dialog(CVideoWallBaseMapStatus(), 0);
+            return shown(dialog.LoadPictures({writeOffered(data)}));
+        }
+        case WallCanvasMap: {
+            const qint64 lMaxX = 1920;
+            const qint64 lMaxY = 1080;
+            WallBaseMapPane pane(&lMaxX, &lMaxY, nullptr);
+            return shown(pane.LoadImage(writeOffered(data)));
+        }
+        case VehicleLiveList: {
+            const QRect cell(0, 0, 160, 44);
+            return shown(!samePicture(VehicleLiveRecordDelegate::PlateFit(data, cell),
+                                      VehicleLiveRecordDelegate::PlateFit(QByteArray(), cell)));
+        }
+        case VehicleRecordList:
+            return shown(!samePicture(VehicleRecordCond::ListPicture(data), VehicleRecordCond::ListPicture(QByteArray())));
+        case FaceTile: {
+            CFaceInfo face;
+            face.m_byPicData = data;
+            return shown(!samePicture(FaceShowPictrueWdt::MemberPixmap(face), FaceShowPictrueWdt::MemberPixmap(CFaceInfo())));
+        }
+        case EmapMapList:
+            return shown(!MapPicManage::MapThumbnail(writeOffered(data)).isNull());
+        case BehaviourExport: {
+            CBehaviorBean record;
+            record.strPicName = QStringLiteral("exported");
+            record.baPicData = data;
+            QDir(m_files.filePath(QStringLiteral("export"))).removeRecursively();
+            QDir().mkpath(m_files.filePath(QStringLiteral("export")));
+            QString path;
+            const bool bSaved = BehaviorExportThread::SavePicture(record, m_files.filePath(QStringLiteral("export")), path);
+            // Nothing is left of a refused picture.
+            if (!bSaved && !QDir(m_files.filePath(QStringLiteral("export"))).isEmpty())
+                return -1;
+            return shown(bSaved);
+        }
         case Visitor: {
             CAcsPersonInfo p;
             p.strName = "Gate Visitor";
@@ -91,11 +189,9 @@ class tst_PictureGate : public QObject, private DemoSiteFixture
         }
         case EmapMap:
         case EmapIcon: {
-            const QString path = m_files.filePath(QStringLiteral("offered.jpg"));
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+            const QString path = writeOffered(data);
+            if (path.isEmpty())
                 return -1;
-            file.close();
             CEmapPic pic;
             pic.strName = QStringLiteral("Offered");
             pic.strPath = path;
@@ -139,15 +235,18 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<int>("rc");
-        for (Entry entry : {Visitor, EmapMap, EmapIcon, VehiclePhoto}) {
+        for (Entry entry : kEntries) {
             // The good picture: the checks below refuse only the bad ones.
-            QTest::addRow("%s: whole JPEG", entryName(entry)) << int(entry) << Jpeg(160, 120) << 0;
+            // A wall picture is at least 720 x 576.
+            const bool bWall = entry == WallPictureFile || entry == WallCanvasMap;
+            const QSize whole = bWall ? QSize(800, 600) : QSize(320, 240);
+            QTest::addRow("%s: whole JPEG", entryName(entry)) << int(entry) << Jpeg(whole.width(), whole.height()) << 0;
             for (Trouble trouble : {Bomb, Truncated, Damaged, NotPicture, Empty}) {
                 // A vehicle without a photo is a vehicle without a photo.
                 if (entry == VehiclePhoto && trouble == Empty)
                     continue;
                 QTest::addRow("%s: %s", entryName(entry), NameOf(trouble))
-                    << int(entry) << Of(trouble) << expected(entry, trouble);
+                    << int(entry) << Of(trouble, whole.width(), whole.height()) << expected(entry, trouble);
             }
         }
         QTest::addRow("visitor photo: 1921 x 1080") << int(Visitor) << Jpeg(1921, 1080, 30)

@@ -277,6 +277,10 @@ private slots:
         QTest::newRow("ID of another member") << "Field Test" << "TEST000101" << 0 << 2107;
         QTest::newRow("ID of another member, blanks") << "Field Test" << " TEST000101 " << 0 << 2107;
         QTest::newRow("same number, other type") << "Field Test" << "TEST000101" << 2 << 0;
+        // The member dialog's and the import's limit holds at the door too.
+        QTest::newRow("name of 64 characters") << QString(64, QChar(0x674e)) << "FIELD0001" << 0 << 0;
+        QTest::newRow("name of 65 characters") << QString(65, QLatin1Char('N')) << "FIELD0001" << 0 << 2;
+        QTest::newRow("name of 10240 characters") << QString(10240, QLatin1Char('N')) << "FIELD0001" << 0 << 2;
     }
     void fields()
     {
@@ -286,6 +290,29 @@ private slots:
         QFETCH(int, rc);
         QCOMPARE(addOne(Person(name.toStdString(), idNo.toStdString(), 1, 7, idType)), rc);
         QCOMPARE(CountOf(m_svc, kRoot), rc == 0 ? 69 : 68);
+    }
+
+    // A changed name past the limit is refused and the stored one kept.
+    void editNameLimit_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("rc");
+        QTest::newRow("64") << 64 << 0;
+        QTest::newRow("65") << 65 << 2;
+        QTest::newRow("10240") << 10240 << 2;
+    }
+    void editNameLimit()
+    {
+        QFETCH(int, length);
+        QFETCH(int, rc);
+        CFaceInfo member;
+        QCOMPARE(m_svc->FaceGetMemberInfo(Member(40), member), 0);
+        const std::string before = member.m_strName;
+        const std::string name(size_t(length), 'E');
+        member.m_strName = name;
+        QCOMPARE(m_svc->FaceEditInfo(member), rc);
+        QCOMPARE(m_svc->FaceGetMemberInfo(Member(40), member), 0);
+        QCOMPARE(member.m_strName, rc == 0 ? name : before);
     }
 
     void duplicateWithinOneBatch()

@@ -11,12 +11,15 @@
 #include "svc/resultcode.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <thread>
 
 namespace {
 
@@ -88,6 +91,23 @@ private slots:
         const long lPeakBefore = picture_inputs::PeakMb();
         QCOMPARE(FaceFeature::Examine(jpeg, v), rc);
         QVERIFY(picture_inputs::PeakWithinLimit(lPeakBefore));
+    }
+
+    // The check runs on the CPU, on this thread and others: OpenCV never
+    // loads its OpenCL runtime (whose dynamic thread storage the leak
+    // checker cannot walk at exit).
+    void noOpenClRuntime()
+    {
+        FaceFeature::Vector v;
+        QCOMPARE(FaceFeature::Examine(FacePortrait::Render(31, 94, 1), v), 0);
+        std::thread other([] {
+            FaceFeature::Vector w;
+            FaceFeature::Examine(FacePortrait::Render(77, 231, 2), w);
+        });
+        other.join();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("libOpenCL"));
     }
 };
 
