@@ -6,8 +6,10 @@
 #include "face/record/face_recordform.h"
 #include "face/record/face_recordpassing.h"
 #include "face/task/face_configform.h"
-#include "widgets/customlabel.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
+#include "widgets/customlabel.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -56,6 +58,7 @@ FaceForm::FaceForm(QWidget* parent)
 
     // Snapshot labels anywhere open the add dialog of this module.
     CustomLabel::SetAddDialogRunner(&FaceAddToLibDialog::Run);
+    CustomLabel::SetAddAllowed([] { return UserRights::Holds(SvcOps::kFaceLib); });
 }
 
 FaceForm::~FaceForm()

@@ -1,6 +1,6 @@
 #include "kvm_walloperateform.h"
 
-#include "devmgr/group/group_tk_import.h"
+#include "groups/group_tk_import.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"

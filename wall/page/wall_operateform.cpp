@@ -5,7 +5,7 @@
 
 #include "wall/page/wall_rights.h"
 
-#include "devmgr/group/group_tk_import.h"
+#include "groups/group_tk_import.h"
 #include "ui_wall_operateform.h"
 
 #include "favourites/channelcollect_dialog.h"

@@ -11,7 +11,7 @@
 #include "framework/tableviewex.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 #include "widgets/customiconbtn.h"
 
 #include <QAction>

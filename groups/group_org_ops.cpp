@@ -6,7 +6,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 
 #include <QSet>
 #include <QThread>
