@@ -506,7 +506,7 @@ void CollectPanel::ChangeCollectName(const QModelIndex& index, QVariant value)
 
 void CollectPanel::OnMutiDeleteCollection()
 {
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     CServiceManager* pSvc = CServiceManager::GetInstance();
     if (m_bCheckable) {

@@ -270,7 +270,7 @@ void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         }
         LoadGroupTree();
     } else if (nBtn == kBtnRemove) {
-        if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
             return;
         std::list<qint64> lstIds{lCameraId};
         const int nRet = pSvc->GroupDeleteCamera(lstIds);

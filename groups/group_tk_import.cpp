@@ -651,7 +651,7 @@ void GroupTkImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         return;
     }
     case kBtnRemoveMember: {
-        if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
             return;
         const int nRet = pSvc->AvDelChnsByOrg(lParentId, QSet<qint64>{lId});
         GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
