@@ -7,6 +7,7 @@
 #include "framework/txt_rc.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
@@ -37,7 +38,6 @@ enum
     kBtnRemoveMember = 103
 };
 
-constexpr int kRightGroupEdit = 32;
 const char kEditIcon[] = ":/pic/button/edit_normal.png";
 const char kDelIcon[] = ":/pic/button/del_normal.png";
 const char kGroupIcon[] = ":/pic/tree_node/group_new_normal.png";
@@ -84,7 +84,7 @@ GroupTkImport::GroupTkImport(QWidget* parent, int orgType)
     // Channel groups need the device management right, which the service
     // checks as well.
     m_bMayEdit = m_nOrgType == kOrgTypeKvm
-                 || CServiceManager::GetInstance()->SessionQueryUserPermission(kRightGroupEdit) == 1;
+                 || CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
     for (QPushButton* pBtn : {m_pBtnImportSel, m_pBtnImportAll, m_pBtnAddOrg}) {
         pBtn->setEnabled(m_bMayEdit);
         if (!m_bMayEdit)

@@ -7,6 +7,7 @@
 #include "framework/txt_rc.h"
 #include "framework/widget_title.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "tablerowdata_osd.h"
 #include "videowidget.h"
 #include "widgets/colorcombox.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kDevManage = 32;
 constexpr quint32 kConfigFlag = 0x8000;
 constexpr int kNoRights = 2026;
 constexpr int kKindCamera = 2;
@@ -106,7 +106,7 @@ CDevEncodeCfg::~CDevEncodeCfg()
 
 int CDevEncodeCfg::CheckOperate(const CChannelBean& channel)
 {
-    if (CServiceManager::GetInstance()->SessionQueryUserPermission(kDevManage) != 1)
+    if (CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) != 1)
         return kNoRights;
     return (channel.nFeature & kConfigFlag) != 0 ? 0 : kNoRights;
 }
