@@ -113,6 +113,17 @@ for folder in "${features[@]}"; do
     fi
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$folder" --include='*.h' --include='*.cpp' || true)
 done
+
+# Rights and message-box kinds have names (SvcOps::Right, MyMessagBox::Kind):
+# no number stands for one in the client's code.
+for folder in "${features[@]}" app framework trees widgets video platform; do
+  [ -d "$folder" ] || continue
+  while IFS= read -r hit; do
+    echo "$hit: a number where a right or a message-box kind has a name" >&2
+    bad=1
+  done < <(grep -rnE 'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k[A-Za-z]*(Right|Perm)[A-Za-z]* = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]' \
+             "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
+done
 if [ $bad -ne 0 ]; then
   echo "check-layers: includes that point upward or sideways (see docs/DEVELOPING.md, layers)" >&2
   exit 1

@@ -6,6 +6,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "framework/widget_title.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/session/optable.h"
 #include "tablerowdata_osd.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr quint32 kConfigFlag = 0x8000;
-constexpr int kNoRights = 2026;
 constexpr int kKindCamera = 2;
 constexpr int kKindSingle = 36868;
 
@@ -107,8 +107,8 @@ CDevEncodeCfg::~CDevEncodeCfg()
 int CDevEncodeCfg::CheckOperate(const CChannelBean& channel)
 {
     if (CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) != 1)
-        return kNoRights;
-    return (channel.nFeature & kConfigFlag) != 0 ? 0 : kNoRights;
+        return SVC_ERR_NO_DEVICE_RIGHT;
+    return (channel.nFeature & kConfigFlag) != 0 ? 0 : SVC_ERR_NO_DEVICE_RIGHT;
 }
 
 void CDevEncodeCfg::Notice(int nKind, const QString& strText)
