@@ -121,7 +121,7 @@ for folder in "${features[@]}" app framework trees widgets video platform; do
   while IFS= read -r hit; do
     echo "$hit: a number where a right or a message-box kind has a name" >&2
     bad=1
-  done < <(grep -rnE 'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k[A-Za-z]*(Right|Perm)[A-Za-z]* = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]' \
+  done < <(grep -rnE 'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k((Right|Perm)[A-Za-z]*|[A-Za-z]*(Permission|LibRight|PlaybackRight)[A-Za-z]*) = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]' \
              "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
 done
 if [ $bad -ne 0 ]; then
