@@ -184,7 +184,7 @@ void AccessctrlBlackListInfo::AppendRow(const CAcsBlackListInfo& info)
     connect(pDel, &QPushButton::clicked, this, [this, pGuard] {
         // Asks before it looks for the row: a reload while the question is
         // open may have replaced the rows and this button.
-        if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1 || !pGuard)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1 || !pGuard)
             return;
         CAcsBlackListInfo info;
         if (RowEntry(RowOf(pGuard), info))
@@ -230,7 +230,7 @@ void AccessctrlBlackListInfo::EditRow(int row)
 
 void AccessctrlBlackListInfo::DeleteRow(int row)
 {
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     CAcsBlackListInfo info;
     if (RowEntry(row, info))

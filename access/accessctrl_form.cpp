@@ -7,6 +7,7 @@
 #include "accessctrl_visitorcfg.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -70,10 +71,10 @@ void AccessCtrlForm::InitPage()
     ResetTabs();
     m_pTabs->clear();
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bRecords = pSvc->SessionQueryUserPermission(18) != 0;
-    const bool bManual = pSvc->SessionQueryUserPermission(16) != 0;
-    const bool bVisitorCfg = pSvc->SessionQueryUserPermission(19) != 0;
-    const bool bVisitors = pSvc->SessionQueryUserPermission(17) != 0;
+    const bool bRecords = pSvc->SessionQueryUserPermission(SvcOps::kAcsRecords) != 0;
+    const bool bManual = pSvc->SessionQueryUserPermission(SvcOps::kDoorControl) != 0;
+    const bool bVisitorCfg = pSvc->SessionQueryUserPermission(SvcOps::kVisitorConfig) != 0;
+    const bool bVisitors = pSvc->SessionQueryUserPermission(SvcOps::kVisitor) != 0;
     struct Tab
     {
         bool granted;

@@ -74,7 +74,9 @@ QList<qint64> ConfirmedCheckedIds(CustomTableWdt* pTable)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, QCoreApplication::translate("AcsListPane", "Please select at least one item.")));
         return ids;
     }
-    if (MyMessagBox::ShowMsg(1, QCoreApplication::translate("AcsListPane", "Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
+                             QCoreApplication::translate("AcsListPane", "Are you sure you want to delete it?"))
+        != 1)
         ids.clear();
     return ids;
 }

@@ -98,7 +98,8 @@ void AccessctrlPermissionGroupInfo::RefreshList()
         QPointer<QPushButton> pGuard(pDel);
         connect(pDel, &QPushButton::clicked, this, [this, pGuard] {
             HoldingReloads([this, pGuard] {
-                if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1 || !pGuard)
+                if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1
+                    || !pGuard)
                     return 0;
                 const qint64 id = RowGroupId(RowOf(pGuard));
                 return id != 0 ? Delete({id}) : 0;
@@ -163,7 +164,7 @@ void AccessctrlPermissionGroupInfo::EditRow(int row)
 
 void AccessctrlPermissionGroupInfo::DeleteRow(int row)
 {
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     const qint64 id = RowGroupId(row);
     if (id != 0)

@@ -230,7 +230,7 @@ void FullModeDevListForm::onTableClickChanged()
         return;
     }
     if (!IsOnline(m_oSelDev)) {
-        FullModeNotice::Ask(2, tr("The selected device is offline."));
+        FullModeNotice::Ask(MyMessagBox::KindOk, tr("The selected device is offline."));
         return;
     }
     emit sigFullModeLogin(true, m_oSelDev);
@@ -243,7 +243,7 @@ void FullModeDevListForm::on_btnLogin_clicked()
         return;
     }
     if (!IsOnline(m_oSelDev)) {
-        FullModeNotice::Ask(2, tr("The selected device is offline."));
+        FullModeNotice::Ask(MyMessagBox::KindOk, tr("The selected device is offline."));
         return;
     }
     emit sigFullModeLogin(false, m_oSelDev);
@@ -254,7 +254,7 @@ void FullModeDevListForm::onFullModeLogin()
     if (!TakeMarkedDevice())
         return;
     if (!IsOnline(m_oSelDev)) {
-        FullModeNotice::Ask(2, tr("The selected device is offline."));
+        FullModeNotice::Ask(MyMessagBox::KindOk, tr("The selected device is offline."));
         return;
     }
     emit sigFullModeLogin(m_nMode == 1, m_oSelDev);
@@ -291,7 +291,8 @@ void FullModeDevListForm::on_btnDel_clicked()
     }
     if (!bFound)
         return;
-    if (FullModeNotice::Ask(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
+    if (FullModeNotice::Ask(MyMessagBox::KindYesNo, tr("Deleting the device may affect existing services. Continue?"))
+        != 1)
         return;
     const int nResult = CServiceManager::GetInstance()->DelLoginDev(oDevice.lDevId);
     if (nResult != 0) {

@@ -18,11 +18,11 @@ void FullModeNotice::Notice(int nKind, const QString& strText)
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }
 
-int FullModeNotice::Ask(int nKind, const QString& strText)
+int FullModeNotice::Ask(MyMessagBox::Kind eKind, const QString& strText)
 {
     if (g_fnAsk)
-        return g_fnAsk(nKind, strText);
-    return MyMessagBox::ShowMsg(nKind, strText);
+        return g_fnAsk(eKind, strText);
+    return MyMessagBox::ShowMsg(eKind, strText);
 }
 
 void FullModeNotice::SetNoticeHandler(std::function<void(int, const QString&)> fnHandler)

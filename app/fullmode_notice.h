@@ -3,6 +3,8 @@
 // window (PopInfo) and the program's message box by default. Tests put their
 // own handlers in place.
 
+#include "framework/mymessagbox.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,8 +14,8 @@ class FullModeNotice
 public:
     // kind 0: failure, 1: information (PopMsg kinds).
     static void Notice(int nKind, const QString& strText);
-    // MyMessagBox kinds (1 "Yes"/"No", 2 "OK"); 1 for "OK"/"Yes".
-    static int Ask(int nKind, const QString& strText);
+    // 1 for "OK"/"Yes".
+    static int Ask(MyMessagBox::Kind eKind, const QString& strText);
 
     // Null restores the default.
     static void SetNoticeHandler(std::function<void(int, const QString&)> fnHandler);

@@ -3,6 +3,7 @@
 #include "page_factory.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "video/grid_panels.h"
 
 #include <QCoreApplication>
@@ -19,34 +20,36 @@ struct AccessRule
     std::vector<int> lstPermission; // any one suffices; empty: none asked
 };
 
+using namespace SvcOps;
+
 // By module button 0..25.
 const AccessRule kRules[PAGE_BTN_COUNT] = {
-    {0, {}},                   // Control Panel
-    {1, {0}},                  // Live View
-    {4, {1}},                  // Playback
-    {15, {3, 4}},              // E-map
-    {7, {7, 8}},               // Video Wall
-    {3, {9}},                  // View
-    {8, {2}},                  // Alarm Configuration
-    {9, {}},                   // Alarm Records
-    {13, {36}},                // Client Configuration
-    {2, {11}},                 // Sequence Resource
-    {11, {5, 6}},              // Audio
-    {12, {13}},                // People Counting
-    {10, {14, 15}},            // Alarm Control Panel
-    {14, {18, 16, 17, 19}},    // Door Access Control
-    {18, {20, 21, 22, 23, 24}},// Face Recognition
-    {19, {25, 26, 27, 28, 29}},// LPR
-    {5, {32}},                 // Device Management
-    {6, {33}},                 // User Management
-    {16, {34}},                // Recording Schedule: its changes ask 34
-    {17, {}},                  // Operation Log
-    {20, {}},                  // Screen Control
-    {21, {38}},                // Behavior Search
-    {22, {30, 31}},            // Mixed-Traffic Detection
-    {23, {}},                  // Resource ID
-    {24, {}},                  // Operator Control
-    {27, {}},                  // Environment Control
+    {0, {}},                        // Control Panel
+    {1, {kLive}},                   // Live View
+    {4, {kPlayback}},               // Playback
+    {15, {kEmapEdit, kEmapView}},   // E-map
+    {7, {kWallManage, kWallOperate}}, // Video Wall
+    {3, {kEditView}},               // View
+    {8, {kAlarmConfig}},            // Alarm Configuration
+    {9, {}},                        // Alarm Records
+    {13, {kClientConfig}},          // Client Configuration
+    {2, {kEditSequence}},           // Sequence Resource
+    {11, {kIntercom, kBroadcast}},  // Audio
+    {12, {kPeopleCounting}},        // People Counting
+    {10, {kPartition, kZone}},      // Alarm Control Panel
+    {14, {kAcsRecords, kDoorControl, kVisitor, kVisitorConfig}}, // Door Access Control
+    {18, {kFaceLib, kFaceTask, kFaceLive, kFaceAlarmRecord, kFacePassRecord}}, // Face Recognition
+    {19, {kVehicleLib, kVehicleLive, kVehiclePassRecord, kVehicleTask, kVehicleAlarmRecord}}, // LPR
+    {5, {kDevManage}},              // Device Management
+    {6, {kUserManage}},             // User Management
+    {16, {kRecordSchedule}},        // Recording Schedule: its changes ask it
+    {17, {}},                       // Operation Log
+    {20, {}},                       // Screen Control
+    {21, {kBehaviour}},             // Behavior Search
+    {22, {kMixLive, kMixRecord}},   // Mixed-Traffic Detection
+    {23, {}},                       // Resource ID
+    {24, {}},                       // Operator Control
+    {27, {}},                       // Environment Control
 };
 
 void log(int nLevel, int nLine, const QString& strText)

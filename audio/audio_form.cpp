@@ -4,14 +4,13 @@
 #include "intercom_form.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const int kRightIntercom = 5;
-const int kRightBroadcast = 6;
 
 } // namespace
 
@@ -49,8 +48,8 @@ void AudioForm::InitPage()
     m_pBroadcast->InitPage();
     m_pTabWidget->clear();
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bIntercom = pSvc->SessionQueryUserPermission(kRightIntercom) != 0;
-    const bool bBroadcast = pSvc->SessionQueryUserPermission(kRightBroadcast) != 0;
+    const bool bIntercom = pSvc->SessionQueryUserPermission(SvcOps::kIntercom) != 0;
+    const bool bBroadcast = pSvc->SessionQueryUserPermission(SvcOps::kBroadcast) != 0;
     // An added tab is shown by the tab widget when it is current; a tab not
     // added stays hidden (it still takes the notices).
     if (bIntercom)

@@ -409,7 +409,7 @@ void BroadcastForm::OnCtrlBroadcast(bool bStart)
         if (m_oCalls.getChnInfo(m_oVoiceState.oIntercom.lChnId, oChn) == 0) {
             const QString strText =
                 tr("Two-way audio is in use with channel %1. Stop now?").arg(QString::fromStdString(oChn.strName));
-            if (MyMessagBox::ShowMsg(1, strText) != 1) {
+            if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, strText) != 1) {
                 RefreshStatus();
                 return;
             }

@@ -91,7 +91,7 @@ bool IntercomForm::CheckBroadcast()
 {
     if (!m_oVoiceState.oBroadcast.IsBroadcast())
         return true;
-    return MyMessagBox::ShowMsg(1, tr("Broadcast is in use. Stop now?")) == 1;
+    return MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Broadcast is in use. Stop now?")) == 1;
 }
 
 void IntercomForm::OnPlayAudio(CHN_ID lChnId)

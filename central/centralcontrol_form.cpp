@@ -130,7 +130,7 @@ void CentralControlForm::slotStartCopyFile(const QString& strFileName)
 void CentralControlForm::StartCopy(const QString& strFile)
 {
     if (!QFileInfo(strFile).isFile()) {
-        MyMessagBox::ShowMsg(2, tr("Project file does not exist!"));
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Project file does not exist!"));
         return;
     }
     // A copy asked for while another runs waits for it on the copy thread.
@@ -144,7 +144,7 @@ void CentralControlForm::slotCopyFinished(bool bOk, const QString& strError)
     --m_nPendingCopies;
     if (!bOk) {
         log(4, __LINE__, QStringLiteral("Copying the project archive failed: %1").arg(strError));
-        MyMessagBox::ShowMsg(2, tr("Project file copy failed!"));
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Project file copy failed!"));
         if (m_nPendingCopies == 0)
             ShowWait(false);
         return;

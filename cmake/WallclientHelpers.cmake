@@ -1,3 +1,37 @@
+# wc_add_module(<name> [DIRS <dir>...] [RECURSE] [SOURCES <file>...]
+#               [EXCLUDE <regex>] LIBS <target>... [PRIVATE <target>...])
+# A library of the project: the headers, sources and forms of each DIR
+# (relative to the calling folder, "." for the folder itself; with RECURSE
+# the folders below it too) and the SOURCES named, minus those matching
+# EXCLUDE. Its users include from the source root. LIBS are what its headers
+# pass on, PRIVATE what only its sources use.
+function(wc_add_module name)
+  cmake_parse_arguments(ARG "RECURSE" "EXCLUDE" "DIRS;SOURCES;LIBS;PRIVATE" ${ARGN})
+  set(srcs ${ARG_SOURCES})
+  set(glob GLOB)
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  endif()
+  foreach(dir ${ARG_DIRS})
+    if(dir STREQUAL ".")
+      set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
+    else()
+      set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+    endif()
+    file(${glob} found CONFIGURE_DEPENDS "${dir}/*.h" "${dir}/*.cpp" "${dir}/*.ui" "${dir}/*.inc")
+    list(APPEND srcs ${found})
+  endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  add_library(${name} ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(ARG_PRIVATE)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
+  endif()
+endfunction()
+
 # wc_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [ALONE] [WEB])
 # Adds one Qt Test case and registers it with CTest under <name>. Tests run
 # headless on the offscreen platform; XVFB runs the test in a real X server,

@@ -4,8 +4,8 @@
 // those being counted and those playing on screen 7; the report tree lists
 // every counting camera.
 
-#include "live/live_tree_model.h"
-#include "live/live_videobase_panel.h"
+#include "video/live_tree_model.h"
+#include "video/live_videobase_panel.h"
 #include "trees/logic_device_panel.h"
 
 #include <QList>

@@ -97,7 +97,7 @@ QList<qint64> DevFormDialog::AskForChecked(const DevCheckModel* pModel, const QS
         Notice(0, tr("Please select one or more devices."));
         return {};
     }
-    if (MyMessagBox::ShowMsg(1, strQuestion) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, strQuestion) != 1)
         return {};
     return lstId;
 }

@@ -11,6 +11,7 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "trees/searchedit.h"
 #include "widgets/customiconbtn.h"
 
@@ -22,10 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kDevManage = 32;
-} // namespace
 
 DevDecoder::DevDecoder(QWidget* parent)
     : WaitTaskWidget(parent, true, false)
@@ -89,7 +86,7 @@ DevDecoder::~DevDecoder()
 
 void DevDecoder::UpdateRights()
 {
-    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(kDevManage) == 1;
+    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
     TxtRc::SetRightsEnabled(m_pBtnAdd, bRight);
     TxtRc::SetRightsEnabled(m_pBtnDel, bRight);
 }

@@ -5,8 +5,8 @@
 #include "devmgr/cloud/devcloud.h"
 #include "dev_formdlg.h"
 #include "devmgr/encode/devencodecfg.h"
-#include "devmgr/group/groupchn_manage.h"
-#include "devmgr/group/groupshow_dev.h"
+#include "groups/groupchn_manage.h"
+#include "groups/groupshow_dev.h"
 #include "svc/servicemanager.h"
 
 #include <QHBoxLayout>

@@ -15,6 +15,7 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "widgets/customiconbtn.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,6 @@
 
 namespace {
 constexpr int kCoalesceMs = 500;
-constexpr int kDevManage = 32;
 } // namespace
 
 DevManageTKForm::DevManageTKForm(QWidget* parent)
@@ -119,7 +119,7 @@ void DevManageTKForm::Log(int nLine, const QString& strText)
 
 void DevManageTKForm::UpdateRights()
 {
-    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(kDevManage) == 1;
+    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
     for (CustomIconBtn* pBtn : {m_pBtnAdd, m_pBtnDel, m_pBtnSync})
         TxtRc::SetRightsEnabled(pBtn, bRight);
 }

@@ -14,6 +14,7 @@
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "video/video_playdlg.h"
 #include "video/widget_form.h"
 #include "wall/page/wall_select.h"
@@ -40,7 +41,6 @@ using namespace GisMessages;
 
 namespace {
 
-const int kPermEdit = 3;
 
 void notice(int nKind, const QString& strText)
 {
@@ -215,7 +215,7 @@ void CustomWebView::Send(const QJsonObject& o)
 
 bool CustomWebView::MayEdit() const
 {
-    return !m_bReviewMode && CServiceManager::GetInstance()->SessionQueryUserPermission(kPermEdit) != 0;
+    return !m_bReviewMode && CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kEmapEdit) != 0;
 }
 
 QString CustomWebView::GetPicPath(qint64 lIconId) const

@@ -314,7 +314,9 @@ void MapPicCfg::on_btnDel_clicked()
         notice(0, tr("Please select at least one picture."));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Deleting the picture will also remove all the related maps. Continue?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
+                             tr("Deleting the picture will also remove all the related maps. Continue?"))
+        != 1)
         return;
     std::list<CBatchTaskResult> lstBatch;
     for (qint64 lId : qAsConst(lstIds)) {

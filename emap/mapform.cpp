@@ -12,6 +12,7 @@
 #include "framework/popmsg.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "video/widget_form.h"
 #include "widgets/customcheck.h"
 #include "widgets/customiconbtn.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-const int kPermEdit = 3;
-const int kPermView = 4;
 
 bool holds(int nPermission)
 {
@@ -382,8 +381,8 @@ void MapForm::LoadPage()
     emit closeAllLiveWdt();
     if (m_oEmapConfig.nMapType == 0)
         widget->ClearMap();
-    const bool bView = holds(kPermView);
-    const bool bEdit = holds(kPermEdit);
+    const bool bView = holds(SvcOps::kEmapView);
+    const bool bEdit = holds(SvcOps::kEmapEdit);
     reviewMapBtn->setVisible(bView);
     editMapBtn->setVisible(bEdit);
     LoadEmapConfig();
@@ -545,7 +544,7 @@ void MapForm::setBtnState(bool enabled)
     reviewMapBtn->setEnabled(enabled);
     if (enabled)
         return;
-    if (holds(kPermEdit)) {
+    if (holds(SvcOps::kEmapEdit)) {
         editMapBtn->setChecked(true);
         editClicked();
     } else {

@@ -267,7 +267,8 @@ void MapRelation::on_btnDel_clicked()
         notice(1, tr("GIS map cannot be deleted."));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Deleting the map will remove all items on it. Continue?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Deleting the map will remove all items on it. Continue?"))
+        != 1)
         return;
     std::list<CBatchTaskResult> lst;
     CBatchTaskResult oItem;

@@ -146,7 +146,7 @@ void MapWidget::DelItems(std::list<CBatchTaskResult>& oZoneResult, std::list<CBa
         notice(0, tr("Please select at least one hot zone or spot."));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     // Each call's code first, then the summary of its items when any of
     // them failed.

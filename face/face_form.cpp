@@ -6,8 +6,10 @@
 #include "face/record/face_recordform.h"
 #include "face/record/face_recordpassing.h"
 #include "face/task/face_configform.h"
-#include "widgets/customlabel.h"
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
+#include "widgets/customlabel.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -28,17 +30,17 @@ FaceForm::FaceForm(QWidget* parent)
 
     m_pLibForm = new FaceLibForm(m_pTabWidget);
     m_pLibForm->hide();
-    m_vecTabs.push_back({20, m_pLibForm, [this]() { m_pLibForm->ResetPage(); }, nullptr,
+    m_vecTabs.push_back({SvcOps::kFaceLib, m_pLibForm, [this]() { m_pLibForm->ResetPage(); }, nullptr,
                          QT_TR_NOOP("Face Library Management")});
     m_pConfigForm = new FaceConfigForm(m_pTabWidget);
     m_pConfigForm->hide();
-    m_vecTabs.push_back({21, m_pConfigForm, [this]() { m_pConfigForm->ResetPage(); }, nullptr,
+    m_vecTabs.push_back({SvcOps::kFaceTask, m_pConfigForm, [this]() { m_pConfigForm->ResetPage(); }, nullptr,
                          QT_TR_NOOP("Monitoring Task")});
 
     m_pLiveForm = new FaceLiveForm(m_pTabWidget);
     m_pLiveForm->hide();
     // A role that loses the permission leaves nothing running behind the tab.
-    m_vecTabs.push_back({22, m_pLiveForm, [this]() { m_pLiveForm->ResetPage(); },
+    m_vecTabs.push_back({SvcOps::kFaceLive, m_pLiveForm, [this]() { m_pLiveForm->ResetPage(); },
                          [this]() {
                              m_pLiveForm->StopMonitor();
                              m_pLiveForm->ResetPage();
@@ -46,16 +48,17 @@ FaceForm::FaceForm(QWidget* parent)
                          QT_TR_NOOP("Realtime Monitoring")});
     m_pRecordForm = new FaceRecordForm(m_pTabWidget);
     m_pRecordForm->hide();
-    m_vecTabs.push_back({23, m_pRecordForm, [this]() { m_pRecordForm->ResetPage(); }, nullptr,
+    m_vecTabs.push_back({SvcOps::kFaceAlarmRecord, m_pRecordForm, [this]() { m_pRecordForm->ResetPage(); }, nullptr,
                          QT_TR_NOOP("Alarm Records")});
     m_pRecordPassing = new FaceRecordPassing(m_pTabWidget);
     m_pRecordPassing->hide();
-    m_vecTabs.push_back({24, m_pRecordPassing, [this]() { m_pRecordPassing->ResetPage(); }, nullptr,
+    m_vecTabs.push_back({SvcOps::kFacePassRecord, m_pRecordPassing, [this]() { m_pRecordPassing->ResetPage(); }, nullptr,
                          QT_TR_NOOP("Pass-Thru Records")});
     connect(m_pLiveForm, &FaceLiveForm::sig_full_screen, this, &PageForm::sig_full_screen);
 
     // Snapshot labels anywhere open the add dialog of this module.
     CustomLabel::SetAddDialogRunner(&FaceAddToLibDialog::Run);
+    CustomLabel::SetAddAllowed([] { return UserRights::Holds(SvcOps::kFaceLib); });
 }
 
 FaceForm::~FaceForm()
@@ -68,7 +71,8 @@ const std::vector<int>& FaceForm::QueriedPermissions()
 {
     // Library management, monitoring tasks, alarm records, realtime
     // monitoring, pass-thru records.
-    static const std::vector<int> s_permissions{20, 21, 23, 22, 24};
+    static const std::vector<int> s_permissions{SvcOps::kFaceLib, SvcOps::kFaceTask, SvcOps::kFaceAlarmRecord,
+                                                SvcOps::kFaceLive, SvcOps::kFacePassRecord};
     return s_permissions;
 }
 

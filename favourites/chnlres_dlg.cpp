@@ -390,7 +390,7 @@ void ChnlResDlg::on_pushTreeItemButton(long nBtn, QModelIndex& index)
     if (!pItem || nBtn != kRemoveButton)
         return;
     const CHN_ID lChnId = pItem->Record().varId.toLongLong();
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     m_setSelected.remove(lChnId);
     m_lstSelected.removeOne(lChnId);

@@ -370,7 +370,7 @@ void ChnlResInfo::slotBtnDel()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     std::list<CChnlOrderInfo> lstDelete(lstChecked.begin(), lstChecked.end());
     const int nRet = CServiceManager::GetInstance()->ChnlResDeleteElement(lstDelete);

@@ -6,7 +6,6 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
-#include "sequence/patrol_list.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
@@ -14,6 +13,7 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "video/preview_widget.h"
+#include "widgets/stream_names.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -157,9 +157,9 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     });
     m_pTreeView->setItemDelegate(pDelegate);
 
-    m_pActMain = new QAction(PatrolList::StreamTypeName(0), this);
-    m_pActSub = new QAction(PatrolList::StreamTypeName(1), this);
-    m_pActThird = new QAction(PatrolList::StreamTypeName(2), this);
+    m_pActMain = new QAction(StreamNames::Name(0), this);
+    m_pActSub = new QAction(StreamNames::Name(1), this);
+    m_pActThird = new QAction(StreamNames::Name(2), this);
     connect(m_pActMain, &QAction::triggered, this, &CollectPanel::OnMain);
     connect(m_pActSub, &QAction::triggered, this, &CollectPanel::OnSub);
     connect(m_pActThird, &QAction::triggered, this, &CollectPanel::OnThird);
@@ -506,7 +506,7 @@ void CollectPanel::ChangeCollectName(const QModelIndex& index, QVariant value)
 
 void CollectPanel::OnMutiDeleteCollection()
 {
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     CServiceManager* pSvc = CServiceManager::GetInstance();
     if (m_bCheckable) {

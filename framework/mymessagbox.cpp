@@ -93,12 +93,12 @@ MyMessagBox* MyMessagBox::AcquireBox()
     return pBox;
 }
 
-int MyMessagBox::ShowMsg(int nKind, const QString& strText)
+int MyMessagBox::ShowMsg(Kind eKind, const QString& strText)
 {
     MyMessagBox* pBox = AcquireBox();
     pBox->m_bOpen = true;
     pBox->AttachTo(AnchorWindow());
-    pBox->SetMsg(nKind, strText);
+    pBox->SetMsg(eKind, strText);
     QPointer<MyMessagBox> guard(pBox);
     const int nResult = pBox->exec();
     if (!guard)
@@ -122,7 +122,7 @@ int MyMessagBox::TextWidth(const QFontMetrics& fm, const QString& strText)
     return qBound(int(kMinTextWidth), nLongest + 2, int(kMaxTextWidth));
 }
 
-void MyMessagBox::SetMsg(int nKind, const QString& strText)
+void MyMessagBox::SetMsg(Kind eKind, const QString& strText)
 {
     m_pUi->label->setText(strText);
     // The same text gets the same box every time, whatever was asked before.
@@ -135,7 +135,7 @@ void MyMessagBox::SetMsg(int nKind, const QString& strText)
         layout()->activate();
     }
     resize(sizeHint());
-    switch (nKind) {
+    switch (eKind) {
     case KindYesNo:
         m_pUi->btnOK->setText(tr("Yes"));
         m_pUi->btnCancel->setText(tr("No"));
@@ -148,10 +148,10 @@ void MyMessagBox::SetMsg(int nKind, const QString& strText)
         m_pUi->btnCancel->setText(tr("Cancel"));
         break;
     }
-    m_pUi->btnCancel->setVisible(nKind != KindOk);
+    m_pUi->btnCancel->setVisible(eKind != KindOk);
     // The style sheet picks the icon by kind: a question mark for
     // questions, the alert sign for a failure that is only acknowledged.
-    m_pUi->icon->setProperty("kind", nKind == KindOk ? KindOk : KindOkCancel);
+    m_pUi->icon->setProperty("kind", eKind == KindOk ? KindOk : KindOkCancel);
     m_pUi->icon->style()->unpolish(m_pUi->icon);
     m_pUi->icon->style()->polish(m_pUi->icon);
 

@@ -41,7 +41,7 @@ public:
         kMaxTextWidth = 420
     };
 
-    static int ShowMsg(int nKind, const QString& strText);
+    static int ShowMsg(Kind eKind, const QString& strText);
     // The width the text label gets for strText.
     static int TextWidth(const QFontMetrics& fm, const QString& strText);
     // The shared box, created on first use.
@@ -53,7 +53,7 @@ public:
     // Boxes currently open in ShowMsg.
     static int OpenCount();
 
-    void SetMsg(int nKind, const QString& strText);
+    void SetMsg(Kind eKind, const QString& strText);
     // The main window and the available width of its screen; from then on
     // SetMsg centres the box on that screen (or on the one to its right when
     // the cursor is beyond that width).

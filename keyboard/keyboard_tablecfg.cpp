@@ -199,7 +199,7 @@ void KeyboardTableCfg::OnDelete()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one or more items.")));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     for (int nNumber : lstChecked) {
         if (m_pModel->EntryOfNumber(nNumber) < 0)

@@ -13,6 +13,7 @@
 #include "sequence/patrol_panel.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "video/live_video_manager.h"
 #include "widgets/panelctrl_btn.h"
 #include "widgets/panelctrl_btn_group.h"
@@ -340,7 +341,7 @@ void LiveForm::InitPage()
     // and 12.
     InitViewPanels();
     const bool bSeqEdit = UserRights::MayCall("PatrolModifyElement");
-    const bool bSeqShow = pSvc->SessionQueryUserPermission(12) != 0;
+    const bool bSeqShow = pSvc->SessionQueryUserPermission(SvcOps::kScenePlan) != 0;
     if (bSeqShow)
         view_patrol->AddCtrlBtn(btnPatrol);
     else

@@ -8,6 +8,7 @@
 #include "live/view/viewplan_panel.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "video/live_video_manager.h"
 #include "widgets/panelctrl_btn.h"
 #include "widgets/panelctrl_btn_group.h"
@@ -59,7 +60,7 @@ void LiveForm::InitViewPanels()
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bViewEdit = UserRights::MayCall("ViewModifyElement");
-    const bool bViewShow = pSvc->SessionQueryUserPermission(10) != 0;
+    const bool bViewShow = pSvc->SessionQueryUserPermission(SvcOps::kShowView) != 0;
     if (bViewShow)
         view_patrol->AddCtrlBtn(btnView);
     else

@@ -1,6 +1,6 @@
 #include "live_videochn_panel.h"
 
-#include "live_tree_model.h"
+#include "video/live_tree_model.h"
 
 #include "trees/treeviewex.h"
 

@@ -5,7 +5,7 @@
 // built on a worker thread, so the hooks' settings are safe to change
 // while a build reads them.
 
-#include "live_videobase_panel.h"
+#include "video/live_videobase_panel.h"
 
 #include <QMutex>
 

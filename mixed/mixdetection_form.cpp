@@ -3,6 +3,7 @@
 #include "mixed/live/mixdetection_liveform.h"
 #include "mixed/record/mixdetection_videostructform.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -23,7 +24,7 @@ MixDetectionForm::MixDetectionForm(QWidget* parent) : PageForm(parent)
     m_pLiveForm = new MixDetectionLiveForm(m_pTabWidget);
     m_pLiveForm->hide();
     // A role that loses the permission leaves nothing running behind the tab.
-    m_vecTabs.push_back({30, m_pLiveForm, [this]() { m_pLiveForm->ResetPage(); },
+    m_vecTabs.push_back({SvcOps::kMixLive, m_pLiveForm, [this]() { m_pLiveForm->ResetPage(); },
                          [this]() {
                              m_pLiveForm->StopMonitor();
                              m_pLiveForm->ResetPage();
@@ -32,7 +33,7 @@ MixDetectionForm::MixDetectionForm(QWidget* parent) : PageForm(parent)
     m_pRecordForm = new MixDetectionVideoStructForm(m_pTabWidget);
     m_pRecordForm->hide();
     // Without the permission nothing found stays on show, the dialog included.
-    m_vecTabs.push_back({31, m_pRecordForm, [this]() { m_pRecordForm->ResetPage(); },
+    m_vecTabs.push_back({SvcOps::kMixRecord, m_pRecordForm, [this]() { m_pRecordForm->ResetPage(); },
                          [this]() { m_pRecordForm->ResetPage(); }, QT_TR_NOOP("Detection Records")});
 
     // The live tab goes full screen by itself; the page passes it on.

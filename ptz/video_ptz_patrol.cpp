@@ -299,7 +299,7 @@ void VideoPtz::on_btnDelPatrol_clicked()
         return;
     }
     const int nNo = ui->cbxPatrol->currentData(Qt::UserRole).toInt();
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     OnDelPatrol(nNo);
 }

@@ -194,7 +194,9 @@ void RecPlanEdit::OnActionTriggered(QAction* pAction)
     if (nIndex < 0)
         return;
     if (m_nMode == 1 && IsTemplateChanged()) {
-        if (MyMessagBox::ShowMsg(1, tr("The recording schedule has been changed. Save the settings?")) == 1
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
+                                 tr("The recording schedule has been changed. Save the settings?"))
+                == 1
             && !SaveTemplate()) {
             // The save failed: the edits stay, and so does the template.
             if (QAction* pCur = m_arrAction[m_nCurAction])

@@ -154,7 +154,8 @@ bool RecPlanForm::AskSaveChanges()
 {
     if (!m_pSaveBtn->isEnabled() || m_lChnId == -1 || !IsChanged())
         return true;
-    if (MyMessagBox::ShowMsg(1, tr("The recording schedule has been changed. Save the settings?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("The recording schedule has been changed. Save the settings?"))
+        != 1)
         return true;
     const int rc = CServiceManager::GetInstance()->CameraSetLocalRecordPlan(m_lChnId, m_oEditPlan);
     if (rc != 0) {

@@ -144,12 +144,12 @@ void RecPlanTableViewEx::ApplySlot(int nSlot)
     if (m_nEditMode == PLAN_EDIT_ADD) {
         if (PlanGrid::AddInterval(*pSects, a, b) == PlanGrid::ADD_FULL
             && m_tLastLimitMsg.msecsTo(QDateTime::currentDateTime()) >= 500) {
-            MyMessagBox::ShowMsg(2, tr("A maximum of 8 time periods is allowed."));
+            MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("A maximum of 8 time periods is allowed."));
             m_tLastLimitMsg = QDateTime::currentDateTime();
         }
     } else if (m_nEditMode == PLAN_EDIT_ERASE) {
         if (!PlanGrid::EraseInterval(*pSects, a, b))
-            MyMessagBox::ShowMsg(2, tr("A maximum of 8 time periods is allowed."));
+            MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("A maximum of 8 time periods is allowed."));
     }
     viewport()->update();
 }

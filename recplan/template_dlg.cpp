@@ -44,7 +44,9 @@ void TemplateDlg::OnCloseWindow()
 {
     // Unsaved edits are not lost unasked; a failed save keeps the dialog open.
     if (m_pEdit->IsTemplateChanged()
-        && MyMessagBox::ShowMsg(1, tr("The recording schedule has been changed. Save the settings?")) == 1
+        && MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
+                                tr("The recording schedule has been changed. Save the settings?"))
+            == 1
         && !m_pEdit->SaveTemplate())
         return;
     DialogEx::OnCloseWindow();

@@ -2,7 +2,8 @@
 # Checks that no folder includes a folder above it. The layers, lowest first:
 #   svc, platform -> framework -> trees, widgets -> video -> feature folders -> app
 # A dependency that would point upward is a signal, a callback or an
-# interface owned by the lower folder.
+# interface owned by the lower folder. Feature folders include each other
+# only along the arrows of the table below; app/ may include any of them.
 # The layers and the allowed include directions: docs/DEVELOPING.md.
 # Usage: scripts/check-layers.sh [source root]   (exit 1 on an upward include)
 set -euo pipefail
@@ -17,10 +18,33 @@ declare -A may=(
   [widgets]="widgets framework svc platform"
   [video]="video trees widgets framework svc platform"
 )
+# The feature folders each feature folder (or sub-folder, the longest key
+# that holds a file wins) may include besides the layers below. Keep it free
+# of cycles: face, vehicle, mixed and counting stay off the wall and playback.
+declare -A sideways=(
+  [alarm]="sysconfig wall"
+  [devmgr]="groups wall"
+  [emap]="alarm playback wall"
+  [live]="favourites sequence wall"
+  [mixed]="face vehicle"
+  [oplog]="user"
+  [playback]="favourites"
+  [playback/page]="favourites live"
+  [sequence]="favourites"
+  [vehicle]="face"
+  [wall]="favourites groups keyboard playback sequence"
+)
+lower=" svc platform framework trees widgets video "
 # Top folders of the project: an include naming another path is a system or
-# generated header.
+# generated header. Feature folders are the others that build a library.
 declare -A ours=()
-for d in */; do ours[${d%/}]=1; done
+features=()
+for d in */; do
+  d=${d%/}
+  ours[$d]=1
+  case " $lower app tests bench resources scripts cmake " in *" $d "*) continue ;; esac
+  [ -f "$d/CMakeLists.txt" ] && features+=("$d")
+done
 
 # The include as the compiler finds it, into $target: beside the including
 # file first, then from the source root; "../" and "./" are folded.
@@ -61,8 +85,48 @@ for folder in svc platform framework trees widgets video; do
     fi
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$folder" --include='*.h' --include='*.cpp' || true)
 done
+
+# The arrows of a file of a feature folder: its longest key in the table.
+arrows() {
+  local key=${1%/*} best=""
+  while :; do
+    if [ -n "${sideways[$key]+x}" ]; then best=${sideways[$key]}; break; fi
+    [[ $key == */* ]] || break
+    key=${key%/*}
+  done
+  allowed=" $best "
+}
+for folder in "${features[@]}"; do
+  while IFS=: read -r file line text; do
+    inc=${text#*\"}
+    inc=${inc%%\"*}
+    resolve "${file%/*}" "$inc"
+    top=${target%%/*}
+    [ "$top" = "$target" ] && continue
+    [ -n "${ours[$top]:-}" ] || continue
+    [ "$top" = "$folder" ] && continue
+    [[ $lower == *" $top "* ]] && continue
+    arrows "$file"
+    if [[ $allowed != *" $top "* ]]; then
+      list=$(echo $allowed)
+      echo "$file:$line: includes \"$inc\" from $top/; of the feature folders it may include only: ${list:-none}" >&2
+      bad=1
+    fi
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$folder" --include='*.h' --include='*.cpp' || true)
+done
+
+# Rights and message-box kinds have names (SvcOps::Right, MyMessagBox::Kind):
+# no number stands for one in the client's code.
+for folder in "${features[@]}" app framework trees widgets video platform; do
+  [ -d "$folder" ] || continue
+  while IFS= read -r hit; do
+    echo "$hit: a number where a right or a message-box kind has a name" >&2
+    bad=1
+  done < <(grep -rnE 'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k((Right|Perm)[A-Za-z]*|[A-Za-z]*(Permission|LibRight|PlaybackRight)[A-Za-z]*) = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]' \
+             "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
+done
 if [ $bad -ne 0 ]; then
-  echo "check-layers: includes that point upward (see docs/DEVELOPING.md, Layers and include directions)" >&2
+  echo "check-layers: includes that point upward or sideways (see docs/DEVELOPING.md, Layers and include directions)" >&2
   exit 1
 fi
-echo "check-layers: no upward include in svc, platform, framework, trees, widgets, video"
+echo "check-layers: no upward include in svc, platform, framework, trees, widgets, video; feature folders along their arrows"

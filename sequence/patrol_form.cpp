@@ -181,7 +181,8 @@ void PatrolForm::on_btnDel_clicked()
         patrolFormWarn(tr("Please select at least one item."));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Deleting the item(s) may affect existing services. Continue?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Deleting the item(s) may affect existing services. Continue?"))
+        != 1)
         return;
     std::list<CBatchTaskResult> lst = CheckedItems();
     const int nRet = CServiceManager::GetInstance()->PatrolDelElements(lst);

@@ -215,7 +215,7 @@ void PatrolPanel::OnDelete()
         return;
     }
     const qint64 lId = pItem->Record().varId.toLongLong();
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     std::list<CBatchTaskResult> lst(1);
     lst.front().lId = lId;

@@ -17,6 +17,7 @@ enum SvcResult {
     SVC_ERR_DB_OPERATE = 1001,
     SVC_ERR_NO_CAMERA = 2019,           // "The camera does not exist."
     SVC_ERR_USER_OFFLINE = 2023,        // "The user is offline." (the session ended)
+    SVC_ERR_NO_DEVICE_RIGHT = 2026,     // "You do not have device or operate permission."
     SVC_ERR_IP_EXISTS = 2032,           // "The IP address already exists."
     SVC_ERR_NAME_EXISTS = 2033,         // "The name already exists."
     SVC_ERR_NETWORK = 2035,

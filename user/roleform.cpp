@@ -192,7 +192,8 @@ void CRoleForm::DeleteRoles(std::list<qint64> ids)
         UserNotice::Refuse(tr("Please select one or more roles."));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Deleting the role may affect existing services. Continue?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Deleting the role may affect existing services. Continue?"))
+        != 1)
         return;
     for (qint64 id : ids) {
         if (RoleTableView::IsDefaultRole(id)) {

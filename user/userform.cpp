@@ -181,7 +181,7 @@ void UserForm::on_sigPasswordReset()
     // A locked user is unlocked first; the list follows the notice.
     if (UserModel::IsLocked(user)) {
         const QString strName = QString::fromStdString(user.strUserName);
-        if (MyMessagBox::ShowMsg(1, tr("User %1 is locked. Unlock the user?").arg(strName)) != 1)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("User %1 is locked. Unlock the user?").arg(strName)) != 1)
             return;
         if (const int rc = CServiceManager::GetInstance()->UserUnlock(user.lUserId))
             UserNotice::Error(rc);
@@ -209,7 +209,7 @@ void UserForm::on_btnDel_clicked()
         UserNotice::Refuse(tr("Please select one or more users."));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     std::list<qint64> ids;
     bool bRemoved = false;
@@ -236,7 +236,7 @@ void UserForm::on_sigUserDel()
         UserNotice::Refuse(tr("Please select one user."));
         return;
     }
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     CUserBean self;
     CServiceManager::GetInstance()->SessionQueryUserInfo(self);

@@ -1,5 +1,6 @@
 #include "vehicle_form.h"
 
+#include "svc/session/optable.h"
 #include "vehicle/live/vehicle_liveform.h"
 #include "vehicle/task/vehicle_configform.h"
 #include "vehicle/lib/vehicle_libform.h"
@@ -143,11 +144,11 @@ VehicleForm::VehicleForm(QWidget* parent)
     auto resetLive = [](QWidget* pPage) { static_cast<VehicleLiveForm*>(pPage)->ResetPage(); };
     auto resetTask = [](QWidget* pPage) { static_cast<VehicleConfigForm*>(pPage)->ResetPage(); };
     m_vecTabs = {
-        {25, m_pLib, resetLib, QT_TR_NOOP("Vehicle Library Management")},
-        {28, m_pTask, resetTask, QT_TR_NOOP("Monitoring Task")},
-        {26, m_pLive, resetLive, QT_TR_NOOP("Realtime Monitoring")},
-        {29, m_pAlarm, resetRecords, QT_TR_NOOP("Alarm Records")},
-        {27, m_pPassing, resetRecords, QT_TR_NOOP("Pass-Thru Records")},
+        {SvcOps::kVehicleLib, m_pLib, resetLib, QT_TR_NOOP("Vehicle Library Management")},
+        {SvcOps::kVehicleTask, m_pTask, resetTask, QT_TR_NOOP("Monitoring Task")},
+        {SvcOps::kVehicleLive, m_pLive, resetLive, QT_TR_NOOP("Realtime Monitoring")},
+        {SvcOps::kVehicleAlarmRecord, m_pAlarm, resetRecords, QT_TR_NOOP("Alarm Records")},
+        {SvcOps::kVehiclePassRecord, m_pPassing, resetRecords, QT_TR_NOOP("Pass-Thru Records")},
     };
 }
 

@@ -1,7 +1,6 @@
 #include "customlabel.h"
 
 #include "framework/mymessagbox.h"
-#include "framework/user_rights.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -10,11 +9,16 @@
 namespace {
 
 const int kStripHeight = 40;
-const int kFaceLibRight = 20;
 
 CustomLabel::AddDialogRunner& runner()
 {
     static CustomLabel::AddDialogRunner fn;
+    return fn;
+}
+
+CustomLabel::AddAllowedFn& allowed()
+{
+    static CustomLabel::AddAllowedFn fn;
     return fn;
 }
 
@@ -28,6 +32,11 @@ void CustomLabel::SetAddDialogRunner(AddDialogRunner fnRunner)
 const CustomLabel::AddDialogRunner& CustomLabel::AddDialogRunnerFn()
 {
     return runner();
+}
+
+void CustomLabel::SetAddAllowed(AddAllowedFn fnAllowed)
+{
+    allowed() = std::move(fnAllowed);
 }
 
 CustomLabel::CustomLabel(QWidget* parent)
@@ -102,8 +111,7 @@ void CustomLabel::enterEvent(QEvent* event)
     QLabel::enterEvent(event);
     if (!HasStrip(m_nShowType))
         return;
-    // Adding a member needs the face library right; the service checks it too.
-    if (!UserRights::Holds(kFaceLibRight)) {
+    if (allowed() && !allowed()()) {
         if (m_pStrip)
             m_pStrip->hide();
         return;

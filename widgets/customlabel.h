@@ -25,6 +25,10 @@ public:
     using AddDialogRunner = std::function<void(const CPicFile& snapshot, QWidget* parent)>;
     static void SetAddDialogRunner(AddDialogRunner fnRunner);
     static const AddDialogRunner& AddDialogRunnerFn();
+    // Whether the user may add to a library now (the face module installs
+    // its right check); none installed allows it. The service checks too.
+    using AddAllowedFn = std::function<bool()>;
+    static void SetAddAllowed(AddAllowedFn fnAllowed);
 
     explicit CustomLabel(QWidget* parent = nullptr);
     ~CustomLabel() override;

@@ -591,7 +591,7 @@ void AlarmConfigLinkCfg::CheckModified()
         return;
     m_bChecking = true;
     const QString strText = tr("Settings of the current alarm-triggered action have changed. Save the settings?");
-    const int nAnswer = m_fnAsk ? m_fnAsk(strText) : MyMessagBox::ShowMsg(1, strText);
+    const int nAnswer = m_fnAsk ? m_fnAsk(strText) : MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, strText);
     if (nAnswer == 1)
         SaveLinkCfg(false);
     else

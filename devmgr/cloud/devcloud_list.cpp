@@ -440,7 +440,8 @@ void DevCloudList::on_oDelBtn_clicked()
 {
     if (!AnyChecked())
         return;
-    if (MyMessagBox::ShowMsg(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Deleting the device may affect existing services. Continue?"))
+        != 1)
         return;
     const QList<DEV_ID> lstChecked = m_pModel->CheckedIds();
     std::list<qint64> lstId(lstChecked.begin(), lstChecked.end());
@@ -512,7 +513,7 @@ void DevCloudList::on_oCancelShareBtn_clicked()
         const CDeviceBean* pDev = nullptr;
         if (!OneChecked(&pDev))
             return;
-        if (MyMessagBox::ShowMsg(1, tr("Cancel sharing the device?")) != 1)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Cancel sharing the device?")) != 1)
             return;
         const int nRet = pSvc->MyCloudUnShareDevice(pDev->lDevId);
         if (nRet != 0) {
@@ -524,7 +525,7 @@ void DevCloudList::on_oCancelShareBtn_clicked()
     }
     if (!AnyChecked())
         return;
-    if (MyMessagBox::ShowMsg(1, tr("Cancel sharing the device?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Cancel sharing the device?")) != 1)
         return;
     const QList<DEV_ID> lstChecked = m_pModel->CheckedIds();
     int nFailed = 0;
@@ -563,7 +564,7 @@ void DevCloudList::on_btnTimeSync_clicked()
         }
     }
     if (!lstKeep.isEmpty()
-        && MyMessagBox::ShowMsg(1, tr("The device will sync time with your PC. Continue?")) == 1) {
+        && MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("The device will sync time with your PC. Continue?")) == 1) {
         m_pTimeSyncThread->SetDevList(lstKeep);
         m_pTimeSyncThread->start(QThread::InheritPriority);
     }
@@ -598,7 +599,7 @@ void DevCloudList::doRestart()
     const CDeviceBean* pDev = nullptr;
     if (!OneChecked(&pDev))
         return;
-    if (MyMessagBox::ShowMsg(1, tr("Restart the device now?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Restart the device now?")) != 1)
         return;
     const int nRet = CServiceManager::GetInstance()->DevRebootSystem(pDev->lDevId);
     if (nRet != 0)

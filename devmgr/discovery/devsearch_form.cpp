@@ -16,6 +16,7 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "trees/searchedit.h"
 #include "widgets/customiconbtn.h"
 
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr int kDevManage = 32;
 constexpr int kDevExists = 7;
 const char kRxc[] = "RXC";
 
@@ -177,7 +177,7 @@ void DevSearchForm::SetSearchMode(int nMode)
 
 void DevSearchForm::ApplyRights()
 {
-    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(kDevManage) == 1;
+    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
     for (CustomIconBtn* pBtn : {m_pBtnAdd, m_pBtnRefresh, m_pBtnConfig})
         TxtRc::SetRightsEnabled(pBtn, bRight);
 }

@@ -10,7 +10,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -6,7 +6,9 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "framework/widget_title.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "tablerowdata_osd.h"
 #include "videowidget.h"
 #include "widgets/colorcombox.h"
@@ -26,9 +28,7 @@
 
 namespace {
 
-constexpr int kDevManage = 32;
 constexpr quint32 kConfigFlag = 0x8000;
-constexpr int kNoRights = 2026;
 constexpr int kKindCamera = 2;
 constexpr int kKindSingle = 36868;
 
@@ -106,9 +106,9 @@ CDevEncodeCfg::~CDevEncodeCfg()
 
 int CDevEncodeCfg::CheckOperate(const CChannelBean& channel)
 {
-    if (CServiceManager::GetInstance()->SessionQueryUserPermission(kDevManage) != 1)
-        return kNoRights;
-    return (channel.nFeature & kConfigFlag) != 0 ? 0 : kNoRights;
+    if (CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) != 1)
+        return SVC_ERR_NO_DEVICE_RIGHT;
+    return (channel.nFeature & kConfigFlag) != 0 ? 0 : SVC_ERR_NO_DEVICE_RIGHT;
 }
 
 void CDevEncodeCfg::Notice(int nKind, const QString& strText)

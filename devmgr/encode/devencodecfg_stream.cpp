@@ -371,7 +371,9 @@ void CDevEncodeCfg::onSubStateChanged(bool checked)
         return;
     }
     if (ui->oThirdGroup->isChecked()) {
-        if (MyMessagBox::ShowMsg(1, tr("This operation will also disable the third stream. Continue?")) != 1) {
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
+                                 tr("This operation will also disable the third stream. Continue?"))
+            != 1) {
             ui->oSubGroup->setChecked(true);
             return;
         }

@@ -126,9 +126,10 @@ void FaceAddToLibDialog::slotBtnOKClicked()
             continue;
         QPointer<FaceAddToLibDialog> guard(this);
         const int nAnswer = MyMessagBox::ShowMsg(
-            1, tr("This library is already in use, and operations (add, delete, import, remove) to its member(s) "
-                  "will be synced to the library on the monitoring device and affect the related monitoring "
-                  "task(s). Continue?"));
+            MyMessagBox::KindYesNo,
+            tr("This library is already in use, and operations (add, delete, import, remove) to its member(s) "
+               "will be synced to the library on the monitoring device and affect the related monitoring "
+               "task(s). Continue?"));
         if (!guard || nAnswer != 1)
             return;
         break;

@@ -108,7 +108,7 @@ void FaceBatchAdddlg::AddPictures(const QStringList& lstFiles)
 {
     if (CServiceManager::GetInstance()->isFaceLibMonitor(m_lLibId)
         && m_lstPending.size() + lstFiles.size() > kMaxInUse) {
-        MyMessagBox::ShowMsg(2, tr("Up to 16 faces are allowed at a time."));
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Up to 16 faces are allowed at a time."));
         return;
     }
     for (const QString& strFile : lstFiles) {
@@ -240,13 +240,13 @@ void FaceBatchAdddlg::on_btnOK_clicked()
     std::list<CFaceInfo> lstFace;
     for (const CFaceInfo& face : m_lstPending) {
         if (face.m_strName.empty() || face.m_strIdNo.empty()) {
-            MyMessagBox::ShowMsg(2, tr("Please complete personnel info."));
+            MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Please complete personnel info."));
             return;
         }
         lstFace.push_back(face);
     }
     if (lstFace.empty()) {
-        MyMessagBox::ShowMsg(2, tr("Please select images."));
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Please select images."));
         return;
     }
     std::list<CBatchTaskResult> lstResult;

@@ -448,7 +448,7 @@ void FaceImportDlg::on_btnBrowse_clicked()
 void FaceImportDlg::on_btnUpload_clicked()
 {
     if (m_pPath->text().isEmpty()) {
-        MyMessagBox::ShowMsg(2, tr("Please select the file to import."));
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Please select the file to import."));
         return;
     }
     m_pTable->clearContents();
@@ -475,7 +475,8 @@ void FaceImportDlg::StopWorker(bool bRefresh)
 void FaceImportDlg::on_btnClose_clicked()
 {
     if (!m_bFinished) {
-        if (MyMessagBox::ShowMsg(1, tr("Closing the page will stop face data import. Continue?")) != 1)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Closing the page will stop face data import. Continue?"))
+            != 1)
             return;
         if (!m_bFinished)
             StopWorker(true);

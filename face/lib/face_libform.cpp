@@ -598,8 +598,10 @@ bool FaceLibForm::ConfirmDropSelection()
     GetCheckedMembers(lstChecked);
     if (lstChecked.isEmpty())
         return true;
-    return MyMessagBox::ShowMsg(0, tr("The selected face(s) are not added to the monitoring list. Do you want to "
-                                      "cancel the selection and continue the current operation?")) == 1;
+    return MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel,
+                                tr("The selected face(s) are not added to the monitoring list. Do you want to "
+                                   "cancel the selection and continue the current operation?"))
+        == 1;
 }
 
 void FaceLibForm::OnQueryLib(COMMON_ID lLibId)
@@ -944,7 +946,8 @@ void FaceLibForm::on_btnImport_clicked()
     if (m_lCurLibId < 0)
         return;
     if (CServiceManager::GetInstance()->isFaceLibMonitor(m_lCurLibId)) {
-        MyMessagBox::ShowMsg(2, tr("This face library is in use for monitoring and cannot be edited."));
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk,
+                             tr("This face library is in use for monitoring and cannot be edited."));
         return;
     }
     FaceImportDlg dlg(m_lCurLibId, this);

@@ -22,12 +22,12 @@ void Error(int nCode)
 
 bool Ask(const QString& strText)
 {
-    return MyMessagBox::ShowMsg(1, strText) == 1;
+    return MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, strText) == 1;
 }
 
 void Refuse(const QString& strText)
 {
-    MyMessagBox::ShowMsg(2, strText);
+    MyMessagBox::ShowMsg(MyMessagBox::KindOk, strText);
 }
 
 bool ConfirmInUse(qint64 lLibId)

@@ -107,7 +107,7 @@ void FaceWipeInDlg::on_btnOK_clicked()
         if (CServiceManager::GetInstance()->FaceGetLibInfo(lLib, info) == 0 && info.m_bMonitor)
             lstNames << info.m_strLibName;
     }
-    if (!lstNames.isEmpty() && MyMessagBox::ShowMsg(1, InUseQuestion(lstNames)) != 1)
+    if (!lstNames.isEmpty() && MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, InUseQuestion(lstNames)) != 1)
         return;
     QList<COMMON_ID> lstMembers;
     emit sig_BatchWipeIn(lstMembers, lstLibs);

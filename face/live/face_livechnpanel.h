@@ -2,8 +2,8 @@
 // The channel panel of the live face page: only cameras with face
 // recognition, marked while they play on screen 9.
 
-#include "live/live_tree_model.h"
-#include "live/live_videobase_panel.h"
+#include "video/live_tree_model.h"
+#include "video/live_videobase_panel.h"
 
 class FaceLiveChnPanel : public LiveVideoBasePanel
 {

@@ -110,9 +110,10 @@ void FaceSelMemberDlg::on_btnOk_clicked()
     QList<CFaceInfo> ticked;
     m_pLibForm->GetCheckedMembers(ticked);
     if (!ticked.isEmpty()
-        && MyMessagBox::ShowMsg(0, tr("The selected face(s) are not added to the monitoring list. Do you want to "
-                                      "cancel the selection and continue the current operation?"))
-               != 1)
+        && MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel,
+                                tr("The selected face(s) are not added to the monitoring list. Do you want to "
+                                   "cancel the selection and continue the current operation?"))
+            != 1)
         return;
     accept();
 }

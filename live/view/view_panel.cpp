@@ -14,7 +14,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 
 #include <QAction>
 #include <QCursor>

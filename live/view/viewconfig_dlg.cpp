@@ -1,5 +1,6 @@
 #include "viewconfig_dlg.h"
 
+#include "svc/session/optable.h"
 #include "view_layout.h"
 #include "view_log.h"
 #include "viewconfig_pane.h"
@@ -56,7 +57,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* pView, QWidget* parent) : DialogEx(paren
 
     // 2. Rights.
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bSeqShow = pSvc->SessionQueryUserPermission(12) != 0;
+    const bool bSeqShow = pSvc->SessionQueryUserPermission(SvcOps::kScenePlan) != 0;
     const bool bSeqEdit = UserRights::MayCall("PatrolModifyElement");
     btnPatrolTitle->setVisible(bSeqShow);
     oPatrol->setVisible(bSeqShow);

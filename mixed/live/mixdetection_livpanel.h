@@ -3,7 +3,7 @@
 // mixed-traffic flag is 1, marked while they play on screen 10. A change of
 // the playing channels rebuilds the tree once, 500 ms later.
 
-#include "live/live_videobase_panel.h"
+#include "video/live_videobase_panel.h"
 
 #include <QMutex>
 #include <QSet>

@@ -693,7 +693,9 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
 {
     if (m_nSource == kSourceDevice)
         return;
-    if (MyMessagBox::ShowMsg(0, tr("Switching the source will clear current search results. Continue?")) != 1) {
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel,
+                             tr("Switching the source will clear current search results. Continue?"))
+        != 1) {
         btnLocalRecord->setChecked(true);
         return;
     }
@@ -720,7 +722,9 @@ void PlayBackForm::OnBtnLocalRecordClicked()
 {
     if (m_nSource == kSourceLocal)
         return;
-    if (MyMessagBox::ShowMsg(0, tr("Switching the source will clear current search results. Continue?")) != 1) {
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel,
+                             tr("Switching the source will clear current search results. Continue?"))
+        != 1) {
         btnDeviceRecord->setChecked(true);
         return;
     }

@@ -48,6 +48,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/csv_rows.h"
 #include "tests/message_box_watcher.h"
 
 #include <QBuffer>
@@ -77,41 +78,6 @@ QString doorState(CustomTableWdt* t, int row)
 void check(CustomTableWdt* t, int row, bool on)
 {
     qobject_cast<CustomCenterCheck*>(t->cellWidget(row, 0))->setChecked(on);
-}
-
-// The records of an RFC 4180 text.
-QList<QStringList> parseCsv(const QString& text)
-{
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            row << field;
-            field.clear();
-        } else if (c == QLatin1Char('\n')) {
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-        } else if (c != QLatin1Char('\r')) {
-            field += c;
-        }
-    }
-    return rows;
 }
 
 // Runs fn on the next modal dialog of type T once it shows.
@@ -182,7 +148,7 @@ private slots:
         // Every export starts with the byte order mark and is the owner's alone.
         if (!pBytes->startsWith("\xEF\xBB\xBF") || (f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
             return {};
-        return parseCsv(QString::fromUtf8(pBytes->mid(3)));
+        return test_csv::Rows(QString::fromUtf8(pBytes->mid(3)));
     }
     void cleanupTestCase()
     {
@@ -555,7 +521,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray exported = f.readAll();
         QVERIFY(exported.startsWith("\xEF\xBB\xBF"));
-        const QList<QStringList> rows = parseCsv(QString::fromUtf8(exported.mid(3)));
+        const QList<QStringList> rows = test_csv::Rows(QString::fromUtf8(exported.mid(3)));
         QCOMPARE(rows.size(), before + 2);
         QCOMPARE(rows.first(), (QStringList{"Visitor's Name", "Organization", "Phone No.", "Person to Visit", "Department"}));
         QVERIFY(rows.contains(QStringList{"Hanna Weber", "Weber Elektro", "'+49 30 9876", "Liam Huang",

@@ -10,6 +10,7 @@
 #include "framework/progressbardialog.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
+#include "tests/csv_rows.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "widgets/commondatetimeedit.h"
@@ -29,42 +30,6 @@ namespace {
 const CHN_ID kMain = MakeChnId(1, 601);
 const CHN_ID kLobby = MakeChnId(2, 601);
 const QDate kDay(2026, 3, 2);
-
-// The records of an RFC 4180 text.
-QList<QStringList> parseCsv(const QString& text)
-{
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            row << field;
-            field.clear();
-        } else if (c == QLatin1Char('\r')) {
-        } else if (c == QLatin1Char('\n')) {
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return rows;
-}
 
 // One of the two tabs with its search and export.
 struct Tab
@@ -247,7 +212,7 @@ private slots:
         // The byte order mark first; owner-only.
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
-        const QList<QStringList> rows = parseCsv(QString::fromUtf8(bytes.mid(3)));
+        const QList<QStringList> rows = test_csv::Rows(QString::fromUtf8(bytes.mid(3)));
         QCOMPARE(rows.size(), 46);
         QCOMPARE(rows.first(), tab.header);
         QStringList names;
@@ -301,7 +266,7 @@ private slots:
         QCOMPARE(fields.at(1), QStringLiteral("Unknown"));
         QCOMPARE(fields.at(3), QStringLiteral("Unidentified"));
         QCOMPARE(fields.at(4), QStringLiteral("2026/03/02 08:05:09"));
-        const QList<QStringList> rows = parseCsv(QString::fromUtf8(SuperExportThread::CsvLine(fields)));
+        const QList<QStringList> rows = test_csv::Rows(QString::fromUtf8(SuperExportThread::CsvLine(fields)));
         QCOMPARE(rows.first().at(2), QStringLiteral("'=SUM(A1)"));
     }
 

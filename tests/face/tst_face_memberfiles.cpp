@@ -9,6 +9,7 @@
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 
+#include "tests/csv_rows.h"
 #include "tests/face/face_test_site.h"
 
 #include <QBuffer>
@@ -87,19 +88,6 @@ int RunExport(FakeExport& thread, const QString& strFile)
     if (!thread.wait(20000) || spy.count() != 1)
         return -1;
     return spy.at(0).at(3).toInt();
-}
-
-QList<QStringList> ReadCsv(const QString& strFile)
-{
-    QFile file(strFile);
-    QList<QStringList> lst;
-    if (!file.open(QIODevice::ReadOnly))
-        return lst;
-    CsvReader reader(&file);
-    QStringList rec;
-    while (reader.ReadRecord(rec))
-        lst << rec;
-    return lst;
 }
 
 bool WriteJpeg(const QString& strPath, int nWidth, int nHeight)
@@ -220,7 +208,7 @@ void tst_FaceMemberFiles::exportBlocks()
     const QString strFile = dir.filePath("out.csv");
     QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
     QCOMPARE(thread.lstStarts, lstStarts);
-    const QList<QStringList> rows = ReadCsv(strFile);
+    const QList<QStringList> rows = test_csv::ProgramRows(strFile);
     QCOMPARE(rows.size(), nMembers + 1);
     QCOMPARE(rows.at(0).size(), 10);
     QCOMPARE(rows.at(0).at(9), QStringLiteral("Badge-No"));
@@ -297,7 +285,7 @@ void tst_FaceMemberFiles::exportPictureNames()
                       << Member(5, QStringLiteral("E"), QStringLiteral("none.jpg"), QByteArray());
     const QString strFile = dir.filePath("out.csv");
     QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
-    const QList<QStringList> rows = ReadCsv(strFile);
+    const QList<QStringList> rows = test_csv::ProgramRows(strFile);
     QCOMPARE(rows.size(), 6);
     const QString sep = QDir::separator();
     QCOMPARE(rows.at(1).at(8), "Image" + sep + "same.jpg");
@@ -331,7 +319,7 @@ void tst_FaceMemberFiles::exportFieldsQuotedAndNeutral()
     const QByteArray data = file.readAll();
     QVERIFY(data.startsWith("\xEF\xBB\xBF"));
     QVERIFY(data.contains("\"Li, Wei\",Male,19800101,,,'=cmd|' /C calc'!A0,Passport,\"\"\"E9\"\"\",Image/p.jpg,'-5\r\n"));
-    const QList<QStringList> rows = ReadCsv(strFile);
+    const QList<QStringList> rows = test_csv::ProgramRows(strFile);
     QCOMPARE(rows.at(1).at(0), QStringLiteral("Li, Wei"));
     QCOMPARE(rows.at(1).at(5), QStringLiteral("=cmd|' /C calc'!A0"));
     QCOMPARE(rows.at(1).at(7), QStringLiteral("\"E9\""));
@@ -698,7 +686,7 @@ void tst_FaceMemberFiles::roundTripOnService()
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
     }
-    QCOMPARE(ReadCsv(strFile).size(), 41);
+    QCOMPARE(test_csv::ProgramRows(strFile).size(), 41);
 
     QList<qint64> ids = MemberIds(lLib);
     QCOMPARE(ids.size(), 40);

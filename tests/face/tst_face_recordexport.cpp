@@ -4,8 +4,9 @@
 // owner-only), read back through the CSV reader.
 
 #include "face/record/face_recordexport.h"
-#include "framework/csv_reader.h"
 #include "svc/commonutil.h"
+
+#include "tests/csv_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,19 +68,6 @@ protected:
 private:
     Script& m_s;
 };
-
-QList<QStringList> ReadCsv(const QString& strFile)
-{
-    QList<QStringList> rows;
-    QFile f(strFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return rows;
-    CsvReader reader(&f);
-    QStringList fields;
-    while (reader.ReadRecord(fields))
-        rows << fields;
-    return rows;
-}
 
 // Readable and writable by its owner, nothing for group and others.
 bool OwnerOnly(const QString& strPath)
@@ -161,7 +149,7 @@ void tst_FaceRecordExport::blocks()
         QCOMPARE(s.calls.at(i).second, 32u);
     }
     QCOMPARE(blockStarts, starts);
-    const QList<QStringList> rows = ReadCsv(file);
+    const QList<QStringList> rows = test_csv::ProgramRows(file);
     QCOMPARE(rows.size(), count + 1);
     QCOMPARE(rows.first().size(), 11);
     QCOMPARE(rows.first().first(), QStringLiteral("Alarm Time"));
@@ -277,7 +265,7 @@ void tst_FaceRecordExport::pictureNames()
     const QString file = dir.path() + QStringLiteral("/sub/records.csv");
     QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/sub")));
     QCOMPARE(Run(thread, file), int(SuperExportThread::EXPORT_SUCCEEDED));
-    const QList<QStringList> rows = ReadCsv(file);
+    const QList<QStringList> rows = test_csv::ProgramRows(file);
     QCOMPARE(rows.size(), 7);
     const QString image = QDir::toNativeSeparators(dir.path() + QStringLiteral("/sub/Image/"));
     QCOMPARE(rows.at(1).at(9), image + QStringLiteral("escape.jpg"));
@@ -314,7 +302,7 @@ void tst_FaceRecordExport::passThroughColumns()
     Scripted<ExportRecordPassingThread> thread(s);
     const QString file = dir.filePath(QStringLiteral("pass.csv"));
     QCOMPARE(Run(thread, file), int(SuperExportThread::EXPORT_SUCCEEDED));
-    const QList<QStringList> rows = ReadCsv(file);
+    const QList<QStringList> rows = test_csv::ProgramRows(file);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0), (QStringList{"Alarm Time", "Alarm Source", "Face Image"}));
     QCOMPARE(rows.at(1).at(1), QStringLiteral("Gate 7"));

@@ -22,7 +22,6 @@
 #include "face/record/face_recordpassing.h"
 #include "face/record/face_recordpassingdetial.h"
 #include "face/record/face_recordquery.h"
-#include "framework/csv_reader.h"
 #include "framework/progressbardialog.h"
 #include "framework/superexportthread.h"
 #include "svc/servicemanager.h"
@@ -35,6 +34,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/csv_rows.h"
 #include "tests/shot_util.h"
 
 #include <QComboBox>
@@ -57,20 +57,6 @@ const QDateTime kNow(QDate(2026, 3, 10), QTime(15, 0));
 QDate Today()
 {
     return kNow.date();
-}
-
-// Rows of a CSV file, empty when it cannot be read.
-QList<QStringList> ReadCsv(const QString& strFile)
-{
-    QList<QStringList> rows;
-    QFile f(strFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return rows;
-    CsvReader reader(&f);
-    QStringList fields;
-    while (reader.ReadRecord(fields))
-        rows << fields;
-    return rows;
 }
 
 } // namespace
@@ -284,7 +270,7 @@ void tst_FaceRecordsE2e::alarmRecordsExport()
     QVERIFY(exported.wait(30000));
     FileDialogs::SetHook(FileDialogs::Hook());
     QCOMPARE(exported.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
-    const QList<QStringList> rows = ReadCsv(file);
+    const QList<QStringList> rows = test_csv::ProgramRows(file);
     QCOMPARE(rows.size(), int(pForm->Total()) + 1);
     QCOMPARE(rows.at(1).at(3), QStringLiteral("Male"));
     QVERIFY(QFile::exists(rows.at(1).at(9)));
@@ -390,7 +376,7 @@ void tst_FaceRecordsE2e::exportHoldsWhatTheSearchFound()
     QVERIFY(exported.wait(30000));
     FileDialogs::SetHook(FileDialogs::Hook());
     QCOMPARE(exported.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
-    QCOMPARE(ReadCsv(file).size(), int(total) + 1);
+    QCOMPARE(test_csv::ProgramRows(file).size(), int(total) + 1);
     QCOMPARE(pForm->Total(), total);
     if (pForm->PageCount() > 1) {
         QTest::mouseClick(pForm->findChild<QPushButton*>(QStringLiteral("NextPage")), Qt::LeftButton);
@@ -441,7 +427,7 @@ void tst_FaceRecordsE2e::passRecordsBySource()
     QVERIFY(exported.wait(30000));
     FileDialogs::SetHook(FileDialogs::Hook());
     QCOMPARE(exported.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
-    const QList<QStringList> rows = ReadCsv(file);
+    const QList<QStringList> rows = test_csv::ProgramRows(file);
     QCOMPARE(rows.size(), int(pPass->Total()) + 1);
     QCOMPARE(rows.at(1).at(1), source);
 }

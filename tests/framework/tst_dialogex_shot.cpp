@@ -80,7 +80,8 @@ void tst_DialogExShot::shot()
             pBox->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
         }
     });
-    const int nAnswer = MyMessagBox::ShowMsg(1, QStringLiteral("Are you sure you want to delete it?"));
+    const int nAnswer
+        = MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, QStringLiteral("Are you sure you want to delete it?"));
     MyMessagBox::ReleaseInstance();
     QCOMPARE(nAnswer, 0);
     QVERIFY(!strSaved.isEmpty());

@@ -175,7 +175,7 @@ void tst_MyMessagBox::answers()
         seen = Look(pBox);
         Click(pBox, action);
     });
-    QCOMPARE(MyMessagBox::ShowMsg(kind, QStringLiteral("Question?")), result);
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::Kind(kind), QStringLiteral("Question?")), result);
     QCOMPARE(seen.strOk, okText);
     QVERIFY(seen.bOkVisible);
     QCOMPARE(seen.bCancelVisible, cancelVisible);
@@ -196,11 +196,11 @@ void tst_MyMessagBox::buttonsFollowEachCall()
         Click(pBox, "ok");
     };
     WhenShown(QStringLiteral("a"), answerOk);
-    MyMessagBox::ShowMsg(1, QStringLiteral("a"));
+    MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, QStringLiteral("a"));
     WhenShown(QStringLiteral("b"), answerOk);
-    MyMessagBox::ShowMsg(2, QStringLiteral("b"));
+    MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("b"));
     WhenShown(QStringLiteral("c"), answerOk);
-    MyMessagBox::ShowMsg(0, QStringLiteral("c"));
+    MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("c"));
 
     QCOMPARE(lstSeen.size(), 3);
     QCOMPARE(lstSeen.at(0).strOk, QStringLiteral("Yes"));
@@ -231,14 +231,14 @@ void tst_MyMessagBox::nestedQuestion()
             nOpenDuringInner = MyMessagBox::OpenCount();
             Click(pBox2, "ok");
         });
-        nInner = MyMessagBox::ShowMsg(0, QStringLiteral("Stop the sequence first?"));
+        nInner = MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("Stop the sequence first?"));
         outerAfterInner = Look(pOuter);
         strOuterAfterInner = LabelText(pOuter);
         bOuterVisibleAfterInner = pOuter->isVisible();
         // Now answer the outer question with "No".
         WhenShown(QStringLiteral("Delete the wall?"), [&](QDialog* pBox3) { Click(pBox3, "cancel"); });
     });
-    const int nOuter = MyMessagBox::ShowMsg(1, QStringLiteral("Delete the wall?"));
+    const int nOuter = MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, QStringLiteral("Delete the wall?"));
 
     QVERIFY(pOuter && pInner);
     QVERIFY(pOuter != pInner);
@@ -266,21 +266,21 @@ void tst_MyMessagBox::nestedTwice()
                 lstBoxes.append(p3);
                 Click(p3, "close");
             });
-            lstResults.append(MyMessagBox::ShowMsg(2, QStringLiteral("3")) + 10);
+            lstResults.append(MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("3")) + 10);
             QCOMPARE(LabelText(p2), QStringLiteral("2"));
             WhenShown(QStringLiteral("2"), [&](QDialog* p) { Click(p, "ok"); });
         });
-        lstResults.append(MyMessagBox::ShowMsg(0, QStringLiteral("2")) + 20);
+        lstResults.append(MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("2")) + 20);
         QCOMPARE(LabelText(p1), QStringLiteral("1"));
         // A later nested question reuses a box of the pool.
         WhenShown(QStringLiteral("4"), [&](QDialog* p4) {
             lstBoxes.append(p4);
             Click(p4, "ok");
         });
-        lstResults.append(MyMessagBox::ShowMsg(0, QStringLiteral("4")) + 40);
+        lstResults.append(MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("4")) + 40);
         WhenShown(QStringLiteral("1"), [&](QDialog* p) { Click(p, "ok"); });
     });
-    lstResults.append(MyMessagBox::ShowMsg(1, QStringLiteral("1")) + 30);
+    lstResults.append(MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, QStringLiteral("1")) + 30);
 
     // "3" (kind 2, closed: 0), "2" OK, "4" OK, "1" Yes.
     QCOMPARE(lstResults, QList<int>({10, 21, 41, 31}));
@@ -296,7 +296,7 @@ void tst_MyMessagBox::releaseRebuildsInNewLanguage()
         strTitleBefore = pBox->windowTitle();
         Click(pBox, "ok");
     });
-    QCOMPARE(MyMessagBox::ShowMsg(2, QStringLiteral("x")), 1);
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("x")), 1);
 
     MarkTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -305,7 +305,7 @@ void tst_MyMessagBox::releaseRebuildsInNewLanguage()
         strTitleSame = pBox->windowTitle();
         Click(pBox, "ok");
     });
-    MyMessagBox::ShowMsg(2, QStringLiteral("y"));
+    MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("y"));
 
     MyMessagBox::ReleaseInstance();
     QString strTitleNew;
@@ -315,7 +315,7 @@ void tst_MyMessagBox::releaseRebuildsInNewLanguage()
         seen = Look(pBox);
         Click(pBox, "ok");
     });
-    const int nResult = MyMessagBox::ShowMsg(1, QStringLiteral("z"));
+    const int nResult = MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, QStringLiteral("z"));
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(strTitleBefore, QStringLiteral("Message"));
@@ -330,16 +330,16 @@ void tst_MyMessagBox::releaseWhileOpen()
     int nInner = -1;
     WhenShown(QStringLiteral("outer"), [&](QDialog*) {
         WhenShown(QStringLiteral("inner"), [&](QDialog*) { MyMessagBox::ReleaseInstance(); });
-        nInner = MyMessagBox::ShowMsg(0, QStringLiteral("inner"));
+        nInner = MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("inner"));
     });
-    const int nOuter = MyMessagBox::ShowMsg(0, QStringLiteral("outer"));
+    const int nOuter = MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("outer"));
     QCOMPARE(nInner, 0);
     QCOMPARE(nOuter, 0);
     QCOMPARE(MyMessagBox::OpenCount(), 0);
 
     // A fresh box answers the next question.
     WhenShown(QStringLiteral("again"), [&](QDialog* pBox) { Click(pBox, "ok"); });
-    QCOMPARE(MyMessagBox::ShowMsg(0, QStringLiteral("again")), 1);
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("again")), 1);
 }
 
 void tst_MyMessagBox::placement_data()
@@ -372,7 +372,7 @@ void tst_MyMessagBox::placedOnlyWithMainWindow()
 {
     MyMessagBox* pBox = MyMessagBox::GetInstance();
     pBox->move(33, 44);
-    pBox->SetMsg(0, QStringLiteral("no main window"));
+    pBox->SetMsg(MyMessagBox::KindOkCancel, QStringLiteral("no main window"));
     QCOMPARE(pBox->pos(), QPoint(33, 44));
 
     QWidget mainWindow;
@@ -380,14 +380,14 @@ void tst_MyMessagBox::placedOnlyWithMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     const QRect rcAvailable = mainWindow.screen()->availableGeometry();
     pBox->SetMainWindow(&mainWindow, rcAvailable.width() + 100000);
-    pBox->SetMsg(0, QStringLiteral("main window"));
+    pBox->SetMsg(MyMessagBox::KindOkCancel, QStringLiteral("main window"));
     QCOMPARE(pBox->pos(), MyMessagBox::Placement(rcAvailable, rcAvailable.width() + 100000, 0, pBox->size()));
     QVERIFY(pBox->pos() != QPoint(33, 44));
 }
 
 void tst_MyMessagBox::reloginCancelOnly()
 {
-    ReloginMessageBox::ShowMsg(0, QStringLiteral("Reconnecting..."));
+    ReloginMessageBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("Reconnecting..."));
     ReloginMessageBox* pBox = ReloginMessageBox::GetInstance();
     QVERIFY(QTest::qWaitForWindowExposed(pBox));
     QVERIFY(pBox->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -409,7 +409,7 @@ void tst_MyMessagBox::reloginCancelOnly()
 
 void tst_MyMessagBox::reloginOkOnlyAndOtherKind()
 {
-    ReloginMessageBox::ShowMsg(1, QStringLiteral("Standby server"));
+    ReloginMessageBox::ShowMsg(MyMessagBox::KindYesNo, QStringLiteral("Standby server"));
     ReloginMessageBox* pBox = ReloginMessageBox::GetInstance();
     QVERIFY(QTest::qWaitForWindowExposed(pBox));
     QVERIFY(Button(pBox, "btnOk")->isVisible());
@@ -427,14 +427,14 @@ void tst_MyMessagBox::reloginOkOnlyAndOtherKind()
 
 void tst_MyMessagBox::reloginReleaseFromSlot()
 {
-    ReloginMessageBox::ShowMsg(0, QStringLiteral("Reconnecting..."));
+    ReloginMessageBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("Reconnecting..."));
     QPointer<ReloginMessageBox> pBox = ReloginMessageBox::GetInstance();
     connect(pBox.data(), &ReloginMessageBox::sigCancelClicked, this, [] { ReloginMessageBox::ReleaseInstance(); });
     Button(pBox, "btnCancel")->click();
     QVERIFY(!pBox || !pBox->isVisible());
     QTRY_VERIFY(pBox.isNull());
     // The next use builds a new box.
-    ReloginMessageBox::ShowMsg(1, QStringLiteral("Again"));
+    ReloginMessageBox::ShowMsg(MyMessagBox::KindYesNo, QStringLiteral("Again"));
     QCOMPARE(LabelText(ReloginMessageBox::GetInstance()), QStringLiteral("Again"));
 }
 

@@ -1,7 +1,7 @@
 // The live channel panels: hover buttons, device filter, the playing-channel
 // registry and its marks, double clicks, the stream menu and renaming.
 
-#include "live/live_tree_model.h"
+#include "video/live_tree_model.h"
 #include "live/live_videochn_panel.h"
 
 #include "svc/resultcode.h"
@@ -13,7 +13,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treeviewex.h"
 #include "video/playing_channels.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 
 #include <QLineEdit>
 #include <QMenu>

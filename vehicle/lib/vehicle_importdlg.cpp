@@ -397,7 +397,7 @@ void VehicleImportDlg::on_btnBrowse_clicked()
 void VehicleImportDlg::on_btnUpload_clicked()
 {
     if (m_pPath->text().isEmpty()) {
-        MyMessagBox::ShowMsg(2, tr("Please select the file to import."));
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Please select the file to import."));
         return;
     }
     m_pTable->clearContents();
@@ -424,7 +424,9 @@ void VehicleImportDlg::StopWorker(bool bRefresh)
 void VehicleImportDlg::on_btnClose_clicked()
 {
     if (!m_bFinished) {
-        if (MyMessagBox::ShowMsg(1, tr("Closing the page will stop vehicle data import. Continue?")) != 1)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
+                                 tr("Closing the page will stop vehicle data import. Continue?"))
+            != 1)
             return;
     }
     reject();

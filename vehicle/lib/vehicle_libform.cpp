@@ -358,9 +358,11 @@ bool VehicleLibForm::ConfirmDropSelection()
     GetCheckedMembers(lstChecked);
     if (lstChecked.isEmpty())
         return true;
-    return MyMessagBox::ShowMsg(0,
-                          tr("The selected vehicle(s) are not added to the monitoring list. Do you want to cancel "
-                             "the selection and continue the current operation?")) == 1;
+    return MyMessagBox::ShowMsg(
+               MyMessagBox::KindOkCancel,
+               tr("The selected vehicle(s) are not added to the monitoring list. Do you want to cancel "
+                  "the selection and continue the current operation?"))
+        == 1;
 }
 
 void VehicleLibForm::OnCheckAll(int nColumn)

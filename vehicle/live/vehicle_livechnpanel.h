@@ -2,8 +2,8 @@
 // The channel panel of the live vehicle page: only cameras that read
 // plates, marked while a pane of the page plays them.
 
-#include "live/live_tree_model.h"
-#include "live/live_videobase_panel.h"
+#include "video/live_tree_model.h"
+#include "video/live_videobase_panel.h"
 
 class VehicleLiveChnPanel : public LiveVideoBasePanel
 {

@@ -5,7 +5,7 @@
 // and the detail dialogs that step through the records.
 
 #include "framework/tab_page.h"
-#include "live/live_tree_model.h"
+#include "video/live_tree_model.h"
 #include "svc/beans.h"
 #include "video/smart_live_feed.h"
 #include "video/video_types.h"

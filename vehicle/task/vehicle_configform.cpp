@@ -257,7 +257,7 @@ void VehicleConfigForm::OnClickEdit()
 void VehicleConfigForm::DeleteTasks(std::list<CBatchTaskResult>& lstTask)
 {
     QPointer<VehicleConfigForm> guard(this);
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1 || !guard)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1 || !guard)
         return;
     const int nRet = CServiceManager::GetInstance()->VehicleDeleteTaskInfoList(lstTask);
     if (nRet != 0) {

@@ -127,8 +127,10 @@ void VehicleSelMemberDlg::on_btnOk_clicked()
     QList<CVehicleInfo> lstChecked;
     vehicleLibForm->GetCheckedMembers(lstChecked);
     if (!lstChecked.isEmpty()
-        && MyMessagBox::ShowMsg(0, tr("The selected vehicle(s) are not added to the monitoring list. Do you want to "
-                                      "cancel the selection and continue the current operation?")) != 1)
+        && MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel,
+                                tr("The selected vehicle(s) are not added to the monitoring list. Do you want to "
+                                   "cancel the selection and continue the current operation?"))
+            != 1)
         return;
     accept();
 }

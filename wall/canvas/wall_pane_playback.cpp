@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kPlaybackRight = 2;   // bit 1 of the channel rights
+const int kChnPlaybackBit = 2;   // bit 1 of the channel rights
 const int kCtrlSeek = 2;
 
 // The last second of the date's local day.
@@ -54,7 +54,7 @@ int WallPane::RunRecordQuery(CHN_ID lChnId, int nRights)
         WallLog("wall_pane", 4, __LINE__, QStringLiteral("Invalid chn [%1]").arg(lChnId));
         return 0;
     }
-    if (!(nRights & kPlaybackRight)) {
+    if (!(nRights & kChnPlaybackBit)) {
         WallLog("wall_pane", 2, __LINE__, QStringLiteral("Chn [%1] no playback privilege").arg(lChnId));
         return 0;
     }

@@ -801,9 +801,10 @@ void WallConfigDlg::OnResolutionChanged(int nIndex)
     const int nCurrent = ui->cbxResolution->currentIndex();
     if (nCurrent < 0)
         return;
-    if (MyMessagBox::ShowMsg(0, tr("Changing the resolution will unbind channels that do not support the "
-                                   "resolution. Continue?")) != 1)
-    {
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel,
+                             tr("Changing the resolution will unbind channels that do not support the "
+                                "resolution. Continue?"))
+        != 1) {
         SelectFormatSilently(nPrevFmtIndex);
         return;
     }

@@ -1,6 +1,6 @@
 #include "kvm_walloperateform.h"
 
-#include "devmgr/group/group_tk_import.h"
+#include "groups/group_tk_import.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
@@ -421,8 +421,9 @@ void KVM_WallOperateForm::OnEditWall(WALL_ID lWallId)
     WallVideoWall* pWall = m_pWallArea->FindVideoWall(lWallId);
     if (!pWall)
         return;
-    if (MyMessagBox::ShowMsg(0, tr("When the KVM is modified, all current settings of the KVM will be lost. Click "
-                                   "OK to continue, or click Cancel to return."))
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel,
+                             tr("When the KVM is modified, all current settings of the KVM will be lost. Click "
+                                "OK to continue, or click Cancel to return."))
         != 1)
         return;
     // The answer may have taken a while: the wall may have gone meanwhile.

@@ -9,7 +9,7 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "wall/page/wall_cfgbaseinfo.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 #include "video/preview_widget.h"
 
 #include <QAction>

@@ -1,11 +1,12 @@
 // The wall operation page: construction, rights, service notices, side bar,
 // favourites and life cycle.
 
+#include "svc/session/optable.h"
 #include "wall_operateform.h"
 
 #include "wall/page/wall_rights.h"
 
-#include "devmgr/group/group_tk_import.h"
+#include "groups/group_tk_import.h"
 #include "ui_wall_operateform.h"
 
 #include "favourites/channelcollect_dialog.h"
@@ -239,7 +240,7 @@ void WallOperateForm::InitPage()
     ui->oScene->SetButtonsVisible(WallRights::MayEditScenes());
     ui->oCtrlPanel->SetSaveVisible(WallRights::MayEditScenes());
 
-    m_pSidebar->SetBtnVisible(SIDEBAR_BTN_SCENE_PLAN, pSvc->SessionQueryUserPermission(12) != 0);
+    m_pSidebar->SetBtnVisible(SIDEBAR_BTN_SCENE_PLAN, pSvc->SessionQueryUserPermission(SvcOps::kScenePlan) != 0);
     ui->oPatrol->SetEditVisible(UserRights::MayCall("PatrolModifyElement"));
 
     LoadWalls();

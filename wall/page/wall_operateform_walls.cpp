@@ -348,8 +348,9 @@ void WallOperateForm::OnEditWall(WALL_ID lWallId)
     if (!pWall)
         return;
     const int nAnswer = MyMessagBox::ShowMsg(
-        0, tr("When the video wall is modified, all current settings of the video wall will be lost. Click OK to "
-              "continue, or click Cancel to return."));
+        MyMessagBox::KindOkCancel,
+        tr("When the video wall is modified, all current settings of the video wall will be lost. Click OK to "
+           "continue, or click Cancel to return."));
     if (nAnswer != QDialog::Accepted)
         return;
     // The box ran an event loop: the wall may have gone meanwhile.

@@ -9,6 +9,7 @@
 #include "framework/progressbardialog.h"
 
 #include "tests/alarm/alarm_test_util.h"
+#include "tests/csv_rows.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -21,44 +22,6 @@
 namespace {
 
 const N_TIME_T kNoon = 1797076800;
-
-// The records of an RFC 4180 text: quoted fields may hold commas, quotes
-// (doubled) and line breaks.
-QList<QStringList> ParseCsv(const QString& text)
-{
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            row << field;
-            field.clear();
-        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-            // CR LF ends the line with the LF
-        } else if (c == QLatin1Char('\n')) {
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return rows;
-}
 
 } // namespace
 
@@ -133,7 +96,7 @@ void tst_AlarmRecordExportThread::safeField()
     CAlarmBean a = alarm_test::Alarm(7, 2);
     a.strConfirmDesc = field.toStdString();
     const QByteArray line = SuperExportThread::CsvLine(AlarmRecordExportThread::RecordFields(a));
-    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(line));
+    const QList<QStringList> rows = test_csv::Rows(QString::fromUtf8(line));
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().value(7), written);
 }
@@ -146,7 +109,7 @@ void tst_AlarmRecordExportThread::recordLineReadsBack()
     a.strConfirmUser = "admin";
     a.strConfirmDesc = "=cmd|' /C calc'!A0";
     const QByteArray line = SuperExportThread::CsvLine(AlarmRecordExportThread::RecordFields(a));
-    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(line));
+    const QList<QStringList> rows = test_csv::Rows(QString::fromUtf8(line));
     QCOMPARE(rows.size(), 1);
     const QStringList fields = rows.first();
     QCOMPARE(fields.size(), 8);
@@ -204,7 +167,7 @@ void tst_AlarmRecordExportThread::wholeResultExported()
     // Every line ends with CR LF (no field here holds a line break).
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
-    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(bytes));
+    const QList<QStringList> rows = test_csv::Rows(QString::fromUtf8(bytes));
     QCOMPARE(rows.size(), records + 1);
     QCOMPARE(rows.first(), AlarmRecordExportThread::HeaderFields());
     for (const QStringList& row : rows)

@@ -1,4 +1,4 @@
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 #include "widgets/customedit.h"
 
 #include "tests/notices_capture.h"

@@ -7,13 +7,14 @@
 #include "framework/txt_rc.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -37,7 +38,6 @@ enum
     kBtnRemoveMember = 103
 };
 
-constexpr int kRightGroupEdit = 32;
 const char kEditIcon[] = ":/pic/button/edit_normal.png";
 const char kDelIcon[] = ":/pic/button/del_normal.png";
 const char kGroupIcon[] = ":/pic/tree_node/group_new_normal.png";
@@ -84,7 +84,7 @@ GroupTkImport::GroupTkImport(QWidget* parent, int orgType)
     // Channel groups need the device management right, which the service
     // checks as well.
     m_bMayEdit = m_nOrgType == kOrgTypeKvm
-                 || CServiceManager::GetInstance()->SessionQueryUserPermission(kRightGroupEdit) == 1;
+                 || CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
     for (QPushButton* pBtn : {m_pBtnImportSel, m_pBtnImportAll, m_pBtnAddOrg}) {
         pBtn->setEnabled(m_bMayEdit);
         if (!m_bMayEdit)
@@ -651,7 +651,7 @@ void GroupTkImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         return;
     }
     case kBtnRemoveMember: {
-        if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
             return;
         const int nRet = pSvc->AvDelChnsByOrg(lParentId, QSet<qint64>{lId});
         GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));

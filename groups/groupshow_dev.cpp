@@ -11,7 +11,7 @@
 #include "framework/tableviewex.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 #include "widgets/customiconbtn.h"
 
 #include <QAction>
@@ -223,7 +223,8 @@ void GroupShowDev::on_oGroupDelBtn_clicked()
     // Taken before the question: a reload may empty the list meanwhile.
     const QSet<qint64> setIds(m_pModel->m_lstCheckedId.begin(), m_pModel->m_lstCheckedId.end());
     const ORG_ID lOrgId = m_lOrgId;
-    if (MyMessagBox::ShowMsg(1, tr("Deleting a device may affect existing services. Continue?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Deleting a device may affect existing services. Continue?"))
+        != 1)
         return;
     const int nRet = CServiceManager::GetInstance()->AvDelChnsByOrg(lOrgId, setIds);
     GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));

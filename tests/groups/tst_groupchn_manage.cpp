@@ -4,10 +4,10 @@
 // ids taken before the question, check-all and the reload after a burst of
 // channel notices.
 
-#include "devmgr/group/devmanage_group.h"
-#include "devmgr/group/group_devmodelex.h"
-#include "devmgr/group/groupchn_manage.h"
-#include "devmgr/group/groupshow_dev.h"
+#include "groups/devmanage_group.h"
+#include "groups/group_devmodelex.h"
+#include "groups/groupchn_manage.h"
+#include "groups/groupshow_dev.h"
 
 #include "framework/tableviewex.h"
 #include "svc/servicemanager.h"

@@ -2,12 +2,12 @@
 
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
-#include "sequence/patrol_list.h"
 #include "svc/servicemanager.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "video/playing_channels.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
+#include "widgets/stream_names.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -46,9 +46,9 @@ bool onGuiThread()
 LiveVideoBasePanel::LiveVideoBasePanel(QWidget* parent)
     : LogicDevicePanel(parent)
 {
-    m_pActMain = new QAction(PatrolList::StreamTypeName(0), this);
-    m_pActSub = new QAction(PatrolList::StreamTypeName(1), this);
-    m_pActThird = new QAction(PatrolList::StreamTypeName(2), this);
+    m_pActMain = new QAction(StreamNames::Name(0), this);
+    m_pActSub = new QAction(StreamNames::Name(1), this);
+    m_pActThird = new QAction(StreamNames::Name(2), this);
     m_pActRenameCamera = new QAction(tr("Rename"), this);
     m_pActRenameGroup = new QAction(tr("Rename"), this);
     connect(m_pActMain, &QAction::triggered, this, &LiveVideoBasePanel::OnMain);

@@ -4,6 +4,7 @@
 #include "group_tk_import.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kRightGroupEdit = 32;
 
 } // namespace
 
@@ -86,7 +86,7 @@ void DevManageGroup::Update(CEventBean* pEvent)
 
 void DevManageGroup::UpdatePermission()
 {
-    m_bMayEdit = CServiceManager::GetInstance()->SessionQueryUserPermission(kRightGroupEdit) == 1;
+    m_bMayEdit = CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
     UpdateButtons();
     LoadTree();
 }

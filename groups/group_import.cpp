@@ -11,7 +11,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -270,7 +270,7 @@ void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         }
         LoadGroupTree();
     } else if (nBtn == kBtnRemove) {
-        if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
             return;
         std::list<qint64> lstIds{lCameraId};
         const int nRet = pSvc->GroupDeleteCamera(lstIds);

@@ -3,7 +3,7 @@
 // rows the lists do not cover or with unusable amounts are drawn and
 // dragged over without harm.
 
-#include "devmgr/group/devdisk_tableview.h"
+#include "groups/devdisk_tableview.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -4,8 +4,8 @@
 // a parent cycle), channel renames that keep the stored record, and the
 // refill after a burst of notices.
 
-#include "devmgr/group/group_org_ops.h"
-#include "devmgr/group/group_tk_import.h"
+#include "groups/group_org_ops.h"
+#include "groups/group_tk_import.h"
 
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"

@@ -6,7 +6,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "wall/config/groupinfo.h"
+#include "widgets/groupinfo.h"
 
 #include <QSet>
 #include <QThread>
@@ -126,7 +126,7 @@ int GroupOrgOps::RenameGroup(QWidget* parent, qint64 lOrgId)
 
 int GroupOrgOps::DeleteGroup(qint64 lOrgId, int orgType)
 {
-    if (MyMessagBox::ShowMsg(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return -1;
     std::list<qint64> lstIds;
     // A group whose sub-groups cannot all be read is not deleted at all.

@@ -3,7 +3,7 @@
 // group (or a camera row's group), the reserved group name, renames that
 // change only the camera's name, and removal.
 
-#include "devmgr/group/group_import.h"
+#include "groups/group_import.h"
 
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"

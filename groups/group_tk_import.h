@@ -7,7 +7,7 @@
 // once; both trees are rebuilt from the service's notices (codes 34 and
 // 35), a burst of them once, 500 ms after the last.
 
-#include "devmgr/group/group_org_ops.h"
+#include "groups/group_org_ops.h"
 #include "framework/dialogex.h"
 #include "svc/beans.h"
 #include "svc/observer.h"

@@ -1,0 +1,2 @@
+// Along an arrow of the table.
+#include "face/face_texts.h"
