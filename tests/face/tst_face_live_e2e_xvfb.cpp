@@ -241,7 +241,8 @@ void tst_FaceLiveE2e::strangerDetailsAndTile()
     ModalAnswer snap("FaceLiveSnapDetail", [&](QDialog* pDlg) {
         auto* pDetail = static_cast<FaceLiveSnapDetail*>(pDlg);
         Shot(pDlg, QStringLiteral("live_5_snapshot_details.png"), 300);
-        QTRY_VERIFY(pDetail->Picture()->IsEnlargeEnabled());
+        // The picture is prepared on a worker: slow under the sanitizers.
+        QTRY_VERIFY_WITH_TIMEOUT(pDetail->Picture()->IsEnlargeEnabled(), 10000);
         QCOMPARE(pDetail->FaceLabel()->ShowType(), 4);
         QVERIFY(!pDetail->IsSnapped());
         pDlg->reject();
