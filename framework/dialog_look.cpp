@@ -98,10 +98,11 @@ private:
         m_pShadow->setMask(QRegion(QRect(QPoint(0, 0), shadow.size()))
                            - QRegion(window.translated(-shadow.topLeft())));
         if (!m_pShadow->isVisible()) {
-            // Over the window manager's head when the window is.
-            const bool bBypass = m_pWindow->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
-            if (m_pShadow->windowFlags().testFlag(Qt::X11BypassWindowManagerHint) != bBypass)
-                m_pShadow->setWindowFlag(Qt::X11BypassWindowManagerHint, bBypass);
+            // Always past the window manager: a managed shadow would be a
+            // transient of its window, stacked above it, in a frame that
+            // takes the shadow's shape only after a while.
+            if (!m_pShadow->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+                m_pShadow->setWindowFlag(Qt::X11BypassWindowManagerHint, true);
             m_pShadow->show();
             // Shown after the window, it would stand above it.
             m_pWindow->raise();
