@@ -100,7 +100,9 @@ void tst_StartupFailureXvfb::refusedSiteFileIsShown()
             return;
         oWatch.stop();
         bActive = QTest::qWaitForWindowActive(pBox, 5000);
-        bOnTop = QApplication::topLevelAt(pBox->geometry().center()) == pBox;
+        // The window manager places and stacks the box after it activates it.
+        bOnTop = QTest::qWaitFor([pBox] { return QApplication::topLevelAt(pBox->geometry().center()) == pBox; },
+                                 5000);
         auto* pLabel = pBox->findChild<QLabel*>(QStringLiteral("Poplabel"));
         strShown = pLabel ? pLabel->text() : QString();
         pBox->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
