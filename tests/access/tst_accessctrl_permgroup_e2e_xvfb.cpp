@@ -125,6 +125,8 @@ private slots:
             // Both trees rebuild shortly after the move.
             QTRY_COMPARE(setOf(pDlg->RightPanel()->ShownDoorIds()), moved);
             rightShown = pDlg->RightPanel()->ShownDoorIds();
+            // The left tree rebuilds on its own turn, after the right one.
+            QTRY_COMPARE(pDlg->LeftPanel()->ShownDoorIds().size(), leftBefore - 2);
             leftAfter = pDlg->LeftPanel()->ShownDoorIds().size();
             Shot(pDlg, QStringLiteral("permgroup_editor_add.png"), 200);
             pDlg->OkButton()->click();
