@@ -38,12 +38,7 @@ TreeItem* Append(TreeModel* pModel, TreeItem* pParent, const QVariant& varId, co
     bean.varId = varId;
     bean.strText = strText;
     bean.lNodeType = nType;
-    TreeItem oProto;
-    oProto.SetBean(std::move(bean));
-    oProto.SetIcon(strIcon);
-    oProto.SetOverlayIcons(lstOverlay);
-    oProto.SetButtons(lstButtons);
-    return pModel->AppendItem(&oProto, pParent);
+    return pModel->AppendNode(pParent, std::move(bean), strIcon, lstOverlay, lstButtons);
 }
 
 } // namespace

@@ -52,17 +52,6 @@ QString DevIcon(bool bOnline)
     return bOnline ? QStringLiteral(":/pic/tree_node/dev_nvr.png") : QStringLiteral(":/pic/tree_node/dev_nvr_offline.png");
 }
 
-TreeItem* Append(TreeModel* pModel, TreeItem* pParent, CTreeItemBean bean, const QString& strIcon,
-                 const QStringList& lstOverlay = QStringList(), const QList<QPair<int, QString>>& lstButtons = {})
-{
-    TreeItem oProto;
-    oProto.SetBean(std::move(bean));
-    oProto.SetIcon(strIcon);
-    oProto.SetOverlayIcons(lstOverlay);
-    oProto.SetButtons(lstButtons);
-    return pModel->AppendItem(&oProto, pParent);
-}
-
 } // namespace
 
 GroupTkImport::GroupTkImport(QWidget* parent, int orgType)
@@ -229,7 +218,7 @@ void GroupTkImport::AppendSignalSources(qint64 orgId, TreeItem* pParent, QSet<qi
         bean.lNodeType = TREE_NODE_LOCAL_INPUT;
         bean.nState = oChn.nStatus;
         bean.varExtra = QString::fromStdString(oChn.nDevId != 0 ? oDev.strIp : oDev.strName);
-        Append(m_pEncModel, pParent, std::move(bean), TxtRc::ResourceIconPath(oChn));
+        m_pEncModel->AppendNode(pParent, std::move(bean), TxtRc::ResourceIconPath(oChn));
     }
 }
 
@@ -244,7 +233,7 @@ void GroupTkImport::InitEncTree()
         CTreeItemBean bean;
         bean.varId = lId;
         bean.strText = strText;
-        return Append(m_pEncModel, nullptr, std::move(bean), strIcon);
+        return m_pEncModel->AppendNode(nullptr, std::move(bean), strIcon);
     };
     TreeItem* pParent = category(1, tr("Signal Source"), QStringLiteral(":/pic/tree_node/dev_dc.png"));
     QSet<qint64> setListed;
@@ -274,7 +263,7 @@ void GroupTkImport::InitEncTree()
                 bean.strText = QString::fromStdString(oChn.strName);
                 bean.lNodeType = TREE_NODE_CAMERA;
                 bean.varExtra = QString::fromStdString(oDev.strIp);
-                Append(m_pEncModel, pIpc, std::move(bean), ChnIcon(oChn.nStatus == 1), lstOverlay);
+                m_pEncModel->AppendNode(pIpc, std::move(bean), ChnIcon(oChn.nStatus == 1), lstOverlay);
             }
             continue;
         }
@@ -283,7 +272,7 @@ void GroupTkImport::InitEncTree()
         CTreeItemBean devBean;
         devBean.varId = qint64(oDev.lDevId);
         devBean.strText = QString::fromStdString(oDev.strName);
-        TreeItem* pDevRow = Append(m_pEncModel, nullptr, std::move(devBean), DevIcon(oDev.nStatus != 0));
+        TreeItem* pDevRow = m_pEncModel->AppendNode(nullptr, std::move(devBean), DevIcon(oDev.nStatus != 0));
         // The cameras of a device only ever go under its own row.
         for (const CCameraInfo& oCam : entry.second) {
             CTreeItemBean bean;
@@ -291,7 +280,7 @@ void GroupTkImport::InitEncTree()
             bean.strText = QString::fromStdString(oCam.strName);
             bean.lNodeType = TREE_NODE_CAMERA;
             bean.varExtra = QString::fromStdString(oDev.strIp);
-            Append(m_pEncModel, pDevRow, std::move(bean), ChnIcon(oCam.nStatus == 1), lstOverlay);
+            m_pEncModel->AppendNode(pDevRow, std::move(bean), ChnIcon(oCam.nStatus == 1), lstOverlay);
         }
     }
     m_pEncModel->EndReload(false, true);
@@ -427,7 +416,8 @@ TreeItem* GroupTkImport::AddChnNode(const CChannelBean& channel, TreeItem* pPare
     QList<QPair<int, QString>> lstButtons{{kBtnRenameChannel, QLatin1String(kEditIcon)}};
     if (lGroupId > 2)
         lstButtons.append({kBtnRemoveMember, QLatin1String(kDelIcon)});
-    return Append(m_pGroupModel, pParent, std::move(bean), TxtRc::ResourceIconPath(channel), QStringList(), lstButtons);
+    return m_pGroupModel->AppendNode(pParent, std::move(bean), TxtRc::ResourceIconPath(channel), QStringList(),
+                                     lstButtons);
 }
 
 // ---- KVM groups ----
@@ -439,7 +429,7 @@ void GroupTkImport::InitWallTree()
     rootBean.varId = qint64(0);
     rootBean.strText = QStringLiteral("ROOT");
     rootBean.lNodeType = TREE_NODE_ORG;
-    TreeItem* pRoot = Append(m_pEncModel, nullptr, std::move(rootBean), QLatin1String(kGroupIcon));
+    TreeItem* pRoot = m_pEncModel->AppendNode(nullptr, std::move(rootBean), QLatin1String(kGroupIcon));
     std::list<CVideoWallInfo> lstWall;
     const int nRet = CServiceManager::GetInstance()->VideoWallGetList(lstWall);
     if (nRet != 0) {
@@ -497,7 +487,7 @@ TreeItem* GroupTkImport::AddKvmWallNode(const CVideoWallInfo& wall, TreeItem* pP
     QList<QPair<int, QString>> lstButtons;
     if (pModel == m_pGroupModel && pParent && pParent->Record().varId.toLongLong() > kLastDefaultOrgId)
         lstButtons.append({kBtnRemoveMember, QLatin1String(kDelIcon)});
-    return Append(pModel, pParent, std::move(bean), QStringLiteral(":/pic/tree_node/wall.png"), QStringList(),
+    return pModel->AppendNode(pParent, std::move(bean), QStringLiteral(":/pic/tree_node/wall.png"), QStringList(),
                   lstButtons);
 }
 

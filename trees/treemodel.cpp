@@ -425,6 +425,17 @@ bool TreeModel::insertRows(int row, int count, const QModelIndex& parent)
 
 // ---------------------------------------------------------------- building
 
+TreeItem* TreeModel::AppendNode(TreeItem* pParent, CTreeItemBean bean, const QString& strIcon,
+                                const QStringList& lstOverlay, const QList<QPair<int, QString>>& lstButtons)
+{
+    TreeItem oProto;
+    oProto.SetBean(std::move(bean));
+    oProto.SetIcon(strIcon);
+    oProto.SetOverlayIcons(lstOverlay);
+    oProto.SetButtons(lstButtons);
+    return AppendItem(&oProto, pParent);
+}
+
 TreeItem* TreeModel::AppendItem(TreeItem* pProto, TreeItem* pParent)
 {
     if (!pProto)

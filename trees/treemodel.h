@@ -16,6 +16,7 @@
 // and GetShownIds, which compare the type exactly. "From" nodes are not part
 // of their own results: the search covers their descendants (null: the root).
 
+#include "trees/treeitembean.h"
 #include "trees/treeitemkey.h"
 
 #include <QAbstractItemModel>
@@ -61,6 +62,11 @@ public:
 
     // Building. A null parent means the root.
     TreeItem* AppendItem(TreeItem* pProto, TreeItem* pParent);
+    // AppendItem of a node made of its record, icon, overlay icons and row
+    // buttons.
+    TreeItem* AppendNode(TreeItem* pParent, CTreeItemBean bean, const QString& strIcon,
+                         const QStringList& lstOverlay = QStringList(),
+                         const QList<QPair<int, QString>>& lstButtons = {});
     // AppendItem for a node made with new and filled by the caller, which
     // the model takes over instead of copying it (large trees). The node
     // must not be in a tree yet.

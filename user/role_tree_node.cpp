@@ -13,9 +13,5 @@ TreeItem* AppendRoleTreeNode(TreeModel* pModel, TreeItem* pParent, const QVarian
     bean.lNodeType = nNodeType;
     bean.strText = strText;
     bean.nState = nStatus;
-    TreeItem proto(nullptr);
-    proto.SetBean(bean);
-    proto.SetIcon(strIcon);
-    proto.SetOverlayIcons(lstOverlay);
-    return pModel->AppendItem(&proto, pParent);
+    return pModel->AppendNode(pParent, std::move(bean), strIcon, lstOverlay);
 }
