@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <map>
 
 FaceForm::FaceForm(QWidget* parent)
     : PageForm(parent)
@@ -67,24 +66,13 @@ FaceForm::~FaceForm()
         delete tab.pPage;
 }
 
-const std::vector<int>& FaceForm::QueriedPermissions()
-{
-    // Library management, monitoring tasks, alarm records, realtime
-    // monitoring, pass-thru records.
-    static const std::vector<int> s_permissions{SvcOps::kFaceLib, SvcOps::kFaceTask, SvcOps::kFaceAlarmRecord,
-                                                SvcOps::kFaceLive, SvcOps::kFacePassRecord};
-    return s_permissions;
-}
-
 void FaceForm::InitPage()
 {
     while (m_pTabWidget->count() > 0)
         m_pTabWidget->removeTab(0);
-    std::map<int, bool> granted;
-    for (int nPermission : QueriedPermissions())
-        granted[nPermission] = CServiceManager::GetInstance()->SessionQueryUserPermission(nPermission) != 0;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
     for (const Tab& tab : m_vecTabs) {
-        if (!granted[tab.nPermission]) {
+        if (pSvc->SessionQueryUserPermission(tab.nPermission) == 0) {
             tab.pPage->hide();
             if (tab.fnHidden)
                 tab.fnHidden();

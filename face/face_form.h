@@ -34,9 +34,6 @@ public:
     FaceRecordForm* RecordForm() const { return m_pRecordForm; }
     FaceRecordPassing* RecordPassing() const { return m_pRecordPassing; }
 
-    // The menu permissions InitPage asks for, in the order it asks.
-    static const std::vector<int>& QueriedPermissions();
-
 private:
     struct Tab
     {
