@@ -20,18 +20,20 @@ declare -A may=(
 )
 # The feature folders each feature folder (or sub-folder, the longest key
 # that holds a file wins) may include besides the layers below. Keep it free
-# of cycles: face, vehicle, mixed and counting stay off the wall and playback.
+# of cycles: face, vehicle, mixed and counting stay off the wall and playback;
+# recognition/ is below face, vehicle and mixed and includes none of them.
 declare -A sideways=(
   [alarm]="sysconfig wall"
   [devmgr]="groups wall"
   [emap]="alarm playback wall"
+  [face]="recognition"
   [live]="favourites sequence wall"
-  [mixed]="face vehicle"
+  [mixed]="face vehicle recognition"
   [oplog]="user"
   [playback]="favourites"
   [playback/page]="favourites live"
   [sequence]="favourites"
-  [vehicle]="face"
+  [vehicle]="face recognition"
   [wall]="favourites groups keyboard playback sequence"
 )
 lower=" svc platform framework trees widgets video "
