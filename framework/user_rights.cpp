@@ -4,6 +4,7 @@
 #include "svc/session/optable.h"
 
 #include <QEvent>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
