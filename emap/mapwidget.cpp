@@ -136,10 +136,13 @@ MapWidget::~MapWidget()
     m_bRestoring = true;
     m_pPosSaver->FlushAll();
     ClearItems();
+    // The scroll bars move when the scene goes, and their handler reads the
+    // eagle-eye: take the scene away while it still exists.
+    setScene(nullptr);
     delete m_pAlarmDlg;
     delete m_pPlaybackDlg;
     delete m_pPreviewPanel;
-    setScene(nullptr);
+    m_pPreviewPanel = nullptr;
     delete m_pScene;
     delete m_pWallSelect;
 }
@@ -521,7 +524,7 @@ void MapWidget::UpdatePreviewRect()
 void MapWidget::KeepNamesClear()
 {
     QRectF rcEye;
-    if (m_pPreviewPanel->isVisible())
+    if (m_pPreviewPanel && m_pPreviewPanel->isVisible())
         rcEye = QRectF(viewport()->mapFrom(this, m_pPreviewPanel->pos()), m_pPreviewPanel->size());
     for (MapGraphicsItem* pItem : qAsConst(m_lstItems)) {
         if (!pItem->isVisible())
