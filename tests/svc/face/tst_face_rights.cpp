@@ -5,6 +5,7 @@
 #include "tests/svc/face/face_test_util.h"
 
 #include "svc/resultcode.h"
+#include "tests/rights_matrix.h"
 
 #include <QtTest>
 #include <functional>
@@ -122,33 +123,23 @@ private slots:
 
     void rights_data()
     {
-        QTest::addColumn<QList<int>>("permissions");
-        QTest::addColumn<int>("op");
-        QTest::addColumn<int>("rc");
-        const QList<QPair<const char*, QList<int>>> roles = {
-            {"library management", {20}},
-            {"monitoring tasks only", {21}},
-            {"pass-thru records only", {24}},
-            {"no face right", {0, 1, 25}},
-        };
-        for (const auto& role : roles) {
-            const bool holds20 = role.second.contains(20);
-            bool anyFace = false;
-            for (int p : role.second)
-                anyFace = anyFace || (p >= 20 && p <= 24);
-            for (int i = 0; i < operations().size(); ++i) {
-                const Operation& op = operations().at(i);
-                const bool allowed = op.change ? holds20 : anyFace;
-                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(role.first), QLatin1String(op.name))))
-                    << role.second << i << (allowed ? 0 : int(SVC_ERR_NO_PERMISSION));
-            }
-        }
+        // Changes need 20, reads any face right.
+        QList<rights_matrix::Op> ops;
+        for (const Operation& op : operations())
+            ops.push_back({QLatin1String(op.name), op.change ? rights_matrix::Need{{20}, {}}
+                                                             : rights_matrix::Need{{}, rights_matrix::Span(20, 24)}});
+        rights_matrix::AddRows({{QStringLiteral("library management"), {20}},
+                                {QStringLiteral("monitoring tasks only"), {21}},
+                                {QStringLiteral("pass-thru records only"), {24}},
+                                {QStringLiteral("no face right"), {0, 1, 25}}},
+                               ops);
     }
     void rights()
     {
-        QFETCH(QList<int>, permissions);
-        QFETCH(int, op);
-        QFETCH(int, rc);
+        const rights_matrix::Row row = rights_matrix::Fetch();
+        const QList<int>& permissions = row.permissions;
+        const int op = row.op;
+        const int rc = row.rc;
         QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(permissions.begin(), permissions.end())), 0);
         QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         const QByteArray before = svc_test::StoreFingerprint();
