@@ -188,26 +188,18 @@ int CMixedLive::Make(CServiceManagerPrivate& d, CHN_ID chnId, quint64 n, CStruct
     const N_TIME_T now = CSvcConfig::Instance().Now();
     out.channelId = chnId;
     out.reportTime = now;
-    for (CStructFaceInfo& r : out.faces) {
-        r.cameraName = camera;
-        r.snapTime = now;
-        r.channelId = chnId;
-    }
-    for (CStructPersonInfo& r : out.persons) {
-        r.cameraName = camera;
-        r.snapTime = now;
-        r.channelId = chnId;
-    }
-    for (CStructNonMotorVehicleInfo& r : out.nonMotorVehicles) {
-        r.cameraName = camera;
-        r.snapTime = now;
-        r.channelId = chnId;
-    }
-    for (CStructVehicleInfo& r : out.vehicles) {
-        r.cameraName = camera;
-        r.snapTime = now;
-        r.channelId = chnId;
-    }
+    // Every snapshot is of this camera, now.
+    const auto stamp = [&](auto& snapshots) {
+        for (auto& r : snapshots) {
+            r.cameraName = camera;
+            r.snapTime = now;
+            r.channelId = chnId;
+        }
+    };
+    stamp(out.faces);
+    stamp(out.persons);
+    stamp(out.nonMotorVehicles);
+    stamp(out.vehicles);
     return SVC_OK;
 }
 

@@ -138,6 +138,19 @@ struct Vehicle
     int vehicleColor = 0;
 };
 
+// A vehicle's columns, as readVehicle reads them.
+const char kVehicleColumns[] = "m.id, m.plate, m.plate_color, m.plate_type, m.vehicle_type, m.vehicle_color";
+
+void readVehicle(const QSqlQuery& q, Vehicle& out)
+{
+    out.id = q.value(0).toLongLong();
+    out.plate = q.value(1).toString();
+    out.plateColor = q.value(2).toInt();
+    out.plateType = q.value(3).toInt();
+    out.vehicleType = q.value(4).toInt();
+    out.vehicleColor = q.value(5).toInt();
+}
+
 // The pick-th vehicle: of the match tasks in use when watched, else of all.
 bool pickVehicle(QSqlDatabase& db, bool watched, quint64 pick, Vehicle& out)
 {
@@ -157,18 +170,12 @@ bool pickVehicle(QSqlDatabase& db, bool watched, quint64 pick, Vehicle& out)
             continue;
         QSqlQuery q(db);
         if (!run(db, q,
-                 QStringLiteral("SELECT m.id, m.plate, m.plate_color, m.plate_type, m.vehicle_type, m.vehicle_color"
-                                " FROM vehicle_members m WHERE m.id IN (%1) ORDER BY m.id LIMIT 1 OFFSET ?")
-                     .arg(from),
+                 QStringLiteral("SELECT %1 FROM vehicle_members m WHERE m.id IN (%2) ORDER BY m.id LIMIT 1 OFFSET ?")
+                     .arg(QLatin1String(kVehicleColumns), from),
                  {qint64(pick % quint64(n))}, __LINE__, "vehicle pick")
             || !q.next())
             return false;
-        out.id = q.value(0).toLongLong();
-        out.plate = q.value(1).toString();
-        out.plateColor = q.value(2).toInt();
-        out.plateType = q.value(3).toInt();
-        out.vehicleType = q.value(4).toInt();
-        out.vehicleColor = q.value(5).toInt();
+        readVehicle(q, out);
         return true;
     }
     return false;
@@ -177,18 +184,11 @@ bool pickVehicle(QSqlDatabase& db, bool watched, quint64 pick, Vehicle& out)
 bool vehicleById(QSqlDatabase& db, qint64 id, Vehicle& out)
 {
     QSqlQuery q(db);
-    if (!run(db, q,
-             QStringLiteral("SELECT id, plate, plate_color, plate_type, vehicle_type, vehicle_color"
-                            " FROM vehicle_members WHERE id = ?"),
+    if (!run(db, q, QStringLiteral("SELECT %1 FROM vehicle_members m WHERE m.id = ?").arg(QLatin1String(kVehicleColumns)),
              {id}, __LINE__, "vehicle")
         || !q.next())
         return false;
-    out.id = id;
-    out.plate = q.value(1).toString();
-    out.plateColor = q.value(2).toInt();
-    out.plateType = q.value(3).toInt();
-    out.vehicleType = q.value(4).toInt();
-    out.vehicleColor = q.value(5).toInt();
+    readVehicle(q, out);
     return true;
 }
 
