@@ -4,6 +4,7 @@
 // but 127.0.0.1 reaches it.
 
 #include "svc/core/loopbackhttp.h"
+#include "tests/http_ask.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,19 +22,7 @@ namespace {
 
 using Server = CLoopbackHttpServer;
 
-// The raw answer to one request.
-QByteArray Ask(int nPort, const QByteArray& request)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, quint16(nPort));
-    if (!socket.waitForConnected(5000))
-        return QByteArray();
-    socket.write(request);
-    QByteArray answer;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
-        answer += socket.readAll();
-    return answer + socket.readAll();
-}
+using test_http::Ask;
 
 QByteArray BodyOf(const QByteArray& answer)
 {
