@@ -19,6 +19,8 @@ CLiveGenerator::CLiveGenerator(int kind, int resyncMs)
               [this](const CLiveSchedule::Due& due) { return RaiseAll(due); },
               resyncMs > 0 ? std::function<void()>([this] { FollowLocked(); }) : nullptr, resyncMs})
 {
+    // Made before any generator, so that it outlives them all.
+    Subscriptions();
 }
 
 CLiveGenerator::~CLiveGenerator() = default;
