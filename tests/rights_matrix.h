@@ -68,6 +68,17 @@ inline QList<int> Span(int from, int to)
     return out;
 }
 
+// The operations of a list of {name, change, ...}: a change needs change,
+// the others read.
+template <class List>
+QList<Op> ChangesAndReads(const List& list, const Need& change, const Need& read)
+{
+    QList<Op> ops;
+    for (const auto& item : list)
+        ops.push_back({QString::fromLatin1(item.name), item.change ? change : read});
+    return ops;
+}
+
 // One row a role and operation, named "<role>: <operation>", in the
 // columns "role" and "op" (their places in the lists), "permissions" (the
 // role's rights) and "rc" (what the call answers).

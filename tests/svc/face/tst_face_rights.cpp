@@ -124,10 +124,8 @@ private slots:
     void rights_data()
     {
         // Changes need 20, reads any face right.
-        QList<rights_matrix::Op> ops;
-        for (const Operation& op : operations())
-            ops.push_back({QLatin1String(op.name), op.change ? rights_matrix::Need{{20}, {}}
-                                                             : rights_matrix::Need{{}, rights_matrix::Span(20, 24)}});
+        const QList<rights_matrix::Op> ops =
+            rights_matrix::ChangesAndReads(operations(), {{20}, {}}, {{}, rights_matrix::Span(20, 24)});
         rights_matrix::AddRows({{QStringLiteral("library management"), {20}},
                                 {QStringLiteral("monitoring tasks only"), {21}},
                                 {QStringLiteral("pass-thru records only"), {24}},
@@ -137,10 +135,9 @@ private slots:
     void rights()
     {
         const rights_matrix::Row row = rights_matrix::Fetch();
-        const QList<int>& permissions = row.permissions;
         const int op = row.op;
         const int rc = row.rc;
-        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(permissions.begin(), permissions.end())), 0);
+        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(row.permissions.begin(), row.permissions.end())), 0);
         QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         const QByteArray before = svc_test::StoreFingerprint();
         QCOMPARE(operations().at(op).call(m_svc), rc);

@@ -138,10 +138,8 @@ private slots:
     void rights_data()
     {
         // Changes need 25, reads any vehicle right.
-        QList<rights_matrix::Op> ops;
-        for (const Operation& op : operations())
-            ops.push_back({QLatin1String(op.name), op.change ? rights_matrix::Need{{25}, {}}
-                                                             : rights_matrix::Need{{}, rights_matrix::Span(25, 29)}});
+        const QList<rights_matrix::Op> ops =
+            rights_matrix::ChangesAndReads(operations(), {{25}, {}}, {{}, rights_matrix::Span(25, 29)});
         rights_matrix::AddRows({{QStringLiteral("library management"), {25}},
                                 {QStringLiteral("vehicle monitoring and records"), {26, 29}},
                                 {QStringLiteral("no vehicle right"), {0, 1, 20, 24, 30}}},
@@ -150,10 +148,9 @@ private slots:
     void rights()
     {
         const rights_matrix::Row row = rights_matrix::Fetch();
-        const QList<int>& permissions = row.permissions;
         const int op = row.op;
         const int rc = row.rc;
-        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(permissions.begin(), permissions.end())), 0);
+        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(row.permissions.begin(), row.permissions.end())), 0);
         QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         QVERIFY(svc_test::WaitForEvents());
         QCOMPARE(m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_VEHICLE_LIB), 0);
