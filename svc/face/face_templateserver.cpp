@@ -10,15 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QHostAddress>
 #include <QMutexLocker>
 #include <QSaveFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
-#include <QTimer>
-#include <QUrl>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -33,8 +27,6 @@
 
 namespace {
 
-constexpr int kMaxRequestBytes = 8 * 1024;
-constexpr int kIdleMs = 15000;
 const char kTemplatePath[] = "program/sysres/facetemplate";
 
 QByteArray CsvLine(const QStringList& lst)
@@ -44,132 +36,7 @@ QByteArray CsvLine(const QStringList& lst)
 
 } // namespace
 
-// Lives on the responder's thread.
-class CFaceTemplateWorker : public QObject
-{
-public:
-    explicit CFaceTemplateWorker(const QString& strFolder) : m_strFolder(strFolder) {}
-
-    bool Listen(int nPort)
-    {
-        m_pServer.reset(new QTcpServer);
-        connect(m_pServer.get(), &QTcpServer::newConnection, this, &CFaceTemplateWorker::OnConnection);
-        if (!m_pServer->listen(QHostAddress::LocalHost, quint16(nPort))) {
-            // Another program on this machine (a second client, a test) may
-            // hold the port; only a download then fails, with its own error.
-            FT_LOG(2, QStringLiteral("Face template download off: 127.0.0.1:%1 not available (%2)")
-                          .arg(nPort)
-                          .arg(m_pServer->errorString()));
-            m_pServer.reset();
-            return false;
-        }
-        FT_LOG(2, QStringLiteral("Face templates served on 127.0.0.1:%1").arg(m_pServer->serverPort()));
-        return true;
-    }
-    int Port() const { return m_pServer ? m_pServer->serverPort() : 0; }
-    void Close()
-    {
-        m_pServer.reset();
-        for (QTcpSocket* pSocket : m_requests.keys()) {
-            disconnect(pSocket, nullptr, this, nullptr);
-            delete pSocket;
-        }
-        m_requests.clear();
-    }
-
-private:
-    void OnConnection()
-    {
-        while (QTcpSocket* pSocket = m_pServer->nextPendingConnection()) {
-            m_requests.insert(pSocket, QByteArray());
-            auto* pIdle = new QTimer(pSocket);
-            pIdle->setSingleShot(true);
-            connect(pIdle, &QTimer::timeout, pSocket, &QTcpSocket::abort);
-            pIdle->start(kIdleMs);
-            connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { OnData(pSocket); });
-            connect(pSocket, &QTcpSocket::disconnected, this, [this, pSocket] {
-                m_requests.remove(pSocket);
-                pSocket->deleteLater();
-            });
-        }
-    }
-
-    static void Reply(QTcpSocket* pSocket, const QByteArray& status, const QByteArray& type, const QByteArray& body)
-    {
-        pSocket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-                       + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
-        pSocket->write(body);
-        pSocket->disconnectFromHost();
-    }
-
-    // The file a request path names, or empty.
-    QString Resolve(const QByteArray& target) const
-    {
-        const QUrl url(QStringLiteral("http://127.0.0.1") + QString::fromLatin1(target), QUrl::StrictMode);
-        if (!url.isValid())
-            return QString();
-        const QString strPath = QDir::cleanPath(url.path(QUrl::FullyDecoded));
-        if (!strPath.startsWith(QLatin1Char('/')) || strPath.contains(QLatin1String("..")))
-            return QString();
-        const QString strRoot = QFileInfo(m_strFolder).canonicalFilePath();
-        const QFileInfo info(m_strFolder + strPath);
-        const QString strFile = info.canonicalFilePath();
-        if (strRoot.isEmpty() || strFile.isEmpty() || !info.isFile()
-            || !strFile.startsWith(strRoot + QLatin1Char('/')))
-            return QString();
-        return strFile;
-    }
-
-    void OnData(QTcpSocket* pSocket)
-    {
-        auto it = m_requests.find(pSocket);
-        if (it == m_requests.end())
-            return;
-        it.value() += pSocket->readAll();
-        const QByteArray& request = it.value();
-        if (request.indexOf("\r\n\r\n") < 0) {
-            if (request.size() > kMaxRequestBytes) {
-                m_requests.erase(it);
-                Reply(pSocket, "431 Request Header Fields Too Large", "text/plain", "request too large");
-            }
-            return;
-        }
-        const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
-        m_requests.erase(it);
-        if (line.size() != 3 || !line.at(2).startsWith("HTTP/1.")) {
-            Reply(pSocket, "400 Bad Request", "text/plain", "bad request");
-            return;
-        }
-        if (line.at(0) != "GET") {
-            Reply(pSocket, "405 Method Not Allowed", "text/plain", "method not allowed");
-            return;
-        }
-        const QString strFile = Resolve(line.at(1));
-        QFile file(strFile);
-        if (strFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-            Reply(pSocket, "404 Not Found", "text/plain", "not found");
-            return;
-        }
-        Reply(pSocket, "200 OK", "application/octet-stream", file.readAll());
-    }
-
-    const QString m_strFolder;
-    std::unique_ptr<QTcpServer> m_pServer;
-    QHash<QTcpSocket*, QByteArray> m_requests;
-};
-
-namespace {
-
-std::atomic<bool> g_stopAtExit{false};
-
-// Runs when the application object ends: the thread must not outlive it.
-void stopAtExit()
-{
-    g_stopAtExit = false;
-    CFaceTemplateServer::Instance().Stop();
-}
-
-} // namespace
+CFaceTemplateServer::CFaceTemplateServer() : m_server(QStringLiteral("face template server")) {}
 
 CFaceTemplateServer::~CFaceTemplateServer()
 {
@@ -273,69 +140,41 @@ bool CFaceTemplateServer::BuildTemplates(const QString& strWebFolder)
 bool CFaceTemplateServer::Start(int nPort, const QString& strWebFolder)
 {
     QMutexLocker lock(&m_oMutex);
-    if (m_pWorker && m_strFolder == strWebFolder && (nPort == 0 || nPort == m_nPort))
+    if (m_server.IsRunning() && m_strFolder == strWebFolder && (nPort == 0 || nPort == m_server.Port()))
         return true;
-    StopLocked();
-    auto* pThread = new QThread;
-    pThread->setObjectName(QStringLiteral("face template server"));
-    auto* pWorker = new CFaceTemplateWorker(strWebFolder);
-    pWorker->moveToThread(pThread);
-    pThread->start();
-    bool bOk = false;
-    int nListened = 0;
-    QMetaObject::invokeMethod(
-        pWorker,
-        [&] {
-            bOk = pWorker->Listen(nPort);
-            nListened = pWorker->Port();
-        },
-        Qt::BlockingQueuedConnection);
-    if (!bOk) {
-        QMetaObject::invokeMethod(pWorker, [pWorker] { delete pWorker; }, Qt::BlockingQueuedConnection);
-        pThread->quit();
-        pThread->wait();
-        delete pThread;
+    using Server = CLoopbackHttpServer;
+    const auto serve = [strWebFolder](const QByteArray& target) {
+        const QString strFile = Server::FileBelow(strWebFolder, target);
+        auto file = std::make_unique<QFile>(strFile);
+        if (strFile.isEmpty() || !file->open(QIODevice::ReadOnly))
+            return Server::Refusal(Server::Style::Text, 404, "not found");
+        Server::Reply reply;
+        reply.status = "200 OK";
+        reply.type = "application/octet-stream";
+        reply.file = std::move(file);
+        return reply;
+    };
+    QString strError;
+    if (!m_server.Start(nPort, serve, Server::Style::Text, &strError)) {
+        // Another program on this machine (a second client, a test) may
+        // hold the port; only a download then fails, with its own error.
+        FT_LOG(2, QStringLiteral("Face template download off: 127.0.0.1:%1 not available (%2)").arg(nPort).arg(strError));
         return false;
     }
-    m_pThread = pThread;
-    m_pWorker = pWorker;
-    m_nPort = nListened;
     m_strFolder = strWebFolder;
-    if (QCoreApplication::instance() && !g_stopAtExit.exchange(true))
-        qAddPostRoutine(stopAtExit);
+    FT_LOG(2, QStringLiteral("Face templates served on 127.0.0.1:%1").arg(m_server.Port()));
     return true;
 }
 
 void CFaceTemplateServer::Stop()
 {
     QMutexLocker lock(&m_oMutex);
-    StopLocked();
-}
-
-void CFaceTemplateServer::StopLocked()
-{
-    if (!m_pWorker)
-        return;
-    CFaceTemplateWorker* pWorker = m_pWorker;
-    QMetaObject::invokeMethod(
-        pWorker,
-        [pWorker] {
-            pWorker->Close();
-            delete pWorker;
-        },
-        Qt::BlockingQueuedConnection);
-    m_pThread->quit();
-    m_pThread->wait();
-    delete m_pThread;
-    m_pThread = nullptr;
-    m_pWorker = nullptr;
-    m_nPort = 0;
+    m_server.Stop();
 }
 
 int CFaceTemplateServer::Port() const
 {
-    QMutexLocker lock(&m_oMutex);
-    return m_nPort;
+    return m_server.Port();
 }
 
 namespace {

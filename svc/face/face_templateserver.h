@@ -6,16 +6,15 @@
 // over HTTP GET on 127.0.0.1 only, on a thread of its own. Only files below
 // the web folder are answered; paths are normalised, nothing is listed.
 
+#include "svc/core/loopbackhttp.h"
+
 #include <QMutex>
 #include <QString>
-
-class QThread;
-class CFaceTemplateWorker;
 
 class CFaceTemplateServer
 {
 public:
-    CFaceTemplateServer() = default;
+    CFaceTemplateServer();
     ~CFaceTemplateServer();
     CFaceTemplateServer(const CFaceTemplateServer&) = delete;
     CFaceTemplateServer& operator=(const CFaceTemplateServer&) = delete;
@@ -39,12 +38,8 @@ public:
     int Port() const;
 
 private:
-    void StopLocked();
-
-    mutable QMutex m_oMutex;
-    QThread* m_pThread = nullptr;
-    CFaceTemplateWorker* m_pWorker = nullptr;
-    int m_nPort = 0;
+    QMutex m_oMutex;
+    CLoopbackHttpServer m_server;
     QString m_strFolder;
 };
 

@@ -7,8 +7,7 @@
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/face/face_rng.h"
-#include "svc/recognition/facelive.h"
-#include "svc/recognition/liveschedule.h"
+#include "svc/recognition/recognitionkinds.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
 
@@ -26,7 +25,6 @@
 namespace {
 
 const char* const kSource = "mixedlive";
-constexpr int kRight = 30;
 
 std::atomic<int>& held()
 {
@@ -77,7 +75,7 @@ void readRate(CStore& store, int& minMs, int& maxMs)
 bool sessionReceives(CServiceManagerPrivate& d, CHN_ID chnId)
 {
     CUserBean user;
-    if (d.session.LoggedIn() && d.session.QueryUserInfo(user) == SVC_OK && !SvcRights::Holds(*d.store, user, kRight))
+    if (d.session.LoggedIn() && d.session.QueryUserInfo(user) == SVC_OK && !SvcRights::Holds(*d.store, user, RecognitionKinds::Of(SMART_SUBSCRIBE_STRUCT)->right))
         return false;
     std::set<qint64> visible;
     return !SvcRights::VisibleChannelIds(d, visible) || visible.count(chnId) != 0;
@@ -99,94 +97,66 @@ quint64 sceneSeedOf(const CStructDataInfo& p)
 
 } // namespace
 
-struct CMixedLive::Impl
-{
-    bool rateRead = false;
-    int minMs = 2000, maxMs = 6000;
-    CLiveSchedule loop{{[this](qint64 chn, quint64 n) { return IntervalOf(chn, n); }, &Impl::RaiseDue, nullptr, 0}};
-
-    int IntervalOf(qint64 chn, quint64 n) const
-    {
-        const int span = maxMs - minMs;
-        return minMs + (span > 0 ? int(CFaceRng::Mix(quint64(chn) ^ (n * 0x9e37)) % quint64(span + 1)) : 0);
-    }
-    static int RaiseDue(const CLiveSchedule::Due& due);
-};
-
-int CMixedLive::Impl::RaiseDue(const CLiveSchedule::Due& due)
-{
-    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-    if (!d)
-        return 0;
-    CServiceManagerPrivate::LifeReadLock life(d);
-    if (!d->started.load() || !d->store)
-        return 0;
-    int raised = 0;
-    for (const auto& item : due) {
-        // A window may have gone since the report fell due.
-        if (!CFaceLive::Instance().Subscriptions().IsSubscribed(SMART_SUBSCRIBE_STRUCT, item.first))
-            continue;
-        CStructDataInfo payload;
-        if (Make(*d, item.first, item.second, payload) != SVC_OK)
-            continue;
-        if (Send(*d, item.first, payload, true) == SVC_OK)
-            ++raised;
-    }
-    return raised;
-}
-
 CMixedLive& CMixedLive::Instance()
 {
     static CMixedLive s_live;
     return s_live;
 }
 
-CMixedLive::CMixedLive() : m(new Impl) {}
+CMixedLive::CMixedLive() : CLiveGenerator(SMART_SUBSCRIBE_STRUCT, 0) {}
 
 CMixedLive::~CMixedLive()
 {
     Stop();
-    delete m;
+}
+
+int CMixedLive::IntervalOf(qint64 chn, quint64 n) const
+{
+    const int span = m_maxMs - m_minMs;
+    return m_minMs + (span > 0 ? int(CFaceRng::Mix(quint64(chn) ^ (n * 0x9e37)) % quint64(span + 1)) : 0);
+}
+
+int CMixedLive::RaiseDue(CServiceManagerPrivate& d, qint64 chn, quint64 n)
+{
+    // A window may have gone since the report fell due.
+    if (!Subscriptions().IsSubscribed(SMART_SUBSCRIBE_STRUCT, chn))
+        return SVC_ERR_NOT_FOUND;
+    CStructDataInfo payload;
+    if (int rc = Make(d, chn, n, payload))
+        return rc;
+    return Send(d, chn, payload, true);
 }
 
 void CMixedLive::Start()
 {
     demoPending().store(true);
-    std::lock_guard<std::mutex> lock(m->loop.Mutex());
-    m->loop.ClearLocked(true);
-    m->rateRead = false;
-    m->loop.StartThreadLocked();
+    std::lock_guard<std::mutex> lock(Loop().Mutex());
+    Loop().ClearLocked(true);
+    m_rateRead = false;
+    Loop().StartThreadLocked();
 }
 
 void CMixedLive::Stop()
 {
-    m->loop.Stop(false);
+    Loop().Stop(false);
 }
 
-void CMixedLive::SubscriptionsChanged()
+void CMixedLive::BeforeFollow(const std::set<qint64>& channels)
 {
-    const std::set<qint64> channels = CFaceLive::Instance().Subscriptions().Channels(SMART_SUBSCRIBE_STRUCT);
-    bool readRateNow = false;
     {
-        std::lock_guard<std::mutex> lock(m->loop.Mutex());
-        readRateNow = !m->rateRead && !channels.empty();
+        std::lock_guard<std::mutex> lock(Loop().Mutex());
+        if (m_rateRead || channels.empty())
+            return;
     }
-    if (readRateNow) {
-        int lo = 2000, hi = 6000;
-        if (CServiceManagerPrivate* d = CServiceManagerPrivate::Current()) {
-            if (d->store)
-                readRate(*d->store, lo, hi);
-        }
-        std::lock_guard<std::mutex> lock(m->loop.Mutex());
-        m->minMs = lo;
-        m->maxMs = hi;
-        m->rateRead = true;
+    int lo = 2000, hi = 6000;
+    if (CServiceManagerPrivate* d = CServiceManagerPrivate::Current()) {
+        if (d->store)
+            readRate(*d->store, lo, hi);
     }
-    {
-        std::lock_guard<std::mutex> lock(m->loop.Mutex());
-        m->loop.SyncLocked(channels);
-    }
-    m->loop.Notify();
+    std::lock_guard<std::mutex> lock(Loop().Mutex());
+    m_minMs = lo;
+    m_maxMs = hi;
+    m_rateRead = true;
 }
 
 bool CMixedLive::MaySubscribe(CServiceManagerPrivate& d, const CChannelBean& chn)
@@ -218,26 +188,18 @@ int CMixedLive::Make(CServiceManagerPrivate& d, CHN_ID chnId, quint64 n, CStruct
     const N_TIME_T now = CSvcConfig::Instance().Now();
     out.channelId = chnId;
     out.reportTime = now;
-    for (CStructFaceInfo& r : out.faces) {
-        r.cameraName = camera;
-        r.snapTime = now;
-        r.channelId = chnId;
-    }
-    for (CStructPersonInfo& r : out.persons) {
-        r.cameraName = camera;
-        r.snapTime = now;
-        r.channelId = chnId;
-    }
-    for (CStructNonMotorVehicleInfo& r : out.nonMotorVehicles) {
-        r.cameraName = camera;
-        r.snapTime = now;
-        r.channelId = chnId;
-    }
-    for (CStructVehicleInfo& r : out.vehicles) {
-        r.cameraName = camera;
-        r.snapTime = now;
-        r.channelId = chnId;
-    }
+    // Every snapshot is of this camera, now.
+    const auto stamp = [&](auto& snapshots) {
+        for (auto& r : snapshots) {
+            r.cameraName = camera;
+            r.snapTime = now;
+            r.channelId = chnId;
+        }
+    };
+    stamp(out.faces);
+    stamp(out.persons);
+    stamp(out.nonMotorVehicles);
+    stamp(out.vehicles);
     return SVC_OK;
 }
 
@@ -311,16 +273,6 @@ void CMixedLive::FillDemo(CServiceManagerPrivate& d)
     if (CMixedStore::KeepDemoFilled(*d.store, CSvcConfig::Instance().Now()) != SVC_OK)
         log(4, QStringLiteral("The demo mixed-traffic records were not filled up"));
     demoPending().store(false);
-}
-
-void CMixedLive::SetManual(bool manual)
-{
-    m->loop.SetManual(manual);
-}
-
-int CMixedLive::Advance(int ms)
-{
-    return m->loop.Advance(ms);
 }
 
 int CMixedLive::HeldReports()

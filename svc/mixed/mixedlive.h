@@ -5,20 +5,19 @@
 // channel). Each batch is stored and sent to group 26 as code 104.
 
 #include "svc/beans.h"
+#include "svc/recognition/livegenerator.h"
 
 #include <QtGlobal>
 
 class CServiceManagerPrivate;
 
-class CMixedLive
+class CMixedLive : public CLiveGenerator
 {
 public:
     static CMixedLive& Instance();
 
     void Start();
     void Stop();
-    // The kind-2 subscriptions changed: the generator follows.
-    void SubscriptionsChanged();
 
     // Whether the session may subscribe the channel for reports: its live
     // privilege and a channel its role sees (one log line when not).
@@ -31,13 +30,16 @@ public:
     // The demo history reaches the present at the first use after a start.
     static void FillDemo(CServiceManagerPrivate& d);
 
-    void SetManual(bool manual);
-    int Advance(int ms);
     static int HeldReports();
 
 private:
     CMixedLive();
-    ~CMixedLive();
-    struct Impl;
-    Impl* m;
+    ~CMixedLive() override;
+    int IntervalOf(qint64 chn, quint64 n) const override;
+    int RaiseDue(CServiceManagerPrivate& d, qint64 chn, quint64 n) override;
+    void BeforeFollow(const std::set<qint64>& channels) override;
+
+    bool m_rateRead = false;
+    int m_minMs = 2000;
+    int m_maxMs = 6000;
 };

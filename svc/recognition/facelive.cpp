@@ -3,7 +3,6 @@
 #include "face_resultplan.h"
 #include "face_scene.h"
 #include "facerecordstore.h"
-#include "liveschedule.h"
 #include "recognitionkinds.h"
 #include "svc/commonutil.h"
 #include "svc/core/eventroutes.h"
@@ -160,88 +159,43 @@ void fillMember(CStore& store, qint64 memberId, CFaceRecordLogInfo& rec)
 
 } // namespace
 
-struct CFaceLive::Impl
-{
-    CSmartSubscriptions subs;
-    // Per channel with face subscriptions: when its next face is due and
-    // which face it is.
-    CLiveSchedule loop{{[](qint64 chn, quint64 n) { return FaceResultPlan::Of(chn, n).intervalMs; },
-                        &Impl::RaiseDue, nullptr, 0}};
-
-    static int RaiseDue(const CLiveSchedule::Due& due);
-};
-
-int CFaceLive::Impl::RaiseDue(const CLiveSchedule::Due& due)
-{
-    CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-    if (!d)
-        return 0;
-    CServiceManagerPrivate::LifeReadLock life(d);
-    if (!d->started.load() || !d->store)
-        return 0;
-    // A user whose role lost the live right sees no more faces.
-    CUserBean user;
-    if (d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK
-        && !SvcRights::Holds(*d->store, user, RecognitionKinds::Of(SMART_SUBSCRIBE_FACE)->right))
-        return 0;
-    int raised = 0;
-    for (const auto& item : due) {
-        if (CFaceLive::Instance().Raise(*d, item.first, item.second, -1, 0, nullptr) == SVC_OK)
-            ++raised;
-    }
-    return raised;
-}
-
 CFaceLive& CFaceLive::Instance()
 {
     static CFaceLive s_live;
     return s_live;
 }
 
-CFaceLive::CFaceLive() : m(new Impl) {}
+// Per channel with face subscriptions: when its next face is due and which
+// face it is.
+CFaceLive::CFaceLive() : CLiveGenerator(SMART_SUBSCRIBE_FACE, 0) {}
 
 CFaceLive::~CFaceLive()
 {
     Stop();
-    delete m;
+}
+
+int CFaceLive::IntervalOf(qint64 chn, quint64 n) const
+{
+    return FaceResultPlan::Of(chn, n).intervalMs;
+}
+
+int CFaceLive::RaiseDue(CServiceManagerPrivate& d, qint64 chn, quint64 n)
+{
+    return Raise(d, chn, n, -1, 0, nullptr);
 }
 
 void CFaceLive::Start()
 {
     CFaceRecordStore::Reset();
-    std::lock_guard<std::mutex> lock(m->loop.Mutex());
-    m->subs.Clear();
-    m->loop.ClearLocked(true);
-    m->loop.StartThreadLocked();
+    std::lock_guard<std::mutex> lock(Loop().Mutex());
+    Subscriptions().Clear();
+    Loop().ClearLocked(true);
+    Loop().StartThreadLocked();
 }
 
 void CFaceLive::Stop()
 {
-    m->loop.Stop(false, [this] { m->subs.Clear(); });
-}
-
-CSmartSubscriptions& CFaceLive::Subscriptions()
-{
-    return m->subs;
-}
-
-void CFaceLive::SubscriptionsChanged()
-{
-    {
-        std::lock_guard<std::mutex> lock(m->loop.Mutex());
-        m->loop.SyncLocked(m->subs.Channels(SMART_SUBSCRIBE_FACE));
-    }
-    m->loop.Notify();
-}
-
-void CFaceLive::SetManual(bool manual)
-{
-    m->loop.SetManual(manual);
-}
-
-int CFaceLive::Advance(int ms)
-{
-    return m->loop.Advance(ms);
+    Loop().Stop(false, [] { Subscriptions().Clear(); });
 }
 
 int CFaceLive::HeldRecords()

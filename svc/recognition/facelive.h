@@ -3,14 +3,14 @@
 // the live pages and the generator that sends a face result every 2 to 5 s
 // for each subscribed face channel with face capability.
 
-#include "smartsubscriptions.h"
+#include "livegenerator.h"
 #include "svc/beans.h"
 
 #include <QtGlobal>
 
 class CServiceManagerPrivate;
 
-class CFaceLive
+class CFaceLive : public CLiveGenerator
 {
 public:
     static CFaceLive& Instance();
@@ -19,10 +19,6 @@ public:
     // subscription.
     void Start();
     void Stop();
-
-    CSmartSubscriptions& Subscriptions();
-    // The subscriptions of a kind changed: the generator follows.
-    void SubscriptionsChanged();
 
     // One result for a channel, raised on the calling thread (its
     // lifecycle lock held). forcedKind -1: the generator's own choice for
@@ -33,17 +29,12 @@ public:
     // The scene of a stored record.
     int ScenePicture(CServiceManagerPrivate& d, qint64 recordId, int imageType, CPicFile& pic);
 
-    // Manual clock for tests: nothing from the thread; Advance runs what ms
-    // would bring on the caller's thread and answers the results raised.
-    void SetManual(bool manual);
-    int Advance(int ms);
-
     // Result records still held by undelivered notices.
     static int HeldRecords();
 
 private:
     CFaceLive();
-    ~CFaceLive();
-    struct Impl;
-    Impl* m;
+    ~CFaceLive() override;
+    int IntervalOf(qint64 chn, quint64 n) const override;
+    int RaiseDue(CServiceManagerPrivate& d, qint64 chn, quint64 n) override;
 };

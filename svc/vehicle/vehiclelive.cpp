@@ -10,8 +10,6 @@
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/face/face_rng.h"
-#include "svc/recognition/facelive.h"
-#include "svc/recognition/liveschedule.h"
 #include "svc/recognition/recognitionkinds.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
@@ -140,6 +138,19 @@ struct Vehicle
     int vehicleColor = 0;
 };
 
+// A vehicle's columns, as readVehicle reads them.
+const char kVehicleColumns[] = "m.id, m.plate, m.plate_color, m.plate_type, m.vehicle_type, m.vehicle_color";
+
+void readVehicle(const QSqlQuery& q, Vehicle& out)
+{
+    out.id = q.value(0).toLongLong();
+    out.plate = q.value(1).toString();
+    out.plateColor = q.value(2).toInt();
+    out.plateType = q.value(3).toInt();
+    out.vehicleType = q.value(4).toInt();
+    out.vehicleColor = q.value(5).toInt();
+}
+
 // The pick-th vehicle: of the match tasks in use when watched, else of all.
 bool pickVehicle(QSqlDatabase& db, bool watched, quint64 pick, Vehicle& out)
 {
@@ -159,18 +170,12 @@ bool pickVehicle(QSqlDatabase& db, bool watched, quint64 pick, Vehicle& out)
             continue;
         QSqlQuery q(db);
         if (!run(db, q,
-                 QStringLiteral("SELECT m.id, m.plate, m.plate_color, m.plate_type, m.vehicle_type, m.vehicle_color"
-                                " FROM vehicle_members m WHERE m.id IN (%1) ORDER BY m.id LIMIT 1 OFFSET ?")
-                     .arg(from),
+                 QStringLiteral("SELECT %1 FROM vehicle_members m WHERE m.id IN (%2) ORDER BY m.id LIMIT 1 OFFSET ?")
+                     .arg(QLatin1String(kVehicleColumns), from),
                  {qint64(pick % quint64(n))}, __LINE__, "vehicle pick")
             || !q.next())
             return false;
-        out.id = q.value(0).toLongLong();
-        out.plate = q.value(1).toString();
-        out.plateColor = q.value(2).toInt();
-        out.plateType = q.value(3).toInt();
-        out.vehicleType = q.value(4).toInt();
-        out.vehicleColor = q.value(5).toInt();
+        readVehicle(q, out);
         return true;
     }
     return false;
@@ -179,18 +184,11 @@ bool pickVehicle(QSqlDatabase& db, bool watched, quint64 pick, Vehicle& out)
 bool vehicleById(QSqlDatabase& db, qint64 id, Vehicle& out)
 {
     QSqlQuery q(db);
-    if (!run(db, q,
-             QStringLiteral("SELECT id, plate, plate_color, plate_type, vehicle_type, vehicle_color"
-                            " FROM vehicle_members WHERE id = ?"),
+    if (!run(db, q, QStringLiteral("SELECT %1 FROM vehicle_members m WHERE m.id = ?").arg(QLatin1String(kVehicleColumns)),
              {id}, __LINE__, "vehicle")
         || !q.next())
         return false;
-    out.id = id;
-    out.plate = q.value(1).toString();
-    out.plateColor = q.value(2).toInt();
-    out.plateType = q.value(3).toInt();
-    out.vehicleType = q.value(4).toInt();
-    out.vehicleColor = q.value(5).toInt();
+    readVehicle(q, out);
     return true;
 }
 
@@ -239,95 +237,62 @@ bool judge(QSqlDatabase& db, const QString& plate, N_TIME_T t, Verdict& out)
 
 } // namespace
 
-struct CVehicleLive::Impl
-{
-    Interval interval;
-    bool intervalRead = false;
-    bool intervalSet = false;   // by the seam
-    // The thread looks at the registry again on every round.
-    CLiveSchedule loop{{[this](qint64 chn, quint64 n) { return planOf(chn, n, interval).intervalMs; },
-                        &Impl::RaiseDue, [this] { SyncLocked(); }, kResyncMs}};
-
-    void SyncLocked()
-    {
-        loop.SyncLocked(CFaceLive::Instance().Subscriptions().Channels(SMART_SUBSCRIBE_VEHICLE));
-    }
-
-    static int RaiseDue(const CLiveSchedule::Due& due)
-    {
-        CServiceManagerPrivate* d = CServiceManagerPrivate::Current();
-        if (!d)
-            return 0;
-        CServiceManagerPrivate::LifeReadLock life(d);
-        if (!d->started.load() || !d->store)
-            return 0;
-        // A user whose role lost the live right sees no more plates.
-        CUserBean user;
-        if (d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK
-            && !SvcRights::Holds(*d->store, user, RecognitionKinds::Of(SMART_SUBSCRIBE_VEHICLE)->right))
-            return 0;
-        int raised = 0;
-        for (const auto& item : due) {
-            if (CVehicleLive::Instance().Raise(*d, item.first, item.second, false, 0, std::string(), nullptr) == SVC_OK)
-                ++raised;
-        }
-        return raised;
-    }
-};
-
 CVehicleLive& CVehicleLive::Instance()
 {
     static CVehicleLive s_live;
     return s_live;
 }
 
-CVehicleLive::CVehicleLive() : m(new Impl) {}
+// The thread looks at the registry again on every round.
+CVehicleLive::CVehicleLive()
+    : CLiveGenerator(SMART_SUBSCRIBE_VEHICLE, kResyncMs), m_minMs(kMinIntervalMs), m_maxMs(kMaxIntervalMs)
+{
+}
 
 CVehicleLive::~CVehicleLive()
 {
     Stop();
-    delete m;
 }
 
-void CVehicleLive::SubscriptionsChanged()
+int CVehicleLive::IntervalOf(qint64 chn, quint64 n) const
 {
-    {
-        std::lock_guard<std::mutex> lock(m->loop.Mutex());
-        if (!m->intervalRead && !m->intervalSet)
-            m->interval = siteInterval();
-        m->intervalRead = true;
-        m->SyncLocked();
-        m->loop.StartThreadLocked();
+    return planOf(chn, n, Interval{m_minMs, m_maxMs}).intervalMs;
+}
+
+int CVehicleLive::RaiseDue(CServiceManagerPrivate& d, qint64 chn, quint64 n)
+{
+    return Raise(d, chn, n, false, 0, std::string(), nullptr);
+}
+
+void CVehicleLive::FollowingLocked()
+{
+    if (!m_intervalRead && !m_intervalSet) {
+        const Interval interval = siteInterval();
+        m_minMs = interval.minMs;
+        m_maxMs = interval.maxMs;
     }
-    m->loop.Notify();
+    m_intervalRead = true;
+    Loop().StartThreadLocked();
 }
 
 void CVehicleLive::Stop()
 {
-    m->loop.Stop(true, [this] { m->intervalRead = false; });
+    Loop().Stop(true, [this] { m_intervalRead = false; });
 }
 
 void CVehicleLive::SetInterval(int minMs, int maxMs)
 {
     {
-        std::lock_guard<std::mutex> lock(m->loop.Mutex());
-        m->intervalSet = minMs >= kFastestMs && maxMs >= minMs;
-        m->interval = m->intervalSet ? Interval{minMs, maxMs} : siteInterval();
+        std::lock_guard<std::mutex> lock(Loop().Mutex());
+        m_intervalSet = minMs >= kFastestMs && maxMs >= minMs;
+        const Interval interval = m_intervalSet ? Interval{minMs, maxMs} : siteInterval();
+        m_minMs = interval.minMs;
+        m_maxMs = interval.maxMs;
         // The next plates come at the new rate.
-        m->loop.ClearLocked(false);
-        m->SyncLocked();
+        Loop().ClearLocked(false);
+        FollowLocked();
     }
-    m->loop.Notify();
-}
-
-void CVehicleLive::SetManual(bool manual)
-{
-    m->loop.SetManual(manual);
-}
-
-int CVehicleLive::Advance(int ms)
-{
-    return m->loop.Advance(ms);
+    Loop().Notify();
 }
 
 int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool forced, qint64 memberId,
@@ -335,7 +300,7 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
 {
     if (out)
         *out = CVehicleRecordLogInfo();
-    if (!CFaceLive::Instance().Subscriptions().IsSubscribed(SMART_SUBSCRIBE_VEHICLE, chnId))
+    if (!Subscriptions().IsSubscribed(SMART_SUBSCRIBE_VEHICLE, chnId))
         return SVC_ERR_NOT_FOUND;
     CStore& store = *d.store;
     CChannelBean chn;
@@ -347,8 +312,8 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
         return SVC_ERR_CAMERA_OFFLINE;
     Interval interval;
     {
-        std::lock_guard<std::mutex> lock(m->loop.Mutex());
-        interval = m->interval;
+        std::lock_guard<std::mutex> lock(Loop().Mutex());
+        interval = Interval{m_minMs, m_maxMs};
     }
     const Plan plan = planOf(chnId, n, interval);
     CFaceRng rng(plan.seed);

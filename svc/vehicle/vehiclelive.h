@@ -6,19 +6,19 @@
 // alarm record. Group 24 hears 99 with lParam2 -> the record.
 
 #include "svc/beans.h"
+#include "svc/recognition/livegenerator.h"
 
 #include <QtGlobal>
 #include <string>
 
 class CServiceManagerPrivate;
 
-class CVehicleLive
+class CVehicleLive : public CLiveGenerator
 {
 public:
     static CVehicleLive& Instance();
 
-    // The subscriptions of vehicles changed: the generator runs and follows.
-    void SubscriptionsChanged();
+    // The generator runs from the first change of the vehicle subscriptions.
     // With the service: ends the generator's thread.
     void Stop();
 
@@ -31,16 +31,21 @@ public:
     // The wait between two plates of a channel (the site file's, or 2 to 5
     // s); minMs below 50 or above maxMs restores it.
     void SetInterval(int minMs, int maxMs);
-    void SetManual(bool manual);
     // At most cap records per kind (0 or less: 2,000,000), the oldest go.
     static void SetRecordCap(qint64 cap);
-    int Advance(int ms);
 
 private:
     CVehicleLive();
-    ~CVehicleLive();
-    struct Impl;
-    Impl* m;
+    ~CVehicleLive() override;
+    int IntervalOf(qint64 chn, quint64 n) const override;
+    int RaiseDue(CServiceManagerPrivate& d, qint64 chn, quint64 n) override;
+    void FollowingLocked() override;
+
+    // The wait between two plates of a channel.
+    int m_minMs;
+    int m_maxMs;
+    bool m_intervalRead = false;
+    bool m_intervalSet = false; // by the seam
 };
 
 // Whether the session may see the channel live (a role limited to some

@@ -8,12 +8,10 @@
 // JSON object {"code": 404, "message": "download code not found"} for any
 // other code. Other paths get 404, other methods 405, both as JSON.
 
-#include <QJsonObject>
-#include <QMutex>
-#include <QString>
+#include "svc/core/loopbackhttp.h"
 
-class QThread;
-class CVisualServerWorker;
+#include <QJsonObject>
+#include <QString>
 
 class CVisualServer
 {
@@ -40,10 +38,5 @@ public:
     int Port() const;
 
 private:
-    void StopLocked();
-
-    mutable QMutex m_oMutex;
-    QThread* m_pThread = nullptr;
-    CVisualServerWorker* m_pWorker = nullptr;
-    int m_nPort = 0;
+    CLoopbackHttpServer m_server;
 };

@@ -9,6 +9,7 @@
 #include "widgets/file_dialogs.h"
 
 #include "tests/face/face_test_site.h"
+#include "tests/http_ask.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,19 +25,7 @@ using namespace face_test;
 
 namespace {
 
-// The raw answer to one request line.
-QByteArray Ask(int nPort, const QByteArray& request)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, quint16(nPort));
-    if (!socket.waitForConnected(5000))
-        return QByteArray();
-    socket.write(request);
-    QByteArray answer;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
-        answer += socket.readAll();
-    return answer + socket.readAll();
-}
+using test_http::Ask;
 
 QByteArray FileBytes(const QString& strPath)
 {

@@ -5,6 +5,7 @@
 #include "tests/svc/face/face_test_util.h"
 
 #include "svc/resultcode.h"
+#include "tests/rights_matrix.h"
 
 #include <QtTest>
 #include <functional>
@@ -122,34 +123,21 @@ private slots:
 
     void rights_data()
     {
-        QTest::addColumn<QList<int>>("permissions");
-        QTest::addColumn<int>("op");
-        QTest::addColumn<int>("rc");
-        const QList<QPair<const char*, QList<int>>> roles = {
-            {"library management", {20}},
-            {"monitoring tasks only", {21}},
-            {"pass-thru records only", {24}},
-            {"no face right", {0, 1, 25}},
-        };
-        for (const auto& role : roles) {
-            const bool holds20 = role.second.contains(20);
-            bool anyFace = false;
-            for (int p : role.second)
-                anyFace = anyFace || (p >= 20 && p <= 24);
-            for (int i = 0; i < operations().size(); ++i) {
-                const Operation& op = operations().at(i);
-                const bool allowed = op.change ? holds20 : anyFace;
-                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(role.first), QLatin1String(op.name))))
-                    << role.second << i << (allowed ? 0 : int(SVC_ERR_NO_PERMISSION));
-            }
-        }
+        // Changes need 20, reads any face right.
+        const QList<rights_matrix::Op> ops =
+            rights_matrix::ChangesAndReads(operations(), {{20}, {}}, {{}, rights_matrix::Span(20, 24)});
+        rights_matrix::AddRows({{QStringLiteral("library management"), {20}},
+                                {QStringLiteral("monitoring tasks only"), {21}},
+                                {QStringLiteral("pass-thru records only"), {24}},
+                                {QStringLiteral("no face right"), {0, 1, 25}}},
+                               ops);
     }
     void rights()
     {
-        QFETCH(QList<int>, permissions);
-        QFETCH(int, op);
-        QFETCH(int, rc);
-        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(permissions.begin(), permissions.end())), 0);
+        const rights_matrix::Row row = rights_matrix::Fetch();
+        const int op = row.op;
+        const int rc = row.rc;
+        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(row.permissions.begin(), row.permissions.end())), 0);
         QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         const QByteArray before = svc_test::StoreFingerprint();
         QCOMPARE(operations().at(op).call(m_svc), rc);

@@ -9,6 +9,7 @@
 
 #include "svc/face/face_detector.h"
 #include "svc/resultcode.h"
+#include "tests/rights_matrix.h"
 
 #include <QtTest>
 #include <atomic>
@@ -438,10 +439,16 @@ private slots:
         QTest::addColumn<QList<int>>("permissions");
         QTest::addColumn<int>("change");
         QTest::addColumn<int>("read");
-        QTest::newRow("tasks") << QList<int>{21} << 0 << 0;
-        QTest::newRow("libraries only") << QList<int>{20} << int(SVC_ERR_NO_PERMISSION) << 0;
-        QTest::newRow("pass-thru records only") << QList<int>{24} << int(SVC_ERR_NO_PERMISSION) << 0;
-        QTest::newRow("no face right") << QList<int>{0, 1} << int(SVC_ERR_NO_PERMISSION) << int(SVC_ERR_NO_PERMISSION);
+        // Changes need 21, reads any face right.
+        const rights_matrix::Need change{{21}, {}};
+        const rights_matrix::Need read{{}, rights_matrix::Span(20, 24)};
+        const QList<rights_matrix::Role> roles = {{QStringLiteral("tasks"), {21}},
+                                                  {QStringLiteral("libraries only"), {20}},
+                                                  {QStringLiteral("pass-thru records only"), {24}},
+                                                  {QStringLiteral("no face right"), {0, 1}}};
+        for (const rights_matrix::Role& role : roles)
+            QTest::newRow(qPrintable(role.name)) << role.rights << rights_matrix::Expect(role.rights, change)
+                                                 << rights_matrix::Expect(role.rights, read);
     }
     void rights()
     {

@@ -8,6 +8,7 @@
 
 #include "svc/mixed_testseam.h"
 #include "svc/resultcode.h"
+#include "tests/rights_matrix.h"
 
 #include <QFile>
 #include <QImage>
@@ -406,8 +407,14 @@ private slots:
     {
         QTest::addColumn<QList<int>>("permissions");
         QTest::addColumn<int>("rc");
-        QTest::newRow("31") << QList<int>{31} << 0;
-        QTest::newRow("30 only") << QList<int>{0, 30} << int(SVC_ERR_NO_PERMISSION);
+        // The searches need 31.
+        const rights_matrix::Need search{{31}, {}};
+        const QList<rights_matrix::Role> roles = {{QStringLiteral("31"), {31}},
+                                                  {QStringLiteral("30 only"), {0, 30}},
+                                                  {QStringLiteral("every other recognition right"),
+                                                   rights_matrix::Span(20, 30)}};
+        for (const rights_matrix::Role& role : roles)
+            QTest::newRow(qPrintable(role.name)) << role.rights << rights_matrix::Expect(role.rights, search);
     }
     void rights()
     {

@@ -3,6 +3,7 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "tests/rights_matrix.h"
 
 #include <QtTest>
 
@@ -21,6 +22,33 @@ const std::map<QString, OpCall>& tableCalls()
 #include "optable_calls.inc"
     };
     return calls;
+}
+
+// The operations with a call, in the order of their names.
+const QStringList& callNames()
+{
+    static const QStringList names = [] {
+        QStringList out;
+        for (const auto& call : tableCalls())
+            out << call.first;
+        return out;
+    }();
+    return names;
+}
+
+// What a row of the table asks of the user's rights.
+rights_matrix::Need needOf(const svc_test::OperationRow& row)
+{
+    switch (row.join) {
+    case 1: // either right
+        return {{}, {row.right, row.second}};
+    case 2: // both
+        return {{row.right, row.second}, {}};
+    case 3: // any from right to second
+        return {{}, rights_matrix::Span(row.right, row.second)};
+    default:
+        return {{row.right}, {}};
+    }
 }
 
 class NoticeCounter : public IObserver<CEventBean>
@@ -125,14 +153,21 @@ void tst_OpTable::everyRowHasItsCall()
 
 void tst_OpTable::refusedWithoutRights_data()
 {
-    QTest::addColumn<QString>("op");
-    for (const auto& call : tableCalls())
-        QTest::newRow(qPrintable(call.first)) << call.first;
+    QList<rights_matrix::Op> ops;
+    for (const QString& name : callNames()) {
+        for (const svc_test::OperationRow& row : svc_test::OperationRows()) {
+            if (row.op == name)
+                ops.push_back({name, needOf(row)});
+        }
+    }
+    QCOMPARE(ops.size(), callNames().size());
+    rights_matrix::AddRows({{QStringLiteral("no rights"), {}}}, ops);
 }
 
 void tst_OpTable::refusedWithoutRights()
 {
-    QFETCH(QString, op);
+    const rights_matrix::Row row = rights_matrix::Fetch();
+    const QString op = callNames().at(row.op);
     // The login's own progress notices are gone first.
     QVERIFY(svc_test::WaitForEvents());
     NoticeCounter notices;
@@ -144,7 +179,7 @@ void tst_OpTable::refusedWithoutRights()
     QVERIFY(!before.isEmpty());
     unsigned linesBefore = 0;
     QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &linesBefore), 0);
-    QCOMPARE(tableCalls().at(op)(m_svc), int(SVC_ERR_NO_PERMISSION));
+    QCOMPARE(tableCalls().at(op)(m_svc), row.rc);
     QVERIFY(svc_test::WaitForEvents());
     QCOMPARE(svc_test::StoreFingerprint(), before);
     QVERIFY2(notices.Count() == 0, qPrintable(QString::number(notices.Last())));

@@ -3,6 +3,7 @@
 #include "tests/svc/wall/wall_site_fixture.h"
 
 #include "svc/resultcode.h"
+#include "tests/rights_matrix.h"
 
 #include <QtTest>
 
@@ -58,6 +59,59 @@ CPatrolPlanInfo intervalPlan(const char* name, int interval, qint64 sceneId)
 
 const QString kAdmin = QStringLiteral("admin");
 const QString kOperator = QStringLiteral("operator");
+
+// The user's own wall-edit right (nWallRight), beside the role's rights.
+constexpr int kWallEdit = 1000;
+
+// The demo's users and what they hold.
+const QList<rights_matrix::Role>& users()
+{
+    static const QList<rights_matrix::Role> list = {
+        {kAdmin, {7, 8, 11, 12, kWallEdit}},
+        // Wall operation and sequences; no walls, wall edit or scene plans.
+        {kOperator, {8, 11}},
+    };
+    return list;
+}
+
+struct Change
+{
+    Op op;
+    const char* name;
+    const char* operation;
+    rights_matrix::Need need;
+};
+
+const QList<Change>& changes()
+{
+    static const QList<Change> list = {
+        // Wall operation: right 8.
+        {OpAddWindow, "open window", "VideoWallAddSceneWnd", {{8}, {}}},
+        {OpCloseWindow, "close window", "VideoWallDelSceneWnd", {{8}, {}}},
+        {OpSetLayout, "window layout", "VideoWallSetLayout", {{8}, {}}},
+        {OpPlayLive, "play live", "VideoWallRealPlay", {{8}, {}}},
+        {OpStopPlay, "stop play", "VideoWallStopPlay", {{8}, {}}},
+        {OpWindowSequence, "sequence on a window", "VideoWallStartPatrolToScene", {{8}, {}}},
+        // (the decoder keeps window codes without a notice)
+        {OpWindowCodes, "window codes", "DevSetOsdContentInfo", {{8}, {}}},
+        {OpSwitchScene, "switch scene", "VideoWallEnableScene", {{8}, {}}},
+        // Scenes: the wall-edit right too; walls: right 7 and the wall-edit right.
+        {OpAddScene, "add scene", "VideoWallAddScene", {{8, kWallEdit}, {}}},
+        {OpSaveScene, "save scene", "VideoWallSaveScene", {{8, kWallEdit}, {}}},
+        {OpRenameScene, "rename scene", "VideoWallEditSceneName", {{8, kWallEdit}, {}}},
+        {OpDeleteScene, "delete scene", "VideoWallDelScene", {{8, kWallEdit}, {}}},
+        {OpEditWall, "edit wall", "VideoWallEditWall", {{7, kWallEdit}, {}}},
+        {OpDeleteWall, "delete wall", "VideoWallDelWall", {{7, kWallEdit}, {}}},
+        // Scene plans: right 12.
+        {OpAddScenePlan, "add scene plan", "ScenePlanAddElement", {{12}, {}}},
+        {OpDeleteScenePlan, "delete scene plan", "ScenePlanDeleteElement", {{12}, {}}},
+        {OpStartScenePlan, "start scene plan", "ScenePlanCtrled", {{12}, {}}},
+        // Sequences: right 11.
+        {OpAddSequence, "add sequence", "PatrolAddElement", {{11}, {}}},
+        {OpDeleteSequence, "delete sequence", "PatrolDelElements", {{11}, {}}},
+    };
+    return list;
+}
 
 } // namespace
 
@@ -324,56 +378,19 @@ QString tst_RightCheck::State()
 
 void tst_RightCheck::changeCheckedPerUser_data()
 {
-    QTest::addColumn<int>("op");
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<QString>("user");
-    QTest::addColumn<int>("result");
-
-    const int refused = SVC_ERR_NO_PERMISSION;
-    const struct
-    {
-        Op op;
-        const char* name;
-        const char* operation;
-        int operatorResult;
-    } cases[] = {
-        // Wall operation: the operator holds right 8.
-        {OpAddWindow, "open window", "VideoWallAddSceneWnd", 0},
-        {OpCloseWindow, "close window", "VideoWallDelSceneWnd", 0},
-        {OpSetLayout, "window layout", "VideoWallSetLayout", 0},
-        {OpPlayLive, "play live", "VideoWallRealPlay", 0},
-        {OpStopPlay, "stop play", "VideoWallStopPlay", 0},
-        {OpWindowSequence, "sequence on a window", "VideoWallStartPatrolToScene", 0},
-        // (the decoder keeps window codes without a notice)
-        {OpWindowCodes, "window codes", "DevSetOsdContentInfo", 0},
-        {OpSwitchScene, "switch scene", "VideoWallEnableScene", 0},
-        // Walls and scenes: the operator has no wall-edit right.
-        {OpAddScene, "add scene", "VideoWallAddScene", refused},
-        {OpSaveScene, "save scene", "VideoWallSaveScene", refused},
-        {OpRenameScene, "rename scene", "VideoWallEditSceneName", refused},
-        {OpDeleteScene, "delete scene", "VideoWallDelScene", refused},
-        {OpEditWall, "edit wall", "VideoWallEditWall", refused},
-        {OpDeleteWall, "delete wall", "VideoWallDelWall", refused},
-        // Scene plans: right 12, which the operator lacks.
-        {OpAddScenePlan, "add scene plan", "ScenePlanAddElement", refused},
-        {OpDeleteScenePlan, "delete scene plan", "ScenePlanDeleteElement", refused},
-        {OpStartScenePlan, "start scene plan", "ScenePlanCtrled", refused},
-        // Sequences: right 11, which the operator holds.
-        {OpAddSequence, "add sequence", "PatrolAddElement", 0},
-        {OpDeleteSequence, "delete sequence", "PatrolDelElements", 0},
-    };
-    for (const auto& c : cases) {
-        QTest::addRow("%s, admin", c.name) << int(c.op) << QString::fromLatin1(c.operation) << kAdmin << 0;
-        QTest::addRow("%s, operator", c.name) << int(c.op) << QString::fromLatin1(c.operation) << kOperator << c.operatorResult;
-    }
+    QList<rights_matrix::Op> ops;
+    for (const Change& c : changes())
+        ops.push_back({QString::fromLatin1(c.name), c.need});
+    rights_matrix::AddRows(users(), ops);
 }
 
 void tst_RightCheck::changeCheckedPerUser()
 {
-    QFETCH(int, op);
-    QFETCH(QString, operation);
-    QFETCH(QString, user);
-    QFETCH(int, result);
+    const rights_matrix::Row row = rights_matrix::Fetch();
+    const int op = changes().at(row.op).op;
+    const QString operation = QString::fromLatin1(changes().at(row.op).operation);
+    const QString user = users().at(row.role).name;
+    const int result = row.rc;
 
     QCOMPARE(Login(user), 0);
     const QString before = State();

@@ -7,6 +7,7 @@
 #include "tests/svc/video/av_test_util.h"
 
 #include "svc/resultcode.h"
+#include "tests/rights_matrix.h"
 
 #include <QtTest>
 #include <functional>
@@ -136,33 +137,20 @@ private slots:
 
     void rights_data()
     {
-        QTest::addColumn<QList<int>>("permissions");
-        QTest::addColumn<int>("op");
-        QTest::addColumn<int>("rc");
-        const QList<QPair<const char*, QList<int>>> roles = {
-            {"library management", {25}},
-            {"vehicle monitoring and records", {26, 29}},
-            {"no vehicle right", {0, 1, 20, 24, 30}},
-        };
-        for (const auto& role : roles) {
-            const bool holds25 = role.second.contains(25);
-            bool anyVehicle = false;
-            for (int p : role.second)
-                anyVehicle = anyVehicle || (p >= 25 && p <= 29);
-            for (int i = 0; i < operations().size(); ++i) {
-                const Operation& op = operations().at(i);
-                const bool allowed = op.change ? holds25 : anyVehicle;
-                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(role.first), QLatin1String(op.name))))
-                    << role.second << i << (allowed ? 0 : int(SVC_ERR_NO_PERMISSION));
-            }
-        }
+        // Changes need 25, reads any vehicle right.
+        const QList<rights_matrix::Op> ops =
+            rights_matrix::ChangesAndReads(operations(), {{25}, {}}, {{}, rights_matrix::Span(25, 29)});
+        rights_matrix::AddRows({{QStringLiteral("library management"), {25}},
+                                {QStringLiteral("vehicle monitoring and records"), {26, 29}},
+                                {QStringLiteral("no vehicle right"), {0, 1, 20, 24, 30}}},
+                               ops);
     }
     void rights()
     {
-        QFETCH(QList<int>, permissions);
-        QFETCH(int, op);
-        QFETCH(int, rc);
-        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(permissions.begin(), permissions.end())), 0);
+        const rights_matrix::Row row = rights_matrix::Fetch();
+        const int op = row.op;
+        const int rc = row.rc;
+        QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(row.permissions.begin(), row.permissions.end())), 0);
         QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
         QVERIFY(svc_test::WaitForEvents());
         QCOMPARE(m_svc->AttachServiceEvent(&m_events, EVENT_GROUP_VEHICLE_LIB), 0);

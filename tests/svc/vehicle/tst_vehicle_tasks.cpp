@@ -5,6 +5,7 @@
 #include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
+#include "tests/rights_matrix.h"
 #include "svc/vehicle/vehicletaskstore.h"
 #include "svc/vehicle_testseam.h"
 
@@ -433,12 +434,18 @@ private slots:
         QTest::addColumn<int>("read");
         QTest::addColumn<int>("write");
         QTest::addColumn<int>("poll");
-        const int no = SVC_ERR_NO_PERMISSION;
-        QTest::newRow("tasks") << QList<int>{28} << 0 << 0 << 0;
-        QTest::newRow("libraries") << QList<int>{25} << 0 << no << 0;
-        QTest::newRow("live only") << QList<int>{26} << no << no << 0;
-        QTest::newRow("face tasks") << QList<int>{21} << no << no << 0;
-        QTest::newRow("none") << QList<int>{1} << no << no << no;
+        const rights_matrix::Need read{{}, {25, 28}};
+        const rights_matrix::Need write{{28}, {}};
+        const rights_matrix::Need poll{{}, rights_matrix::Span(20, 29)};
+        const QList<rights_matrix::Role> roles = {{QStringLiteral("tasks"), {28}},
+                                                  {QStringLiteral("libraries"), {25}},
+                                                  {QStringLiteral("live only"), {26}},
+                                                  {QStringLiteral("face tasks"), {21}},
+                                                  {QStringLiteral("none"), {1}}};
+        for (const rights_matrix::Role& role : roles)
+            QTest::newRow(qPrintable(role.name))
+                << role.rights << rights_matrix::Expect(role.rights, read) << rights_matrix::Expect(role.rights, write)
+                << rights_matrix::Expect(role.rights, poll);
     }
     void rights()
     {

@@ -1,0 +1,87 @@
+// A loopback responder's thread ends with the application that started it,
+// also when its owner never stops it: the plain server, and the visual
+// programming server built on it.
+
+#include "svc/core/loopbackhttp.h"
+#include "svc/visualserver/visualserver.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+bool Listens(int nPort)
+{
+    QTcpSocket oSocket;
+    oSocket.connectToHost(QHostAddress::LocalHost, quint16(nPort));
+    return oSocket.waitForConnected(2000);
+}
+
+CLoopbackHttpServer::Reply Nothing(const QByteArray&)
+{
+    return CLoopbackHttpServer::Refusal(CLoopbackHttpServer::Style::Text, 404, "not found");
+}
+
+} // namespace
+
+class tst_LoopbackHttpExit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stopsWhenTheApplicationEnds_data();
+    void stopsWhenTheApplicationEnds();
+};
+
+void tst_LoopbackHttpExit::stopsWhenTheApplicationEnds_data()
+{
+    QTest::addColumn<int>("servers");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<bool>("visual");
+    QTest::newRow("one server") << 1 << 1 << false;
+    // A second start registers nothing twice.
+    QTest::newRow("started twice") << 1 << 2 << false;
+    QTest::newRow("two servers") << 2 << 1 << false;
+    QTest::newRow("visual programming server") << 1 << 1 << true;
+}
+
+void tst_LoopbackHttpExit::stopsWhenTheApplicationEnds()
+{
+    QFETCH(int, servers);
+    QFETCH(int, starts);
+    QFETCH(bool, visual);
+    CVisualServer oVisual;
+    std::vector<std::unique_ptr<CLoopbackHttpServer>> plain;
+    for (int i = 0; i < servers && !visual; ++i)
+        plain.push_back(std::make_unique<CLoopbackHttpServer>(QStringLiteral("exit test")));
+    std::vector<int> ports;
+    {
+        int argc = 1;
+        char name[] = "tst_loopbackhttp_exit";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        for (int i = 0; i < starts; ++i) {
+            if (visual)
+                QVERIFY(oVisual.Start(0, QStringLiteral("code"), QStringLiteral("/nonexistent.zip")));
+            for (auto& pServer : plain)
+                QVERIFY(pServer->Start(0, &Nothing, CLoopbackHttpServer::Style::Text));
+        }
+        if (visual)
+            ports.push_back(oVisual.Port());
+        for (auto& pServer : plain)
+            ports.push_back(pServer->Port());
+        for (int nPort : ports)
+            QVERIFY(nPort > 0 && Listens(nPort));
+    }
+    QCOMPARE(oVisual.IsRunning(), false);
+    for (auto& pServer : plain)
+        QCOMPARE(pServer->IsRunning(), false);
+    // Nothing listens any more.
+    for (int nPort : ports)
+        QVERIFY(!Listens(nPort));
+}
+
+QTEST_APPLESS_MAIN(tst_LoopbackHttpExit)
+#include "tst_loopbackhttp_exit.moc"
