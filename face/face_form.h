@@ -17,15 +17,6 @@ class FaceForm : public RecognitionTabPage
 {
     Q_OBJECT
 public:
-    enum
-    {
-        kLibTab,
-        kTaskTab,
-        kLiveTab,
-        kAlarmTab,
-        kPassTab,
-    };
-
     explicit FaceForm(QWidget* parent = nullptr);
 
     FaceLibForm* LibForm();

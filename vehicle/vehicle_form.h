@@ -19,15 +19,6 @@ class VehicleForm : public RecognitionTabPage
     Q_OBJECT
 
 public:
-    enum
-    {
-        kLibTab,
-        kTaskTab,
-        kLiveTab,
-        kAlarmTab,
-        kPassTab,
-    };
-
     explicit VehicleForm(QWidget* parent = nullptr);
 
     VehicleRecordAlarm* AlarmPage();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -40,12 +41,14 @@ void RecognitionTabPage::SetTabs(std::vector<Tab> vecTabs)
 
 void RecognitionTabPage::InitPage()
 {
+    ++m_nLayout;
     m_bLaying = true;
     while (m_pTabWidget->count() > 0)
         m_pTabWidget->removeTab(0);
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const char* pszContext = metaObject()->className();
     for (Row& row : m_vecRows) {
+        row.bResetDue = false;
         // Only an answer of 1 grants; a failure counts as refused.
         if (pSvc->SessionQueryUserPermission(row.tab.eRight) != 1) {
             // A refused tab keeps nothing of the previous user, and nothing
@@ -59,6 +62,8 @@ void RecognitionTabPage::InitPage()
         }
         const QString strTitle = QCoreApplication::translate(pszContext, row.tab.pszTitle);
         if (row.pPage) {
+            delete row.pHolder;
+            row.pHolder = nullptr;
             row.pPage->show();
             row.tab.fnReset(row.pPage);
             m_pTabWidget->addTab(row.pPage, strTitle);
@@ -72,7 +77,26 @@ void RecognitionTabPage::InitPage()
     if (m_pTabWidget->count() == 0)
         return;
     m_pTabWidget->setCurrentIndex(0);
-    OnCurrentChanged(0);
+    // The page shows at once; the first tab's page follows in three turns
+    // of the event loop (built, put in place, reset), each short. Asked for
+    // or selected before, it is finished there and then.
+    const int nRow = RowOfHolder(m_pTabWidget->widget(0));
+    if (nRow < 0)
+        return;
+    const int nLayout = m_nLayout;
+    const auto step = [this, nRow, nLayout](void (RecognitionTabPage::*fnStep)(Row&)) {
+        if (nLayout == m_nLayout)
+            (this->*fnStep)(m_vecRows[size_t(nRow)]);
+        return nLayout == m_nLayout;
+    };
+    QTimer::singleShot(0, this, [this, step] {
+        if (!step(&RecognitionTabPage::Build))
+            return;
+        QTimer::singleShot(0, this, [this, step] {
+            if (step(&RecognitionTabPage::Place))
+                QTimer::singleShot(0, this, [step] { step(&RecognitionTabPage::FinishReset); });
+        });
+    });
 }
 
 void RecognitionTabPage::OnPageClose()
@@ -95,8 +119,16 @@ QWidget* RecognitionTabPage::Page(int nRow)
     if (nRow < 0 || nRow >= int(m_vecRows.size()))
         return nullptr;
     Row& row = m_vecRows[size_t(nRow)];
+    Build(row);
+    Place(row);
+    FinishReset(row);
+    return row.pPage;
+}
+
+void RecognitionTabPage::Build(Row& row)
+{
     if (row.pPage)
-        return row.pPage;
+        return;
     // Built under a window never shown, as it would be before the page
     // shows: no native window (a video pane's) is made before the page
     // takes its place in the tab widget.
@@ -104,12 +136,15 @@ QWidget* RecognitionTabPage::Page(int nRow)
         m_pNursery.reset(new QWidget);
     row.pPage = row.tab.fnBuild(m_pNursery.get());
     row.pPage->setParent(m_pTabWidget);
+    // It waits hidden until its tab is granted and shown.
+    row.pPage->hide();
+}
+
+void RecognitionTabPage::Place(Row& row)
+{
     const int nAt = row.pHolder ? m_pTabWidget->indexOf(row.pHolder) : -1;
-    if (nAt < 0) {
-        // Not on show: it waits hidden until its tab is granted.
-        row.pPage->hide();
-        return row.pPage;
-    }
+    if (!row.pPage || nAt < 0)
+        return;
     {
         // The page takes the placeholder's place; the tab stays current
         // when it was, and no other page is shown in between.
@@ -122,19 +157,31 @@ QWidget* RecognitionTabPage::Page(int nRow)
     }
     delete row.pHolder;
     row.pHolder = nullptr;
+    row.bResetDue = true;
+}
+
+void RecognitionTabPage::FinishReset(Row& row)
+{
+    if (!row.bResetDue)
+        return;
+    row.bResetDue = false;
     row.tab.fnReset(row.pPage);
-    return row.pPage;
+}
+
+int RecognitionTabPage::RowOfHolder(const QWidget* pWidget) const
+{
+    for (size_t i = 0; i < m_vecRows.size(); ++i) {
+        if (pWidget && m_vecRows[i].pHolder == pWidget)
+            return int(i);
+    }
+    return -1;
 }
 
 void RecognitionTabPage::OnCurrentChanged(int nIndex)
 {
     if (m_bLaying || nIndex < 0)
         return;
-    QWidget* pWidget = m_pTabWidget->widget(nIndex);
-    for (size_t i = 0; i < m_vecRows.size(); ++i) {
-        if (m_vecRows[i].pHolder && m_vecRows[i].pHolder == pWidget) {
-            Page(int(i));
-            return;
-        }
-    }
+    const int nRow = RowOfHolder(m_pTabWidget->widget(nIndex));
+    if (nRow >= 0)
+        Page(nRow);
 }

@@ -2,8 +2,9 @@
 // A page of tabs laid out from a table {right, title, build}: a tab shows
 // only to a user whose role holds its right, and its page is built the
 // first time the tab is selected or the page is asked for; until then the
-// tab holds an empty placeholder. The titles are translated in the context
-// of the subclass.
+// tab holds an empty placeholder. The first tab's page follows the laying
+// out in a few short turns of the event loop. The titles are translated in
+// the context of the subclass.
 
 #include "framework/pageform.h"
 #include "svc/session/optable.h"
@@ -40,6 +41,17 @@ public:
             tab.fnHidden = tab.fnReset;
         return tab;
     }
+
+    // The rows of a kind with libraries of its own (face, vehicle), in
+    // tab order.
+    enum LibraryKindTab
+    {
+        kLibTab,
+        kTaskTab,
+        kLiveTab,
+        kAlarmTab,
+        kPassTab,
+    };
 
     ~RecognitionTabPage() override;
 
@@ -91,13 +103,20 @@ private:
         Tab tab;
         QWidget* pPage = nullptr;
         QWidget* pHolder = nullptr; // in the tab widget while the page is not built
+        bool bResetDue = false;     // put in place, not yet reset
     };
 
     void OnCurrentChanged(int nIndex);
+    // The steps of a page's first showing, each doing nothing once done.
+    void Build(Row& row);
+    void Place(Row& row);
+    void FinishReset(Row& row);
+    int RowOfHolder(const QWidget* pWidget) const;
 
     QVBoxLayout* m_pLayout = nullptr;
     QTabWidget* m_pTabWidget = nullptr;
     std::vector<Row> m_vecRows;
     std::unique_ptr<QWidget> m_pNursery; // the pages' first parent, never shown
     bool m_bLaying = false;
+    int m_nLayout = 0; // counts the layouts: a step of an older one does nothing
 };

@@ -105,7 +105,9 @@ void tst_FaceForm::tabsBuiltWhenFirstSelected()
     QCOMPARE(svc_test::SetRolePermissions(1, {20, 21, 22, 23, 24}), 0);
     FaceForm form;
     form.InitPage();
-    QVERIFY(form.BuiltPage(FaceForm::kLibTab));
+    // The first tab's page follows the laying out.
+    QTRY_VERIFY(form.BuiltPage(FaceForm::kLibTab));
+    QTRY_COMPARE(form.TabWidget()->currentWidget(), form.BuiltPage(FaceForm::kLibTab));
     for (int nTab : {FaceForm::kTaskTab, FaceForm::kLiveTab, FaceForm::kAlarmTab, FaceForm::kPassTab})
         QVERIFY(!form.BuiltPage(nTab));
     form.TabWidget()->setCurrentIndex(FaceForm::kLiveTab);

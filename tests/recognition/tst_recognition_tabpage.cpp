@@ -53,6 +53,24 @@ public:
     int nBuilt[3] = {0, 0, 0};
 };
 
+// Lays the tabs out and waits until the first tab's page is in place.
+bool open(ProbePage& page)
+{
+    page.InitPage();
+    if (page.TabWidget()->count() == 0)
+        return true;
+    return QTest::qWaitFor([&page] {
+        return page.TabWidget()->currentWidget() && page.TabWidget()->currentWidget() == page.BuiltPage(0);
+    });
+}
+
+// Runs the turns of the event loop the posted steps take.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
 QStringList titles(const QTabWidget* pTabs)
 {
     QStringList lst;
@@ -74,6 +92,9 @@ private slots:
     void tabsOfRights_data();
     void tabsOfRights();
     void onlyTheFirstTabIsBuiltOnOpening();
+    void firstTabFollowsTheLayout();
+    void firstTabAskedForBeforeItFollows();
+    void layoutAgainBeforeTheFirstTabFollows();
     void tabBuiltOnceOnFirstSelection();
     void pageAskedForTakesItsTabInPlace();
     void pageAskedForWhileRefusedWaitsHidden();
@@ -121,21 +142,23 @@ void tst_RecognitionTabPage::tabsOfRights()
     page.InitPage();
     QCOMPARE(titles(page.TabWidget()), tabs);
     if (tabs.isEmpty()) {
+        settle();
         QCOMPARE(page.nBuilt[0] + page.nBuilt[1] + page.nBuilt[2], 0);
         return;
     }
     // The page opens on its first granted tab, built and reset.
     QCOMPARE(page.TabWidget()->currentIndex(), 0);
-    QWidget* pCurrent = page.TabWidget()->currentWidget();
-    QVERIFY(pCurrent);
-    QCOMPARE(pCurrent->objectName(), tabs.first());
-    QCOMPARE(static_cast<Probe*>(pCurrent)->nResets, 1);
+    QTRY_COMPARE(page.TabWidget()->currentWidget()->objectName(), tabs.first());
+    settle();
+    QCOMPARE(static_cast<Probe*>(page.TabWidget()->currentWidget())->nResets, 1);
+    QCOMPARE(page.nBuilt[0] + page.nBuilt[1] + page.nBuilt[2], 1);
 }
 
 void tst_RecognitionTabPage::onlyTheFirstTabIsBuiltOnOpening()
 {
     ProbePage page;
-    page.InitPage();
+    QVERIFY(open(page));
+    settle();
     QCOMPARE(page.nBuilt[0], 1);
     QCOMPARE(page.nBuilt[1], 0);
     QCOMPARE(page.nBuilt[2], 0);
@@ -144,10 +167,63 @@ void tst_RecognitionTabPage::onlyTheFirstTabIsBuiltOnOpening()
     QCOMPARE(page.TabWidget()->widget(0), static_cast<QWidget*>(page.Built(0)));
 }
 
-void tst_RecognitionTabPage::tabBuiltOnceOnFirstSelection()
+// Laying out returns with the placeholder on show; the page comes after,
+// reset once.
+void tst_RecognitionTabPage::firstTabFollowsTheLayout()
 {
     ProbePage page;
     page.InitPage();
+    QCOMPARE(page.nBuilt[0], 0);
+    QWidget* pHolder = page.TabWidget()->currentWidget();
+    QVERIFY(pHolder);
+    QCOMPARE(pHolder->objectName(), QString());
+    QTRY_VERIFY(page.Built(0) && page.TabWidget()->currentWidget() == page.Built(0));
+    QTRY_COMPARE(page.Built(0)->nResets, 1);
+    settle();
+    QCOMPARE(page.Built(0)->nResets, 1);
+    QCOMPARE(page.nBuilt[0], 1);
+    QCOMPARE(page.TabWidget()->currentIndex(), 0);
+    QCOMPARE(page.TabWidget()->count(), 3);
+}
+
+// Asked for at once, the first page is finished there; what was posted
+// for it then does nothing.
+void tst_RecognitionTabPage::firstTabAskedForBeforeItFollows()
+{
+    ProbePage page;
+    page.InitPage();
+    Probe* pOne = page.Probed(0);
+    QCOMPARE(page.TabWidget()->currentWidget(), static_cast<QWidget*>(pOne));
+    QCOMPARE(pOne->nResets, 1);
+    pOne->nResets = 0;
+    settle();
+    QCOMPARE(pOne->nResets, 0);
+    QCOMPARE(page.nBuilt[0], 1);
+    QCOMPARE(page.TabWidget()->count(), 3);
+}
+
+// A second layout (another login) before the first page followed: one
+// page, built once, reset once for the layout that shows it.
+void tst_RecognitionTabPage::layoutAgainBeforeTheFirstTabFollows()
+{
+    ProbePage page;
+    page.InitPage();
+    QCOMPARE(svc_test::SetRolePermissions(1, {21, 22}), 0);
+    page.InitPage();
+    settle();
+    QVERIFY(!page.Built(0));
+    QTRY_VERIFY(page.Built(1));
+    settle();
+    QCOMPARE(page.nBuilt[0], 0);
+    QCOMPARE(page.nBuilt[1], 1);
+    QCOMPARE(page.Built(1)->nResets, 1);
+    QCOMPARE(page.TabWidget()->currentWidget(), static_cast<QWidget*>(page.Built(1)));
+}
+
+void tst_RecognitionTabPage::tabBuiltOnceOnFirstSelection()
+{
+    ProbePage page;
+    QVERIFY(open(page));
     QSignalSpy spy(page.TabWidget(), &QTabWidget::currentChanged);
     page.TabWidget()->setCurrentIndex(2);
     QCOMPARE(page.nBuilt[2], 1);
@@ -177,7 +253,7 @@ void tst_RecognitionTabPage::tabBuiltOnceOnFirstSelection()
 void tst_RecognitionTabPage::pageAskedForTakesItsTabInPlace()
 {
     ProbePage page;
-    page.InitPage();
+    QVERIFY(open(page));
     QSignalSpy spy(page.TabWidget(), &QTabWidget::currentChanged);
     Probe* pTwo = page.Probed(1);
     QVERIFY(pTwo);
@@ -219,7 +295,7 @@ void tst_RecognitionTabPage::pageAskedForWhileRefusedWaitsHidden()
 void tst_RecognitionTabPage::refusedBuiltPageIsHiddenAndTold()
 {
     ProbePage page;
-    page.InitPage();
+    QVERIFY(open(page));
     Probe* pOne = page.Built(0);
     Probe* pTwo = page.Probed(1);
     QCOMPARE(svc_test::SetRolePermissions(1, {21}), 0);
@@ -235,7 +311,7 @@ void tst_RecognitionTabPage::refusedBuiltPageIsHiddenAndTold()
 void tst_RecognitionTabPage::closeReachesBuiltPagesOnly()
 {
     ProbePage page;
-    page.InitPage();
+    QVERIFY(open(page));
     page.TabWidget()->setCurrentIndex(2);
     page.OnPageClose();
     QCOMPARE(page.Built(0)->nClosed, 1);
