@@ -15,7 +15,6 @@
 #include "widgets/customcheck.h"
 #include "widgets/customlabel.h"
 #include "widgets/customlistwidgetitem.h"
-#include "widgets/tab_full_screen.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -58,10 +57,11 @@ void insertCapped(QList<CFaceRecordLogInfo>& list, const CFaceRecordLogInfo& rec
 
 } // namespace
 
-FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
+FaceLiveForm::FaceLiveForm(QWidget* parent) : RecognitionLiveForm(parent)
 {
     BuildForm();
-    m_bFullScreen = false;
+    SetLiveParts(oVideoPlay, frameleft, btnHideDown, frameRecord, TAB_PAGE_FACE);
+    SetAlarmParts(btnMAlarmList, tableViewMatch, tableViewNoMatch, chkRefresh);
     m_nAlarmFilter = 0;
 
     oVideoPlay->Init(kScreen, true, 0);
@@ -130,9 +130,6 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
     connect(chkRefresh, QOverload<>::of(&CustomCheck::clicked), this, &FaceLiveForm::OnRefreshChkChanged);
     oVideoPlay->SetSelPane(0);
 
-    m_pFullScreen = new TabFullScreen(this, frameleft);
-    connect(m_pFullScreen, &TabFullScreen::changed, this,
-            [this](bool bFull) { emit sig_full_screen(TAB_PAGE_FACE, bFull); });
     m_pFeed = new SmartLiveFeedOf<CFaceRecordLogInfo>(
         SMART_SUBSCRIBE_FACE, EVENT_GROUP_FACE_LIVE, kFaceResultCode,
         [this](const CFaceRecordLogInfo& record) { FileRecord(record); }, this);
@@ -387,19 +384,6 @@ void FaceLiveForm::FileRecord(const CFaceRecordLogInfo& record)
         AddSnapshotItem(record);
 }
 
-bool FaceLiveForm::MatchTabShown() const
-{
-    return btnMAlarmList->isChecked();
-}
-
-void FaceLiveForm::SelectFirstRow(bool bMatch)
-{
-    if (bMatch)
-        tableViewMatch->selectRow(0);
-    else
-        tableViewNoMatch->selectRow(0);
-}
-
 void FaceLiveForm::AddMatchRecord(const CFaceRecordLogInfo& record)
 {
     if (m_pMatchQueue->Keep(record))
@@ -487,12 +471,6 @@ const CFaceRecordLogInfo* FaceLiveForm::ItemRecord(QListWidgetItem* pItem)
 }
 
 // ---- record area ----
-
-void FaceLiveForm::OnRefreshChkChanged()
-{
-    if (chkRefresh->isChecked())
-        SelectFirstRow(MatchTabShown());
-}
 
 void FaceLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
 {
@@ -670,43 +648,3 @@ void FaceLiveForm::slotAddFaceToLib(CPicFile& picFile)
 
 // ---- grid and full screen ----
 
-void FaceLiveForm::on_btnLayout01_clicked()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
-}
-
-void FaceLiveForm::on_btnLayout04_clicked()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
-}
-
-void FaceLiveForm::on_btnCloseAll_clicked()
-{
-    oVideoPlay->OnCloseAllInThread();
-}
-
-void FaceLiveForm::on_btnHideDown_clicked()
-{
-    frameRecord->setVisible(btnHideDown->isChecked());
-}
-
-void FaceLiveForm::OnFullScreen()
-{
-    m_pFullScreen->Toggle();
-    m_bFullScreen = m_pFullScreen->IsFull();
-    oVideoPlay->SetFullScreen(m_bFullScreen);
-}
-
-void FaceLiveForm::OnFullScreenTimeout()
-{
-    m_pFullScreen->FinishEnter();
-}
-
-void FaceLiveForm::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && m_bFullScreen) {
-        OnFullScreen();
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
-}

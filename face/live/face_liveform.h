@@ -10,7 +10,7 @@
 
 #include <QCache>
 #include <QList>
-#include <QWidget>
+#include "recognition/live/recognition_liveform.h"
 
 #include <memory>
 
@@ -35,9 +35,8 @@ class QListWidget;
 class QListWidgetItem;
 class QModelIndex;
 class QPushButton;
-class TabFullScreen;
 
-class FaceLiveForm : public QWidget
+class FaceLiveForm : public RecognitionLiveForm
 {
     Q_OBJECT
 public:
@@ -69,7 +68,6 @@ public:
     const QList<CFaceRecordLogInfo>& ShownNoMatch() const { return m_lstNoMatch; }
     const QList<qint64>& SubscribedChannels() const;
     int AlarmFilter() const { return m_nAlarmFilter; }
-    bool IsFullScreen() const { return m_bFullScreen; }
     SmartLiveFeed* Feed() const { return m_pFeed; }
 
     // The narrowest the channel panel gets.
@@ -98,18 +96,8 @@ public:
     // The record of a snapshot item, or null.
     static const CFaceRecordLogInfo* ItemRecord(QListWidgetItem* pItem);
 
-signals:
-    void sig_full_screen(TAB_PAGE_E ePage, bool bFull);
-
 public slots:
-    void OnFullScreen();
-    void OnFullScreenTimeout();
-    void on_btnLayout01_clicked();
-    void on_btnLayout04_clicked();
-    void on_btnCloseAll_clicked();
-    void on_btnHideDown_clicked();
     void on_btnAlarmDetail_clicked();
-    void OnRefreshChkChanged();
     void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
     void OnSetCurrentAlarmRecord();
     void onSnapPicClicked(QListWidgetItem* pItem);
@@ -122,9 +110,6 @@ public slots:
     void slotAddFaceToLib(CPicFile& picFile);
     void OnSceneFetched(qint64 lRecordId, const CPicFile& scene);
 
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-
 private:
     void BuildForm();
     void AddMatchRecord(const CFaceRecordLogInfo& record);
@@ -135,8 +120,6 @@ private:
     void ClearSnapshots();
     // Steps by nStep (+1 older, -1 newer) with wrap-around.
     void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
-    bool MatchTabShown() const;
-    void SelectFirstRow(bool bMatch);
 
     FaceLiveChnPanel* oGroup = nullptr;
     QFrame* frameleft = nullptr;
@@ -169,9 +152,7 @@ private:
     FaceLiveSnapDetail* m_pSnapDetail = nullptr;
     FaceLiveRecordDetail* m_pRecordDetail = nullptr;
     int m_nAlarmFilter = 0;
-    bool m_bFullScreen = false;
     SmartLiveFeedOf<CFaceRecordLogInfo>* m_pFeed = nullptr;
-    TabFullScreen* m_pFullScreen = nullptr;
     // Scenes fetched lately (cost in KiB): the dialogs need not fetch them
     // again, and the record lists never carry them.
     QCache<qint64, CPicFile> m_sceneCache{kSceneCacheKb};

@@ -71,7 +71,7 @@ void FaceRecordPage::SetTodayFunction(TodayFn fn)
     todayFn() = std::move(fn);
 }
 
-FaceRecordPage::FaceRecordPage(tagFaceRecordType type, QWidget* parent) : QWidget(parent), m_type(type)
+FaceRecordPage::FaceRecordPage(tagFaceRecordType type, QWidget* parent) : RecognitionRecordPage(parent), m_type(type)
 {
     auto* pRoot = new QVBoxLayout(this);
     pRoot->setContentsMargins(10, 0, 0, 0);
@@ -171,6 +171,7 @@ FaceRecordPage::FaceRecordPage(tagFaceRecordType type, QWidget* parent) : QWidge
     totalNumberLable->setMinimumWidth(30);
     pPaging->addWidget(totalNumberLable);
     pPaging->addSpacing(20);
+    SetPagingBar(pageEdit, totalNumberLable, homeBtn, prevBtn, nextBtn, lastBtn);
     pColumn->addWidget(downframe);
     pResult->addLayout(pColumn, 1);
 
@@ -246,18 +247,6 @@ int FaceRecordPage::PageSize() const
     return qMax(1, perPageNumberCombo->currentText().toInt());
 }
 
-int FaceRecordPage::PageFromEdit() const
-{
-    bool bOk = false;
-    const int n = pageEdit->text().toInt(&bOk);
-    return bOk ? n : 1;
-}
-
-void FaceRecordPage::SetPageText(int nPage)
-{
-    pageEdit->setText(QString::number(nPage));
-}
-
 void FaceRecordPage::ResetPage()
 {
     ResetConditions();
@@ -277,7 +266,7 @@ void FaceRecordPage::ResetConditions()
     const QDate day = today();
     oStartTimeEdit->setDate(day);
     oEndTimeEdit->setDateTime(QDateTime(day, QTime(23, 59, 59)));
-    SetPageText(1);
+    SetEditPage(1);
     totalNumberLable->setText(QStringLiteral("/1"));
     labelTotal->setText(tr("Total 0"));
     for (QPushButton* pBtn : {btnToday, btnLast7Days, btnLast1Month})
@@ -391,7 +380,7 @@ void FaceRecordPage::OnSearchFinished()
     m_listRecord.clear();
     for (const CFaceRecordLogInfo& r : records)
         m_listRecord.append(r);
-    SetPageText(req.nPage);
+    SetEditPage(req.nPage);
     labelTotal->setText(RangeText(req.cond.nStart, m_listRecord.size(), m_nTotal));
     m_lSelectedId = -1;
     frameDetail->hide();
@@ -404,53 +393,12 @@ void FaceRecordPage::OnSearchFinished()
 
 void FaceRecordPage::UpdatePaging()
 {
-    m_nPageCount = FaceRecordQuery::PageCount(m_nTotal, PageSize());
-    totalNumberLable->setText(QStringLiteral("/%1").arg(m_nPageCount));
-    m_nCurPage = PageFromEdit();
-    homeBtn->setEnabled(m_nCurPage != 1);
-    prevBtn->setEnabled(m_nCurPage != 1);
-    nextBtn->setEnabled(m_nCurPage != m_nPageCount);
-    lastBtn->setEnabled(m_nCurPage != m_nPageCount);
+    RecognitionRecordPage::UpdatePaging(m_nTotal, PageSize());
 }
 
-void FaceRecordPage::on_homeBtn_clicked()
+void FaceRecordPage::GoToPage(int nPage)
 {
-    QueryPage(m_cond, 1, false);
-}
-
-void FaceRecordPage::on_prevBtn_clicked()
-{
-    const int page = PageFromEdit();
-    if (page < 2)
-        return;
-    QueryPage(m_cond, ClampPage(page - 1, m_nPageCount), false);
-}
-
-void FaceRecordPage::on_nextBtn_clicked()
-{
-    const int page = PageFromEdit();
-    if (page >= m_nPageCount)
-        return;
-    QueryPage(m_cond, page + 1, false);
-}
-
-void FaceRecordPage::on_lastBtn_clicked()
-{
-    QueryPage(m_cond, m_nPageCount, false);
-}
-
-void FaceRecordPage::setCurrentPage()
-{
-    const int page = ClampPage(PageFromEdit(), m_nPageCount);
-    SetPageText(page);
-    if (page != m_nCurPage)
-        QueryPage(m_cond, page, false);
-}
-
-void FaceRecordPage::OnPerPageChanged(int)
-{
-    SetPageText(1);
-    QueryPage(m_cond, 1, false);
+    QueryPage(m_cond, nPage, false);
 }
 
 void FaceRecordPage::FillTable()

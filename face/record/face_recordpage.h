@@ -6,12 +6,12 @@
 // replace the page's own only when it succeeds.
 
 #include "framework/progressbardialog.h"
+#include "recognition/record/recognition_recordpage.h"
 #include "svc/beans.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
@@ -28,7 +28,7 @@ class QLabel;
 class QPushButton;
 class TaskThread;
 
-class FaceRecordPage : public QWidget
+class FaceRecordPage : public RecognitionRecordPage
 {
     Q_OBJECT
 public:
@@ -43,8 +43,6 @@ public:
     static void SetTodayFunction(TodayFn fn);
 
     quint32 Total() const { return m_nTotal; }
-    int PageCount() const { return m_nPageCount; }
-    int CurrentPage() const { return m_nCurPage; }
     const QList<CFaceRecordLogInfo>& Records() const { return m_listRecord; }
     const CAlarmQueryCond& Condition() const { return m_cond; }
     bool IsSearching() const { return m_pSearch != nullptr; }
@@ -70,12 +68,6 @@ public slots:
     void on_btnToday_clicked();
     void on_btnLast7Days_clicked();
     void on_btnLast1Month_clicked();
-    void setCurrentPage();
-    void OnPerPageChanged(int nIndex);
-    void on_homeBtn_clicked();
-    void on_prevBtn_clicked();
-    void on_nextBtn_clicked();
-    void on_lastBtn_clicked();
     void on_queryBtn_clicked();
     void on_resetBtn_clicked();
     void on_exportBtn_clicked();
@@ -140,13 +132,10 @@ private:
     void QueryPage(const CAlarmQueryCond& cond, int nPage, bool bNewSearch);
     void OnSearchFinished();
     void UpdatePaging();
-    void SetPageText(int nPage);
-    int PageFromEdit() const;
+    void GoToPage(int nPage) override;
 
     tagFaceRecordType m_type;
     quint32 m_nTotal = 0;
-    int m_nPageCount = 1;
-    int m_nCurPage = 1;
     QList<CFaceRecordLogInfo> m_listRecord;
     CAlarmQueryCond m_cond;
     bool m_bAutoShowDetail = true;

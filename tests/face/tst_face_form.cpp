@@ -25,6 +25,7 @@ private slots:
     void tabs_data();
     void tabs();
     void initTwiceKeepsOneTab();
+    void tabsBuiltWhenFirstSelected();
     void closeKeepsLibraryState();
     void withoutRight20NothingChanges();
 
@@ -88,13 +89,37 @@ void tst_FaceForm::initTwiceKeepsOneTab()
     form.LibForm()->OnQueryLib(1);
     form.InitPage();
     QCOMPARE(form.TabWidget()->count(), 5);
-    QCOMPARE(form.TabWidget()->widget(0), static_cast<QWidget*>(form.LibForm()));
-    QCOMPARE(form.TabWidget()->widget(1), static_cast<QWidget*>(form.ConfigForm()));
-    QCOMPARE(form.TabWidget()->widget(2), static_cast<QWidget*>(form.LiveForm()));
-    QCOMPARE(form.TabWidget()->widget(3), static_cast<QWidget*>(form.RecordForm()));
-    QCOMPARE(form.TabWidget()->widget(4), static_cast<QWidget*>(form.RecordPassing()));
+    // Each page asked for first: it takes its tab's place when built.
+    QWidget* const pages[] = {form.LibForm(), form.ConfigForm(), form.LiveForm(), form.RecordForm(),
+                               form.RecordPassing()};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(form.TabWidget()->widget(i), pages[i]);
     QCOMPARE(form.LibForm()->CurrentLibId(), COMMON_ID(-1));
     QCOMPARE(form.TabWidget()->currentIndex(), 0);
+}
+
+// Opening builds the first tab's page only; the others come when selected,
+// once, and take their tab's place.
+void tst_FaceForm::tabsBuiltWhenFirstSelected()
+{
+    QCOMPARE(svc_test::SetRolePermissions(1, {20, 21, 22, 23, 24}), 0);
+    FaceForm form;
+    form.InitPage();
+    // The first tab's page follows the laying out.
+    QTRY_VERIFY(form.BuiltPage(FaceForm::kLibTab));
+    QTRY_COMPARE(form.TabWidget()->currentWidget(), form.BuiltPage(FaceForm::kLibTab));
+    for (int nTab : {FaceForm::kTaskTab, FaceForm::kLiveTab, FaceForm::kAlarmTab, FaceForm::kPassTab})
+        QVERIFY(!form.BuiltPage(nTab));
+    form.TabWidget()->setCurrentIndex(FaceForm::kLiveTab);
+    QWidget* pLive = form.BuiltPage(FaceForm::kLiveTab);
+    QVERIFY(qobject_cast<FaceLiveForm*>(pLive));
+    QCOMPARE(form.TabWidget()->currentWidget(), pLive);
+    QCOMPARE(form.TabWidget()->tabText(FaceForm::kLiveTab), QStringLiteral("Realtime Monitoring"));
+    QVERIFY(!form.BuiltPage(FaceForm::kTaskTab));
+    form.InitPage();
+    form.TabWidget()->setCurrentIndex(FaceForm::kLiveTab);
+    QCOMPARE(form.BuiltPage(FaceForm::kLiveTab), pLive);
+    QCOMPARE(form.LiveForm(), static_cast<FaceLiveForm*>(pLive));
 }
 
 void tst_FaceForm::closeKeepsLibraryState()
@@ -120,8 +145,10 @@ void tst_FaceForm::withoutRight20NothingChanges()
     FaceForm form;
     form.InitPage();
     QCOMPARE(form.TabWidget()->count(), 4);
-    QCOMPARE(form.TabWidget()->widget(0), static_cast<QWidget*>(form.ConfigForm()));
-    QCOMPARE(form.TabWidget()->widget(1), static_cast<QWidget*>(form.LiveForm()));
+    QWidget* pConfig = form.ConfigForm();
+    QWidget* pLive = form.LiveForm();
+    QCOMPARE(form.TabWidget()->widget(0), pConfig);
+    QCOMPARE(form.TabWidget()->widget(1), pLive);
     QVERIFY(!UserRights::MayCall("BatchFaceDelete"));
     QVERIFY(!UserRights::MayCall("FaceAddLib"));
     std::list<qint64> lstIds(ids.begin(), ids.end());

@@ -13,7 +13,6 @@
 #include "widgets/customcheck.h"
 #include "widgets/customvehiclelistwidgetitem.h"
 #include "widgets/missing_picture.h"
-#include "widgets/tab_full_screen.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -54,7 +53,7 @@ void prependCapped(QList<CVehicleRecordLogInfo>& list, const CVehicleRecordLogIn
 
 } // namespace
 
-VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent)
+VehicleLiveForm::VehicleLiveForm(QWidget* parent) : RecognitionLiveForm(parent)
 {
     static bool s_bFollowing = false;
     if (!s_bFollowing) {
@@ -63,7 +62,8 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent)
                 &VehicleLiveForm::OnWindowChanged);
     }
     BuildForm();
-    m_bFullScreen = false;
+    SetLiveParts(oVideoPlay, frameleft, btnHideDown, frame_4, TAB_PAGE_VEHICLE);
+    SetAlarmParts(btnMAlarmList, tableViewMatch, tableViewNoMatch, chkRefresh);
     s_pChnPanel = oGroup;
 
     oVideoPlay->Init(kScreen, true, 0);
@@ -132,9 +132,6 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent)
     connect(btnNoMAlarmList, &QPushButton::clicked, this, &VehicleLiveForm::OnSetCurrentAlarmRecord);
     connect(chkRefresh, QOverload<>::of(&CustomCheck::clicked), this, &VehicleLiveForm::OnRefreshChkChanged);
 
-    m_pFullScreen = new TabFullScreen(this, frameleft);
-    connect(m_pFullScreen, &TabFullScreen::changed, this,
-            [this](bool bFull) { emit sig_full_screen(TAB_PAGE_VEHICLE, bFull); });
     m_pFeed = new SmartLiveFeedOf<CVehicleRecordLogInfo>(
         SMART_SUBSCRIBE_VEHICLE, EVENT_GROUP_VEHICLE_LIVE, kPlateResultCode,
         [this](const CVehicleRecordLogInfo& record) { FileRecord(record); }, this);
@@ -417,11 +414,6 @@ void VehicleLiveForm::FileRecord(const CVehicleRecordLogInfo& record)
         AddSnapshotItem(record);
 }
 
-bool VehicleLiveForm::MatchTabShown() const
-{
-    return btnMAlarmList->isChecked();
-}
-
 void VehicleLiveForm::AddMatchRecord(const CVehicleRecordLogInfo& record)
 {
     if (m_pMatchQueue->Keep(record))
@@ -502,16 +494,6 @@ void VehicleLiveForm::ShowFailPicture()
     widgetPic->setAlignment(Qt::AlignCenter);
 }
 
-void VehicleLiveForm::OnRefreshChkChanged()
-{
-    if (!chkRefresh->isChecked())
-        return;
-    if (MatchTabShown())
-        tableViewMatch->selectRow(0);
-    else
-        tableViewNoMatch->selectRow(0);
-}
-
 void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
 {
     if (m_pFeed->OnPlayChange(int(eState), lChnId, hWnd))
@@ -543,7 +525,7 @@ void VehicleLiveForm::OnAlarmFilter()
     if ((bMatch ? m_lstMatch : m_lstNoMatch).isEmpty())
         frame->hide();
     else
-        (bMatch ? static_cast<QTableView*>(tableViewMatch) : tableViewNoMatch)->selectRow(0);
+        SelectFirstRow(bMatch);
 }
 
 void VehicleLiveForm::OnSetCurrentAlarmRecord()
@@ -557,7 +539,7 @@ void VehicleLiveForm::OnSetCurrentAlarmRecord()
     if ((bMatch ? m_lstMatch : m_lstNoMatch).isEmpty())
         frame->hide();
     else
-        (bMatch ? static_cast<QTableView*>(tableViewMatch) : tableViewNoMatch)->selectRow(0);
+        SelectFirstRow(bMatch);
 }
 
 void VehicleLiveForm::EnsureScenePicture(CVehicleRecordLogInfo& record)
@@ -682,45 +664,8 @@ void VehicleLiveForm::OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventTyp
 
 // ---- grid and full screen ----
 
-void VehicleLiveForm::on_btnLayout01_clicked()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
-}
-
-void VehicleLiveForm::on_btnLayout04_clicked()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
-}
-
-void VehicleLiveForm::on_btnCloseAll_clicked()
-{
-    oVideoPlay->OnCloseAllInThread();
-}
-
 void VehicleLiveForm::on_btnSnapAll_clicked()
 {
     oVideoPlay->OnClickSnapAll();
 }
 
-void VehicleLiveForm::on_btnHideDown_clicked()
-{
-    frame_4->setVisible(btnHideDown->isChecked());
-}
-
-void VehicleLiveForm::OnFullScreen()
-{
-    m_pFullScreen->Toggle();
-    m_bFullScreen = m_pFullScreen->IsFull();
-    oVideoPlay->SetFullScreen(m_bFullScreen);
-}
-
-void VehicleLiveForm::OnFullScreenTimeout()
-{
-    m_pFullScreen->FinishEnter();
-}
-
-void VehicleLiveForm::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && m_bFullScreen)
-        OnFullScreen();
-}

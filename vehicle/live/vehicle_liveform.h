@@ -11,7 +11,7 @@
 #include "video/video_types.h"
 
 #include <QList>
-#include <QWidget>
+#include "recognition/live/recognition_liveform.h"
 
 #include <memory>
 
@@ -27,7 +27,6 @@ class QListWidget;
 class QListWidgetItem;
 class QModelIndex;
 class QPushButton;
-class TabFullScreen;
 class VehicleLiveAlarmDetail;
 class VehicleLiveChnPanel;
 class VehicleLiveSnapDetail;
@@ -36,7 +35,7 @@ class VehicleMatchRecordModel;
 class VehicleNoMatchRecordEX;
 class VehicleNoMatchRecordModel;
 
-class VehicleLiveForm : public QWidget
+class VehicleLiveForm : public RecognitionLiveForm
 {
     Q_OBJECT
 public:
@@ -71,7 +70,6 @@ public:
     const QList<CVehicleRecordLogInfo>& ShownNoMatch() const { return m_lstNoMatch; }
     const QList<qint64>& SubscribedChannels() const { return m_pFeed->SubscribedChannels(); }
     int AlarmFilter() const { return m_nAlarmFilter; }
-    bool IsFullScreen() const { return m_bFullScreen; }
     SmartLiveFeed* Feed() const { return m_pFeed; }
 
     VehicleLiveChnPanel* ChnPanel() const { return oGroup; }
@@ -95,19 +93,9 @@ public:
     // The record of a strip item, or null.
     static const CVehicleRecordLogInfo* ItemRecord(QListWidgetItem* pItem);
 
-signals:
-    void sig_full_screen(TAB_PAGE_E ePage, bool bFull);
-
 public slots:
-    void OnFullScreen();
-    void OnFullScreenTimeout();
-    void on_btnLayout01_clicked();
-    void on_btnLayout04_clicked();
-    void on_btnCloseAll_clicked();
     void on_btnSnapAll_clicked();
-    void on_btnHideDown_clicked();
     void on_btnviewdetails_clicked();
-    void OnRefreshChkChanged();
     void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
     void OnPassingPicClicked(QListWidgetItem* pItem);
     void OnSelRowChanged(int row);
@@ -118,9 +106,6 @@ public slots:
     void OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
     void OnDetailsShow();
 
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-
 private:
     void BuildForm();
     void AddMatchRecord(const CVehicleRecordLogInfo& record);
@@ -129,7 +114,6 @@ private:
     void EnsureScenePicture(CVehicleRecordLogInfo& record);
     void OpenDetails(bool bFetchScene);
     void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
-    bool MatchTabShown() const;
     void ShowFailPicture();
     static void OnWindowChanged(int nScreen, N_HWND hWnd, CHN_ID lChnId);
 
@@ -163,9 +147,7 @@ private:
     VehicleLiveSnapDetail* m_pSnapDetail = nullptr;
     VehicleLiveAlarmDetail* m_pAlarmDetail = nullptr;
     int m_nAlarmFilter = 0;
-    bool m_bFullScreen = false;
     SmartLiveFeedOf<CVehicleRecordLogInfo>* m_pFeed = nullptr;
-    TabFullScreen* m_pFullScreen = nullptr;
 
     static LiveTreeModel::Registry s_mapPlayingWnd;
     static VehicleLiveChnPanel* s_pChnPanel;

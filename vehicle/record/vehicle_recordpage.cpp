@@ -87,7 +87,7 @@ QPushButton* newButton(QWidget* parent, const char* pszName, const QString& strT
 } // namespace
 
 VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType eType, QWidget* parent)
-    : QWidget(parent), m_eType(eType), m_bAlarm(eType == VEHICLE_RECORD_ALARM)
+    : RecognitionRecordPage(parent), m_eType(eType), m_bAlarm(eType == VEHICLE_RECORD_ALARM)
 {
     InitUi();
     InitComboBox();
@@ -255,6 +255,7 @@ void VehicleRecordPage::InitUi()
     m_pPageCount->setObjectName(QStringLiteral("totalNumberLable"));
     m_pPageCount->setMinimumWidth(30);
     pDownRow->addWidget(m_pPageCount);
+    SetPagingBar(m_pPageEdit, m_pPageCount, Button("homeBtn"), Button("prevBtn"), Button("nextBtn"), Button("lastBtn"));
     pResultCol->addWidget(pDown);
     pResultRow->addLayout(pResultCol, 1);
 
@@ -536,9 +537,9 @@ void VehicleRecordPage::OnQueryDone()
     if (nRet != 0) {
         ShowError(TxtErrCode::GetInstance()->GetErrText(nRet));
         // The page and the paging bar show the last good answer.
-        m_pPageEdit->setText(QString::number(m_nCurPage));
-        if (m_nPageCount >= 1)
-            m_pPageCount->setText(QStringLiteral("/%1").arg(m_nPageCount));
+        m_pPageEdit->setText(QString::number(CurrentPage()));
+        if (PageCount() >= 1)
+            m_pPageCount->setText(QStringLiteral("/%1").arg(PageCount()));
         emit sigQueried(nRet);
         return;
     }
@@ -560,14 +561,7 @@ void VehicleRecordPage::OnQueryDone()
 
 void VehicleRecordPage::UpdatePageCtrl()
 {
-    m_nPageCount = VehicleRecordCond::PageCount(m_ulTotal, PageSize());
-    m_pPageCount->setText(QStringLiteral("/%1").arg(m_nPageCount));
-    m_nCurPage = m_pPageEdit->text().toInt();
-    const bool bSearched = m_bSearched;
-    Button("homeBtn")->setEnabled(bSearched && m_nCurPage != 1);
-    Button("prevBtn")->setEnabled(bSearched && m_nCurPage != 1);
-    Button("nextBtn")->setEnabled(bSearched && m_nCurPage != m_nPageCount);
-    Button("lastBtn")->setEnabled(bSearched && m_nCurPage != m_nPageCount);
+    UpdatePaging(m_ulTotal, PageSize());
 }
 
 void VehicleRecordPage::FillTable()
@@ -612,53 +606,9 @@ void VehicleRecordPage::OnCellClicked(int row, int /*column*/)
     }
 }
 
-void VehicleRecordPage::on_homeBtn_clicked()
+void VehicleRecordPage::GoToPage(int nPage)
 {
-    if (!m_bSearched)
-        return;
-    m_pPageEdit->setText(QStringLiteral("1"));
-    QueryShownCond();
-}
-
-void VehicleRecordPage::on_prevBtn_clicked()
-{
-    const int n = m_pPageEdit->text().toInt();
-    if (!m_bSearched || n <= 1)
-        return;
-    m_pPageEdit->setText(QString::number(n - 1));
-    QueryShownCond();
-}
-
-void VehicleRecordPage::on_nextBtn_clicked()
-{
-    const int n = m_pPageEdit->text().toInt();
-    if (!m_bSearched || n >= m_nPageCount)
-        return;
-    m_pPageEdit->setText(QString::number(n + 1));
-    QueryShownCond();
-}
-
-void VehicleRecordPage::on_lastBtn_clicked()
-{
-    if (!m_bSearched)
-        return;
-    m_pPageEdit->setText(QString::number(m_nPageCount));
-    QueryShownCond();
-}
-
-void VehicleRecordPage::setCurrentPage()
-{
-    const int n = VehicleRecordCond::ClampPage(m_pPageEdit->text().toInt(), m_nPageCount);
-    m_pPageEdit->setText(QString::number(n));
-    if (m_bSearched && n != m_nCurPage)
-        QueryShownCond();
-}
-
-void VehicleRecordPage::OnPerPageChanged(int /*index*/)
-{
-    if (!m_bSearched)
-        return;
-    m_pPageEdit->setText(QStringLiteral("1"));
+    m_pPageEdit->setText(QString::number(nPage));
     QueryShownCond();
 }
 

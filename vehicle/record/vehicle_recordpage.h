@@ -7,10 +7,10 @@
 // A page request runs on a worker thread; its condition and total are the
 // page's only once it has succeeded. Paging does nothing before a search.
 
+#include "recognition/record/recognition_recordpage.h"
 #include "vehicle/record/vehicle_recordcond.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <list>
 #include <memory>
@@ -31,7 +31,7 @@ class VehiclePlate;
 class VehicleRecordDetail;
 class VehicleRecordExportThread;
 
-class VehicleRecordPage : public QWidget
+class VehicleRecordPage : public RecognitionRecordPage
 {
     Q_OBJECT
 public:
@@ -90,13 +90,7 @@ private slots:
     void on_btnLast7Days_clicked();
     void on_btnLast1Month_clicked();
     void on_btnShow_clicked();
-    void setCurrentPage();
-    void OnPerPageChanged(int index);
     void OnResetCondition();
-    void on_homeBtn_clicked();
-    void on_prevBtn_clicked();
-    void on_nextBtn_clicked();
-    void on_lastBtn_clicked();
     void on_queryBtn_clicked();
     void on_resetBtn_clicked();
     void on_exportBtn_clicked();
@@ -115,6 +109,8 @@ private:
     void QueryPage(const CAlarmQueryCond& cond, bool bNewSearch);
     void QueryShownCond();
     void UpdatePageCtrl();
+    bool MayPage() const override { return m_bSearched; }
+    void GoToPage(int nPage) override;
     void FillTable();
     void SetQuickRange(int nDays);
     void CheckQuick(QPushButton* pBtn);
@@ -147,8 +143,6 @@ private:
     VehicleRecordDetail* m_pDetail = nullptr;
 
     quint32 m_ulTotal = 0;
-    int m_nPageCount = 1;
-    int m_nCurPage = 1;
     std::list<CVehicleRecordLogInfo> m_lstRecords;
     bool m_bDetailExpanded = true;
     bool m_bSearched = false;

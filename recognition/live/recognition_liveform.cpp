@@ -1,0 +1,90 @@
+#include "recognition/live/recognition_liveform.h"
+
+#include "video/live_video_manager.h"
+#include "widgets/customcheck.h"
+#include "widgets/tab_full_screen.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+
+RecognitionLiveForm::RecognitionLiveForm(QWidget* parent) : QWidget(parent)
+{
+}
+
+void RecognitionLiveForm::SetLiveParts(LiveVideoManager* pVideo, QWidget* pSide, QPushButton* pHide,
+                                       QWidget* pRecords, TAB_PAGE_E ePage)
+{
+    m_pVideo = pVideo;
+    m_pHide = pHide;
+    m_pRecords = pRecords;
+    m_pFullScreen = new TabFullScreen(this, pSide);
+    connect(m_pFullScreen, &TabFullScreen::changed, this,
+            [this, ePage](bool bFull) { emit sig_full_screen(ePage, bFull); });
+}
+
+void RecognitionLiveForm::SetAlarmParts(QPushButton* pMatchTab, QTableView* pMatch, QTableView* pNoMatch,
+                                        CustomCheck* pRefresh)
+{
+    m_pMatchTab = pMatchTab;
+    m_pMatchTable = pMatch;
+    m_pNoMatchTable = pNoMatch;
+    m_pRefresh = pRefresh;
+}
+
+bool RecognitionLiveForm::MatchTabShown() const
+{
+    return m_pMatchTab->isChecked();
+}
+
+void RecognitionLiveForm::SelectFirstRow(bool bMatch)
+{
+    (bMatch ? m_pMatchTable : m_pNoMatchTable)->selectRow(0);
+}
+
+void RecognitionLiveForm::OnRefreshChkChanged()
+{
+    if (m_pRefresh->isChecked())
+        SelectFirstRow(MatchTabShown());
+}
+
+void RecognitionLiveForm::on_btnLayout01_clicked()
+{
+    m_pVideo->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
+}
+
+void RecognitionLiveForm::on_btnLayout04_clicked()
+{
+    m_pVideo->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
+}
+
+void RecognitionLiveForm::on_btnCloseAll_clicked()
+{
+    m_pVideo->OnCloseAllInThread();
+}
+
+void RecognitionLiveForm::on_btnHideDown_clicked()
+{
+    m_pRecords->setVisible(m_pHide->isChecked());
+}
+
+void RecognitionLiveForm::OnFullScreen()
+{
+    m_pFullScreen->Toggle();
+    m_bFullScreen = m_pFullScreen->IsFull();
+    m_pVideo->SetFullScreen(m_bFullScreen);
+}
+
+void RecognitionLiveForm::OnFullScreenTimeout()
+{
+    m_pFullScreen->FinishEnter();
+}
+
+void RecognitionLiveForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_bFullScreen) {
+        OnFullScreen();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
