@@ -226,15 +226,15 @@ void PopInfo::ShowErrCode(std::list<CBatchTaskResult>& lstResult, bool bShowSucc
 {
     const QString strSummary = TxtErrCode::GetInstance()->GetResultSummary(lstResult);
     if (!strSummary.isEmpty())
-        ShowMsg(PopMsg(0, strSummary, QString(), -1, QString()));
+        ShowMsg(PopMsg(PopMsg::Kind::Failure, strSummary, QString(), -1, QString()));
     else if (bShowSuccess)
-        ShowMsg(PopMsg(1, tr("Operation succeeded."), QString(), -1, QString()));
+        ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Operation succeeded."), QString(), -1, QString()));
 }
 
 void PopInfo::ShowBatchResult(int nRet, std::list<CBatchTaskResult>& lstResult)
 {
     if (nRet != 0 && lstResult.size() <= 1)
-        ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
     else
         ShowErrCode(lstResult, false);
 }

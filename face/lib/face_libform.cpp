@@ -978,7 +978,7 @@ bool FaceLibForm::StartExport(const QString& strFile)
         connect(m_pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
                 [](int nCode) { FaceNotice::Error(nCode); }, Qt::QueuedConnection);
         connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                [](int nType, QString strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strMsg)); },
+                [](int nType, QString strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nType), strMsg)); },
                 Qt::QueuedConnection);
         m_pExportDlg = new ProgressBarDialog(this, 100);
         m_pExportDlg->setWindowTitle(tr("Export Face Info"));
@@ -1050,7 +1050,7 @@ void FaceLibForm::slotTemplateDownloadComplete(QString strDownloadFileName)
 
 void FaceLibForm::slotTemplateDownloadFail()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Download failed.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Download failed.")));
 }
 
 void FaceLibForm::on_btnBatchAdd_clicked()

@@ -40,11 +40,6 @@ void sizeField(QWidget* pField)
     pField->setMaximumSize(kFieldMax, kFieldHeight);
 }
 
-void showNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 } // namespace
 
 MixDetectionRecordFrame::MixDetectionRecordFrame(int nColumns, QSize szDetail, QWidget* parent)
@@ -75,7 +70,7 @@ bool MixDetectionRecordFrame::CheckTimeRange(N_TIME_T nStart, N_TIME_T nEnd, N_T
     const QString strError = TimeRangeError(nStart, nEnd, nMaxSpan);
     if (strError.isEmpty())
         return true;
-    showNotice(1, strError);
+    PopInfo::Notify(PopMsg::Kind::Info, strError);
     return false;
 }
 
@@ -354,7 +349,7 @@ bool MixDetectionRecordFrame::RunQuery(const CAlarmQueryCond& cond, bool bNewSea
     int nTotal = 0;
     const int nRet = QueryRecords(cond, nTotal);
     if (nRet != 0) {
-        showNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         emit sigQueried(nRet);
         return false;
     }
