@@ -304,20 +304,20 @@ std::list<CAlarmQueryCondItem> MixDetectionRecordFrame::BuildItems() const
     LeadItems(lst);
     const QString strChannel = m_pChnEdit->text();
     if (!strChannel.isEmpty())
-        AppendItem(lst, 4, 5, strChannel.toStdString());
+        AppendItem(lst, MixedKey::kCamera, CondOp::kContains, strChannel.toStdString());
     for (int nKey : m_vecItemOrder) {
         for (size_t i = 0; i < m_vecSpecs.size(); ++i) {
             if (m_vecSpecs[i].nKey != nKey)
                 continue;
             const int nCode = m_vecBoxes[i]->currentData().toInt();
             if (m_vecBoxes[i]->currentIndex() >= 0 && nCode != -1)
-                AppendItem(lst, nKey, 0, std::to_string(nCode));
+                AppendItem(lst, nKey, CondOp::kEqual, std::to_string(nCode));
         }
     }
     TrailItems(lst);
-    AppendItem(lst, 5, 3, std::to_string(m_pStartEdit->dateTime().toSecsSinceEpoch()));
-    AppendItem(lst, 5, 4, std::to_string(m_pEndEdit->dateTime().toSecsSinceEpoch()));
-    AppendItem(lst, 5, 7, std::string());
+    AppendItem(lst, MixedKey::kTime, CondOp::kFrom, std::to_string(m_pStartEdit->dateTime().toSecsSinceEpoch()));
+    AppendItem(lst, MixedKey::kTime, CondOp::kTo, std::to_string(m_pEndEdit->dateTime().toSecsSinceEpoch()));
+    AppendItem(lst, MixedKey::kTime, CondOp::kClosing, std::string());
     return lst;
 }
 
