@@ -54,7 +54,7 @@ const Key* Find(const Key* pBegin, const Key* pEnd, int nKey, int nOperator)
 
 int Add(const Key& key, const CAlarmQueryCondItem& item, Where& where, const Limits& limits)
 {
-    if (item.strValue.size() > limits.nMaxTextBytes)
+    if (key.eValue == Value::Text && item.strValue.size() > limits.nMaxTextBytes)
         return SVC_ERR_INVALID_PARAM;
     const QString column = QString::fromLatin1(key.szColumn);
     const QString value = QString::fromStdString(item.strValue);

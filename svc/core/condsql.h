@@ -52,7 +52,7 @@ constexpr Key TextKey(int nKey, int nOperator, const char* szColumn)
 
 struct Limits
 {
-    std::size_t nMaxTextBytes = 256;
+    std::size_t nMaxTextBytes = 256;    // of a text value; number lists are held by nMaxListItems
     int nMaxListItems = 1000;
 };
 
