@@ -389,7 +389,7 @@ void CAccessCtrlAttendance::BuildQueryCond(CAlarmQueryCond& cond) const
 void CAccessCtrlAttendance::OnQueryClicked()
 {
     if (m_pBegin->dateTime() >= m_pEnd->dateTime()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The start time should be earlier than the end time.")));
         return;
     }
     BuildQueryCond(m_queryCond);
@@ -410,7 +410,7 @@ void CAccessCtrlAttendance::QueryRecord()
     const int nRet = CServiceManager::GetInstance()->AcsQueryAttendanceRecord(m_queryCond, m_uTotal, lst);
     if (nRet != 0) {
         ClearResult();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     m_listRecord = QList<CAttendanceRecord>(lst.begin(), lst.end());
@@ -429,7 +429,7 @@ void CAccessCtrlAttendance::OnShowDetail(int row)
 void CAccessCtrlAttendance::OnExportClicked()
 {
     if (m_pPageBar->GetTotalNum() == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please search first.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please search first.")));
         return;
     }
     const QString strFile = FileDialogs::SaveFile(this, tr("Export To"), tr("Attendance Statistics Records"),

@@ -140,7 +140,7 @@ void CAccessctrlAttendanceDetail::InitQuery()
     m_pPageBar->Reset();
     m_bValid = BuildCondition(m_record, m_cond);
     if (!m_bValid) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The day %1 is not a valid date.").arg(m_record.strDate)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The day %1 is not a valid date.").arg(m_record.strDate)));
         return;
     }
     m_cond.nCount = m_pPageBar->GetPerPageNum();
@@ -163,7 +163,7 @@ void CAccessctrlAttendanceDetail::SearchRecords()
     unsigned total = 0;
     const int nRet = CServiceManager::GetInstance()->AcsFindInoutRecord(m_cond, lst, total);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     m_listRecords = std::move(lst);

@@ -31,7 +31,7 @@ namespace {
 
 void notice(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, text));
 }
 
 } // namespace

@@ -313,17 +313,17 @@ QString AccessCtrlChnForm::ResultSummary(const std::list<CBatchTaskResult>& lstR
 int AccessCtrlChnForm::SendDoorCommand(tagDoorAction eAction, const QList<qint64>& lstId)
 {
     if (lstId.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select at least one item.")));
         return -1;
     }
     std::list<CBatchTaskResult> lstItem = BatchOfIds(lstId);
     const int nRet = CServiceManager::GetInstance()->DoorSetCommand(eAction, lstItem);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return nRet;
     }
     const QString strSummary = ResultSummary(lstItem);
     if (!strSummary.isEmpty())
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strSummary));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strSummary));
     return nRet;
 }

@@ -203,12 +203,12 @@ void AccessExportRunner::OnExprotFinished(QString strFile, QString strPath, QStr
 
 void AccessExportRunner::slot_ShowErrMsg(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void AccessExportRunner::slot_ShowErrMsg(int lRet, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(lRet, strMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(lRet), strMsg));
 }
 
 ProgressBarDialog* AccessExportRunner::Dialog() const

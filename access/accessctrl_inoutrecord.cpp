@@ -311,7 +311,7 @@ void AccessCtrlInoutRecord::BuildQueryCond(CAlarmQueryCond& cond) const
 void AccessCtrlInoutRecord::on_btnQuery_clicked()
 {
     if (m_pStart->dateTime() >= m_pEnd->dateTime()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The start time should be earlier than the end time.")));
         return;
     }
     BuildQueryCond(m_queryCond);
@@ -335,7 +335,7 @@ void AccessCtrlInoutRecord::QueryRecords()
         m_pTable->clearContents();
         m_pTable->setRowCount(0);
         m_pPageBar->Reset();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     m_pTable->clearContents();
@@ -372,7 +372,7 @@ void AccessCtrlInoutRecord::AddRecordRow(int nRow, const CAcsPersonInoutRrecord&
 void AccessCtrlInoutRecord::on_btnExport_clicked()
 {
     if (m_pPageBar->GetTotalNum() == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please search first.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please search first.")));
         return;
     }
     const QString strFile = FileDialogs::SaveFile(this, tr("Export To"), tr("Entry Exit Records"), FileDialogs::Documents,

@@ -71,7 +71,7 @@ QList<qint64> ConfirmedCheckedIds(CustomTableWdt* pTable)
     QList<qint64> ids;
     pTable->GetCheckedRowData(ids);
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, QCoreApplication::translate("AcsListPane", "Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, QCoreApplication::translate("AcsListPane", "Please select at least one item.")));
         return ids;
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,

@@ -30,7 +30,7 @@ namespace {
 
 void notice(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, text));
 }
 
 QTableWidgetItem* centred(const QString& text)

@@ -24,7 +24,7 @@ namespace {
 
 void notice(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, text));
 }
 
 QSet<qint64> toSet(const QList<qint64>& lst)

@@ -19,7 +19,7 @@ namespace {
 
 void errorNotice(int rc)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 const char kCurrentStep[] = "QLabel{color:#FF9933;}";

@@ -28,11 +28,6 @@ namespace {
 // The person's own name beside the shown text of a "person to visit" item.
 const int kNameRole = Qt::UserRole + 1;
 
-void notice(int kind, const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(kind, text));
-}
-
 QLabel* star(QWidget* parent, const char* name)
 {
     auto* p = new QLabel(parent);
@@ -229,18 +224,18 @@ void AccessCtrlVisitorBasicInfo::SetPersonInfo(const CAcsPersonInfo& info)
 bool AccessCtrlVisitorBasicInfo::CheckBasicInfo()
 {
     if (m_pName->text().isEmpty()) {
-        notice(0, tr("Please enter the visitor's name."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please enter the visitor's name."));
         return false;
     }
     if (m_pIdNumber->text().isEmpty()) {
-        notice(0, tr("Please enter the ID number."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please enter the ID number."));
         return false;
     }
     // A document on the blacklist stops the sign-in here, before the permissions.
     CAcsPersonInfo info;
     GetPersonInfo(info);
     if (const int rc = CServiceManager::GetInstance()->AcsCheckVisitorDocument(info.nIdType, info.strIdNumber)) {
-        notice(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc));
         m_pIdNumber->setFocus();
         return false;
     }
@@ -280,7 +275,7 @@ void AccessCtrlVisitorBasicInfo::OnBtnSearchByName()
 {
     const QString text = m_pInterviewee->currentText();
     if (text.isEmpty()) {
-        notice(1, tr("The name cannot be empty."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("The name cannot be empty."));
         return;
     }
     CAlarmQueryCond cond;
@@ -300,16 +295,16 @@ void AccessCtrlVisitorBasicInfo::OnBtnSearchByName()
     std::list<CAcsPersonBasicInfo> rows;
     const int rc = CServiceManager::GetInstance()->AcsFindPersonList(cond, total, rows);
     if (rc != 0) {
-        notice(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc));
         m_pDept->clear();
         return;
     }
     if (total == 0 || rows.empty()) {
-        notice(1, tr("No matches found."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("No matches found."));
         return;
     }
     if (total > kSearchRows)
-        notice(1, tr("Please enter a full name to narrow down search results."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please enter a full name to narrow down search results."));
     m_pInterviewee->clear();
     m_pDept->clear();
     m_listPersons = rows;

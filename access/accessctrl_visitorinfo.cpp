@@ -29,14 +29,9 @@
 
 namespace {
 
-void notice(int kind, const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(kind, text));
-}
-
 void errorNotice(int rc)
 {
-    notice(0, TxtErrCode::GetInstance()->GetErrText(rc));
+    PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc));
 }
 
 void sysLog(int line, const char* text)
@@ -306,7 +301,7 @@ void AccessCtrlVisitorInfo::OnVisitorEntry()
 void AccessCtrlVisitorInfo::OnBtnSignout()
 {
     if (m_pTable->rowCount() == 0) {
-        notice(0, tr("Please select one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
         return;
     }
     int nChecked = 0;
@@ -323,7 +318,7 @@ void AccessCtrlVisitorInfo::OnBtnSignout()
         nRow = row;
     }
     if (nChecked != 1) {
-        notice(0, tr("Please select one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
         return;
     }
     OpenVisitor(RowPersonId(nRow), PurposeSignOut, nRow);
@@ -420,7 +415,7 @@ void AccessCtrlVisitorInfo::ShowPermissions(int row)
 void AccessCtrlVisitorInfo::OnExportVisitorRecord()
 {
     if (m_pPageBar->GetTotalNum() == 0) {
-        notice(1, tr("Please search first."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please search first."));
         return;
     }
     const QString strFile =

@@ -174,14 +174,14 @@ void AccessCtrlVisitorPermissionInfo::GetPermission(CAcsPersonPermissionInfo& pe
 bool AccessCtrlVisitorPermissionInfo::CheckValid()
 {
     if (m_pBegin->dateTime() >= m_pEnd->dateTime()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The start time should be earlier than the end time.")));
         m_pEnd->setFocus();
         return false;
     }
     QList<qint64> ids;
     m_pModel->GetCheckedIds(ids, kGroupNode, false, true);
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a permission group.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select a permission group.")));
         return false;
     }
     return true;

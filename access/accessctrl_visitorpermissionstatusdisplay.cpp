@@ -219,7 +219,7 @@ void AccessCtrlVisPerStaDisplay::Query()
     const int rc = CServiceManager::GetInstance()->AcsSearchVisitorPermissionStatus(m_lGroupId, m_queryCond, lst, total);
     if (rc != 0) {
         ClearTable();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
     }
     FillTable(lst);

@@ -13,12 +13,12 @@ void ShowError(int nResult)
 
 void ShowWarning(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText, QString(), -1, QString()));
 }
 
 void ShowInfo(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strText, QString(), -1, QString()));
 }
 
 } // namespace AlarmNotice

@@ -118,7 +118,7 @@ QWidget* AboutDlg::Form(const char* pszName) const
 void AboutDlg::openUrl(QString strUrl)
 {
     if (!FrameTitle::OpenUrl(QUrl(strUrl)))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to open the file."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Failed to open the file."), QString(), -1, QString()));
 }
 
 bool AboutDlg::eventFilter(QObject* watched, QEvent* event)

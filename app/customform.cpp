@@ -412,7 +412,7 @@ void CustomForm::AddToCommonAt(int nModule, const QPoint& ptFrame)
     if (nModule <= 0 || nModule >= PAGE_BTN_COUNT)
         return;
     if (m_lstCommon.size() >= 8) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The Common area is full."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The Common area is full."), QString(), -1, QString()));
         return;
     }
     const QList<int> lstOldCommon = m_lstCommon;

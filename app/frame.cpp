@@ -941,7 +941,7 @@ void Frame::slotDecompressionFilesFinish()
     } else {
         FRAME_LOG(4, QStringLiteral("Project unpacking failed: %1").arg(m_pUnpackThread->ErrorText()));
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, m_pUnpackThread->OverLimit()
+            PopMsg(PopMsg::Kind::Failure, m_pUnpackThread->OverLimit()
                           ? tr("The project file was refused: it unpacks to too many files or too much data.")
                           : tr("Failed to unpack the project file.")));
     }
@@ -1258,12 +1258,12 @@ void Frame::OnReportEvent(const CEventBean& oEvent)
         const QString strText = oEvent.nType == EVENT_ALARM_PRESET_FAILED
                                     ? tr("Failed to go to the alarm-triggered preset of %1(%2).")
                                     : tr("Failed to trigger alarm output of %1(%2).");
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText.arg(QString::fromStdString(dev.strName), strErr)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText.arg(QString::fromStdString(dev.strName), strErr)));
         break;
     }
     case EVENT_GENERAL_ERROR:
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(oEvent.lParam2))));
+            PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(oEvent.lParam2))));
         break;
     default:
         break;

@@ -492,14 +492,14 @@ void FrameTitle::userManual_slots()
         strPath = strDir + QStringLiteral("User_Manual_Eng.pdf");
     if (!QFileInfo::exists(strPath) || !OpenUrl(QUrl::fromLocalFile(strPath)))
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("Failed to open user manual. Please check PDF tools."), QString(), -1, QString()));
+            PopMsg(PopMsg::Kind::Failure, tr("Failed to open user manual. Please check PDF tools."), QString(), -1, QString()));
 }
 
 void FrameTitle::licenceDlg_slots()
 {
     const QString strPath = CCommonUtil::GetModulePath() + QStringLiteral("User_Manual_Source_Notices.pdf");
     if (!QFileInfo::exists(strPath) || !OpenUrl(QUrl::fromLocalFile(strPath)))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to open the file."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Failed to open the file."), QString(), -1, QString()));
 }
 
 void FrameTitle::custService_slots()

@@ -255,20 +255,20 @@ void FullModeDevInfo::done(int nResult)
 bool FullModeDevInfo::CheckFields()
 {
     if (m_pEditName->text().trimmed().isEmpty()) {
-        FullModeNotice::Notice(1, tr("The device name cannot be empty."));
+        FullModeNotice::Notice(PopMsg::Kind::Info, tr("The device name cannot be empty."));
         return false;
     }
     if (m_pIpEdit->IsEmpty()) {
-        FullModeNotice::Notice(1, tr("The IP cannot be empty."));
+        FullModeNotice::Notice(PopMsg::Kind::Info, tr("The IP cannot be empty."));
         return false;
     }
     // Half-typed addresses would be sent with "0" parts.
     if (!m_pIpEdit->IsComplete() || !m_pIpEdit->IsValidHostIp()) {
-        FullModeNotice::Notice(1, tr("Invalid IP address."));
+        FullModeNotice::Notice(PopMsg::Kind::Info, tr("Invalid IP address."));
         return false;
     }
     if (m_pEditUser->text().isEmpty()) {
-        FullModeNotice::Notice(1, tr("The user name cannot be empty."));
+        FullModeNotice::Notice(PopMsg::Kind::Info, tr("The user name cannot be empty."));
         return false;
     }
     return true;
@@ -310,7 +310,7 @@ void FullModeDevInfo::OnTaskFinished()
     }
     m_pBtnVerify->setEnabled(true);
     m_pBtnAddDev->hide();
-    FullModeNotice::Notice(0, TxtErrCode::GetInstance()->GetErrText(nResult));
+    FullModeNotice::Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nResult));
 }
 
 void FullModeDevInfo::dataChange()
@@ -339,17 +339,17 @@ void FullModeDevInfo::on_btnAddDev_clicked()
         CDeviceBean oCopy = m_oDevice;
         const int nResult = pSvc->AddLoginDev(oCopy);
         if (nResult == 0)
-            FullModeNotice::Notice(1, tr("Added successfully."));
+            FullModeNotice::Notice(PopMsg::Kind::Info, tr("Added successfully."));
         else if (nResult == SVC_ERR_EXISTS)
-            FullModeNotice::Notice(0, tr("The device already exists."));
+            FullModeNotice::Notice(PopMsg::Kind::Failure, tr("The device already exists."));
         else
-            FullModeNotice::Notice(0, TxtErrCode::GetInstance()->GetErrText(nResult));
+            FullModeNotice::Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nResult));
     } else {
         const int nResult = pSvc->ModifyLoginDev(m_oDevice.lDevId, m_oDevice);
         if (nResult != 0)
-            FullModeNotice::Notice(0, TxtErrCode::GetInstance()->GetErrText(nResult));
+            FullModeNotice::Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nResult));
         else
-            FullModeNotice::Notice(1, tr("Edited successfully."));
+            FullModeNotice::Notice(PopMsg::Kind::Info, tr("Edited successfully."));
     }
     m_pSearch->on_btnRefresh_clicked();
 }

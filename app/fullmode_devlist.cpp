@@ -220,7 +220,7 @@ void FullModeDevListForm::UpdateLoginButtonText()
 void FullModeDevListForm::onTableClickChanged()
 {
     if (m_pModel->CheckedCount() != 1) {
-        FullModeNotice::Notice(0, tr("Please select one device."));
+        FullModeNotice::Notice(PopMsg::Kind::Failure, tr("Please select one device."));
         return;
     }
     if (!TakeMarkedDevice())
@@ -239,7 +239,7 @@ void FullModeDevListForm::onTableClickChanged()
 void FullModeDevListForm::on_btnLogin_clicked()
 {
     if (m_pModel->CheckedCount() != 1) {
-        FullModeNotice::Notice(0, tr("Please select one device."));
+        FullModeNotice::Notice(PopMsg::Kind::Failure, tr("Please select one device."));
         return;
     }
     if (!IsOnline(m_oSelDev)) {
@@ -263,7 +263,7 @@ void FullModeDevListForm::onFullModeLogin()
 void FullModeDevListForm::on_btnEdit_clicked()
 {
     if (m_pModel->CheckedCount() != 1) {
-        FullModeNotice::Notice(0, tr("Please select one device."));
+        FullModeNotice::Notice(PopMsg::Kind::Failure, tr("Please select one device."));
         return;
     }
     if (!TakeMarkedDevice())
@@ -277,7 +277,7 @@ void FullModeDevListForm::on_btnEdit_clicked()
 void FullModeDevListForm::on_btnDel_clicked()
 {
     if (m_pModel->CheckedCount() != 1) {
-        FullModeNotice::Notice(0, tr("Please select one device."));
+        FullModeNotice::Notice(PopMsg::Kind::Failure, tr("Please select one device."));
         return;
     }
     CDeviceBean oDevice;
@@ -296,7 +296,7 @@ void FullModeDevListForm::on_btnDel_clicked()
         return;
     const int nResult = CServiceManager::GetInstance()->DelLoginDev(oDevice.lDevId);
     if (nResult != 0) {
-        FullModeNotice::Notice(0, TxtErrCode::GetInstance()->GetErrText(nResult));
+        FullModeNotice::Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nResult));
         return;
     }
     m_pModel->ClearChecked();

@@ -9,10 +9,10 @@ std::function<void(int, const QString&)> g_fnNotice;
 std::function<int(int, const QString&)> g_fnAsk;
 } // namespace
 
-void FullModeNotice::Notice(int nKind, const QString& strText)
+void FullModeNotice::Notice(PopMsg::Kind nKind, const QString& strText)
 {
     if (g_fnNotice) {
-        g_fnNotice(nKind, strText);
+        g_fnNotice(int(nKind), strText);
         return;
     }
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));

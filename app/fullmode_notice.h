@@ -4,6 +4,7 @@
 // own handlers in place.
 
 #include "framework/mymessagbox.h"
+#include "framework/popmsg.h"
 
 #include <QString>
 
@@ -12,8 +13,7 @@
 class FullModeNotice
 {
 public:
-    // kind 0: failure, 1: information (PopMsg kinds).
-    static void Notice(int nKind, const QString& strText);
+    static void Notice(PopMsg::Kind nKind, const QString& strText);
     // 1 for "OK"/"Yes".
     static int Ask(MyMessagBox::Kind eKind, const QString& strText);
 

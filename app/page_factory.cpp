@@ -26,6 +26,7 @@
 #include "sequence/patrol_form.h"
 #include "sysconfig/tksysconfigdlg.h"
 #include "user/usermanage_form.h"
+#include "video/screen_ids.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/resorder_form.h"
 #include "wall/screen/wall_configform.h"
@@ -63,7 +64,7 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              return pPage;
          }},
         {TAB_PAGE_PLAYBACK, [](Frame* pFrame) -> PageForm* {
-             auto* pPage = new PlayBackForm(1, nullptr);
+             auto* pPage = new PlayBackForm(ScreenId::kPlayback, nullptr);
              if (pFrame)
                  pPage->ConnectLoginDlg(LoginDlg::GetInstance());
              return pPage;
@@ -76,10 +77,10 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              return pPage;
          }},
         {TAB_PAGE_RES_ORDER, [](Frame*) -> PageForm* { return new ResOrderForm(nullptr); }},
-        {TAB_PAGE_LIVE1, [](Frame* pFrame) -> PageForm* { return newLivePage(0, pFrame); }},
-        {TAB_PAGE_LIVE2, [](Frame* pFrame) -> PageForm* { return newLivePage(2, pFrame); }},
-        {TAB_PAGE_LIVE3, [](Frame* pFrame) -> PageForm* { return newLivePage(3, pFrame); }},
-        {TAB_PAGE_LIVE4, [](Frame* pFrame) -> PageForm* { return newLivePage(4, pFrame); }},
+        {TAB_PAGE_LIVE1, [](Frame* pFrame) -> PageForm* { return newLivePage(ScreenId::kLive1, pFrame); }},
+        {TAB_PAGE_LIVE2, [](Frame* pFrame) -> PageForm* { return newLivePage(ScreenId::kLive2, pFrame); }},
+        {TAB_PAGE_LIVE3, [](Frame* pFrame) -> PageForm* { return newLivePage(ScreenId::kLive3, pFrame); }},
+        {TAB_PAGE_LIVE4, [](Frame* pFrame) -> PageForm* { return newLivePage(ScreenId::kLive4, pFrame); }},
         {TAB_PAGE_WALL_CONFIG, [](Frame*) -> PageForm* { return new WallConfigForm(nullptr); }},
         {TAB_PAGE_KVM_WALL, [](Frame*) -> PageForm* { return new KVM_WallOperateForm(nullptr); }},
         {TAB_PAGE_VIEW_CONFIG, [](Frame*) -> PageForm* { return new ViewConfigForm(nullptr); }},

@@ -302,7 +302,7 @@ void BroadcastForm::AddChannels(const QList<qint64>& lstChecked)
         if (lstNew.contains(lId))
             continue;
         if (lstNew.size() >= kMaxChannels) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Up to %1 channels are allowed.").arg(kMaxChannels)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Up to %1 channels are allowed.").arg(kMaxChannels)));
             break;
         }
         lstNew.append(lId);
@@ -355,7 +355,7 @@ void BroadcastForm::on_btnDel_clicked()
         lstNew.removeAll(AudioUi::IdOf(pItem->data(Qt::UserRole)));
     }
     if (!bAny) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select at least one record.")));
         return;
     }
     if (Broadcasting()) {

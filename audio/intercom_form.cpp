@@ -6,6 +6,7 @@
 #include "intercom_status.h"
 
 #include "framework/mymessagbox.h"
+#include "video/screen_ids.h"
 #include "video/video_play.h"
 
 #include <QFrame>
@@ -58,7 +59,7 @@ IntercomForm::IntercomForm(QWidget* parent)
     m_pPlayCtrl->SetIntercomMode(true);
     m_bShowDevice = false;
     m_pIntercomDevice = new IntercomDevice(this);
-    m_pVideoPlay = new VideoPlay(true, 0, 6, this, 4);
+    m_pVideoPlay = new VideoPlay(true, 0, ScreenId::kAudio, this, 4);
 
     connect(m_pGroup, &IntercomPanel::play_audio, this, &IntercomForm::OnPlayAudio);
     connect(m_pPlayCtrl, &IntercomPlayCtrl::ctrl_intercom, this, &IntercomForm::OnCtrlIntercom);

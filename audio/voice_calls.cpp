@@ -33,7 +33,7 @@ namespace AudioUi {
 
 void ShowError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 qint64 IdOf(const QVariant& v)

@@ -386,7 +386,7 @@ QString BehaviorForm::ExportFolder(const QString& strParent, const QString& strS
 
 void BehaviorForm::ShowError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void BehaviorForm::ShowOverlay()
@@ -466,11 +466,11 @@ bool BehaviorForm::CheckCondition()
 {
     QList<qint64> lstChn;
     if (!oBehaviorPanel->GetCheckedChannels(lstChn)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select at least one channel.")));
         return false;
     }
     if (oStartTime->dateTime() >= oEndTime->dateTime()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The start time should be earlier than the end time.")));
         return false;
     }
     return true;
@@ -586,7 +586,7 @@ void BehaviorForm::OnFirstGetSearchPicData()
     }
     if (result.lstPicData.empty()) {
         OnStopSearch();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No records found.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("No records found.")));
         return;
     }
     m_ulShownStart = 0;
@@ -696,7 +696,7 @@ void BehaviorForm::OnRefreshList()
     }
     if (!m_pFetched || m_pFetched->isEmpty()) {
         widget_bottom->SetPageInfo(m_ulShownStart, static_cast<uint>(m_lstRecords.size()), total);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No records found.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("No records found.")));
         return;
     }
     m_lstRecords = *m_pFetched;
@@ -844,10 +844,10 @@ void BehaviorForm::OnBtnPicDownloadClicked()
     if (!bSaved) {
         Behavior::Log(4, __LINE__, QStringLiteral("Save picture [%1] failed").arg(rec.strPicName));
         PopInfo::GetInstance()->ShowMsg(PopMsg(
-            0, tr("The image could not be saved. Check the snapshot folder in the client settings.")));
+            PopMsg::Kind::Failure, tr("The image could not be saved. Check the snapshot folder in the client settings.")));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Image saved successfully (%1).").arg(QDir::toNativeSeparators(strFile)),
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::File, tr("Image saved successfully (%1).").arg(QDir::toNativeSeparators(strFile)),
                                            QDir::toNativeSeparators(strFolder), -1,
                                            QDir::toNativeSeparators(strFile)));
 }
@@ -968,7 +968,7 @@ bool BehaviorForm::eventFilter(QObject* watched, QEvent* event)
 void BehaviorForm::OnExportBtnClicked()
 {
     if (widget_bottom->GetTotalNum() == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please search first.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please search first.")));
         return;
     }
     const QString strParent = FileDialogs::ExistingFolder(this, tr("Export To"), QString(), FileDialogs::Documents);
@@ -979,7 +979,7 @@ void BehaviorForm::OnExportBtnClicked()
         ExportFolder(strParent, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
     if (!QDir().mkpath(strFolder)) {
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(strFolder))));
+            PopMsg(PopMsg::Kind::Failure, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(strFolder))));
         return;
     }
     StartExport(QDir(strFolder).filePath(tr("Behavior Records.csv")));
@@ -1034,5 +1034,5 @@ void BehaviorForm::slot_ShowErrMsg(int nCode)
 
 void BehaviorForm::slot_ShowErrMsg(int nType, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nType), strMsg));
 }

@@ -90,7 +90,7 @@ void BehaviorPanel::LoadDevices()
     QList<CDeviceBean> lstDev;
     const int rc = QueryDevices(lstDev);
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
     }
     for (const CDeviceBean& dev : lstDev) {

@@ -22,6 +22,7 @@
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "video/live_video_manager.h"
+#include "video/screen_ids.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
 
@@ -132,7 +133,7 @@ int main(int argc, char** argv)
         page.resize(1920, 1080);
         auto* pGrid = new VideoManager(&page);
         pGrid->resize(page.size());
-        pGrid->Init(1, true, 0);
+        pGrid->Init(ScreenId::kPlayback, true, 0);
         page.show();
         pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
         bench::RunFor(300);

@@ -12,6 +12,7 @@
 #include "svc/video/frame_painter.h"
 #include "svc/video_testseam.h"
 #include "video/layout_manager.h"
+#include "video/screen_ids.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
 
@@ -77,7 +78,7 @@ int runGrid(const std::vector<CHN_ID>& channels, int seconds)
     page.resize(1920, 1080);
     VideoManager* grid = new VideoManager(&page);
     grid->resize(page.size());
-    grid->Init(0, true, 0);
+    grid->Init(ScreenId::kLive1, true, 0);
     page.show();
     grid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
     bench::RunFor(300);

@@ -10,6 +10,7 @@
 #include "bench_demo_site.h"
 
 #include "svc/video_testseam.h"
+#include "video/screen_ids.h"
 #include "video/video_backthread.h"
 #include "video/video_background.h"
 #include "video/video_manager.h"
@@ -50,7 +51,7 @@ double closeGrid(const std::vector<CHN_ID>& channels, bool hang)
     page->resize(1280, 720);
     VideoManager* grid = new VideoManager(page.get());
     grid->resize(page->size());
-    grid->Init(0, true, 0);
+    grid->Init(ScreenId::kLive1, true, 0);
     page->show();
     grid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(20));
     for (int i = 0; i < kPanes; ++i)

@@ -146,15 +146,15 @@ void NetworkImportDlg::OnDownload()
     if (m_bDownloading)
         return;
     if (!m_pEditIp->IsComplete()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The IP is invalid.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("The IP is invalid.")));
         return;
     }
     if (m_pEditPort->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The port cannot be empty.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("The port cannot be empty.")));
         return;
     }
     if (m_pEditCode->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The download password cannot be empty.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("The download password cannot be empty.")));
         return;
     }
     // A port typed out of range counts as its nearest bound.

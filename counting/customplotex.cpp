@@ -65,13 +65,13 @@ QString CustomPlotEx::XAxisText(int nType, int nIndex, N_TIME_T nStart, bool bSh
 {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(nStart, Qt::LocalTime);
     switch (nType) {
-    case 0:
+    case ReportType::kByMinute:
         return start.addSecs(nIndex * 60LL).toString(bShort ? QStringLiteral("HH:mm") : QStringLiteral("yyyy/MM/dd HH:mm"));
-    case 1:
+    case ReportType::kByHour:
         return start.addSecs(nIndex * 3600LL).toString(bShort ? QStringLiteral("HH") : QStringLiteral("yyyy/MM/dd HH"));
-    case 2:
+    case ReportType::kByDay:
         return start.addDays(nIndex - 1).toString(bShort ? QStringLiteral("MM/dd") : QStringLiteral("yyyy/MM/dd"));
-    case 3:
+    case ReportType::kByMonth:
         return QDate(start.date().year(), start.date().month(), 1).addMonths(nIndex - 1).toString(QStringLiteral("yyyy/MM"));
     default:
         return QString();

@@ -2,10 +2,11 @@
 
 #include "trees/treeviewex.h"
 #include "video/playing_channels.h"
+#include "video/screen_ids.h"
 
 namespace {
 
-constexpr int kScreen = 7;
+constexpr int kScreen = ScreenId::kCounting;
 
 } // namespace
 

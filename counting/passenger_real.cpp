@@ -10,6 +10,7 @@
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "video/playctrl_layout.h"
+#include "video/screen_ids.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -32,7 +33,7 @@ namespace {
 
 void errorNotice(int rc)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 QFrame* frame(QWidget* parent, const char* styleName)
@@ -225,7 +226,7 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     pRight->addWidget(frame_real);
     splitter->setSizes({130, 400});
 
-    oVideoPlay->Init(7, true, 0);
+    oVideoPlay->Init(ScreenId::kCounting, true, 0);
     m_pSearchTimer = new QTimer(this);
     m_pSearchTimer->setInterval(30000);
     m_pProgressTimer = new QTimer(this);
@@ -312,7 +313,7 @@ void PassengerReal::on_btnCount_clicked()
     m_oSearchCond = CTrafficStatisticsCond();
     m_oSearchCond.lstChnId.assign(ids.begin(), ids.end());
     m_oSearchCond.nStatMode = 2;
-    m_oSearchCond.nReportType = 2;
+    m_oSearchCond.nReportType = ReportType::kByDay;
     N_TIME_T now = 0;
     CCommonUtil::GetCurTime(now);
     DayOf(now, m_oSearchCond.nStartTime, m_oSearchCond.nEndTime);

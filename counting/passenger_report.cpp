@@ -64,11 +64,6 @@ QString iconSheet(const char* picture)
         .arg(QLatin1String(picture));
 }
 
-void notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
-
 } // namespace
 
 // ---- progress overlay ----
@@ -347,23 +342,23 @@ int PassengerReport::CheckRange(int nType, const QDateTime& begin, const QDateTi
 {
     QDateTime s, e;
     switch (nType) {
-    case 0:
+    case ReportType::kByMinute:
         s = QDateTime(begin.date(), QTime(begin.time().hour(), begin.time().minute()), Qt::LocalTime);
         e = QDateTime(end.date(), QTime(end.time().hour(), end.time().minute()), Qt::LocalTime);
         nUnits = static_cast<int>((secs(e) - secs(s)) / 60);
         break;
-    case 1:
+    case ReportType::kByHour:
         s = QDateTime(begin.date(), QTime(begin.time().hour(), 0), Qt::LocalTime);
         e = QDateTime(end.date(), QTime(end.time().hour(), 0), Qt::LocalTime);
         nUnits = static_cast<int>((secs(e) - secs(s)) / 3600);
         break;
-    case 2:
+    case ReportType::kByDay:
         // The end day counts: up to the next local midnight.
         s = midnight(begin.date());
         e = midnight(end.date().addDays(1));
         nUnits = static_cast<int>(begin.date().daysTo(end.date()) + 1);
         break;
-    case 3:
+    case ReportType::kByMonth:
         nUnits = (end.date().year() - begin.date().year()) * 12 + (end.date().month() - begin.date().month()) + 1;
         if (nUnits <= kMaxUnits) {
             s = midnight(QDate(begin.date().year(), begin.date().month(), 1));
@@ -392,14 +387,14 @@ void PassengerReport::QuickRange(int nButton, N_TIME_T nNow, N_TIME_T& nStart, N
 {
     const QDate today = local(nNow).date();
     if (nButton == kToday) {
-        nType = 1;
+        nType = ReportType::kByHour;
         nStart = secs(midnight(today));
         nEnd = secs(midnight(today.addDays(1)));
         nUnits = static_cast<int>((nEnd - nStart) / 3600);
         return;
     }
     const int days = nButton == kLastSeven ? 7 : 30;
-    nType = 2;
+    nType = ReportType::kByDay;
     nEnd = secs(midnight(today.addDays(1)));
     nStart = secs(midnight(today.addDays(1 - days)));
     nUnits = days;
@@ -425,9 +420,9 @@ QString PassengerReport::ExportTitle(int nType, N_TIME_T nStart, N_TIME_T nEnd)
     static const char* const names[] = {QT_TR_NOOP("By Minute"), QT_TR_NOOP("By Hour"), QT_TR_NOOP("By Day"),
                                         QT_TR_NOOP("By Month")};
     static const char* const formats[] = {"yyyy/MM/dd HH:mm", "yyyy/MM/dd HH", "yyyy/MM/dd", "yyyy/MM"};
-    if (nType < 0 || nType > 3)
+    if (nType < ReportType::kByMinute || nType > ReportType::kByMonth)
         return QString();
-    const N_TIME_T last = nType >= 2 ? nEnd - 1 : nEnd;
+    const N_TIME_T last = nType >= ReportType::kByDay ? nEnd - 1 : nEnd;
     const QString format = QLatin1String(formats[nType]);
     QString title = QStringLiteral("%1_%2_%3")
                         .arg(tr(names[nType]), local(nStart).toString(format), local(last).toString(format));
@@ -535,7 +530,7 @@ bool PassengerReport::CheckedChannels(QList<qint64>& lstId)
     lstId.clear();
     oGrouppanel->GetCheckedChnIds(lstId, false, true);
     if (lstId.isEmpty()) {
-        notice(1, tr("Please select at least one video channel."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select at least one video channel."));
         return false;
     }
     return true;
@@ -545,7 +540,7 @@ void PassengerReport::ResetCond()
 {
     m_stCond.lstChnId.clear();
     m_stCond.nStatMode = 3;
-    m_stCond.nReportType = 4;
+    m_stCond.nReportType = ReportType::kNone;
     m_stCond.nStartTime = -1;
     m_stCond.nEndTime = -1;
 }
@@ -556,10 +551,10 @@ bool PassengerReport::CheckTimeRange()
     const int rc = CheckRange(m_stCond.nReportType, oDateTimeBegin->dateTime(), oDateTimeEnd->dateTime(), s, e,
                               m_nUnitCount);
     if (rc == kRangeTooLong) {
-        notice(1, tr("The counting time should not exceed 60 time units (min/hour/day/month)."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("The counting time should not exceed 60 time units (min/hour/day/month)."));
         oDateTimeEnd->setFocus();
     } else if (rc == kRangeOrder) {
-        notice(1, tr("The start time should be earlier than the end time."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("The start time should be earlier than the end time."));
         oDateTimeBegin->setFocus();
     }
     if (rc != kRangeOk)
@@ -590,7 +585,7 @@ void PassengerReport::StartQuick(int nButton)
     ResetCond();
     m_stCond.lstChnId.assign(ids.begin(), ids.end());
     m_stCond.nStatMode = 2;
-    int type = 0;
+    int type = ReportType::kByMinute;
     N_TIME_T now = 0;
     CCommonUtil::GetCurTime(now);
     QuickRange(nButton, now, m_stCond.nStartTime, m_stCond.nEndTime, type,
@@ -598,7 +593,7 @@ void PassengerReport::StartQuick(int nButton)
     m_stCond.nReportType = type;
     cbx_Formtype->setCurrentIndex(cbx_Formtype->findData(type));
     oDateTimeBegin->setDateTime(local(m_stCond.nStartTime));
-    oDateTimeEnd->setDateTime(type == 1 ? local(m_stCond.nEndTime)
+    oDateTimeEnd->setDateTime(type == ReportType::kByHour ? local(m_stCond.nEndTime)
                                         : midnight(local(m_stCond.nEndTime).date().addDays(-1)));
     StartSearch();
 }
@@ -623,7 +618,7 @@ void PassengerReport::StartSearch()
     m_pProgress->SetProgress(0);
     const int rc = CServiceManager::GetInstance()->AvSearchPassengerFlow(m_stCond, m_lSearchId);
     if (rc != 0) {
-        notice(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
     m_pProgress->show();
@@ -743,7 +738,7 @@ void PassengerReport::OnCheckedLeftClicked(bool bChecked)
 
 void PassengerReport::GetUnitText(int nType, int nIndex, QString& strText) const
 {
-    if (nType >= 0 && nType <= 3)
+    if (nType >= ReportType::kByMinute && nType <= ReportType::kByMonth)
         oFormgraph->GetXAxisText(nType, nIndex + 1, strText, false);
 }
 
@@ -788,10 +783,10 @@ void PassengerReport::ExportTo(const QString& strFile)
         header << m_pModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     QString error;
     if (!WriteCsv(strFile, title, header, m_lstPassengerInfo, error)) {
-        notice(0, tr("The file could not be written: %1").arg(error));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("The file could not be written: %1").arg(error));
         return;
     }
-    notice(1, tr("People counting statistics exported successfully."));
+    PopInfo::Notify(PopMsg::Kind::Info, tr("People counting statistics exported successfully."));
 }
 
 void PassengerReport::OnCustomSearchType(int nIndex)
@@ -804,17 +799,17 @@ void PassengerReport::OnCustomSearchType(int nIndex)
     QDateTime from, to;
     for (CustomDateTimeEdit* e : {oDateTimeBegin, oDateTimeEnd}) {
         switch (type) {
-        case 0:
+        case ReportType::kByMinute:
             e->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm"));
             e->SetTimeFormat(1);
             e->SetCalendarMode(2);
             break;
-        case 1:
+        case ReportType::kByHour:
             e->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH"));
             e->SetTimeFormat(2);
             e->SetCalendarMode(2);
             break;
-        case 2:
+        case ReportType::kByDay:
             e->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
             e->SetCalendarMode(1);
             break;
@@ -825,10 +820,10 @@ void PassengerReport::OnCustomSearchType(int nIndex)
         }
     }
     switch (type) {
-    case 0: from = start; to = start.addSecs(3600); break;
-    case 1: from = start; to = midnight(today.addDays(1)); break;
-    case 2: from = midnight(today.addDays(-6)); to = start; break;
-    case 3: from = midnight(QDate(today.year(), 1, 1)); to = midnight(QDate(today.year(), 12, 1)); break;
+    case ReportType::kByMinute: from = start; to = start.addSecs(3600); break;
+    case ReportType::kByHour: from = start; to = midnight(today.addDays(1)); break;
+    case ReportType::kByDay: from = midnight(today.addDays(-6)); to = start; break;
+    case ReportType::kByMonth: from = midnight(QDate(today.year(), 1, 1)); to = midnight(QDate(today.year(), 12, 1)); break;
     default: from = to = local(now); break;
     }
     oDateTimeBegin->setDateTime(from);

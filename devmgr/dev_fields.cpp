@@ -56,23 +56,23 @@ void DevFields::SetLimits(CustomEdit* pName, CustomEdit* pPort, CustomEdit* pUse
 bool DevFields::Check(bool bAddress) const
 {
     if (bAddress && pName && pName->text().trimmed().isEmpty()) {
-        DevFormDialog::Notice(0, tr("The device name cannot be empty."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("The device name cannot be empty."));
         return false;
     }
     if (bAddress && pIp && !pIp->IsValidHostIp()) {
-        DevFormDialog::Notice(1, tr("The IP is invalid."));
+        DevFormDialog::Notice(PopMsg::Kind::Info, tr("The IP is invalid."));
         return false;
     }
     if (bAddress && pPort && !DevIsValidPort(pPort->text())) {
-        DevFormDialog::Notice(0, tr("Please enter a port from 1 to 65535."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("Please enter a port from 1 to 65535."));
         return false;
     }
     if (pUser && pUser->text().isEmpty()) {
-        DevFormDialog::Notice(0, tr("The username cannot be empty."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("The username cannot be empty."));
         return false;
     }
     if (pPassword && pPassword->text().isEmpty()) {
-        DevFormDialog::Notice(0, tr("Please enter your password."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("Please enter your password."));
         return false;
     }
     return true;

@@ -62,14 +62,14 @@ void DevFormDialog::SetRowVisible(QWidget* pField, bool bVisible)
         pLabel->setVisible(bVisible);
 }
 
-void DevFormDialog::Notice(int nKind, const QString& strText)
+void DevFormDialog::Notice(PopMsg::Kind nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }
 
 void DevFormDialog::NoticeCode(int nCode)
 {
-    Notice(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+    Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
 int DevFormDialog::ReadDevices(tagDeviceType eDevType, QList<CDeviceBean>& lstDevices)
@@ -94,7 +94,7 @@ QList<qint64> DevFormDialog::AskForChecked(const DevCheckModel* pModel, const QS
 {
     const QList<qint64> lstId = pModel->CheckedIds();
     if (lstId.isEmpty()) {
-        Notice(0, tr("Please select one or more devices."));
+        Notice(PopMsg::Kind::Failure, tr("Please select one or more devices."));
         return {};
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, strQuestion) != 1)
@@ -111,7 +111,7 @@ void DevFormDialog::OpenRemoteConfig(qint64 lDevId)
 {
     const int nRet = CServiceManager::GetInstance()->DevGotoRemoteConfig(lDevId, 0);
     if (nRet != 0)
-        Notice(0, tr("The device's web page is not available: %1.")
+        Notice(PopMsg::Kind::Failure, tr("The device's web page is not available: %1.")
                       .arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nRet)));
 }
 

@@ -4,6 +4,7 @@
 // rows, connects Confirm() and shows its checks' notices with Notice().
 
 #include "framework/dialogex.h"
+#include "framework/popmsg.h"
 #include "svc/beans.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ public:
     void SetRowVisible(QWidget* pField, bool bVisible);
 
     // Notice of a refused entry or a failed call (kind 0 error, 1 hint).
-    static void Notice(int nKind, const QString& strText);
+    static void Notice(PopMsg::Kind nKind, const QString& strText);
     // Kind 0 notice with the text of a result code.
     static void NoticeCode(int nCode);
     // The readable records of the devices of a type; on a failed list the

@@ -55,7 +55,7 @@ void DevAddInFo::Confirm()
         return;
     std::string strIp = m_oFields.pIp->text().toStdString();
     if (strIp != m_oDevice.strIp && CServiceManager::GetInstance()->IsDevIpAddressExists(strIp)) {
-        Notice(1, tr("The device ip address already exists."));
+        Notice(PopMsg::Kind::Info, tr("The device ip address already exists."));
         return;
     }
     accept();

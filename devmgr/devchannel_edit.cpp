@@ -55,7 +55,7 @@ void DevChannelEdit::Confirm()
     for (int i = 0; i < m_pTable->rowCount(); ++i) {
         const QString strName = m_pTable->item(i, 1)->text().trimmed();
         if (strName.isEmpty() || strName.size() > 64) {
-            Notice(0, tr("A channel name must have 1 to 64 characters."));
+            Notice(PopMsg::Kind::Failure, tr("A channel name must have 1 to 64 characters."));
             m_pTable->setCurrentCell(i, 1);
             return;
         }

@@ -138,7 +138,7 @@ void DevDecoder::on_btnAdd_clicked()
 void DevDecoder::on_btnEdit_clicked()
 {
     if (m_pModel->CheckedIds().size() != 1) {
-        DevFormDialog::Notice(0, tr("Please select a device."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("Please select a device."));
         return;
     }
     const CDeviceBean* pFirst = m_pModel->FirstChecked();
@@ -174,7 +174,7 @@ void DevDecoder::on_remoteCfg()
 {
     const CDeviceBean* pFirst = m_pModel->FirstChecked();
     if (m_pModel->CheckedIds().size() != 1 || !pFirst) {
-        DevFormDialog::Notice(0, tr("Please select a device."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("Please select a device."));
         return;
     }
     DevFormDialog::OpenRemoteConfig(pFirst->lDevId);

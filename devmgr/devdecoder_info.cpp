@@ -140,7 +140,7 @@ bool DevDecoderInfo::CheckAddresses(const std::list<CDeviceBean>& lstDev) const
         const QString strAddr = QString::fromStdString(strIp);
         const bool bOwn = !m_bAdd && strIp == m_oEdited.strIp;
         if (lstSeen.contains(strAddr) || (!bOwn && CServiceManager::GetInstance()->IsDevIpAddressExists(strIp))) {
-            Notice(1, tr("The device ip address already exists."));
+            Notice(PopMsg::Kind::Info, tr("The device ip address already exists."));
             return false;
         }
         lstSeen << strAddr;

@@ -94,18 +94,18 @@ void DevInFo::Confirm()
         return;
     const QStringList lstIp = Addresses();
     if (lstIp.isEmpty()) {
-        Notice(1, tr("The end address must be in the start address's segment, at most %1 addresses after it.")
+        Notice(PopMsg::Kind::Info, tr("The end address must be in the start address's segment, at most %1 addresses after it.")
                       .arg(kMaxRange - 1));
         return;
     }
     if (m_oFields.pName->text().trimmed().size() + (lstIp.size() > 1 ? 4 : 0) > 64) {
-        Notice(0, tr("The device name is too long for a range."));
+        Notice(PopMsg::Kind::Failure, tr("The device name is too long for a range."));
         return;
     }
     for (const QString& strIp : lstIp) {
         std::string ip = strIp.toStdString();
         if (CServiceManager::GetInstance()->IsDevIpAddressExists(ip)) {
-            Notice(1, tr("The device ip address already exists.") + QStringLiteral(" (%1)").arg(strIp));
+            Notice(PopMsg::Kind::Info, tr("The device ip address already exists.") + QStringLiteral(" (%1)").arg(strIp));
             return;
         }
     }

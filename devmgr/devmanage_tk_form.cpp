@@ -207,7 +207,7 @@ void DevManageTKForm::OnRefreshDevStatus()
 
 void DevManageTKForm::OnNotifyBindedFullChn()
 {
-    DevFormDialog::Notice(1, tr("No more channels are allowed."));
+    DevFormDialog::Notice(PopMsg::Kind::Info, tr("No more channels are allowed."));
 }
 
 void DevManageTKForm::onTableViewHeaderClicked(int column)
@@ -278,7 +278,7 @@ bool DevManageTKForm::ReadFirstChecked(CDeviceBean& dev)
 {
     const CDeviceBean* pFirst = m_pModel->FirstChecked();
     if (!pFirst) {
-        DevFormDialog::Notice(0, tr("Please select one devices."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("Please select one devices."));
         return false;
     }
     const int nRead = CServiceManager::GetInstance()->DevGetElement(pFirst->lDevId, dev);
@@ -336,7 +336,7 @@ void DevManageTKForm::doRemoteConfig()
     const QList<qint64> lstId = m_pModel->CheckedIds();
     const CDeviceBean* pFirst = m_pModel->FirstChecked();
     if (lstId.size() != 1 || !pFirst) {
-        DevFormDialog::Notice(0, tr("Please select a device."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("Please select a device."));
         return;
     }
     DevFormDialog::OpenRemoteConfig(pFirst->lDevId);
@@ -347,7 +347,7 @@ void DevManageTKForm::on_oEncConfigBtn_clicked()
     const QList<qint64> lstId = m_pModel->CheckedIds();
     const CDeviceBean* pFirst = m_pModel->FirstChecked();
     if (lstId.size() != 1 || !pFirst) {
-        DevFormDialog::Notice(0, tr("Please select a device."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("Please select a device."));
         return;
     }
     CDeviceBean dev;
@@ -358,7 +358,7 @@ void DevManageTKForm::on_oEncConfigBtn_clicked()
         return;
     }
     if (dev.nStatus != 1) {
-        DevFormDialog::Notice(0, tr("The device is offline."));
+        DevFormDialog::Notice(PopMsg::Kind::Failure, tr("The device is offline."));
         return;
     }
     std::list<CChannelBean> lstChn;

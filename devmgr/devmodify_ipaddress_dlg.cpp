@@ -55,24 +55,24 @@ QString DevModifyIpAddressDlg::GetPassword() const
 void DevModifyIpAddressDlg::Confirm()
 {
     if (!m_pIp->IsValidHostIp()) {
-        Notice(1, tr("The IP is invalid."));
+        Notice(PopMsg::Kind::Info, tr("The IP is invalid."));
         return;
     }
     if (!m_pMask->IsValidMask() || m_pMask->GetIpValue() == 0) {
-        Notice(1, tr("The subnet mask is invalid."));
+        Notice(PopMsg::Kind::Info, tr("The subnet mask is invalid."));
         return;
     }
     if (!m_pGateway->IsValidHostIp()) {
-        Notice(1, tr("The gateway is invalid."));
+        Notice(PopMsg::Kind::Info, tr("The gateway is invalid."));
         return;
     }
     const quint32 nMask = m_pMask->GetIpValue();
     if ((m_pIp->GetIpValue() & nMask) != (m_pGateway->GetIpValue() & nMask)) {
-        Notice(1, tr("The gateway must be in the address's subnet."));
+        Notice(PopMsg::Kind::Info, tr("The gateway must be in the address's subnet."));
         return;
     }
     if (m_pUser->text().isEmpty()) {
-        Notice(0, tr("The username cannot be empty."));
+        Notice(PopMsg::Kind::Failure, tr("The username cannot be empty."));
         return;
     }
     accept();

@@ -41,12 +41,6 @@ using namespace GisMessages;
 
 namespace {
 
-
-void notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 void logLine(int nLine, const QString& strText)
 {
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 3, "customwebview", nLine,
@@ -474,7 +468,7 @@ void CustomWebView::OnDropPoint(const QJsonObject& o)
     const double dLat = ReadNumber(o.value(QLatin1String("Lat")));
     for (const CEmapPointBean& oBean : qAsConst(m_mapPoints)) {
         if (!oBean.bMap && oBean.lLinkId == m_lDropChnId) {
-            notice(0, tr("The channel already exists on the map."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("The channel already exists on the map."));
             slotLocate(oBean.lId);
             return;
         }
@@ -494,7 +488,7 @@ void CustomWebView::OnDropPoint(const QJsonObject& o)
     m_lDropChnId = 0;
     const int nRet = CServiceManager::GetInstance()->EmapAddElement(oNew);
     if (nRet != 0)
-        notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
 }
 
 void CustomWebView::OnDeleteHotspot(const QJsonObject& o)
@@ -553,7 +547,7 @@ void CustomWebView::OnModifyPoints(const QJsonObject& o)
         oRec.dPosY = mp.dLat;
         const int nRet = MapCalls::ModifyElement(oRec);
         if (nRet != 0)
-            notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         else
             m_mapPoints.insert(oRec.lId, oRec);
         return;
@@ -581,7 +575,7 @@ void CustomWebView::OnColour(const QJsonObject& o)
     oRec.nColor = nStyle;
     const int nRet = MapCalls::ModifyElement(oRec);
     if (nRet != 0)
-        notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
     else
         m_mapPoints.insert(oRec.lId, oRec);
 }
@@ -598,9 +592,9 @@ void CustomWebView::OnClearAlarm(const QJsonObject& o)
         ++nCleared;
     }
     if (nCleared > 0)
-        notice(1, tr("Alarm cleared successfully."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Alarm cleared successfully."));
     else
-        notice(1, tr("Please select the hot spot(s) where an alarm is being reported."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select the hot spot(s) where an alarm is being reported."));
 }
 
 void CustomWebView::OnSaveZoomCenter(const QJsonObject& o)
@@ -703,7 +697,7 @@ void CustomWebView::OnSelect(const QJsonObject& o)
             if (it == m_mapPoints.constEnd())
                 continue;
             if (nCount >= MapLimits::kMaxLiveWnd && !m_mapLiveWnd.contains(it->lLinkId)) {
-                notice(0, tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd));
+                PopInfo::Notify(PopMsg::Kind::Failure, tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd));
                 break;
             }
             if (OpenLiveWnd(*it, mapPos.value(lId)))
@@ -728,14 +722,14 @@ bool CustomWebView::OpenLiveWnd(const CEmapPointBean& oPoint, const QPoint& pt)
     if (CServiceManager::GetInstance()->GetChnInfo(oPoint.lLinkId, oChn) != 0 || oChn.nChnType != CHN_TYPE_VIDEO)
         return false;
     if (oChn.nStatus != 1) {
-        notice(0, TxtErrCode::GetInstance()->GetErrText(2020));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(2020));
         return false;
     }
     WidgetForm* pWnd = m_mapLiveWnd.value(oPoint.lLinkId, nullptr);
     const bool bNew = pWnd == nullptr;
     if (bNew) {
         if (m_mapLiveWnd.size() >= MapLimits::kMaxLiveWnd) {
-            notice(0, tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd));
             return false;
         }
         pWnd = new WidgetForm(true, this, MapLimits::kLiveWndFlags);

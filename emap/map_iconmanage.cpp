@@ -22,11 +22,6 @@ namespace {
 
 const QSize kTile(36, 36);
 
-void notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 void logNull(int nLine)
 {
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "map_iconmanage.cpp",
@@ -209,7 +204,7 @@ void MapIconManage::RemoveIcon(qint64 nId)
         if (pEntry->m_nId != nId)
             continue;
         if (pEntry->m_bSystem) {
-            notice(0, tr("Cannot delete system image."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Cannot delete system image."));
             return;
         }
         if (i == nLast - 1 && i > 0)
@@ -247,20 +242,20 @@ bool MapIconManage::AddFiles(const QStringList& lstFiles, IconListItem*& pAdded)
     CServiceManager* pSvc = CServiceManager::GetInstance();
     for (const QString& strFile : lstFiles) {
         if (IsFull()) {
-            notice(0, tr("Up to 10 images are allowed."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Up to 10 images are allowed."));
             return false;
         }
         QFile oFile(strFile);
         if (!oFile.open(QIODevice::ReadOnly))
             return false;
         if (oFile.size() > kMaxIconBytes) {
-            notice(0, tr("The image size exceeds the best resolution 24*24 (pixel) and is not supported."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("The image size exceeds the best resolution 24*24 (pixel) and is not supported."));
             return false;
         }
         oFile.close();
         const QString strName = MapPicManage::NameOfFile(strFile);
         if (strName.size() > kMaxNameLength) {
-            notice(1, tr("Failed to add image(s) (image name exceeds 64 characters): %1.").arg(strName.left(20) + "..."));
+            PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to add image(s) (image name exceeds 64 characters): %1.").arg(strName.left(20) + "..."));
             continue;
         }
         CEmapPic oPic;
@@ -269,7 +264,7 @@ bool MapIconManage::AddFiles(const QStringList& lstFiles, IconListItem*& pAdded)
         CCommonUtil::ConvertFolderPath(strFile, oPic.strPath);
         const int nRet = pSvc->PicAddElement(oPic);
         if (nRet != 0) {
-            notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
             return false;
         }
         auto* pEntry = new IconListItem(nullptr, oPic.lId, m_nType, oPic.bSystem);

@@ -33,11 +33,6 @@ const int kNotDone = -1;
 
 const QSize kThumb(174, 120);
 
-void notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 void log(int nLevel, int nLine, const QString& strText)
 {
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "map_picmanage",
@@ -222,13 +217,13 @@ void MapPicManage::AddFiles(const QStringList& lstFiles)
         if (!oFile.open(QIODevice::ReadOnly))
             return;
         if (oFile.size() > kMaxPictureBytes) {
-            notice(0, tr("Oversize file. Please use image under 20 M."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Oversize file. Please use image under 20 M."));
             return;
         }
         oFile.close();
         const QString strName = NameOfFile(strFile);
         if (strName.size() > kMaxNameLength) {
-            notice(1, tr("Failed to add image(s) (image name exceeds 64 characters): %1.").arg(strName.left(20) + "..."));
+            PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to add image(s) (image name exceeds 64 characters): %1.").arg(strName.left(20) + "..."));
             continue;
         }
         CEmapPic oPic;
@@ -237,12 +232,12 @@ void MapPicManage::AddFiles(const QStringList& lstFiles)
         CCommonUtil::ConvertFolderPath(strFile, oPic.strPath);
         const QImage img(oPic.strPath);
         if (img.isNull()) {
-            notice(1, tr("Failed to load the image: %1.").arg(oPic.strPath));
+            PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image: %1.").arg(oPic.strPath));
             return;
         }
         const int nRet = pSvc->PicAddElement(oPic);
         if (nRet != 0) {
-            notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
             return;
         }
         const QImage thumb = img.scaled(kThumb, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -311,7 +306,7 @@ void MapPicCfg::on_btnDel_clicked()
     QList<qint64> lstIds;
     oPicList->GetSelectedIds(lstIds);
     if (lstIds.isEmpty()) {
-        notice(0, tr("Please select at least one picture."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select at least one picture."));
         return;
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
@@ -331,7 +326,7 @@ void MapPicCfg::on_btnDel_clicked()
     const bool bAnyDeleted = std::any_of(lstBatch.begin(), lstBatch.end(),
                                          [](const CBatchTaskResult& o) { return o.nResult == 0; });
     if (nRet != 0 && !bAnyDeleted) {
-        notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     PopInfo::GetInstance()->ShowErrCode(lstBatch, false);

@@ -90,7 +90,7 @@ void MapChnPanel::GetDevChannels(const QSet<qint64>& setDevId, std::map<qint64, 
         std::map<qint64, std::list<CChannelBean>> mapOfType;
         const int nRet = pSvc->DevGetChannelList(setDevId, tagChannelType(eType), maskOf(eType), mapOfType);
         if (nRet != 0)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet), QString(), -1,
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet), QString(), -1,
                                                    QString()));
         for (auto& entry : mapOfType) {
             std::list<CChannelBean>& lstDev = mapChn[entry.first];

@@ -622,7 +622,7 @@ bool MapForm::LocateChannel(CHN_ID lChnId)
         return true;
     }
     PopInfo::GetInstance()->ShowMsg(
-        PopMsg(1, tr("The channel is not added on any map."), QString(), -1, QString()));
+        PopMsg(PopMsg::Kind::Info, tr("The channel is not added on any map."), QString(), -1, QString()));
     return false;
 }
 

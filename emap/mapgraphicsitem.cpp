@@ -44,7 +44,7 @@ QPixmap builtIn(const QString& strPath)
 
 void warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText, QString(), -1, QString()));
 }
 
 } // namespace
@@ -593,7 +593,7 @@ void MapGraphicsItem::closePlayView()
     if (!m_pLiveWnd)
         return;
     PopInfo::GetInstance()->ShowMsg(
-        PopMsg(1, tr("%1 is disconnected from the network.").arg(QString::fromStdString(m_oPoint.strName)), QString(),
+        PopMsg(PopMsg::Kind::Info, tr("%1 is disconnected from the network.").arg(QString::fromStdString(m_oPoint.strName)), QString(),
                -1, QString()));
     m_pLiveWnd->close();
 }

@@ -5,6 +5,7 @@
 
 #include "framework/dialogex.h"
 #include "framework/tab_page.h"
+#include "video/screen_ids.h"
 
 #include <QList>
 
@@ -16,7 +17,7 @@ class MapPlaybackDlg : public DialogEx
 public:
     enum
     {
-        kScreen = 11
+        kScreen = ScreenId::kMapPlayback
     };
 
     explicit MapPlaybackDlg(QWidget* parent = nullptr);

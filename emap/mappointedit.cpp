@@ -26,7 +26,7 @@ namespace {
 
 void warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText, QString(), -1, QString()));
 }
 
 QFrame* line(QWidget* pParent, const char* pszName)

@@ -29,11 +29,6 @@
 
 namespace {
 
-void notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 const int kSpotKinds[] = {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ALARM_POINT, CHN_TYPE_DOOR};
 
 } // namespace
@@ -240,12 +235,12 @@ void MapRelation::on_btnEdit_clicked()
 {
     TreeItem* pNode = treeView->GetCurrentItem();
     if (!pNode || pNode->Record().lNodeType != TREE_NODE_EMAP_HOTZONE) {
-        notice(1, tr("Please select a map first."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select a map first."));
         return;
     }
     const qint64 lId = pNode->Record().varId.toLongLong();
     if (lId == m_lGisMapId) {
-        notice(1, tr("GIS map cannot be edited."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("GIS map cannot be edited."));
         return;
     }
     CEmapPointBean oPoint;
@@ -259,12 +254,12 @@ void MapRelation::on_btnDel_clicked()
 {
     TreeItem* pNode = treeView->GetCurrentItem();
     if (!pNode || pNode->Record().lNodeType != TREE_NODE_EMAP_HOTZONE) {
-        notice(1, tr("Please select a map first."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select a map first."));
         return;
     }
     const qint64 lId = pNode->Record().varId.toLongLong();
     if (lId == m_lGisMapId) {
-        notice(1, tr("GIS map cannot be deleted."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("GIS map cannot be deleted."));
         return;
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Deleting the map will remove all items on it. Continue?"))
@@ -276,11 +271,11 @@ void MapRelation::on_btnDel_clicked()
     lst.push_back(oItem);
     const int nRet = CServiceManager::GetInstance()->EmapDelHotZones(lst);
     if (nRet != 0) {
-        notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     if (lst.front().nResult != 0) {
-        notice(0, TxtErrCode::GetInstance()->GetErrText(lst.front().nResult));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(lst.front().nResult));
         return;
     }
     if (lId == m_oCurMap.lId)

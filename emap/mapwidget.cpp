@@ -297,7 +297,7 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bFit)
         if (pix.isNull()) {
             emit current_map(m_oCurMap);
             PopInfo::GetInstance()->ShowMsg(
-                PopMsg(0, tr("Failed to load the image: %1.").arg(oPic.strPath), QString(), -1, QString()));
+                PopMsg(PopMsg::Kind::Failure, tr("Failed to load the image: %1.").arg(oPic.strPath), QString(), -1, QString()));
             MAP_LOG(4, logText(QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
                                    .arg(oPic.strName)
                                    .arg(oPic.lId)

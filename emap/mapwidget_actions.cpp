@@ -26,11 +26,6 @@
 
 namespace {
 
-void notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 void logNull(int nLine, const char* pszText)
 {
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "mapwidget", nLine,
@@ -53,7 +48,7 @@ void MapWidget::slotAddArea()
     if (m_oCurMap.lId == -1)
         return;
     if (m_oCurMap.nLevel > kMaxLayer) {
-        notice(1, tr("Up to seven layers of maps are allowed."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Up to seven layers of maps are allowed."));
         return;
     }
     const QPointF ptCentre = mapToScene(QPoint(width() / 2, height() / 2));
@@ -90,7 +85,7 @@ void MapWidget::onEdit()
         }
     }
     if (nSelected != 1) {
-        notice(0, tr("Please select one hot zone or spot."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one hot zone or spot."));
         return;
     }
     onEditGrapItem(pOnly);
@@ -143,7 +138,7 @@ void MapWidget::onDelGrapItem(MapGraphicsItem* grapItem)
 void MapWidget::DelItems(std::list<CBatchTaskResult>& oZoneResult, std::list<CBatchTaskResult>& oPointResult)
 {
     if (oZoneResult.empty() && oPointResult.empty()) {
-        notice(0, tr("Please select at least one hot zone or spot."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select at least one hot zone or spot."));
         return;
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
@@ -152,7 +147,7 @@ void MapWidget::DelItems(std::list<CBatchTaskResult>& oZoneResult, std::list<CBa
     // them failed.
     auto report = [](int nRet, std::list<CBatchTaskResult>& lst) {
         if (nRet != 0)
-            notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         PopInfo::GetInstance()->ShowErrCode(lst, false);
     };
     if (!oZoneResult.empty())
@@ -171,9 +166,9 @@ void MapWidget::OnClearAlarm()
         }
     }
     if (bAny)
-        notice(1, tr("Alarm cleared successfully."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Alarm cleared successfully."));
     else
-        notice(1, tr("Please select the hot spot(s) where an alarm is being reported."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select the hot spot(s) where an alarm is being reported."));
 }
 
 void MapWidget::clearAlarmSlot(MapGraphicsItem* pMapGraphicsItem, bool isShowMsg)
@@ -181,12 +176,12 @@ void MapWidget::clearAlarmSlot(MapGraphicsItem* pMapGraphicsItem, bool isShowMsg
     if (!pMapGraphicsItem)
         return;
     if (isShowMsg && !pMapGraphicsItem->IsAlarm()) {
-        notice(1, tr("Please select the hot spot(s) where an alarm is being reported."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select the hot spot(s) where an alarm is being reported."));
         return;
     }
     CServiceManager::GetInstance()->EmapClearAlarm(pMapGraphicsItem->GetId());
     if (isShowMsg)
-        notice(1, tr("Alarm cleared successfully."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Alarm cleared successfully."));
     closeAlarmDlg();
 }
 
@@ -202,7 +197,7 @@ void MapWidget::FindItem(COMMON_ID lId)
         pSel->setSelected(false);
     MapGraphicsItem* pFound = ItemOf(lId);
     if (!pFound) {
-        notice(1, tr("The channel is not added on any map."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("The channel is not added on any map."));
         return;
     }
     if (!pFound->isVisible()) {
@@ -331,14 +326,14 @@ void MapWidget::OpenLiveWindows(const QList<qint64>& lstIds)
     int nOpen = GetLiveWndCount();
     const QString strLimit = tr("Up to %1 channels of live video are allowed.").arg(MapLimits::kMaxLiveWnd);
     if (nOpen >= MapLimits::kMaxLiveWnd) {
-        notice(0, strLimit);
+        PopInfo::Notify(PopMsg::Kind::Failure, strLimit);
         return;
     }
     for (MapGraphicsItem* pItem : qAsConst(m_lstItems)) {
         if (pItem->IsMap() || pItem->GetChnType() != CHN_TYPE_VIDEO || !lstIds.contains(pItem->GetId()))
             continue;
         if (nOpen >= MapLimits::kMaxLiveWnd) {
-            notice(0, strLimit);
+            PopInfo::Notify(PopMsg::Kind::Failure, strLimit);
             return;
         }
         const bool bHad = pItem->HasLiveWnd();

@@ -24,11 +24,6 @@
 
 namespace {
 
-void notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 QFrame* line(QWidget* pParent, const char* pszName)
 {
     auto* pLine = new QFrame(pParent);
@@ -145,12 +140,12 @@ void MapZoneEdit::on_okBtn_clicked()
     const bool bZone = m_oPoint.lParentId != 0 && !oIconList->isHidden();
     m_oPoint.strName = mapNameEdit->text().toStdString();
     if (m_oPoint.strName.empty()) {
-        notice(0, bZone ? tr("Please enter the hot zone name.") : tr("Please enter the map name."));
+        PopInfo::Notify(PopMsg::Kind::Failure, bZone ? tr("Please enter the hot zone name.") : tr("Please enter the map name."));
         return;
     }
     const qint64 lPic = oPicList->GetCurrentPicId();
     if (lPic == -1) {
-        notice(0, tr("Please select a picture."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select a picture."));
         return;
     }
     qint64 lIcon = bZone ? oIconList->GetSelectedIconId() : -1;
@@ -162,7 +157,7 @@ void MapZoneEdit::on_okBtn_clicked()
         // Text that is no decimal id counts as no default.
         lIcon = MapWidget::ParseIconId(strId);
         if (lIcon <= 0 && bZone) {
-            notice(0, tr("Please select an icon."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select an icon."));
             return;
         }
         // A map without a default keeps no icon (-1).
@@ -176,13 +171,13 @@ void MapZoneEdit::on_okBtn_clicked()
     if (CServiceManager::GetInstance()->PicGetElement(lPic, oPic) != 0)
         return;
     if (MapPicManage::MapThumbnail(oPic.strPath).isNull()) {
-        notice(1, tr("Failed to load the image: %1.").arg(oPic.strPath));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image: %1.").arg(oPic.strPath));
         return;
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const int nRet = m_bAdd ? pSvc->EmapAddElement(m_oPoint) : pSvc->EmapModifyElement(m_oPoint);
     if (nRet != 0) {
-        notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     accept();

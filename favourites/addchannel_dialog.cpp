@@ -51,11 +51,11 @@ void AddChannelDialog::OnAddItem()
 {
     QList<CHN_ID> lstChn;
     if (!m_pChannel->GetCheckedCameraIds(lstChn, true)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select at least one item.")));
         return;
     }
     if (lstChn.size() > kMaxChannels) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Up to %1 channels are allowed.").arg(kMaxChannels)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Up to %1 channels are allowed.").arg(kMaxChannels)));
         return;
     }
     emit add_channels(m_lOrgId, lstChn);

@@ -335,7 +335,7 @@ void ChnlResDlg::MergeSelected(const QList<CHN_ID>& lstChn)
 void ChnlResDlg::AddToSelected(const QList<CHN_ID>& lstChn)
 {
     if (lstChn.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select a channel.")));
         return;
     }
     MergeSelected(lstChn);

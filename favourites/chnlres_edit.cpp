@@ -211,7 +211,7 @@ bool ChnlResEdit::IsPatrolResIdExist(quint64 ulResId) const
     return false;
 }
 
-void ChnlResEdit::ShowNotice(int nKind, const QString& strText)
+void ChnlResEdit::ShowNotice(PopMsg::Kind nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }
@@ -220,12 +220,12 @@ void ChnlResEdit::on_btnOK_clicked()
 {
     const QString strText = m_pIdEdit->text().trimmed();
     if (strText.isEmpty()) {
-        ShowNotice(1, tr("The Resource ID cannot be empty."));
+        ShowNotice(PopMsg::Kind::Info, tr("The Resource ID cannot be empty."));
         return;
     }
     quint64 ulResId = 0;
     if (!ParseResId(m_nKind, strText, ulResId)) {
-        ShowNotice(1, tr("The ID must be a number from %1 to %2.").arg(MinResId(m_nKind)).arg(MaxResId(m_nKind)));
+        ShowNotice(PopMsg::Kind::Info, tr("The ID must be a number from %1 to %2.").arg(MinResId(m_nKind)).arg(MaxResId(m_nKind)));
         return;
     }
     bool bExists = false;
@@ -236,7 +236,7 @@ void ChnlResEdit::on_btnOK_clicked()
     default: accept(); return;
     }
     if (bExists) {
-        ShowNotice(1, tr("The ID already exists."));
+        ShowNotice(PopMsg::Kind::Info, tr("The ID already exists."));
         return;
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();
@@ -264,7 +264,7 @@ void ChnlResEdit::on_btnOK_clicked()
     }
     if (nResult != 0) {
         // The entry stays for another try.
-        ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nResult));
+        ShowNotice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nResult));
         return;
     }
     accept();

@@ -7,6 +7,7 @@
 // resource-number notices.
 
 #include "framework/dialogex.h"
+#include "framework/popmsg.h"
 #include "svc/beans.h"
 
 #include <QList>
@@ -62,7 +63,7 @@ private:
     bool IsChnlResIdExist(quint64 ulResId) const;
     bool IsWallResIdExist(quint64 ulResId) const;
     bool IsPatrolResIdExist(quint64 ulResId) const;
-    void ShowNotice(int nKind, const QString& strText);
+    void ShowNotice(PopMsg::Kind nKind, const QString& strText);
 
     int m_nKind = kKindChannel;
     CChnlOrderInfo m_oChnlInfo;

@@ -317,7 +317,7 @@ void ChnlResInfo::RefreshList()
     std::list<CChnlOrderInfo> lstEntry;
     const int nRet = CServiceManager::GetInstance()->ChnlResGetList(lstEntry);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         m_pModel->Refresh();
         return;
     }
@@ -347,7 +347,7 @@ void ChnlResInfo::AddPicked(const QList<CChnlOrderInfo>& lstPicked)
     std::list<CChnlOrderInfo> lstAdd(lstPicked.begin(), lstPicked.end());
     const int nRet = CServiceManager::GetInstance()->ChnlResAddElement(lstAdd);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     QSet<int> setKnown;
@@ -367,7 +367,7 @@ void ChnlResInfo::slotBtnDel()
 {
     const QList<CChnlOrderInfo> lstChecked = m_pModel->CheckedEntries();
     if (lstChecked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select at least one item.")));
         return;
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
@@ -376,7 +376,7 @@ void ChnlResInfo::slotBtnDel()
     const int nRet = CServiceManager::GetInstance()->ChnlResDeleteElement(lstDelete);
     if (nRet != 0) {
         // Nothing was removed: the list and its marks stay for another try.
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     QSet<int> setGone;

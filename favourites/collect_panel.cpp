@@ -229,7 +229,7 @@ bool CollectPanel::GetCheckedChnIds(QList<CHN_ID>& lstOut, bool bWarn)
             lstOut.append(lId);
     }
     if (lstOut.isEmpty() && bWarn)
-        ShowNotice(1, tr("Please select at least one channel."));
+        ShowNotice(PopMsg::Kind::Info, tr("Please select at least one channel."));
     return !lstOut.isEmpty();
 }
 
@@ -428,7 +428,7 @@ void CollectPanel::OnMouseOverTreeButton(int nBtn)
 void CollectPanel::NewFolder(TreeItem* pItem)
 {
     if (NodeLevel(pItem) >= kMaxFolderLevel) {
-        ShowNotice(1, tr("The level of folders reached the upper limit."));
+        ShowNotice(PopMsg::Kind::Info, tr("The level of folders reached the upper limit."));
         return;
     }
     COrgBean oOrg;
@@ -469,7 +469,7 @@ void CollectPanel::ChangeCollectName(const QModelIndex& index, QVariant value)
     }
     QString strName = value.toString();
     if (strName.isEmpty()) {
-        ShowNotice(0, tr("The name cannot be empty."));
+        ShowNotice(PopMsg::Kind::Failure, tr("The name cannot be empty."));
         fnUnchanged();
         return;
     }
@@ -482,7 +482,7 @@ void CollectPanel::ChangeCollectName(const QModelIndex& index, QVariant value)
     if (const TreeItem* pParent = pItem->Parent()) {
         for (const TreeItem* pSibling : pParent->Children()) {
             if (pSibling != pItem && pSibling->Record().lNodeType == TREE_NODE_FOLDER && pSibling->GetText() == strName) {
-                ShowNotice(0, tr("The folder already exists. Please try another one."));
+                ShowNotice(PopMsg::Kind::Failure, tr("The folder already exists. Please try another one."));
                 fnUnchanged();
                 return;
             }
@@ -529,7 +529,7 @@ void CollectPanel::OnMutiDeleteCollection()
     }
     TreeItem* pItem = m_pTreeView->GetCurrentItem();
     if (!pItem) {
-        ShowNotice(0, tr("Please select at least one item."));
+        ShowNotice(PopMsg::Kind::Failure, tr("Please select at least one item."));
         return;
     }
     if (pItem->Record().lNodeType == TREE_NODE_FOLDER)
@@ -546,7 +546,7 @@ void CollectPanel::DeleteFolders(const QList<TreeItem*>& lstFolders)
         for (const TreeItem* pChild : pFolder->Children())
             bHasFolder = bHasFolder || pChild->Record().lNodeType == TREE_NODE_FOLDER;
         if (bHasFolder) {
-            ShowNotice(0, tr("The organization contains other organization(s) and cannot be deleted."));
+            ShowNotice(PopMsg::Kind::Failure, tr("The organization contains other organization(s) and cannot be deleted."));
             continue;
         }
         if (NodeLevel(pFolder) <= 1)
@@ -581,7 +581,7 @@ void CollectPanel::OnOpenAddChnDialog()
 {
     const TreeItem* pItem = m_pTreeView->GetCurrentItem();
     if (!pItem || pItem->Record().lNodeType != TREE_NODE_FOLDER) {
-        ShowNotice(0, tr("Please select one folder."));
+        ShowNotice(PopMsg::Kind::Failure, tr("Please select one folder."));
         return;
     }
     AddChannelDialog oDlg(pItem->Record().varId.toLongLong(), m_nModuleType, parentWidget());
@@ -708,10 +708,10 @@ void CollectPanel::slotHidePreview()
 
 void CollectPanel::ShowError(int nCode)
 {
-    ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+    ShowNotice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
-void CollectPanel::ShowNotice(int nKind, const QString& strText)
+void CollectPanel::ShowNotice(PopMsg::Kind nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }

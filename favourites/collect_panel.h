@@ -7,6 +7,7 @@
 // service. The module number chosen by the host selects which channels the
 // service lists and whether double click and the stream menu play video.
 
+#include "framework/popmsg.h"
 #include "svc/beans.h"
 #include "svc/observer.h"
 #include "trees/tree_node_type.h"
@@ -123,7 +124,7 @@ private:
     void DeleteFolders(const QList<TreeItem*>& lstFolders);
     void DeleteChannelNode(TreeItem* pItem);
     void ShowError(int nCode);
-    void ShowNotice(int nKind, const QString& strText);
+    void ShowNotice(PopMsg::Kind nKind, const QString& strText);
     void Log(int nLine, const QString& strText);
     // Runs the stream menu for the channel (tests replace the running).
     void PlayFromMenu(int nStream);

@@ -25,7 +25,7 @@ bool Show(int nCode, const char* pSource, int nLine)
                                 QStringLiteral("Object of a notice is gone [%1]").arg(nCode));
         return false;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
     return true;
 }
 

@@ -92,6 +92,11 @@ int PopInfo::GetQueueSize() const
     return m_lstMsg.size();
 }
 
+void PopInfo::Notify(PopMsg::Kind eKind, const QString& strText)
+{
+    GetInstance()->ShowMsg(PopMsg(eKind, strText));
+}
+
 void PopInfo::ShowMsg(PopMsg msg)
 {
     m_lstMsg.append(msg);
@@ -133,10 +138,10 @@ void PopInfo::OnTimeout()
     FitText();
     m_pUi->time->setText(msg.strTime);
     m_pUi->btnNext->setEnabled(!m_lstMsg.isEmpty());
-    m_pUi->icon->setStyleSheet(QString::fromLatin1(msg.lType == 0 ? kAlarmIconStyle : kInfoIconStyle));
+    m_pUi->icon->setStyleSheet(QString::fromLatin1(msg.lType == int(PopMsg::Kind::Failure) ? kAlarmIconStyle : kInfoIconStyle));
 
-    if (msg.lType == 2 || msg.lType == 3) {
-        m_pUi->btnOpen->setText(msg.lType == 2 ? tr("Open Folder") : tr("View Task"));
+    if (msg.lType == int(PopMsg::Kind::File) || msg.lType == int(PopMsg::Kind::Task)) {
+        m_pUi->btnOpen->setText(msg.lType == int(PopMsg::Kind::File) ? tr("Open Folder") : tr("View Task"));
         m_pUi->btnOpen->show();
         m_strPath = msg.strPath;
         m_lTaskType = msg.lTaskType;
@@ -214,22 +219,22 @@ void PopInfo::ShowFileMsg(QString strFile, QString strText)
 
     QString strMsg = tr("%1 (%2).").arg(strText, strName);
     strMsg.replace(QLatin1String("$"), QLatin1String(" $"));
-    ShowMsg(PopMsg(2, strMsg, strFolder, -1, strSelect));
+    ShowMsg(PopMsg(PopMsg::Kind::File, strMsg, strFolder, -1, strSelect));
 }
 
 void PopInfo::ShowErrCode(std::list<CBatchTaskResult>& lstResult, bool bShowSuccess)
 {
     const QString strSummary = TxtErrCode::GetInstance()->GetResultSummary(lstResult);
     if (!strSummary.isEmpty())
-        ShowMsg(PopMsg(0, strSummary, QString(), -1, QString()));
+        ShowMsg(PopMsg(PopMsg::Kind::Failure, strSummary, QString(), -1, QString()));
     else if (bShowSuccess)
-        ShowMsg(PopMsg(1, tr("Operation succeeded."), QString(), -1, QString()));
+        ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Operation succeeded."), QString(), -1, QString()));
 }
 
 void PopInfo::ShowBatchResult(int nRet, std::list<CBatchTaskResult>& lstResult)
 {
     if (nRet != 0 && lstResult.size() <= 1)
-        ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
     else
         ShowErrCode(lstResult, false);
 }

@@ -36,6 +36,8 @@ public:
     static void ReleaseInstance();
 
     void ShowMsg(PopMsg msg);
+    // A notice of the kind with the text, on the one notice window.
+    static void Notify(PopMsg::Kind eKind, const QString& strText);
     // A notice for a written file: "<strText> (<file name>)." with an
     // "Open Folder" button.
     void ShowFileMsg(QString strFile, QString strText);

@@ -21,9 +21,9 @@ QString ElideLines(const QString& strText, int nWidth)
 
 PopMsg::PopMsg() = default;
 
-PopMsg::PopMsg(int lType_, const QString& strMsg_, const QString& strPath_, int lTaskType_,
+PopMsg::PopMsg(Kind eKind, const QString& strMsg_, const QString& strPath_, int lTaskType_,
                const QString& strSelectPath_)
-    : lType(lType_)
+    : lType(int(eKind))
     , strMsg(ElideLines(strMsg_, kMaxTextWidth))
     , strTime(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
     , strPath(strPath_)

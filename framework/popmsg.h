@@ -11,16 +11,22 @@ struct PopMsg
         kMaxTextWidth = 720 // pixels, in the application's font
     };
 
+    // What a notice tells: its icon and its button.
+    enum class Kind
+    {
+        Failure = 0,    // failure or alarm
+        Info = 1,       // information
+        File = 2,       // file written (strPath: its folder, strSelectPath: the path for the file browser)
+        Task = 3        // task (lTaskType: the task kind to show)
+    };
+
     PopMsg();
     // Elides each line of strMsg at the right to kMaxTextWidth and stamps the
     // local time.
-    // lType: 0 failure or alarm, 1 information, 2 file written (strPath: its
-    // folder, strSelectPath: the path for the file browser), 3 task
-    // (lTaskType: the task kind to show).
-    explicit PopMsg(int lType, const QString& strMsg, const QString& strPath = QString(), int lTaskType = -1,
+    explicit PopMsg(Kind eKind, const QString& strMsg, const QString& strPath = QString(), int lTaskType = -1,
                     const QString& strSelectPath = QString());
 
-    int lType = 1;
+    int lType = int(Kind::Info);    // the Kind
     QString strMsg;
     QString strTime;       // "hh:mm:ss" at construction
     QString strPath;

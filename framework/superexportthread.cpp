@@ -196,6 +196,6 @@ bool SuperExportThread::ShowFinishedNotice(const QString& strFile, const QString
     if (lResult != EXPORT_SUCCEEDED)
         return false;
     PopInfo::GetInstance()->ShowMsg(
-        PopMsg(2, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
+        PopMsg(PopMsg::Kind::File, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
     return true;
 }

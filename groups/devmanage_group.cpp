@@ -106,7 +106,7 @@ void DevManageGroup::LoadTree()
     std::list<COrgBean> lstOrg;
     const int nRet = CServiceManager::GetInstance()->OrgGetSubOrgList(0, lstOrg, GroupOrgOps::kOrgTypeChannel);
     if (nRet != 0) {
-        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(nRet));
         return;
     }
     m_pModel->BeginReload(true, true);

@@ -172,14 +172,14 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
         return;
     TreeItem* pItem = m_pGroupTree->GetCurrentItem();
     if (!pItem) {
-        GroupOrgOps::ShowNotice(1, tr("Please select a group."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Info, tr("Please select a group."));
         return;
     }
     if (!m_pGroupModel->IsRootItem(pItem->Parent()))
         pItem = pItem->Parent();
     const int nRet = CServiceManager::GetInstance()->GroupImportCamera(pItem->Record().varId.toLongLong(), cameras);
     LoadGroupTree();
-    GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
+    GroupOrgOps::ShowNotice(PopMsg::Kind::Info, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 
 namespace {
@@ -226,14 +226,14 @@ void GroupImport::on_addBtn_clicked()
         return;
     const QString strName = oDlg.GetName().trimmed();
     if (strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(SVC_ERR_NAME_EXISTS));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(SVC_ERR_NAME_EXISTS));
         return;
     }
     CGroupBean oGroup;
     oGroup.strName = strName.toStdString();
     const int nRet = CServiceManager::GetInstance()->GroupAddElement(oGroup);
     if (nRet != 0) {
-        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(nRet));
         return;
     }
     LoadGroupTree();
@@ -260,7 +260,7 @@ void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         oCamera.strName = oDlg.GetName().trimmed().toStdString();
         const int nRet = pSvc->GroupSetCamera(lCameraId, oCamera);
         if (nRet != 0) {
-            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
+            GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(nRet));
             return;
         }
         LoadGroupTree();
@@ -270,7 +270,7 @@ void GroupImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
         std::list<qint64> lstIds{lCameraId};
         const int nRet = pSvc->GroupDeleteCamera(lstIds);
         if (nRet != 0)
-            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
+            GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(nRet));
         LoadGroupTree();
     }
 }

@@ -43,7 +43,7 @@ bool GroupOrgOps::CollectSubOrgIds(qint64 orgId, int orgType, std::list<qint64>&
     while (!lstStack.isEmpty()) {
         const Level oLevel = lstStack.takeLast();
         if (setVisited.contains(oLevel.lId) || oLevel.nDepth > kMaxLevel) {
-            ShowNotice(0, tr("The number of group levels reached the upper limit."));
+            ShowNotice(PopMsg::Kind::Failure, tr("The number of group levels reached the upper limit."));
             return false;
         }
         setVisited.insert(oLevel.lId);
@@ -51,7 +51,7 @@ bool GroupOrgOps::CollectSubOrgIds(qint64 orgId, int orgType, std::list<qint64>&
         std::list<COrgBean> lstSub;
         const int nRet = CServiceManager::GetInstance()->OrgGetSubOrgList(oLevel.lId, lstSub, nType);
         if (nRet != 0) {
-            ShowNotice(0, ErrText(nRet));
+            ShowNotice(PopMsg::Kind::Failure, ErrText(nRet));
             return false;
         }
         // Pushed in reverse so that the service's order comes out first.
@@ -75,16 +75,16 @@ int GroupOrgOps::AddGroup(QWidget* parent, qint64 lParentId, int orgType)
         return -1;
     const QString strName = oDlg.GetName().trimmed();
     if (orgType == kOrgTypeChannel && IsReservedName(strName)) {
-        ShowNotice(0, ErrText(SVC_ERR_NAME_EXISTS));
+        ShowNotice(PopMsg::Kind::Failure, ErrText(SVC_ERR_NAME_EXISTS));
         return -1;
     }
     if (lParentId >= 1 && lParentId <= kLastDefaultOrgId) {
-        ShowNotice(1, tr("Cannot add groups under the default group."));
+        ShowNotice(PopMsg::Kind::Info, tr("Cannot add groups under the default group."));
         return -1;
     }
     int nDepth = 0;
     if (!GroupDepth(lParentId, nDepth) || nDepth >= kMaxLevel) {
-        ShowNotice(1, tr("The number of group levels reached the upper limit."));
+        ShowNotice(PopMsg::Kind::Info, tr("The number of group levels reached the upper limit."));
         return -1;
     }
     COrgBean oOrg;
@@ -94,7 +94,7 @@ int GroupOrgOps::AddGroup(QWidget* parent, qint64 lParentId, int orgType)
     oOrg.strName = strName.toStdString();
     const int nRet = CServiceManager::GetInstance()->AddOrgInfo(oOrg);
     if (nRet != 0)
-        ShowNotice(0, ErrText(nRet));
+        ShowNotice(PopMsg::Kind::Failure, ErrText(nRet));
     return nRet;
 }
 
@@ -104,7 +104,7 @@ int GroupOrgOps::RenameGroup(QWidget* parent, qint64 lOrgId)
     COrgBean oOrg;
     int nRet = pSvc->OrgGetOrgBean(lOrgId, oOrg);
     if (nRet != 0) {
-        ShowNotice(0, ErrText(nRet));
+        ShowNotice(PopMsg::Kind::Failure, ErrText(nRet));
         return nRet;
     }
     GroupInfo oDlg(parent);
@@ -114,13 +114,13 @@ int GroupOrgOps::RenameGroup(QWidget* parent, qint64 lOrgId)
         return -1;
     const QString strName = oDlg.GetName().trimmed();
     if (IsReservedName(strName)) {
-        ShowNotice(0, ErrText(SVC_ERR_NAME_EXISTS));
+        ShowNotice(PopMsg::Kind::Failure, ErrText(SVC_ERR_NAME_EXISTS));
         return -1;
     }
     oOrg.strName = strName.toStdString();
     nRet = pSvc->ModifyOrgInfo(oOrg);
     if (nRet != 0)
-        ShowNotice(0, ErrText(nRet));
+        ShowNotice(PopMsg::Kind::Failure, ErrText(nRet));
     return nRet;
 }
 
@@ -133,11 +133,11 @@ int GroupOrgOps::DeleteGroup(qint64 lOrgId, int orgType)
     if (!CollectSubOrgIds(lOrgId, orgType, lstIds))
         return -1;
     const int nRet = CServiceManager::GetInstance()->BatchDeleteOrgInfo(lstIds);
-    ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
+    ShowNotice(PopMsg::Kind::Info, nRet == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
     return nRet;
 }
 
-void GroupOrgOps::ShowNotice(int nKind, const QString& strText)
+void GroupOrgOps::ShowNotice(PopMsg::Kind nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "framework/popmsg.h"
 // The operations on organisation groups that the group management dialog
 // and the device management page's group tree share: a new group under a
 // group, a new name, the deletion of a group with everything below it, with
@@ -42,6 +44,6 @@ public:
     static int DeleteGroup(qint64 lOrgId, int orgType);
 
     // The notices of the group dialogs and pages: 1 information, 0 error.
-    static void ShowNotice(int nKind, const QString& strText);
+    static void ShowNotice(PopMsg::Kind nKind, const QString& strText);
     static QString ErrText(int nRet);
 };

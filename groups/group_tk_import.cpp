@@ -176,14 +176,14 @@ void GroupTkImport::OnRefresh()
     m_bRefilling = false;
     ++m_nRefills;
     if (m_nRefillFailure != 0)
-        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(m_nRefillFailure));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(m_nRefillFailure));
     ReapplyFilters();
 }
 
 void GroupTkImport::ReportFailure(int nRet)
 {
     if (!m_bRefilling) {
-        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(nRet));
         return;
     }
     if (m_nRefillFailure == 0)
@@ -497,7 +497,7 @@ bool GroupTkImport::MayEdit()
 {
     if (m_bMayEdit)
         return true;
-    GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(SVC_ERR_NO_PERMISSION));
+    GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(SVC_ERR_NO_PERMISSION));
     return false;
 }
 
@@ -567,25 +567,25 @@ void GroupTkImport::on_btnImportSel_clicked()
 void GroupTkImport::ImportChannels(QSet<qint64>& ids)
 {
     if (ids.isEmpty()) {
-        GroupOrgOps::ShowNotice(1, tr("Please select a channel."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Info, tr("Please select a channel."));
         return;
     }
     TreeItem* pTarget = GroupOfRow(m_pGroupModel->GetCurrentItem());
     if (!pTarget) {
-        GroupOrgOps::ShowNotice(1, tr("Please select a group."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Info, tr("Please select a group."));
         return;
     }
     const qint64 lOrgId = pTarget->Record().varId.toLongLong();
     if (lOrgId < kLastDefaultOrgId) {
-        GroupOrgOps::ShowNotice(1, tr("Cannot import to the Signal Source and IPC groups."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Info, tr("Cannot import to the Signal Source and IPC groups."));
         return;
     }
     if (lOrgId == kLastDefaultOrgId) {
-        GroupOrgOps::ShowNotice(1, tr("Cannot import to the default group."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Info, tr("Cannot import to the default group."));
         return;
     }
     const int nRet = CServiceManager::GetInstance()->AvAddChnsByOrg(lOrgId, ids);
-    GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
+    GroupOrgOps::ShowNotice(PopMsg::Kind::Info, nRet == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 
 void GroupTkImport::on_btnAddOrg_clicked()
@@ -637,14 +637,14 @@ void GroupTkImport::on_pushTreeItemButton(long nBtn, QModelIndex& index)
             nRet = pSvc->ModifyChnInfo(oChn);
         }
         if (nRet != 0)
-            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
+            GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(nRet));
         return;
     }
     case kBtnRemoveMember: {
         if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
             return;
         const int nRet = pSvc->AvDelChnsByOrg(lParentId, QSet<qint64>{lId});
-        GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Info, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
         return;
     }
     default:

@@ -141,7 +141,7 @@ void GroupShowDev::GetLogicOrgChannels(ORG_ID lOrgId, std::list<CChannelBean>& l
             return;
         }
         if (nRet != 0) {
-            GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
+            GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(nRet));
             continue;
         }
         lstChn.splice(lstChn.end(), lstPart);
@@ -180,7 +180,7 @@ void GroupShowDev::onFilter(QString str)
 void GroupShowDev::on_oGroupModifyBtn_clicked()
 {
     if (m_pModel->m_lstCheckedId.size() != 1) {
-        GroupOrgOps::ShowNotice(0, tr("Please select a record."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, tr("Please select a record."));
         return;
     }
     const qint64 lChnId = m_pModel->m_lstCheckedId.first();
@@ -204,7 +204,7 @@ void GroupShowDev::on_oGroupModifyBtn_clicked()
         nRet = pSvc->ModifyChnInfo(oChn);
     }
     if (nRet != 0)
-        GroupOrgOps::ShowNotice(0, GroupOrgOps::ErrText(nRet));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, GroupOrgOps::ErrText(nRet));
 }
 
 void GroupShowDev::on_oGroupTableView_doubleClicked(QModelIndex index)
@@ -217,7 +217,7 @@ void GroupShowDev::on_oGroupTableView_doubleClicked(QModelIndex index)
 void GroupShowDev::on_oGroupDelBtn_clicked()
 {
     if (m_pModel->m_lstCheckedId.isEmpty()) {
-        GroupOrgOps::ShowNotice(0, tr("Please select one or more devices."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, tr("Please select one or more devices."));
         return;
     }
     // Taken before the question: a reload may empty the list meanwhile.
@@ -227,7 +227,7 @@ void GroupShowDev::on_oGroupDelBtn_clicked()
         != 1)
         return;
     const int nRet = CServiceManager::GetInstance()->AvDelChnsByOrg(lOrgId, setIds);
-    GroupOrgOps::ShowNotice(1, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
+    GroupOrgOps::ShowNotice(PopMsg::Kind::Info, nRet == 0 ? tr("Deleted successfully.") : tr("Failed to delete."));
 }
 
 void GroupShowDev::on_oGroupAddBtn_clicked()
@@ -255,7 +255,7 @@ void GroupShowDev::on_oGroupConfigBtn_clicked()
 void GroupShowDev::on_remoteCfg()
 {
     if (m_pModel->m_lstCheckedId.size() != 1) {
-        GroupOrgOps::ShowNotice(0, tr("Please select a record."));
+        GroupOrgOps::ShowNotice(PopMsg::Kind::Failure, tr("Please select a record."));
         return;
     }
     emit config_channel(m_pModel->m_lstCheckedId.first());

@@ -68,13 +68,13 @@ void KeyboardModDlg::on_btnOK_clicked()
 {
     const QString strText = m_pNumber->text().trimmed();
     if (strText.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, EmptyText()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, EmptyText()));
         return;
     }
     const int nNumber = static_cast<int>(CustomEdit::ClampNumber(strText, 1, quint64(m_nMax)));
     m_pNumber->setText(QString::number(nNumber));
     if (Taken(nNumber)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The keyboard number already exists. Please try again.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("The keyboard number already exists. Please try again.")));
         return;
     }
     HandOver(nNumber);

@@ -59,14 +59,14 @@ void KeyboardPickerDlg::on_btnOK_clicked()
     QList<qint64> lstIds;
     m_pModel->GetCheckedIds(lstIds, PickedType(), true, true);
     if (lstIds.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, NothingText()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, NothingText()));
         return;
     }
     m_pModel->UncheckAll();
     std::list<qint64> lstSend(lstIds.begin(), lstIds.end());
     const int nRet = Send(lstSend);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     accept();

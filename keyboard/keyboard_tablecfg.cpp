@@ -147,7 +147,7 @@ void KeyboardTableCfg::Reload(bool bTellFailure)
 {
     const int nRet = LoadEntries();
     if (nRet != 0 && bTellFailure)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
     m_pModel->LoadNames();
     m_pModel->DropStaleChecks();
     m_pModel->Refresh();
@@ -173,7 +173,7 @@ void KeyboardTableCfg::OnEdit()
     const QList<int> lstChecked = m_pModel->CheckedNumbers();
     const int nEntry = lstChecked.size() == 1 ? m_pModel->EntryOfNumber(lstChecked.first()) : -1;
     if (nEntry < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select an item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select an item.")));
         return;
     }
     QList<int> lstNumbers;
@@ -182,7 +182,7 @@ void KeyboardTableCfg::OnEdit()
     if (RunEditDialog(nEntry, lstNumbers)) {
         const int nRet = SendEdit(nEntry);
         if (nRet != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
             m_pModel->ClearChecks();
             Reload(false);
             return;
@@ -196,7 +196,7 @@ void KeyboardTableCfg::OnDelete()
 {
     const QList<int> lstChecked = m_pModel->CheckedNumbers();
     if (lstChecked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one or more items.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select one or more items.")));
         return;
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
@@ -206,7 +206,7 @@ void KeyboardTableCfg::OnDelete()
             continue;
         const int nRet = RemoveEntry(nNumber);
         if (nRet != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
             break;
         }
     }

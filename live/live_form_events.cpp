@@ -56,11 +56,11 @@ void LiveForm::OnReportEvent(const CEventBean& oEvent, const QString& strPath)
         const QString strFolder = CCommonUtil::GetFilePath(strPath);
         QString strName = CCommonUtil::GetFileName(strPath);
         QString strText = tr("Recording succeeded (%1).").arg(strName.replace(QStringLiteral("_S"), QStringLiteral(" _S")));
-        PopInfo::GetInstance()->ShowMsg(PopMsg(2, strText, strFolder, -1, strPath));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::File, strText, strFolder, -1, strPath));
         break;
     }
     case 73:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Central recording stopped."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Central recording stopped."), QString(), -1, QString()));
         break;
     case 113:
         if (IsOurScreen(oEvent.lParam2)) {
@@ -130,10 +130,10 @@ void LiveForm::onSaveAsView()
         nRet = pSvc->ViewModifyElement(oView);
     }
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("View saved successfully.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("View saved successfully.")));
     m_lCurViewId = oView.lViewId;
 }
 

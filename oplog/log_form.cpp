@@ -204,7 +204,7 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
     connect(m_pExport, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this, &LogForm::ShowError,
             Qt::QueuedConnection);
     connect(m_pExport, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int nType, const QString& strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strMsg)); },
+            [](int nType, const QString& strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nType), strMsg)); },
             Qt::QueuedConnection);
     connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &LogForm::OnExportFinished, Qt::QueuedConnection);
 
@@ -271,7 +271,7 @@ void LogForm::Update(CEventBean* pEvent)
 
 void LogForm::ShowError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 QString LogForm::FilterCondition() const
@@ -295,7 +295,7 @@ QString LogForm::FilterCondition() const
 void LogForm::on_queryBtn_clicked()
 {
     if (m_pTimeCheck->isChecked() && m_pStartTime->dateTime() >= m_pEndTime->dateTime()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The start time should be earlier than the end time.")));
         return;
     }
     QueryLog(FilterCondition());
@@ -365,7 +365,7 @@ void LogForm::on_detailInfoBtn_clicked()
 {
     const int nRow = m_pTable->currentIndex().row();
     if (nRow < 0 || nRow >= m_lstLog.size()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a record.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select a record.")));
         return;
     }
     LogDetailInfoDlg dlg(this);
@@ -481,7 +481,7 @@ void LogForm::OnExportFinished(QString, QString, QString, int nResult)
 {
     m_pProgress->hide();
     if (nResult == SuperExportThread::EXPORT_SUCCEEDED)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Logs exported successfully.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Logs exported successfully.")));
     emit sigExportFinished(nResult);
 }
 

@@ -29,9 +29,9 @@ void ShowTally(const StartTally& oTally)
                                   .arg(oTally.nFailed);
     if (oTally.nFailed > 0)
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, strResult + QLatin1Char(' ') + TxtErrCode::GetInstance()->GetErrText(oTally.nFirstError)));
+            PopMsg(PopMsg::Kind::Failure, strResult + QLatin1Char(' ') + TxtErrCode::GetInstance()->GetErrText(oTally.nFirstError)));
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, strResult));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strResult));
 }
 
 QString FreeSpaceText(const QString& strFolder)
@@ -58,7 +58,7 @@ void SaveSpeed(int nSpeed)
         nRet = pSvc->SetSysConfig(SYSCFG_RECORD, oRecord);
     }
     if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }
 
 } // namespace DownloadCommon

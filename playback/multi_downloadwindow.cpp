@@ -47,11 +47,6 @@ enum {
     COL_TYPE = 5
 };
 
-void Notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
-
 QString ErrText(int nCode)
 {
     return TxtErrCode::GetInstance()->GetErrText(nCode);
@@ -361,7 +356,7 @@ void MultiDownloadWindow::LimitChannelSelection(const QList<CHN_ID>& lstChn)
         m_lstChnSel = lstChn;
         return;
     }
-    Notice(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
+    PopInfo::Notify(PopMsg::Kind::Info, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
     // The channels kept so far stay; new ones fill up to the limit.
     QList<CHN_ID> lstKeep;
     for (CHN_ID lChn : qAsConst(m_lstChnSel)) {
@@ -386,7 +381,7 @@ QList<CHN_ID> MultiDownloadWindow::GetSelectedChannels()
     else
         m_pCollect->GetCheckedChnIds(lstChn, false);
     if (lstChn.size() > kMaxChannels) {
-        Notice(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
         lstChn = lstChn.mid(0, kMaxChannels);
     }
     return lstChn;
@@ -395,11 +390,11 @@ QList<CHN_ID> MultiDownloadWindow::GetSelectedChannels()
 bool MultiDownloadWindow::CheckSearchTime(qint64 nStart, qint64 nEnd, qint64 nMaxSpan)
 {
     if (nStart >= nEnd) {
-        Notice(1, tr("The start time should be earlier than the end time."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("The start time should be earlier than the end time."));
         return false;
     }
     if (nEnd - nStart > nMaxSpan) {
-        Notice(1, tr("The search time should not exceed one week."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("The search time should not exceed one week."));
         return false;
     }
     return true;
@@ -411,7 +406,7 @@ void MultiDownloadWindow::on_btnSearch_clicked()
         return;
     const QList<CHN_ID> lstChn = GetSelectedChannels();
     if (lstChn.isEmpty()) {
-        Notice(1, tr("Please select video channels."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select video channels."));
         return;
     }
     const qint64 nStart = m_pStartTime->dateTime().toSecsSinceEpoch();
@@ -444,12 +439,12 @@ void MultiDownloadWindow::OnTaskResult(int nRet, TaskThread* pThread)
     if (pSearch->m_bHasRecord)
         ShowSearchTimeRange(m_pStartTime->dateTime(), m_pEndTime->dateTime());
     else if (pSearch->m_nFailure != 0)
-        Notice(0, ErrText(pSearch->m_nFailure));
+        PopInfo::Notify(PopMsg::Kind::Failure, ErrText(pSearch->m_nFailure));
     else if (!pSearch->m_bStopped)
-        Notice(1, tr("No recording."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("No recording."));
     // Some channels found recordings, others failed: the failure is told too.
     if (pSearch->m_bHasRecord && pSearch->m_nFailure != 0)
-        Notice(0, ErrText(pSearch->m_nFailure));
+        PopInfo::Notify(PopMsg::Kind::Failure, ErrText(pSearch->m_nFailure));
     m_mapRecord = pSearch->m_mapRecord;
     FillFileTable();
     m_pGroupPanel->UncheckAll();
@@ -638,13 +633,13 @@ bool MultiDownloadWindow::DownloadByFile(int nSpeed, StartTally& oTally)
 bool MultiDownloadWindow::DownloadByTime(int nSpeed, StartTally& oTally)
 {
     if (m_pLineStart->isHidden() || m_pLineEnd->isHidden()) {
-        Notice(0, tr("Please search first."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please search first."));
         return false;
     }
     const QDateTime oStart = QDateTime::fromString(m_pLineStart->text(), QLatin1String(kRangeFormat));
     const QDateTime oEnd = QDateTime::fromString(m_pLineEnd->text(), QLatin1String(kRangeFormat));
     if (!oStart.isValid() || !oEnd.isValid() || oStart >= oEnd) {
-        Notice(1, tr("The start time should be earlier than the end time."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("The start time should be earlier than the end time."));
         return false;
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();
@@ -660,7 +655,7 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
     StartTally oTally;
     if (m_pTabWidget->currentWidget() == m_pTabFile) {
         if (!DownloadByFile(nSpeed, oTally)) {
-            Notice(0, tr("Please select at least one item."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select at least one item."));
             return;
         }
     } else if (!DownloadByTime(nSpeed, oTally)) {

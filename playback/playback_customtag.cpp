@@ -94,7 +94,7 @@ void PlaybackCustomTag::OnBtnOk()
     if (!CustomEdit::CheckEntries(this))
         return;
     if (ui->lineEdit_tagName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter the tag name."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please enter the tag name."), QString(), -1, QString()));
         return;
     }
     accept();

@@ -36,7 +36,7 @@ QDateTimeEdit* DetailTimeEdit(QDialog* pDialog, const char* szName)
 
 void DetailNotice(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strText, QString(), -1, QString()));
 }
 
 } // namespace

@@ -158,7 +158,7 @@ bool PlaybackTagView::GetSelectedTag(CPlaybackTagInfo& oTag) const
 {
     const TreeItem* pItem = m_pModel->GetCurrentItem();
     if (!pItem || pItem->Record().lNodeType != TREE_NODE_CAMERA) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a tag."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select a tag."), QString(), -1, QString()));
         return false;
     }
     oTag = TagOf(pItem->Record().varId.toString(), pItem->GetText());

@@ -36,11 +36,6 @@ const char kEditFormat[] = "yyyy/MM/dd HH:mm:ss";
 
 enum { PLAYBACK_RECORDS = 0, PLAYBACK_TAGS = 100, PLAYBACK_LOCKS = 200, PLAYBACK_EVENTS = 1000, PLAYBACK_VCA = 3000 };
 
-void Notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
-
 QString TimeText(N_TIME_T t)
 {
     return QString::fromStdString(CCommonUtil::GetLocalTimeString(t));
@@ -519,7 +514,7 @@ bool RecordDownload::CollectRequests(int nType, QList<Request>& lstOut)
             oReq.lBegin = pBegin->dateTime().toSecsSinceEpoch();
             oReq.lEnd = pEnd->dateTime().toSecsSinceEpoch();
             if (oReq.lBegin >= oReq.lEnd) {
-                Notice(1, tr("The start time should be earlier than the end time."));
+                PopInfo::Notify(PopMsg::Kind::Info, tr("The start time should be earlier than the end time."));
                 return false;
             }
         } else {
@@ -563,7 +558,7 @@ void RecordDownload::OnDownBtnClicked()
     if (!CollectRequests(CurrentType(), lstRequests))
         return;
     if (lstRequests.isEmpty()) {
-        Notice(0, tr("Please select at least one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select at least one item."));
         return;
     }
     DownloadCommon::StartTally oTally;

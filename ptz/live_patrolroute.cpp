@@ -8,6 +8,7 @@
 #include "framework/widget_title.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "video/screen_ids.h"
 #include "video/video_play.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
@@ -118,7 +119,7 @@ LivePatrolRoute::LivePatrolRoute(QWidget* parent)
     right->addLayout(newRow);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setMinimumSize(480, 320);
-    m_pPreviewPane = new VideoPlay(true, 0, 8, this, 4);
+    m_pPreviewPane = new VideoPlay(true, 0, ScreenId::kPatrolRoute, this, 4);
     splitter->addWidget(m_pPreviewPane);
     right->addWidget(splitter, 1);
     label_tip = new QLabel(

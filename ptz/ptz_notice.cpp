@@ -10,7 +10,7 @@
 
 void PtzErrNotice(int code)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(code)));
 }
 
 bool PtzCheck(int code)
@@ -22,12 +22,12 @@ bool PtzCheck(int code)
 
 void PtzWarnNotice(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, text));
 }
 
 void PtzInfoNotice(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, text));
 }
 
 QString PtzItemText(int nNo, const QString& strName)

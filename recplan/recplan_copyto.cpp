@@ -54,7 +54,7 @@ void RecPlanCopyTo::on_btnOk_clicked()
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a record.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select a record.")));
 }
 
 void RecPlanCopyTo::on_btnCancel_clicked()

@@ -120,7 +120,7 @@ QString RecPlanEdit::TemplateText(const CPlanTemplateBean& tpl)
 
 void RecPlanEdit::ShowError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void RecPlanEdit::SetMode(int nMode)
@@ -319,7 +319,7 @@ void RecPlanEdit::on_oAddHolidayBtn_clicked()
     CExPlanBean ex = PlanGrid::NewHoliday(dlg.GetDate());
     ex.nIndex = m_lstRows.size() - 8;
     if (!PlanGrid::InsertHoliday(m_editTemplate.oPlan.lstExPlan, ex)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The date already exists.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("The date already exists.")));
         return;
     }
     RefreshRows();

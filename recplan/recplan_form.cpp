@@ -129,7 +129,7 @@ void RecPlanForm::InitPage()
 
 void RecPlanForm::ShowError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void RecPlanForm::EnableControls(bool bEnable)
@@ -163,7 +163,7 @@ bool RecPlanForm::AskSaveChanges()
         return false;
     }
     m_oPlan = m_oEditPlan;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Configuration succeeded")));
     return true;
 }
 
@@ -267,7 +267,7 @@ void RecPlanForm::on_oLocalSaveBtn_clicked()
         ShowError(rc);
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Configuration succeeded")));
     m_oPlan = m_oEditPlan;
 }
 
@@ -331,7 +331,7 @@ void RecPlanForm::OnCopyFinished(const RecPlanCopyResult& oResult)
         m_pCopyStatus->setText(strText);
         m_pCopyStatus->setToolTip(lstFailed.join(QLatin1Char('\n')));
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nFailed > 0 ? 0 : 1, strSummary));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(nFailed > 0 ? PopMsg::Kind::Failure : PopMsg::Kind::Info, strSummary));
 }
 
 void RecPlanForm::showEvent(QShowEvent* event)

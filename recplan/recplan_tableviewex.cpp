@@ -266,7 +266,7 @@ void RecPlanTableViewEx::checkCombox(bool& bResult)
     for (int row = 0; row < 8; ++row) {
         for (const CTimeSectBean& t : m_pPlanBean->arrDayPlan[PlanGrid::DayOfRow(row)].arrTimeSect) {
             if (t.strStartTime != t.strEndTime && t.nResourceId == -1) {
-                PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select related patrol resource for %1.").arg(DayName(row))));
+                PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select related patrol resource for %1.").arg(DayName(row))));
                 bResult = false;
                 return;
             }
@@ -276,7 +276,7 @@ void RecPlanTableViewEx::checkCombox(bool& bResult)
         for (const CTimeSectBean& t : ex.arrTimeSect) {
             if (t.strStartTime != t.strEndTime && t.nResourceId == -1) {
                 PopInfo::GetInstance()->ShowMsg(
-                    PopMsg(0, tr("Please select related patrol resource for %1.").arg(QString::fromStdString(ex.strDate))));
+                    PopMsg(PopMsg::Kind::Failure, tr("Please select related patrol resource for %1.").arg(QString::fromStdString(ex.strDate))));
                 bResult = false;
                 return;
             }

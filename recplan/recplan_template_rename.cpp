@@ -49,7 +49,7 @@ void RecPlanTemplateRename::on_oOkBtn_clicked()
         return;
     // A template needs a name: an empty one is refused here, and the dialog stays.
     if (m_pEdit->text().trimmed().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter a template name.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please enter a template name.")));
         return;
     }
     accept();

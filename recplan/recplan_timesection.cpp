@@ -165,14 +165,14 @@ void RecPlanTimeSection::OnTimeEdited()
     if (rc == 1) {
         m_arrSection[first]->SetError(true);
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("The start time of the %1 time period should be earlier than the end time.").arg(first + 1)));
+            PopMsg(PopMsg::Kind::Failure, tr("The start time of the %1 time period should be earlier than the end time.").arg(first + 1)));
         return;
     }
     if (rc == 2) {
         m_arrSection[first]->SetError(true);
         m_arrSection[second]->SetError(true);
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("The %1 time period and the %2 time period overlap.").arg(first + 1).arg(second + 1)));
+            PopMsg(PopMsg::Kind::Failure, tr("The %1 time period and the %2 time period overlap.").arg(first + 1).arg(second + 1)));
         return;
     }
     for (TimeSection* pSection : m_arrSection)

@@ -32,11 +32,11 @@ void TemplateDlg::OnClickOk(bool& bResult)
 {
     const int rc = CServiceManager::GetInstance()->TempModifyElement(m_pEdit->m_editTemplate);
     if (rc == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Configuration succeeded")));
         bResult = true;
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
     bResult = false;
 }
 

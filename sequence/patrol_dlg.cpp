@@ -21,7 +21,7 @@ namespace {
 
 void patrolDlgWarn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 bool patrolDlgAutoStream()

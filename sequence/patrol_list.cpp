@@ -21,7 +21,7 @@ namespace {
 
 void patrolListWarn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 void patrolListLog(int nLevel, int nLine, const QString& strText)

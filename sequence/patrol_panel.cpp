@@ -142,7 +142,7 @@ bool PatrolPanel::GetSelPatrolId(qint64* pId, bool bWarn)
         return true;
     }
     if (bWarn)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select one sequence resource.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select one sequence resource.")));
     return false;
 }
 
@@ -191,14 +191,14 @@ void PatrolPanel::OnAdd()
 {
     const int nMax = patrol_runner::RunNewPatrolDlg(this);
     if (nMax >= 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Up to %1 sequence resources are allowed.").arg(nMax)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Up to %1 sequence resources are allowed.").arg(nMax)));
 }
 
 void PatrolPanel::OnEdit()
 {
     TreeItem* pItem = treeView->GetCurrentItem();
     if (!pItem) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select one item.")));
         return;
     }
     CPatrolBean oPatrol;
@@ -211,7 +211,7 @@ void PatrolPanel::OnDelete()
 {
     TreeItem* pItem = treeView->GetCurrentItem();
     if (!pItem) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select one item.")));
         return;
     }
     const qint64 lId = pItem->Record().varId.toLongLong();
@@ -222,7 +222,7 @@ void PatrolPanel::OnDelete()
     const int nRet = CServiceManager::GetInstance()->PatrolDelElements(lst);
     const int nCode = nRet != 0 ? nRet : lst.front().nResult;
     if (nCode != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
         return;
     }
     emit delete_Patrol(lId);

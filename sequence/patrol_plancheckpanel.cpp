@@ -62,7 +62,7 @@ void PatrolPlanCheckPanel::SetPlanType(int nPlanType)
 void PatrolPlanCheckPanel::ReloadTree()
 {
     if (!m_pModel) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, QStringLiteral("pModel is null")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, QStringLiteral("pModel is null")));
         return;
     }
     m_pModel->BeginReload(false, true);

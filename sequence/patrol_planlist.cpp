@@ -22,7 +22,7 @@ namespace {
 
 void planListWarn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 const char* const kPlanTimeFormat = "hh:mm:ss";

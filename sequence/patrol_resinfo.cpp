@@ -272,7 +272,7 @@ void PatrolResInfo::RefreshList()
     m_pModel->m_listCheckedId.clear();
     m_pModel->Refresh();
     if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }
 
 void PatrolResInfo::OnEditPatrolInfo(int nRow)

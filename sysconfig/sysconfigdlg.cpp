@@ -259,10 +259,10 @@ bool SysConfigDlg::Save()
     if (!CheckPages())
         return false;
     if (SaveAllPages() != 0) {
-        PageUi::Notice(1, PageUi::FailedText(PageUi::ClientTexts));
+        PageUi::Notice(PopMsg::Kind::Info, PageUi::FailedText(PageUi::ClientTexts));
         return false;
     }
-    PageUi::Notice(1, PageUi::SavedText(PageUi::ClientTexts));
+    PageUi::Notice(PopMsg::Kind::Info, PageUi::SavedText(PageUi::ClientTexts));
     return true;
 }
 

@@ -12,11 +12,6 @@ namespace {
 
 const int kAdaptStream = 10;
 
-void notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
-
 } // namespace
 
 TKSysConfigDlg::TKSysConfigDlg(QWidget* parent)
@@ -69,7 +64,7 @@ void TKSysConfigDlg::LoadConfig()
     m_bWallLoaded = pSvc->GetSysConfig(SYSCFG_WALL, m_oWall) == 0;
     m_bVideoLoaded = pSvc->GetSysConfig(SYSCFG_VIDEO, m_oVideo) == 0;
     if (!m_bStartupLoaded || !m_bWallLoaded || !m_bVideoLoaded)
-        notice(0, tr("Failed to read client configurations."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Failed to read client configurations."));
 
     ui->cbAutoLoginClient->setChecked(m_oStartup.nAutoLogin != 0);
     ui->cbAutoLoginWindows->setChecked(m_oStartup.bWinAutoLogin != 0);
@@ -103,11 +98,11 @@ bool TKSysConfigDlg::SaveConfig()
     oStartup.bWinAutoLogin = ui->cbAutoLoginWindows->isChecked() ? 1 : 0;
     if (oStartup.bWinAutoLogin == 1) {
         if (ui->edUser->text().isEmpty()) {
-            notice(1, tr("Please enter the username."));
+            PopInfo::Notify(PopMsg::Kind::Info, tr("Please enter the username."));
             return false;
         }
         if (ui->edPasswd->text().isEmpty()) {
-            notice(1, tr("Please enter the password."));
+            PopInfo::Notify(PopMsg::Kind::Info, tr("Please enter the password."));
             return false;
         }
         // Handed over as typed; the service seals it.
@@ -149,7 +144,7 @@ void TKSysConfigDlg::on_btnOK_clicked()
         accept();
         return;
     }
-    notice(0, tr("Save config failed."));
+    PopInfo::Notify(PopMsg::Kind::Failure, tr("Save config failed."));
 }
 
 void TKSysConfigDlg::on_btnCancel_clicked()

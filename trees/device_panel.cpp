@@ -319,7 +319,7 @@ bool DevicePanel::GetCheckedDevIds(QList<qint64>& lstId, bool bWarn)
     if (!lstId.isEmpty())
         return true;
     if (bWarn)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one device.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select at least one device.")));
     return false;
 }
 
@@ -339,7 +339,7 @@ bool DevicePanel::GetCheckedChnIds(QList<qint64>& lstId, bool bWarn, bool bUniqu
     if (!lstId.isEmpty())
         return true;
     if (bWarn)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select at least one channel.")));
     return false;
 }
 
@@ -664,7 +664,7 @@ void DevicePanel::ApplyBuild()
     if (pBuild->nFailed > 0) {
         const QString strErr = TxtErrCode::GetInstance()->GetErrText(pBuild->nFirstFailure);
         const QString strMsg = pBuild->nFailed == 1 ? strErr : tr("%1 queries failed: %2").arg(pBuild->nFailed).arg(strErr);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strMsg));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strMsg));
     }
     emit tree_refresh();
 }
@@ -1091,5 +1091,5 @@ void DevicePanel::OnTaskResult(int nRet, TaskThread* pThread)
 {
     // The tree itself follows the service's reports 33 and 34.
     if (nRet != 0 && qobject_cast<RefreshDeviceThread*>(pThread))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }

@@ -8,12 +8,12 @@ namespace UserNotice {
 
 void Info(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strText));
 }
 
 void Refuse(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 void Error(int nCode)

@@ -183,7 +183,7 @@ void VehicleCarLogoDlg::OnChnCheckedChanged()
         m_listChecked = lstIds;
     else
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(1, tr("Up to %1 items are allowed.").arg(int(kMaxBrands)), QString(), -1, QString()));
+            PopMsg(PopMsg::Kind::Info, tr("Up to %1 items are allowed.").arg(int(kMaxBrands)), QString(), -1, QString()));
     m_pBrandModel->SetCheckedTexts(m_listChecked, TREE_NODE_VEHICLE_BRAND);
 
     QList<TreeItem*> lstItems;

@@ -51,7 +51,7 @@ void VehiclePlate::InitPlate(bool showAll)
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = svc->VehicleGetPlateProvince(provinces);
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
     {
         const QSignalBlocker block(m_combo);
         m_combo->clear();

@@ -2,6 +2,7 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "video/screen_ids.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
@@ -58,7 +59,7 @@ CommonVideoPlayWdt::CommonVideoPlayWdt(QWidget* parent)
     ui->sldSpeed->hide();
     ui->label_speed->clear();
 
-    m_pVideoPlay = new VideoPlay(false, 0, -1, ui->oVideoPlay, 4);
+    m_pVideoPlay = new VideoPlay(false, 0, ScreenId::kSinglePane, ui->oVideoPlay, 4);
     ui->videoPlay_horizontalLayout->addWidget(m_pVideoPlay);
 
     ui->sldSpeed->setRange(0, SpeedTable().size() - 1);

@@ -6,6 +6,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "video/playing_channels.h"
+#include "video/screen_ids.h"
 #include "widgets/groupinfo.h"
 #include "widgets/stream_names.h"
 
@@ -149,7 +150,7 @@ void LiveVideoBasePanel::FollowLivePanes()
     PlayingChannels* pMarks = PlayingChannels::Instance();
     QObject::connect(pMarks, &PlayingChannels::window_changed, pMarks,
                      [](int nScreen, N_HWND hWnd, CHN_ID lChnId) {
-                         if (nScreen != 0 && (nScreen < 2 || nScreen > 4))
+                         if (nScreen != ScreenId::kLive1 && (nScreen < ScreenId::kLive2 || nScreen > ScreenId::kLive4))
                              return;
                          RemovePlayingWnd(hWnd);
                          if (lChnId > 0)
@@ -287,11 +288,11 @@ void LiveVideoBasePanel::OnModifyGroup()
         return;
     const QString strName = oDlg.GetName();
     if (strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(2033)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(2033)));
         return;
     }
     oGroup.strName = strName.toUtf8().toStdString();
     const int nRet = pSvc->GroupModifyElement(oGroup);
     if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }

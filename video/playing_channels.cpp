@@ -1,4 +1,5 @@
 #include "playing_channels.h"
+#include "video/screen_ids.h"
 
 PlayingChannels* PlayingChannels::Instance()
 {
@@ -10,14 +11,14 @@ bool PlayingChannels::KeepsMarks(int nScreen)
 {
     switch (nScreen)
     {
-    case 0:
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-    case 9:
-    case 10:
-    case 12:
+    case ScreenId::kLive1:
+    case ScreenId::kLive2:
+    case ScreenId::kLive3:
+    case ScreenId::kLive4:
+    case ScreenId::kCounting:
+    case ScreenId::kFaceLive:
+    case ScreenId::kMixedLive:
+    case ScreenId::kVehicleLive:
         return true;
     default:
         return false;

@@ -1,5 +1,6 @@
 #include "video/preview_widget.h"
 
+#include "video/screen_ids.h"
 #include "video/video_play.h"
 
 #include <QFrame>
@@ -27,7 +28,7 @@ PreviewWidget::PreviewWidget(QWidget* parent)
     ui->horizontalLayout_2->addLayout(ui->horizontalLayout);
 
     setObjectName(QStringLiteral("WidgetBK"));
-    m_pVideoPlay = new VideoPlay(true, 0, -1, this, 4);
+    m_pVideoPlay = new VideoPlay(true, 0, ScreenId::kSinglePane, this, 4);
     m_pVideoPlay->setMouseTracking(false);
     ui->horizontalLayout->addWidget(m_pVideoPlay);
     ui->oFrame->setStyleSheet(QStringLiteral("QFrame#oFrame{border:2px solid #FFD493}"));

@@ -145,7 +145,7 @@ void RecordCut::onBtnOkClicked()
     const N_TIME_T lEnd = ui->oEndTime->dateTime().toSecsSinceEpoch();
     if (lBegin >= lEnd)
     {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("The start time should be earlier than the end time.")));
         return;
     }
 
@@ -159,7 +159,7 @@ void RecordCut::onBtnOkClicked()
         CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 3, "record_cut",
                                 __LINE__,
                                 QStringLiteral("Clip download of channel [%1] failed [%2]").arg(m_lChnId).arg(nRet));
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     SaveSpeed(nSpeed);
@@ -180,5 +180,5 @@ void RecordCut::SaveSpeed(int nSpeed)
     m_oRecordCfg.nDownloadSpeed = nSpeed;
     const int nRet = CServiceManager::GetInstance()->SetSysConfig(SYSCFG_RECORD, m_oRecordCfg);
     if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }

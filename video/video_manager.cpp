@@ -9,6 +9,7 @@
 #include "video/layout_manager.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "video/screen_ids.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -466,9 +467,9 @@ int VideoManager::ServiceLayout() const
 
 void VideoManager::SetDefaultLayout()
 {
-    if (m_nScreen == 9)
+    if (m_nScreen == ScreenId::kFaceLive)
         SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
-    else if (m_nScreen == 10)
+    else if (m_nScreen == ScreenId::kMixedLive)
         SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(1));
     else
         SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));

@@ -18,6 +18,7 @@
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "video/screen_ids.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -630,9 +631,9 @@ void VideoPlay::SetPaneIndex(int nPaneIndex)
 void VideoPlay::SetScreen(int nScreen, bool bSound)
 {
     m_nScreen = nScreen;
-    m_bWall = (nScreen == 13 || nScreen == 14) && m_nPaneMode == 1;
+    m_bWall = (nScreen == ScreenId::kWallLive || nScreen == ScreenId::kWallPlayback) && m_nPaneMode == 1;
     m_bWallSound = bSound;
-    if (nScreen == 13)
+    if (nScreen == ScreenId::kWallLive)
         m_pStatusBean->SetWallSound(bSound, m_bWall);
 }
 
@@ -775,5 +776,5 @@ void VideoPlay::ShowAlarmFlag()
 
 void VideoPlay::ShowErrorNotice(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }

@@ -47,11 +47,6 @@ void Log(int nLevel, int nLine, const QString& strText)
                             nLine, strText);
 }
 
-void Notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
-
 CSnapshotParam ReadSnapshotParam()
 {
     CSnapshotParam oParam;
@@ -296,7 +291,7 @@ void VideoPlay::Snap()
     strText.replace(QLatin1String("$"), QLatin1String(" $"));
     QString strSelect;
     CCommonUtil::ConvertFolderPath(strFile, strSelect);
-    PopInfo::GetInstance()->ShowMsg(PopMsg(2, strText, CCommonUtil::GetFilePath(strFile), -1, strSelect));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::File, strText, CCommonUtil::GetFilePath(strFile), -1, strSelect));
 }
 
 bool VideoPlay::MergeZoomSnapshot(const QString& strFile, const QRect& rcPane, const QRect& rcZoom)
@@ -385,7 +380,7 @@ void VideoPlay::onClickRec(bool bStart)
     pSvc->QueryCpuUtilization(&nRate);
     if (nRate > kMaxCpuForRecording)
     {
-        Notice(1, tr("Failed to start local recording due to insufficient CPU resources."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to start local recording due to insufficient CPU resources."));
         Log(3, __LINE__, QStringLiteral("CPU rate too high (rate: %1)").arg(nRate));
         m_pStatusBean->SetLocalRecording(false);
         return;
@@ -414,7 +409,7 @@ void VideoPlay::OnManualRec()
         return;
     }
     m_pStatusBean->SetCentralRecording(!bWasOn);
-    Notice(1, bWasOn ? tr("Central recording stopped.") : tr("Central recording started."));
+    PopInfo::Notify(PopMsg::Kind::Info, bWasOn ? tr("Central recording stopped.") : tr("Central recording started."));
 }
 
 // ---- instant playback ------------------------------------------------------------------
@@ -459,7 +454,7 @@ void VideoPlay::OnFinishInstantSearch(CHN_ID lChnId, int nRet, N_TIME_T lBegin, 
     }
     if (lstResult.empty())
     {
-        Notice(1, tr("Instant playback failed."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Instant playback failed."));
         return;
     }
 

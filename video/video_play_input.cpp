@@ -1,6 +1,7 @@
 // VideoPlay: mouse, wheel, hover, move and resize, the right-click menu, and
 // drag and drop.
 
+#include "video/screen_ids.h"
 #include "video/video_play.h"
 
 #include "video/action_manager.h"
@@ -181,9 +182,9 @@ void VideoPlay::enterEvent(QEvent* event)
         return;
     if (!m_bLive && m_pPlaybackMgr->GetChannel() <= 0 && m_pStatusBean->GetPlayStatus().lChnId <= 0)
         return;
-    if (m_nScreen == 6)
+    if (m_nScreen == ScreenId::kAudio)
         return;
-    if (!m_bLive && m_nScreen != 1 && m_nScreen != 11 && m_nScreen != 15)
+    if (!m_bLive && m_nScreen != ScreenId::kPlayback && m_nScreen != ScreenId::kMapPlayback && m_nScreen != ScreenId::kPaneDialog)
         return;
     if (m_pStatusBean->IsPlaying() && (m_bLive || !IsSmartSearchDrawing()))
     {
@@ -411,5 +412,5 @@ void VideoPlay::PlayLocalFile(const QString& strFile)
     }
     Log(3, __LINE__, QStringLiteral("File suffix [%1] is not ts or mp4").arg(strSuffix));
     PopInfo::GetInstance()->ShowMsg(
-        PopMsg(0, tr("Only .ts and .mp4 recordings can be played: %1").arg(QFileInfo(strFile).fileName())));
+        PopMsg(PopMsg::Kind::Failure, tr("Only .ts and .mp4 recordings can be played: %1").arg(QFileInfo(strFile).fileName())));
 }

@@ -18,6 +18,7 @@
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "video/screen_ids.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -32,11 +33,6 @@ void Log(int nLevel, int nLine, const QString& strText)
 {
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "video_play",
                             nLine, strText);
-}
-
-void ShowInfo(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }
 
 } // namespace
@@ -110,7 +106,7 @@ void VideoPlay::RefreshPlayStatus()
     }
 
     // 8.
-    if (m_nScreen == 9 || m_nScreen == 10 || m_nScreen == 12)
+    if (m_nScreen == ScreenId::kFaceLive || m_nScreen == ScreenId::kMixedLive || m_nScreen == ScreenId::kVehicleLive)
         emit playstatus_changed(static_cast<VIDEO_PLAY_TYPE_E>(nPlayType), oStatus.lChnId, m_hWnd);
 
     // 9.
@@ -270,7 +266,7 @@ void VideoPlay::ResizeCtrlManual()
 
 void VideoPlay::OnNoRecord()
 {
-    ShowInfo(1, tr("No recording for the specified time."));
+    PopInfo::Notify(PopMsg::Kind::Info, tr("No recording for the specified time."));
 }
 
 void VideoPlay::OnRefreshSlider(int nPos)
@@ -289,13 +285,13 @@ void VideoPlay::OnFinishChangeStream(int nStream)
     switch (nStream)
     {
     case VIDEO_STREAM_MAIN:
-        ShowInfo(0, tr("Switched to main stream successfully."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Switched to main stream successfully."));
         break;
     case VIDEO_STREAM_SUB:
-        ShowInfo(0, tr("Switched to sub stream successfully."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Switched to sub stream successfully."));
         break;
     case VIDEO_STREAM_THIRD:
-        ShowInfo(0, tr("Switched to third stream successfully."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Switched to third stream successfully."));
         break;
     default:
         break;
@@ -311,7 +307,7 @@ void VideoPlay::OnFinishPlaySound(int nCode)
 void VideoPlay::slotShowMessage(int nCode)
 {
     if (nCode == 5)
-        ShowInfo(0, tr("Insufficient memory."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Insufficient memory."));
 }
 
 void VideoPlay::OnOpenSmartAreaDrea()

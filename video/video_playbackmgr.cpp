@@ -137,12 +137,12 @@ void VideoPlaybackMgr::SetStatusSpeed(int nSpeed)
 
 void VideoPlaybackMgr::ShowError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void VideoPlaybackMgr::ShowInfo(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strText));
 }
 
 // ---- slider -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "video_playbackmgr.h"
 
 #include "svc/servicemanager.h"
+#include "video/screen_ids.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>
@@ -12,7 +13,7 @@
 namespace {
 
 // The screen number under which the library keys the pane of this dialog.
-const int kScreen = 15;
+const int kScreen = ScreenId::kPaneDialog;
 
 void Log(int nLevel, int nLine, const QString& strText)
 {

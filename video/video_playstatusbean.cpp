@@ -2,6 +2,7 @@
 
 #include "svc/servicemanager.h"
 #include "video/action_manager.h"
+#include "video/screen_ids.h"
 #include "video/video_playctrl.h"
 #include "video/video_playmanualstatus.h"
 #include "video/video_playstatus.h"
@@ -64,17 +65,17 @@ VideoPlayStatusBean::~VideoPlayStatusBean() = default;
 bool VideoPlayStatusBean::IsFullFeatureScreen(int nScreen)
 {
     switch (nScreen) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
+    case ScreenId::kLive1:
+    case ScreenId::kPlayback:
+    case ScreenId::kLive2:
+    case ScreenId::kLive3:
+    case ScreenId::kLive4:
+    case ScreenId::kAlarmPopup:
+    case ScreenId::kCounting:
+    case ScreenId::kFaceLive:
+    case ScreenId::kMixedLive:
+    case ScreenId::kMapPlayback:
+    case ScreenId::kVehicleLive:
         return true;
     default:
         return false;

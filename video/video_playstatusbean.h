@@ -6,6 +6,7 @@
 // composes the pane's menu.
 
 #include "svc/beans.h"
+#include "video/screen_ids.h"
 
 #include <QObject>
 
@@ -84,8 +85,8 @@ public:
 
     bool IsFullFeatureScreen() const { return IsFullFeatureScreen(m_nScreen); }
     bool IsFisheyeScreen() const { return IsFullFeatureScreen(m_nScreen); }
-    bool IsTrackingScreen() const { return IsFullFeatureScreen(m_nScreen) || m_nScreen == 15; }
-    bool IsPtzScreen() const { return IsFullFeatureScreen(m_nScreen) || m_nScreen == 13; }
+    bool IsTrackingScreen() const { return IsFullFeatureScreen(m_nScreen) || m_nScreen == ScreenId::kPaneDialog; }
+    bool IsPtzScreen() const { return IsFullFeatureScreen(m_nScreen) || m_nScreen == ScreenId::kWallLive; }
     static bool IsFullFeatureScreen(int nScreen);
 
     // Link type of the control bar for a video area mode.

@@ -1,3 +1,4 @@
+#include "video/screen_ids.h"
 #include "video/zoom_preview_widget.h"
 
 #include "video/record_search.h"
@@ -32,7 +33,7 @@ void ZoomPreviewWidget::CreatePane()
 {
     if (m_pVideoPlay)
         return;
-    m_pVideoPlay = new VideoPlay(true, 0, -1, this, 4);
+    m_pVideoPlay = new VideoPlay(true, 0, ScreenId::kSinglePane, this, 4);
     m_pVideoPlay->setMouseTracking(false);
     m_pVideoPlay->move(0, 0);
     VideoPlaybackMgr* pMgr = m_pVideoPlay->GetPlaybackMgr();

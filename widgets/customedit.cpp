@@ -137,7 +137,7 @@ void CustomEdit::TellRule()
     m_oLastRefusal.start();
     m_strLastRule = strRule;
     emit sigInputRefused(strRule);
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strRule));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strRule));
 }
 
 void CustomEdit::TellUnfinished()

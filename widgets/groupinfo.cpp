@@ -38,12 +38,12 @@ void GroupInfo::on_oOkBtn_clicked()
     const QString strName = ui->oGroupInfoAddEdit->text();
     if (strName.trimmed().isEmpty())
     {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name cannot be empty."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The name cannot be empty."), QString(), -1, QString()));
         return;
     }
     if (strName.size() > kMaxNameLength)
     {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name too long."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The name too long."), QString(), -1, QString()));
         return;
     }
     accept();

@@ -187,7 +187,7 @@ CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& data)
     kind.formatError = SVC_ERR_PICTURE_LOAD;
     QImage image;
     if (const int rc = CPictureGate::Check(data, kind, &image, QSize(kTileWidth, kTileHeight))) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
         return nullptr;
     }
     const QPixmap pix = QPixmap::fromImage(image);
@@ -235,7 +235,7 @@ void ImageAddWdt::OnAddImageClicked()
         if (file.size() > kMaxFileBytes) {
             file.close();
             PopInfo::GetInstance()->ShowMsg(
-                PopMsg(0, tr("Oversize file. Please use image under 512 K.")));
+                PopMsg(PopMsg::Kind::Failure, tr("Oversize file. Please use image under 512 K.")));
             return;
         }
         const QByteArray data = file.readAll();

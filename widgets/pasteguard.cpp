@@ -50,7 +50,7 @@ private:
     void Refuse()
     {
         const QString strRule = m_strRule.isEmpty() ? PasteGuard::LengthRule(m_pEdit) : m_strRule;
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strRule));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strRule));
     }
 
     QLineEdit* m_pEdit;

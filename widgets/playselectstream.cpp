@@ -58,7 +58,7 @@ void PlaySelectStream::on_btnOK_clicked()
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a stream.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select a stream.")));
 }
 
 void PlaySelectStream::on_btnCancel_clicked()

@@ -87,7 +87,7 @@ void AddAlarmSourceDlg::on_btnOk_clicked()
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one record."), QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select at least one record."), QString(), -1, QString()));
 }
 
 void AddAlarmSourceDlg::on_btnCancel_clicked()

@@ -251,7 +251,7 @@ void AlarmConfigLinkCfg::SetAskHandler(std::function<int(const QString&)> fnAsk)
     m_fnAsk = std::move(fnAsk);
 }
 
-void AlarmConfigLinkCfg::Notice(int nKind, const QString& strText)
+void AlarmConfigLinkCfg::Notice(PopMsg::Kind nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
 }
@@ -502,7 +502,7 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
         } else {
             const int nRet = pSvc->AlarmGetLink(LinkId(), m_nAlarmType, m_strSwitchIn.toStdString(), m_oLinkCfg);
             if (nRet != 0) {
-                Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+                Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
                 SetCtrlEnabled(false);
             } else {
                 SetCtrlEnabled(true);
@@ -568,17 +568,17 @@ void AlarmConfigLinkCfg::SaveLinkCfg(bool bTip)
     const int nRet =
         CServiceManager::GetInstance()->AlarmSetLink(LinkId(), m_nAlarmType, m_strSwitchIn.toStdString(), oCfg);
     if (nRet != 0) {
-        Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     // The linkage is stored whatever happens to the input settings.
     m_oLinkCfg = oCfg;
     if (int nInput = SaveAlarmInput()) {
-        Notice(0, tr("The trigger actions were saved, but the alarm input settings were not: %1")
+        Notice(PopMsg::Kind::Failure, tr("The trigger actions were saved, but the alarm input settings were not: %1")
                       .arg(TxtErrCode::GetInstance()->GetErrText(nInput)));
         return;
     }
-    Notice(1, tr("Configuration succeeded"));
+    Notice(PopMsg::Kind::Info, tr("Configuration succeeded"));
 }
 
 void AlarmConfigLinkCfg::CheckModified()
@@ -624,7 +624,7 @@ void AlarmConfigLinkCfg::CopyTo(const QList<qint64>& lstTarget)
     const int nRet =
         CServiceManager::GetInstance()->CopyAlarmCfg(lstResult, m_nAlarmType, m_strSwitchIn.toStdString(), oCfg);
     if (nRet != 0) {
-        Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     PopInfo::GetInstance()->ShowErrCode(lstResult, true);
@@ -633,7 +633,7 @@ void AlarmConfigLinkCfg::CopyTo(const QList<qint64>& lstTarget)
 void AlarmConfigLinkCfg::on_oAlarmParaBtn_clicked()
 {
     if (int nRet = CServiceManager::GetInstance()->DevGotoRemoteConfig(m_lDevId, 0))
-        Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
 }
 
 // The mail account: the client configuration's e-mail page, for a user
@@ -819,7 +819,7 @@ bool AlarmConfigLinkCfg::GetLinkCfg(CAlarmLinkActCfg& cfg, bool bTip)
         }
         if (b == CAlarmLinkActBean()) {
             if (bTip) {
-                Notice(0, tr("Please select the alarm-triggered action in row %1.").arg(i + 1));
+                Notice(PopMsg::Kind::Failure, tr("Please select the alarm-triggered action in row %1.").arg(i + 1));
                 return false;
             }
             continue;

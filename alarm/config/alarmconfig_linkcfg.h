@@ -10,6 +10,7 @@
 // asks before edits are lost: on a change of source, alarm type or alarm
 // input, and before a service notice reloads the linkage.
 
+#include "framework/popmsg.h"
 #include "svc/observer.h"
 #include "svc/servicemanager.h"
 
@@ -150,7 +151,7 @@ private:
     // The id the linkage of the current source and type is kept under.
     qint64 LinkId();
     void ReplaceMenu(QMenu* pMenu);
-    void Notice(int nKind, const QString& strText);
+    void Notice(PopMsg::Kind nKind, const QString& strText);
 
     QLabel* m_pAlarmTypeLbl = nullptr;
     QPushButton* m_pAlarmTypeBtn = nullptr;

@@ -84,7 +84,7 @@ void CopyAlarmCfgDlg::on_btnOk_clicked()
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one record."), QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select at least one record."), QString(), -1, QString()));
 }
 
 void CopyAlarmCfgDlg::on_btnCancel_clicked()

@@ -48,16 +48,16 @@ void AppendTail(CAlarmQueryCond& cond, const QComboBox* pStatus, const AlarmReco
 {
     const int nStatus = pStatus->currentData().toInt();
     if (nStatus != 2)
-        Append(cond, KEY_CONFIRMED, 0, QString::number(nStatus));
+        Append(cond, AlarmKey::kConfirmed, CondOp::kEqual, QString::number(nStatus));
     if (!pLevel->IsSelectAll()) {
         QString strLevels;
         pLevel->GetSelectedLevels(strLevels);
-        Append(cond, KEY_LEVEL, 9, strLevels);
+        Append(cond, AlarmKey::kLevel, CondOp::kInList, strLevels);
     }
     const QString strEnd = QString::number(pEnd->dateTime().toSecsSinceEpoch());
-    Append(cond, KEY_TIME, 3, QString::number(pStart->dateTime().toSecsSinceEpoch()));
-    Append(cond, KEY_TIME, 4, strEnd);
-    Append(cond, KEY_TIME, 7, strEnd);
+    Append(cond, AlarmKey::kTime, CondOp::kFrom, QString::number(pStart->dateTime().toSecsSinceEpoch()));
+    Append(cond, AlarmKey::kTime, CondOp::kTo, strEnd);
+    Append(cond, AlarmKey::kTime, CondOp::kClosing, strEnd);
 }
 
 void FillStatus(QComboBox* pStatus)

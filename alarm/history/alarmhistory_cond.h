@@ -20,18 +20,6 @@ class QWidget;
 
 namespace AlarmHistoryCond {
 
-// Keys of the alarm search.
-enum KEY_E
-{
-    KEY_SERVER = 0,
-    KEY_TIME = 5,
-    KEY_TYPE = 6,
-    KEY_SOURCE = 7,
-    KEY_LEVEL = 8,
-    KEY_CONFIRMED = 9,
-    KEY_CONFIRM_USER = 10,
-    KEY_SUB_TYPE = 14
-};
 
 void Append(CAlarmQueryCond& cond, int nKey, int nOperator, const QString& strValue);
 // The library clock's date.

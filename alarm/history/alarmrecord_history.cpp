@@ -243,19 +243,19 @@ bool AlarmRecordHistory::GetQueryCond(CAlarmQueryCond& cond)
     const int nMainType = m_pMainType->currentData().toInt();
     const QString strSource = m_pDevNameEdit->text();
     if (!strSource.isEmpty())
-        Append(cond, KEY_SOURCE, 5, strSource);
+        Append(cond, AlarmKey::kSourceName, CondOp::kContains, strSource);
     QString strTypes;
     GetAlarmTypeCond(nMainType, strTypes);
     if (!strTypes.isEmpty())
-        Append(cond, KEY_TYPE, 9, strTypes);
+        Append(cond, AlarmKey::kType, CondOp::kInList, strTypes);
     if (nMainType == MAIN_TYPE_DETECTOR && m_pSubType) {
         QString strSubTypes;
         m_pSubType->GetSelectedSubTypes(strSubTypes);
         if (!strSubTypes.isEmpty())
-            Append(cond, KEY_SUB_TYPE, 9, strSubTypes);
+            Append(cond, AlarmKey::kSubType, CondOp::kInList, strSubTypes);
     }
     if (m_pFrameUserAck->isVisibleTo(this) && m_pUserCombo->currentIndex() > 0)
-        Append(cond, KEY_CONFIRM_USER, 0, m_pUserCombo->currentText());
+        Append(cond, AlarmKey::kConfirmUser, CondOp::kEqual, m_pUserCombo->currentText());
     AppendTail(cond, m_pStatusCombo, m_pLevel, m_pStartEdit, m_pEndEdit);
     return true;
 }

@@ -547,5 +547,5 @@ void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int nRet)
 
 void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int lRet, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(lRet, strMsg, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(lRet), strMsg, QString(), -1, QString()));
 }

@@ -112,11 +112,11 @@ bool AlarmRecordServer::GetQueryCond(CAlarmQueryCond& cond)
         AlarmNotice::ShowWarning(tr("The start time should be earlier than the end time."));
         return false;
     }
-    Append(cond, KEY_SERVER, 0, QStringLiteral("1"));
+    Append(cond, AlarmKey::kServer, CondOp::kEqual, QStringLiteral("1"));
     QString strTypes;
     m_pTypeGrid->GetCheckedIds(strTypes);
     if (!strTypes.isEmpty())
-        Append(cond, KEY_TYPE, 9, strTypes);
+        Append(cond, AlarmKey::kType, CondOp::kInList, strTypes);
     AppendTail(cond, m_pStatusCombo, m_pLevel, m_pStartEdit, m_pEndEdit);
     return true;
 }

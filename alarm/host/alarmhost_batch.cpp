@@ -36,7 +36,7 @@ QStringList FailureReasons(const std::list<CBatchTaskResult>& lstResults)
 void ShowBatchOutcome(int nRet, std::list<CBatchTaskResult>& lstResults, bool bShowSuccess)
 {
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     const QString strSummary = TxtErrCode::GetInstance()->GetResultSummary(lstResults);
@@ -46,5 +46,5 @@ void ShowBatchOutcome(int nRet, std::list<CBatchTaskResult>& lstResults, bool bS
     }
     // The summary, then why each item failed.
     const QStringList lstLines = QStringList{strSummary} + FailureReasons(lstResults);
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, lstLines.join(QLatin1Char('\n'))));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, lstLines.join(QLatin1Char('\n'))));
 }

@@ -266,7 +266,7 @@ void AlarmHostTabForm::OnBatchCommand(tagAlarmPointAction eAction)
 void AlarmHostTabForm::SendCommand(tagAlarmPointAction eAction, const QList<qint64>& lstId)
 {
     if (lstId.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, Tr("Please select at least one item."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, Tr("Please select at least one item."), QString(), -1, QString()));
         return;
     }
     std::list<CBatchTaskResult> lstResult = BatchOfIds(lstId);

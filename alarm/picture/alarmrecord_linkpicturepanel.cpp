@@ -199,7 +199,7 @@ void AlarmRecordLinkPicturePanel::OnSavePicture()
         const QString strName = FreeSaveName(strFolder, strSource);
         strTarget = QDir(strFolder).filePath(strName);
         if (QFile::copy(strSource, strTarget)) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Image saved successfully (%1).").arg(strName),
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::File, tr("Image saved successfully (%1).").arg(strName),
                                                    QDir::toNativeSeparators(strFolder), -1,
                                                    QDir::toNativeSeparators(strTarget)));
             emit sigSaved(strTarget);
@@ -207,7 +207,7 @@ void AlarmRecordLinkPicturePanel::OnSavePicture()
         }
     }
     PopInfo::GetInstance()->ShowMsg(
-        PopMsg(0, tr("The image could not be saved. Check the snapshot folder in the client settings."), QString(),
+        PopMsg(PopMsg::Kind::Failure, tr("The image could not be saved. Check the snapshot folder in the client settings."), QString(),
                -1, QString()));
     emit sigSaved(QString());
 }

@@ -8,12 +8,12 @@ namespace PlanNotice {
 
 void Warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText, QString(), -1, QString()));
 }
 
 void Info(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strText, QString(), -1, QString()));
 }
 
 void WarnCode(int nCode)

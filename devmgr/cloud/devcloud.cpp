@@ -23,7 +23,7 @@ namespace {
 
 void warnCode(int nRet)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }
 
 QPushButton* linkButton(const QString& strName, const QString& strText, QWidget* parent)

@@ -115,5 +115,5 @@ void DevCloudDetail::showMax()
 void DevCloudDetail::OnTaskResult(int nRet, TaskThread* pThread)
 {
     if (qobject_cast<DevCloudManageThread*>(pThread) && nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }

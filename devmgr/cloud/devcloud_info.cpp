@@ -98,7 +98,7 @@ void DevCloudInfo::on_oAddCancel_clicked()
 
 void DevCloudInfo::on_oAddOk_clicked()
 {
-    auto warn = [](const QString& s) { PopInfo::GetInstance()->ShowMsg(PopMsg(0, s)); };
+    auto warn = [](const QString& s) { PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, s)); };
     const QString strName = m_pName->text();
     if (strName.isEmpty()) {
         warn(tr("The device name cannot be empty."));

@@ -338,12 +338,12 @@ bool DevCloudList::eventFilter(QObject* pObj, QEvent* pEvent)
 
 void DevCloudList::Warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 void DevCloudList::Inform(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strText));
 }
 
 bool DevCloudList::AnyChecked() const

@@ -114,7 +114,7 @@ void DevCloudLogin::SaveUserInfo()
 
 void DevCloudLogin::on_oLogin_clicked()
 {
-    auto warn = [](const QString& s) { PopInfo::GetInstance()->ShowMsg(PopMsg(0, s)); };
+    auto warn = [](const QString& s) { PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, s)); };
     if (m_pName->text().isEmpty()) {
         warn(tr("Please enter the username."));
         return;
@@ -143,7 +143,7 @@ void DevCloudLogin::OnTaskResult(int nRet, TaskThread* pThread)
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
     emit sig_Finish(nRet, pThread);
 }
 

@@ -141,7 +141,7 @@ void DevCloudShareInfo::on_btnCancel_clicked()
 
 void DevCloudShareInfo::on_btnOk_clicked()
 {
-    auto warn = [](const QString& s) { PopInfo::GetInstance()->ShowMsg(PopMsg(0, s)); };
+    auto warn = [](const QString& s) { PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, s)); };
     if (m_pTo->text().isEmpty()) {
         warn(tr("Please enter the username to share with."));
         return;

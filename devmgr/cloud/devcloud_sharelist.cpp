@@ -93,7 +93,7 @@ void DevCloudShareList::on_tableWidget_cellClicked(int row, int column)
         return;
     const int nRet = CServiceManager::GetInstance()->MyCloudUnShareDevice(m_vecShareInfo[size_t(row)]);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     Refresh();

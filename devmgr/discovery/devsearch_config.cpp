@@ -142,11 +142,11 @@ void DevSearchConfig::on_btnOK_clicked()
 {
     if (!m_pAuto->isChecked()) {
         if (!IsValidIp(m_pStart->text()) || !IsValidIp(m_pEnd->text())) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, TxtErrCode::GetInstance()->GetErrText(kInvalidIp)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, TxtErrCode::GetInstance()->GetErrText(kInvalidIp)));
             return;
         }
         if (m_pStart->GetIpValue() > m_pEnd->GetIpValue()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Start IP should be less than end IP.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Start IP should be less than end IP.")));
             return;
         }
     }

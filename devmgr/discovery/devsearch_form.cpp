@@ -35,16 +35,10 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-
 namespace {
 
 constexpr int kDevExists = 7;
 const char kRxc[] = "RXC";
-
-void Notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
 
 CustomIconBtn* ToolButton(QWidget* parent, const char* szName, const QString& strText, const QString& strTip,
                           const QString& strIcon)
@@ -360,7 +354,7 @@ void DevSearchForm::GetSelectedDevice(QList<CDeviceBean>& lstDev, bool& bAdded)
         break;
     }
     if (lstDev.isEmpty())
-        Notice(1, tr("Please select the desired device to add."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select the desired device to add."));
 }
 
 void DevSearchForm::addToDefaultGroup_slot()
@@ -383,7 +377,7 @@ void DevSearchForm::addToGroup_slot()
     if (lst.isEmpty())
         return;
     if (bAdded) {
-        Notice(1, tr("The device ip address already exists."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("The device ip address already exists."));
         return;
     }
     // The add-encoder dialog checks its form, then asks for the group.
@@ -462,9 +456,9 @@ void DevSearchForm::doEditNetworkAddress()
         this);
     if (nRet == 0) {
         on_btnRefresh_clicked();
-        Notice(1, tr("Configuration succeeded"));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Configuration succeeded"));
     } else {
-        Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
     }
 }
 

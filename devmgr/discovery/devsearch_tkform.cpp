@@ -39,11 +39,6 @@ constexpr int kDevExists = 7;
 constexpr int kIpcNvrBit = 2;
 constexpr int kInvalidIp = 5045;
 
-void Notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
-
 QLabel* NamedLabel(const QString& strText, const char* szName, QWidget* parent)
 {
     auto* pLabel = new QLabel(strText, parent);
@@ -277,7 +272,7 @@ void DevSearchTKForm::OnTaskResult(int nRet, TaskThread* pThread)
     } else if (dynamic_cast<DevBatchAddThread*>(pThread)) {
         // As the single add: a refused batch says why; the rows stay.
         if (nRet != 0)
-            Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
     }
 }
 
@@ -342,11 +337,11 @@ void DevSearchTKForm::on_btnSearch_clicked()
     const QString strNone = QStringLiteral("0.0.0.0");
     const bool bRange = m_pStart->text() != strNone || m_pEnd->text() != strNone;
     if (bRange && (!DevSearchConfig::IsValidIp(m_pStart->text()) || !DevSearchConfig::IsValidIp(m_pEnd->text()))) {
-        Notice(1, TxtErrCode::GetInstance()->GetErrText(kInvalidIp));
+        PopInfo::Notify(PopMsg::Kind::Info, TxtErrCode::GetInstance()->GetErrText(kInvalidIp));
         return;
     }
     if (m_pStart->GetIpValue() > m_pEnd->GetIpValue()) {
-        Notice(1, tr("Start IP should be less than end IP."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Start IP should be less than end IP."));
         return;
     }
     StartSearch(m_nDevClass, m_nSubTypeMask);
@@ -407,7 +402,7 @@ void DevSearchTKForm::GetCheckedDevices(std::list<CDeviceBean>& lstDev)
             lstDev.push_back(ToDevice(item.oBean));
     }
     if (lstDev.empty())
-        Notice(1, tr("Please select one or more devices."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Please select one or more devices."));
 }
 
 void DevSearchTKForm::on_btnBatchAdd_clicked()
@@ -463,7 +458,7 @@ void DevSearchTKForm::doDevAdd()
         oDlg.GetDeviceList(lst);
         const int nRet = DevRunTask([&lst] { return CServiceManager::GetInstance()->DevAddElement(lst); }, this);
         if (nRet != 0)
-            Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+            PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
     } else {
         auto* pDlg = new DevEncodeInfo(nullptr);
         pDlg->SetAddDev(lst.front());

@@ -104,7 +104,7 @@ void DevSelectGroupDlg::on_okBtn_clicked()
 {
     TreeItem* pItem = m_pTree->GetCurrentItem();
     if (!pItem) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a group.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select a group.")));
         return;
     }
     m_lSelGroupId = pItem->GetBean().varId.toLongLong();
@@ -128,14 +128,14 @@ void DevSelectGroupDlg::on_addBtn_clicked()
     if (strName.isEmpty())
         return;
     if (strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(kNameExists)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(kNameExists)));
         return;
     }
     CGroupBean oGroup;
     oGroup.strName = strName.toStdString();
     const int nRet = CServiceManager::GetInstance()->GroupAddElement(oGroup);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     LoadGroups();

@@ -111,7 +111,7 @@ int CDevEncodeCfg::CheckOperate(const CChannelBean& channel)
     return (channel.nFeature & kConfigFlag) != 0 ? 0 : SVC_ERR_NO_DEVICE_RIGHT;
 }
 
-void CDevEncodeCfg::Notice(int nKind, const QString& strText)
+void CDevEncodeCfg::Notice(PopMsg::Kind nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }
@@ -160,7 +160,7 @@ void CDevEncodeCfg::SetDevice(const CDeviceBean& device)
     if (bSingle) {
         if (m_lstAllChn.isEmpty()) {
             ui->tabWidget->setEnabled(false);
-            Notice(0, tr("Failed to obtain channel info."));
+            Notice(PopMsg::Kind::Failure, tr("Failed to obtain channel info."));
             return;
         }
         oChn = m_lstAllChn.first();
@@ -174,14 +174,14 @@ void CDevEncodeCfg::SetDevice(const CDeviceBean& device)
         InitChannelCombo();
         if (m_lstChn.isEmpty()) {
             ui->tabWidget->setEnabled(false);
-            Notice(0, tr("Failed to obtain channel info."));
+            Notice(PopMsg::Kind::Failure, tr("Failed to obtain channel info."));
             return;
         }
         oChn = m_lstChn.first();
     }
     TakeChannel(oChn);
     if (LoadImageInfo() != 0)
-        Notice(0, tr("Failed to obtain configurations."));
+        Notice(PopMsg::Kind::Failure, tr("Failed to obtain configurations."));
 }
 
 void CDevEncodeCfg::InitChannelCombo()
@@ -221,7 +221,7 @@ void CDevEncodeCfg::OnChannelChanged(int)
     m_bEncodeLoaded = 0;
     m_bOsdLoaded = 0;
     if (LoadImageInfo() != 0)
-        Notice(0, tr("Failed to obtain configurations."));
+        Notice(PopMsg::Kind::Failure, tr("Failed to obtain configurations."));
 }
 
 void CDevEncodeCfg::DisconnectSlots()
@@ -263,10 +263,10 @@ void CDevEncodeCfg::OnTabIndexChanged(int)
     QWidget* pPage = ui->tabWidget->currentWidget();
     if (pPage == ui->oEncodeTab && !m_bEncodeLoaded) {
         if (LoadEncodeInfo() != 0)
-            Notice(0, tr("Failed to obtain configurations."));
+            Notice(PopMsg::Kind::Failure, tr("Failed to obtain configurations."));
     } else if (pPage == ui->oOsdTab && !m_bOsdLoaded) {
         if (LoadOsdInfo() != 0)
-            Notice(0, tr("Failed to obtain configurations."));
+            Notice(PopMsg::Kind::Failure, tr("Failed to obtain configurations."));
     }
 }
 
@@ -342,7 +342,7 @@ int CDevEncodeCfg::LoadImageInfo()
     ui->tabWidget->setCurrentIndex(0);
     CServiceManager* pSvc = CServiceManager::GetInstance();
     if (pSvc->AvPlayLive(m_nChnId, CVideoWidget::HwndOf(ui->frame_image), 0) != 0)
-        Notice(0, tr("Media stream not ready."));
+        Notice(PopMsg::Kind::Failure, tr("Media stream not ready."));
     if (pSvc->DevGetImageInfo(m_nChnId, m_stImage) != 0)
         return 1;
     m_bImageLoaded = 1;
@@ -364,7 +364,7 @@ int CDevEncodeCfg::SaveImageInfo()
     const int nRet = pSvc->DevSetImageInfo(m_nChnId, m_stImage);
     if (nRet == 0)
         return 0;
-    Notice(0, tr("Configuration Failed."));
+    Notice(PopMsg::Kind::Failure, tr("Configuration Failed."));
     // The controls show what the device holds, not the refused values.
     CImageBean oStored;
     if (pSvc->DevGetImageInfo(m_nChnId, oStored) == 0) {

@@ -5,6 +5,7 @@
 // (a channel choice for recorders) or for a wall channel (OSD only).
 // Every channel is addressed by its whole 64-bit id.
 
+#include "framework/popmsg.h"
 #include "svc/beans.h"
 
 #include <QDialog>
@@ -166,7 +167,7 @@ private:
     // After a failed write: the device's record again.
     void ReloadOsdRecords();
 
-    static void Notice(int nKind, const QString& strText);
+    static void Notice(PopMsg::Kind nKind, const QString& strText);
 
     Ui::CDevEncodeCfg* ui = nullptr;
     CHN_ID m_nChnId = 0;

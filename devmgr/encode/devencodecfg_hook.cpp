@@ -16,7 +16,7 @@ void DevEncodeCfgHook::Install()
 void DevEncodeCfgHook::OpenForWallChannel(const CChannelBean& channel)
 {
     if (const int nRet = CDevEncodeCfg::CheckOperate(channel)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     CDevEncodeCfg oDlg(QApplication::activeWindow());

@@ -306,7 +306,7 @@ void CDevEncodeCfg::onAreaChanged(int index)
         return;
     TableRowDataOsd* pRow = m_pOsdRows[r];
     if (index != 0 && IsAreaRepeated(index) && !pRow->m_pAreaCombo->currentText().isEmpty()) {
-        Notice(0, tr("Each display area can display a maximum of one data,Select a new one."));
+        Notice(PopMsg::Kind::Failure, tr("Each display area can display a maximum of one data,Select a new one."));
         pRow->m_pAreaCombo->setCurrentIndex(-1);
         return;
     }
@@ -484,7 +484,7 @@ void CDevEncodeCfg::onContentChanged()
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();
     if (pSvc->DevSetOsdContentInfo(m_nOsdChnId, oNew) != 0) {
-        Notice(0, tr("Configuration Failed."));
+        Notice(PopMsg::Kind::Failure, tr("Configuration Failed."));
         // The table and preview show what the channel holds again, once the
         // row that asked has returned (the fill rebuilds the rows).
         QMetaObject::invokeMethod(this, [this] { ReloadOsdRecords(); }, Qt::QueuedConnection);
@@ -507,7 +507,7 @@ void CDevEncodeCfg::onStyleChanged()
     if (m_stOsdCap.bFontSize)
         oNew.nFontSize = data(ui->oFontSizecombo);
     if (CServiceManager::GetInstance()->DevSetOsdContentStyleInfo(m_nOsdChnId, oNew) != 0) {
-        Notice(0, tr("Configuration Failed."));
+        Notice(PopMsg::Kind::Failure, tr("Configuration Failed."));
         QMetaObject::invokeMethod(this, [this] { ReloadOsdRecords(); }, Qt::QueuedConnection);
         return;
     }

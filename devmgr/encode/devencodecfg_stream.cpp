@@ -426,7 +426,7 @@ void CDevEncodeCfg::SaveEncodeInfo()
 {
     // Only what was read goes back: an unread list would be empty.
     if (!m_bEncodeLoaded) {
-        Notice(0, tr("Failed to obtain configurations."));
+        Notice(PopMsg::Kind::Failure, tr("Failed to obtain configurations."));
         return;
     }
     if (!CustomEdit::CheckEntries(this))
@@ -434,13 +434,13 @@ void CDevEncodeCfg::SaveEncodeInfo()
     GetEncodeInfoFromForm();
     CServiceManager* pSvc = CServiceManager::GetInstance();
     if (pSvc->DevSetEncodeInfo(m_nChnId, m_stStreamList) == 0) {
-        Notice(1, tr("Configuration succeeded"));
+        Notice(PopMsg::Kind::Info, tr("Configuration succeeded"));
         return;
     }
-    Notice(0, tr("Configuration Failed."));
+    Notice(PopMsg::Kind::Failure, tr("Configuration Failed."));
     // Show what the channel holds again.
     DisconnectStreamSlots();
     m_bEncodeLoaded = 0;
     if (LoadEncodeInfo() != 0)
-        Notice(0, tr("Failed to obtain configurations."));
+        Notice(PopMsg::Kind::Failure, tr("Failed to obtain configurations."));
 }

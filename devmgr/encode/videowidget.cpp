@@ -52,7 +52,7 @@ int CVideoWidget::PlayLive(qint64 lChnId, void* hwnd)
     m_lChnId = lChnId;
     m_pPlayHwnd = hwnd;
     if (pSvc->AvPlayLive(lChnId, hwnd, 0) != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Media stream not ready.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Media stream not ready.")));
     pSvc->AvSetOSDAreaRect(hwnd, &m_stAreas);
     return 0;
 }

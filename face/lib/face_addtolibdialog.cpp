@@ -21,7 +21,7 @@ const qint64 kRootLibId = 1;
 
 void warn(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, text));
 }
 
 } // namespace

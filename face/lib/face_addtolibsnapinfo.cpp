@@ -40,7 +40,7 @@ QLineEdit* edit(QWidget* parent, const char* pszName, bool bTall = true)
 
 void warn(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, text));
 }
 
 } // namespace

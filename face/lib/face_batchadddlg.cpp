@@ -30,7 +30,7 @@ namespace {
 
 void Warn(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 CustomIconBtn* IconButton(QWidget* pParent, const char* pszName, const QString& strText, const char* pszIcon)

@@ -491,7 +491,7 @@ void FaceImportDlg::OnCloseWindow()
 
 void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strErrMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strErrMsg));
 }
 
 void FaceImportDlg::OnShowFailedRows(QList<FaceImportFailure> lstFailed)

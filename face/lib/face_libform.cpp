@@ -487,13 +487,13 @@ CAlarmQueryCond FaceLibForm::BuildQueryCond(int nPageSize, int nStart) const
         item.strValue = strValue;
         cond.lstItem.push_back(item);
     };
-    add(24, 0, std::to_string(m_lCurLibId));
+    add(FaceKey::kLibrary, CondOp::kEqual, std::to_string(m_lCurLibId));
     if (!m_pNameEdit->text().isEmpty())
-        add(1, 5, m_pNameEdit->text().toStdString());
+        add(FaceKey::kName, CondOp::kContains, m_pNameEdit->text().toStdString());
     if (!m_pIdEdit->text().isEmpty())
-        add(15, 5, m_pIdEdit->text().toStdString());
+        add(FaceKey::kIdNumber, CondOp::kContains, m_pIdEdit->text().toStdString());
     if (!m_pGenderAll->isChecked())
-        add(16, 0, m_pGenderMale->isChecked() ? "0" : m_pGenderFemale->isChecked() ? "1" : "2");
+        add(FaceKey::kGender, CondOp::kEqual, m_pGenderMale->isChecked() ? "0" : m_pGenderFemale->isChecked() ? "1" : "2");
     return cond;
 }
 
@@ -978,7 +978,7 @@ bool FaceLibForm::StartExport(const QString& strFile)
         connect(m_pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
                 [](int nCode) { FaceNotice::Error(nCode); }, Qt::QueuedConnection);
         connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                [](int nType, QString strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strMsg)); },
+                [](int nType, QString strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nType), strMsg)); },
                 Qt::QueuedConnection);
         m_pExportDlg = new ProgressBarDialog(this, 100);
         m_pExportDlg->setWindowTitle(tr("Export Face Info"));
@@ -1050,7 +1050,7 @@ void FaceLibForm::slotTemplateDownloadComplete(QString strDownloadFileName)
 
 void FaceLibForm::slotTemplateDownloadFail()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Download failed.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Download failed.")));
 }
 
 void FaceLibForm::on_btnBatchAdd_clicked()

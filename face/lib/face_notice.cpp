@@ -12,7 +12,7 @@ namespace FaceNotice {
 
 void Warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText, QString(), -1, QString()));
 }
 
 void Error(int nCode)

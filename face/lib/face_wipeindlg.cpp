@@ -98,7 +98,7 @@ void FaceWipeInDlg::on_btnOK_clicked()
     QList<COMMON_ID> lstLibs;
     m_pModel->GetCheckedIds(lstLibs, TREE_NODE_NONE, false, true);
     if (lstLibs.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select at least one item.")));
         return;
     }
     QStringList lstNames;

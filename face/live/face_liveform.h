@@ -5,6 +5,7 @@
 
 #include "svc/beans.h"
 #include "framework/tab_page.h"
+#include "video/screen_ids.h"
 #include "video/smart_live_feed.h"
 #include "video/video_types.h"
 
@@ -44,7 +45,7 @@ public:
     {
         kMaxRecords = 100,
         kMaxSnapshots = 10,
-        kScreen = 9,
+        kScreen = ScreenId::kFaceLive,
         kRoleTime = 14,
         kSceneCacheKb = 8192,
     };

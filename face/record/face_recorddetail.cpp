@@ -120,7 +120,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
             return; // another record is shown by now
         ShowProperties(properties);
         if (rc != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
             logLine(2, __LINE__, QStringLiteral("Get face bigpic failed"));
         } else {
             m_record.oScenePic = pic;

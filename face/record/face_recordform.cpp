@@ -188,7 +188,7 @@ CAlarmQueryCond FaceRecordForm::BuildCondition() const
 int FaceRecordForm::ShownKind() const
 {
     for (const CAlarmQueryCondItem& item : Condition().lstItem) {
-        if (item.nKey == 6)
+        if (item.nKey == FaceKey::kRecordKind)
             return item.strValue == "909" ? kNotMatchAlarm : kMatchAlarm;
     }
     return kMatchAlarm;

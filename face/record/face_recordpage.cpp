@@ -305,7 +305,7 @@ void FaceRecordPage::on_btnLast1Month_clicked()
 void FaceRecordPage::Search()
 {
     if (!RangeValid(oStartTimeEdit->dateTime(), oEndTimeEdit->dateTime())) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The start time should be earlier than the end time.")));
         return;
     }
     QueryPage(BuildCondition(), 1, true);
@@ -366,7 +366,7 @@ void FaceRecordPage::OnSearchFinished()
     }
     if (rc != 0) {
         // The tiles, the total and the kept condition stay as they were.
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
         UpdatePaging();
         emit sig_searchDone(rc);
         return;
@@ -458,7 +458,7 @@ void FaceRecordPage::on_btnShow_clicked()
 void FaceRecordPage::on_exportBtn_clicked()
 {
     if (m_nTotal == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please search first.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please search first.")));
         return;
     }
     const QString strFile =
@@ -513,10 +513,10 @@ void FaceRecordPage::OnExprotFinished(QString strFile, QString strPath, QString 
 
 void FaceRecordPage::slot_ShowErrMsg(int lCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(lCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(lCode)));
 }
 
 void FaceRecordPage::slot_ShowErrMsg(int lRet, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(lRet, strMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(lRet), strMsg));
 }

@@ -29,21 +29,21 @@ std::string TimeValue(const QDateTime& time)
 CAlarmQueryCond AlarmCondition(const AlarmInputs& in)
 {
     CAlarmQueryCond cond;
-    cond.lstItem.push_back(item(6, 0, in.nAlarmKind == kNotMatchAlarm ? "909" : "911"));
-    cond.lstItem.push_back(item(5, 3, TimeValue(in.start)));
-    cond.lstItem.push_back(item(5, 4, TimeValue(in.end)));
+    cond.lstItem.push_back(item(FaceKey::kRecordKind, CondOp::kEqual, in.nAlarmKind == kNotMatchAlarm ? "909" : "911"));
+    cond.lstItem.push_back(item(FaceKey::kTime, CondOp::kFrom, TimeValue(in.start)));
+    cond.lstItem.push_back(item(FaceKey::kTime, CondOp::kTo, TimeValue(in.end)));
     // The extra conditions belong to match alarms only.
     if (in.bMoreOption && in.nAlarmKind == kMatchAlarm) {
         if (!in.strName.isEmpty())
-            cond.lstItem.push_back(item(1, 5, in.strName.toStdString()));
+            cond.lstItem.push_back(item(FaceKey::kName, CondOp::kContains, in.strName.toStdString()));
         if (!in.strSource.isEmpty())
-            cond.lstItem.push_back(item(7, 5, in.strSource.toStdString()));
+            cond.lstItem.push_back(item(FaceKey::kCamera, CondOp::kContains, in.strSource.toStdString()));
         if (in.nGender != kGenderAll)
-            cond.lstItem.push_back(item(16, 0, std::to_string(in.nGender)));
+            cond.lstItem.push_back(item(FaceKey::kGender, CondOp::kEqual, std::to_string(in.nGender)));
         if (!in.strIdNo.isEmpty())
-            cond.lstItem.push_back(item(15, 5, in.strIdNo.toStdString()));
+            cond.lstItem.push_back(item(FaceKey::kIdNumber, CondOp::kContains, in.strIdNo.toStdString()));
     }
-    cond.lstItem.push_back(item(5, 7, std::string()));
+    cond.lstItem.push_back(item(FaceKey::kTime, CondOp::kClosing, std::string()));
     cond.nStart = 0;
     cond.nCount = quint32(qMax(1, in.nPageSize));
     return cond;
@@ -53,11 +53,11 @@ CAlarmQueryCond PassCondition(const QDateTime& start, const QDateTime& end, cons
                               int nPageSize)
 {
     CAlarmQueryCond cond;
-    cond.lstItem.push_back(item(5, 3, TimeValue(start)));
-    cond.lstItem.push_back(item(5, 4, TimeValue(end)));
+    cond.lstItem.push_back(item(FaceKey::kTime, CondOp::kFrom, TimeValue(start)));
+    cond.lstItem.push_back(item(FaceKey::kTime, CondOp::kTo, TimeValue(end)));
     if (!strSource.isEmpty())
-        cond.lstItem.push_back(item(7, 5, strSource.toStdString()));
-    cond.lstItem.push_back(item(5, 7, std::string()));
+        cond.lstItem.push_back(item(FaceKey::kCamera, CondOp::kContains, strSource.toStdString()));
+    cond.lstItem.push_back(item(FaceKey::kTime, CondOp::kClosing, std::string()));
     cond.nStart = 0;
     cond.nCount = quint32(qMax(1, nPageSize));
     return cond;

@@ -55,7 +55,7 @@ void logLine(int line, const QString& text)
 
 void info(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, text, QString(), -1, QString()));
 }
 
 } // namespace

@@ -98,7 +98,7 @@ void FaceSelMemberDlg::on_btnAdd_clicked()
     QList<CFaceInfo> merged;
     if (!Merge(m_pList->GetFaces(), ticked, merged)) {
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(1, tr("Up to %1 faces are allowed.").arg(int(kMaxFaces)), QString(), -1, QString()));
+            PopMsg(PopMsg::Kind::Info, tr("Up to %1 faces are allowed.").arg(int(kMaxFaces)), QString(), -1, QString()));
         return;
     }
     m_pList->SetFaces(merged, true);

@@ -321,7 +321,7 @@ void ViewCustomLayoutdlg::on_btn_Ok_clicked()
 {
     const int nRet = CServiceManager::GetInstance()->CustomLayoutSetElement(m_lstLayouts);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     accept();

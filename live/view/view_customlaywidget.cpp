@@ -261,7 +261,7 @@ void ViewCustomLayWidget::Select(const QPoint& ptA, const QPoint& ptB)
     }
     if (!bSame) {
         ClearBounds();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select windows that are not combined.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select windows that are not combined.")));
         return;
     }
     ClearSelFlags();

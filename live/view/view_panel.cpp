@@ -34,7 +34,7 @@ const int kViewBtnPlay = 1;
 
 void viewPanelError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 } // namespace
@@ -225,7 +225,7 @@ void ViewPanel::OnEdit()
         viewPanelError(TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("View modified successfully.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("View modified successfully.")));
 }
 
 void ViewPanel::OnDelete()

@@ -31,7 +31,7 @@ namespace {
 
 void viewDlgWarn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 QPushButton* titleButton(QWidget* pParent, const QString& strText)

@@ -30,7 +30,7 @@ const int kPlanPaused = 2;
 
 void planError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 } // namespace

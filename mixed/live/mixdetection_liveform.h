@@ -9,6 +9,7 @@
 #include "mixed/mix_snapitem.h"
 #include "svc/beans.h"
 #include "svc/observer.h"
+#include "video/screen_ids.h"
 #include "video/video_types.h"
 
 #include <QList>
@@ -47,7 +48,7 @@ public:
     {
         kMaxEntries = 10,
         kMaxHeldReports = 100,   // kept while the pointer holds the cards
-        kScreen = 10,
+        kScreen = ScreenId::kMixedLive,
         kMaxPanes = 2,
         kReportCode = 104,
         kRowHeight = 155,

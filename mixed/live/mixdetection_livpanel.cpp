@@ -1,12 +1,13 @@
 #include "mixed/live/mixdetection_livpanel.h"
 
 #include "video/playing_channels.h"
+#include "video/screen_ids.h"
 
 #include <QMutexLocker>
 
 namespace {
 
-constexpr int kScreen = 10;
+constexpr int kScreen = ScreenId::kMixedLive;
 
 } // namespace
 

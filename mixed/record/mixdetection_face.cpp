@@ -10,18 +10,19 @@
 MixDetectionFace::MixDetectionFace(QWidget* parent) : MixDetectionRecordFrame(4, QSize(900, 551), parent)
 {
     setObjectName(QStringLiteral("MixDetectionFace"));
-    InitForm({{"oGenderbox", tr("Gender"), "label_4", 1, 0, 16, 2, &FaceLibTexts::GenderText},
-              {"oAgeGroupBox", tr("Age"), "label_5", 1, 2, 34, 5, &MixDetectionTexts::AgeGroupText},
+    InitForm({{"oGenderbox", tr("Gender"), "label_4", 1, 0, MixedKey::kGender, 2, &FaceLibTexts::GenderText},
+              {"oAgeGroupBox", tr("Age"), "label_5", 1, 2, MixedKey::kAgeGroup, 5, &MixDetectionTexts::AgeGroupText},
               {"oNationbox", tr("Ethnicity"), "label_6", 1, 4, -1, -1, nullptr},
-              {"oGlassesBox", tr("Glasses Type"), "label", 1, 6, 35, 3, &MixDetectionTexts::GlassesText},
-              {"oJacketSytlebox", tr("Upper Garment Style"), "label_3", 2, 0, 36, 2, &MixDetectionTexts::SleeveText},
-              {"oJacketColorbox", tr("Upper Garment Color"), "label_2", 2, 2, 37, 20, &MixDetectionTexts::ColorText},
-              {"oPantsStylebox", tr("Lower Garment Style"), "label_8", 2, 4, 38, 2, &MixDetectionTexts::TrousersText},
-              {"oPantsColorbox", tr("Lower Garment Color"), "label_9", 2, 6, 39, 20, &MixDetectionTexts::ColorText},
-              {"oShoesbox", tr("Shoe Style"), "label_7", 3, 0, 41, 2, &MixDetectionTexts::ShoesText},
-              {"oHairstylebox", tr("Hairstyle"), "label_11", 3, 2, 42, 2, &MixDetectionTexts::HairText},
-              {"oCarryBagbox", tr("Bag Style"), "label_12", 3, 4, 43, 2, &MixDetectionTexts::BagText}},
-             {16, 34, 35, 36, 37, 38, 39, 41, 42, 43});
+              {"oGlassesBox", tr("Glasses Type"), "label", 1, 6, MixedKey::kGlasses, 3, &MixDetectionTexts::GlassesText},
+              {"oJacketSytlebox", tr("Upper Garment Style"), "label_3", 2, 0, MixedKey::kSleeve, 2, &MixDetectionTexts::SleeveText},
+              {"oJacketColorbox", tr("Upper Garment Color"), "label_2", 2, 2, MixedKey::kUpperColor, 20, &MixDetectionTexts::ColorText},
+              {"oPantsStylebox", tr("Lower Garment Style"), "label_8", 2, 4, MixedKey::kTrousers, 2, &MixDetectionTexts::TrousersText},
+              {"oPantsColorbox", tr("Lower Garment Color"), "label_9", 2, 6, MixedKey::kLowerColor, 20, &MixDetectionTexts::ColorText},
+              {"oShoesbox", tr("Shoe Style"), "label_7", 3, 0, MixedKey::kShoes, 2, &MixDetectionTexts::ShoesText},
+              {"oHairstylebox", tr("Hairstyle"), "label_11", 3, 2, MixedKey::kHair, 2, &MixDetectionTexts::HairText},
+              {"oCarryBagbox", tr("Bag Style"), "label_12", 3, 4, MixedKey::kBag, 2, &MixDetectionTexts::BagText}},
+             {MixedKey::kGender, MixedKey::kAgeGroup, MixedKey::kGlasses, MixedKey::kSleeve, MixedKey::kUpperColor,
+              MixedKey::kTrousers, MixedKey::kLowerColor, MixedKey::kShoes, MixedKey::kHair, MixedKey::kBag});
     LayOut(3);
     InitConnect();
     ResetCondition();

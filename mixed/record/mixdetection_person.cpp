@@ -10,19 +10,21 @@
 MixDetectionPerson::MixDetectionPerson(QWidget* parent) : MixDetectionRecordFrame(5, QSize(852, 551), parent)
 {
     setObjectName(QStringLiteral("MixDetectionPerson"));
-    InitForm({{"oAgeGroupBox", tr("Age"), "label_5", 1, 0, 34, 5, &MixDetectionTexts::AgeGroupText},
-              {"oGenderbox", tr("Gender"), "label_4", 1, 2, 16, 2, &FaceLibTexts::GenderText},
-              {"oJacketStyleBox", tr("Upper Garment Style"), "label_6", 1, 4, 36, 2, &MixDetectionTexts::SleeveText},
-              {"oJacketColorbox", tr("Upper Garment Color"), "label_2", 1, 6, 37, 20, &MixDetectionTexts::ColorText},
-              {"oSpeedbox", tr("Speed"), "label_7", 2, 0, 44, 4, &MixDetectionTexts::SpeedText},
-              {"oDirectionBox", tr("Direction"), "label", 2, 2, 33, 9, &MixDetectionTexts::DirectionText},
-              {"oDrivingTypebox", tr("Vehicle Type"), "label_3", 2, 4, 45, 5, &MixDetectionTexts::NonMotorTypeText},
-              {"oPantsStylebox", tr("Lower Garment Style"), "label_11", 2, 6, 38, 2, &MixDetectionTexts::TrousersText},
-              {"oPantsColorbox", tr("Lower Garment Color"), "label_12", 3, 0, 39, 20, &MixDetectionTexts::ColorText},
-              {"oShoesbox", tr("Shoe Style"), "label_13", 3, 2, 41, 2, &MixDetectionTexts::ShoesText},
-              {"oHairstylebox", tr("Hairstyle"), "label_14", 3, 4, 42, 2, &MixDetectionTexts::HairText},
-              {"oCarryBagbox", tr("Bag Style"), "label_15", 3, 6, 43, 2, &MixDetectionTexts::BagText}},
-             {16, 34, 36, 37, 38, 39, 41, 42, 43, 44, 45, 33});
+    InitForm({{"oAgeGroupBox", tr("Age"), "label_5", 1, 0, MixedKey::kAgeGroup, 5, &MixDetectionTexts::AgeGroupText},
+              {"oGenderbox", tr("Gender"), "label_4", 1, 2, MixedKey::kGender, 2, &FaceLibTexts::GenderText},
+              {"oJacketStyleBox", tr("Upper Garment Style"), "label_6", 1, 4, MixedKey::kSleeve, 2, &MixDetectionTexts::SleeveText},
+              {"oJacketColorbox", tr("Upper Garment Color"), "label_2", 1, 6, MixedKey::kUpperColor, 20, &MixDetectionTexts::ColorText},
+              {"oSpeedbox", tr("Speed"), "label_7", 2, 0, MixedKey::kSpeedLevel, 4, &MixDetectionTexts::SpeedText},
+              {"oDirectionBox", tr("Direction"), "label", 2, 2, MixedKey::kDirection, 9, &MixDetectionTexts::DirectionText},
+              {"oDrivingTypebox", tr("Vehicle Type"), "label_3", 2, 4, MixedKey::kNonMotorType, 5, &MixDetectionTexts::NonMotorTypeText},
+              {"oPantsStylebox", tr("Lower Garment Style"), "label_11", 2, 6, MixedKey::kTrousers, 2, &MixDetectionTexts::TrousersText},
+              {"oPantsColorbox", tr("Lower Garment Color"), "label_12", 3, 0, MixedKey::kLowerColor, 20, &MixDetectionTexts::ColorText},
+              {"oShoesbox", tr("Shoe Style"), "label_13", 3, 2, MixedKey::kShoes, 2, &MixDetectionTexts::ShoesText},
+              {"oHairstylebox", tr("Hairstyle"), "label_14", 3, 4, MixedKey::kHair, 2, &MixDetectionTexts::HairText},
+              {"oCarryBagbox", tr("Bag Style"), "label_15", 3, 6, MixedKey::kBag, 2, &MixDetectionTexts::BagText}},
+             {MixedKey::kGender, MixedKey::kAgeGroup, MixedKey::kSleeve, MixedKey::kUpperColor, MixedKey::kTrousers,
+              MixedKey::kLowerColor, MixedKey::kShoes, MixedKey::kHair, MixedKey::kBag, MixedKey::kSpeedLevel,
+              MixedKey::kNonMotorType, MixedKey::kDirection});
     LayOut(4);
     ResetCondition();
     InitConnect();

@@ -40,11 +40,6 @@ void sizeField(QWidget* pField)
     pField->setMaximumSize(kFieldMax, kFieldHeight);
 }
 
-void showNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 } // namespace
 
 MixDetectionRecordFrame::MixDetectionRecordFrame(int nColumns, QSize szDetail, QWidget* parent)
@@ -75,7 +70,7 @@ bool MixDetectionRecordFrame::CheckTimeRange(N_TIME_T nStart, N_TIME_T nEnd, N_T
     const QString strError = TimeRangeError(nStart, nEnd, nMaxSpan);
     if (strError.isEmpty())
         return true;
-    showNotice(1, strError);
+    PopInfo::Notify(PopMsg::Kind::Info, strError);
     return false;
 }
 
@@ -309,20 +304,20 @@ std::list<CAlarmQueryCondItem> MixDetectionRecordFrame::BuildItems() const
     LeadItems(lst);
     const QString strChannel = m_pChnEdit->text();
     if (!strChannel.isEmpty())
-        AppendItem(lst, 4, 5, strChannel.toStdString());
+        AppendItem(lst, MixedKey::kCamera, CondOp::kContains, strChannel.toStdString());
     for (int nKey : m_vecItemOrder) {
         for (size_t i = 0; i < m_vecSpecs.size(); ++i) {
             if (m_vecSpecs[i].nKey != nKey)
                 continue;
             const int nCode = m_vecBoxes[i]->currentData().toInt();
             if (m_vecBoxes[i]->currentIndex() >= 0 && nCode != -1)
-                AppendItem(lst, nKey, 0, std::to_string(nCode));
+                AppendItem(lst, nKey, CondOp::kEqual, std::to_string(nCode));
         }
     }
     TrailItems(lst);
-    AppendItem(lst, 5, 3, std::to_string(m_pStartEdit->dateTime().toSecsSinceEpoch()));
-    AppendItem(lst, 5, 4, std::to_string(m_pEndEdit->dateTime().toSecsSinceEpoch()));
-    AppendItem(lst, 5, 7, std::string());
+    AppendItem(lst, MixedKey::kTime, CondOp::kFrom, std::to_string(m_pStartEdit->dateTime().toSecsSinceEpoch()));
+    AppendItem(lst, MixedKey::kTime, CondOp::kTo, std::to_string(m_pEndEdit->dateTime().toSecsSinceEpoch()));
+    AppendItem(lst, MixedKey::kTime, CondOp::kClosing, std::string());
     return lst;
 }
 
@@ -354,7 +349,7 @@ bool MixDetectionRecordFrame::RunQuery(const CAlarmQueryCond& cond, bool bNewSea
     int nTotal = 0;
     const int nRet = QueryRecords(cond, nTotal);
     if (nRet != 0) {
-        showNotice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         emit sigQueried(nRet);
         return false;
     }

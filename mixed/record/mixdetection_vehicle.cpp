@@ -54,13 +54,14 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionRecordFr
     pPanelCol->addWidget(m_pPanel);
     pSideRow->addWidget(m_pPanelFrame);
 
-    InitForm({{"VehicleTypeBox", tr("Vehicle Type"), "label_16", 1, 2, 19, 28, &VehicleForm::VehicleTypeText},
-              {"PlateCorBox", tr("Plate Color"), "label_21", 1, 4, 20, 19, &VehicleForm::PlateColorText},
-              {"PlateBox", tr("Plate Type"), "label_17", 1, 6, 21, 22, &VehicleForm::PlateTypeText},
-              {"DriDirectBox", tr("Direction"), "label_15", 2, 2, 33, 9, &MixDetectionTexts::DirectionText},
-              {"SpeedBox", tr("Speed"), "label_20", 2, 4, 44, 4, &MixDetectionTexts::SpeedText},
-              {"VehicleCorBox", tr("Vehicle Color"), "label_18", 3, 0, 22, 19, &VehicleForm::VehicleColorText}},
-             {19, 20, 21, 33, 44, 22});
+    InitForm({{"VehicleTypeBox", tr("Vehicle Type"), "label_16", 1, 2, VehicleKey::kVehicleType, 28, &VehicleForm::VehicleTypeText},
+              {"PlateCorBox", tr("Plate Color"), "label_21", 1, 4, VehicleKey::kPlateColor, 19, &VehicleForm::PlateColorText},
+              {"PlateBox", tr("Plate Type"), "label_17", 1, 6, VehicleKey::kPlateType, 22, &VehicleForm::PlateTypeText},
+              {"DriDirectBox", tr("Direction"), "label_15", 2, 2, MixedKey::kDirection, 9, &MixDetectionTexts::DirectionText},
+              {"SpeedBox", tr("Speed"), "label_20", 2, 4, MixedKey::kSpeedLevel, 4, &MixDetectionTexts::SpeedText},
+              {"VehicleCorBox", tr("Vehicle Color"), "label_18", 3, 0, VehicleKey::kVehicleColor, 19, &VehicleForm::VehicleColorText}},
+             {VehicleKey::kVehicleType, VehicleKey::kPlateColor, VehicleKey::kPlateType, MixedKey::kDirection,
+              MixedKey::kSpeedLevel, VehicleKey::kVehicleColor});
     m_pPlate->InitPlate(true);
     LayOut(3, m_pSide);
     AddField(tr("Plate No."), "label_19", m_pPlate, 1, 0);
@@ -76,7 +77,7 @@ MixDetectionVehicle::~MixDetectionVehicle() = default;
 
 void MixDetectionVehicle::LeadItems(std::list<CAlarmQueryCondItem>& lst) const
 {
-    AppendItem(lst, 47, 5, "1");
+    AppendItem(lst, VehicleKey::kAnyPicture, CondOp::kContains, "1");
 }
 
 void MixDetectionVehicle::TrailItems(std::list<CAlarmQueryCondItem>& lst) const
@@ -84,10 +85,10 @@ void MixDetectionVehicle::TrailItems(std::list<CAlarmQueryCondItem>& lst) const
     std::string strPlate;
     m_pPlate->GetPlateNo(strPlate);
     if (!strPlate.empty())
-        AppendItem(lst, 18, 5, strPlate);
+        AppendItem(lst, VehicleKey::kPlate, CondOp::kContains, strPlate);
     const QString strBrand = m_pBrand->GetBrand();
     if (!strBrand.isEmpty())
-        AppendItem(lst, 46, 9, strBrand.toStdString());
+        AppendItem(lst, VehicleKey::kMake, CondOp::kInList, strBrand.toStdString());
 }
 
 void MixDetectionVehicle::ResetFilters()

@@ -482,7 +482,7 @@ int PlayBackForm::WndCountOfLayout() const
     return qBound(1, nCount, int(VideoManager::kPlaybackPanes));
 }
 
-void PlayBackForm::ShowNotice(const QString& strText, int nKind)
+void PlayBackForm::ShowNotice(const QString& strText, PopMsg::Kind nKind)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
 }

@@ -10,8 +10,10 @@
 // request to the pane's worker and answers with signals the page follows.
 
 #include "framework/pageform.h"
+#include "framework/popmsg.h"
 #include "playback/page/playback_rules.h"
 #include "svc/beans.h"
+#include "video/screen_ids.h"
 #include "video/video_types.h"
 
 #include <QDate>
@@ -241,7 +243,7 @@ private:
     bool ValidPane(int nPane, int nLevel);
     int PaneState(int nPane) const;
     int WndCountOfLayout() const;
-    void ShowNotice(const QString& strText, int nKind = 1);
+    void ShowNotice(const QString& strText, PopMsg::Kind nKind = PopMsg::Kind::Info);
     N_TIME_T TimelinePlayPos();
     // The time a lock or clip mark of the pane takes: the pane's own play
     // time, else in sync the timeline's; false: the manager reads it.
@@ -249,7 +251,7 @@ private:
     // Every preview follows the pane for its own source.
     void PreviewsFollow(VideoPlay* pPane);
 
-    int m_nScreen = 1;
+    int m_nScreen = ScreenId::kPlayback;
     int m_nSource = PlaybackRules::kSourceDevice;
     int m_nPlaybackType = 0;
     bool m_bRightPanelShown = true;

@@ -230,7 +230,7 @@ void PlayBackForm::OnRecordCut(bool bCutting, int nId)
     VideoPlaybackMgr* m = PaneMgr(nId);
     // A clip is a download: the pane's own channel must allow it.
     if (bCutting && !ChannelMayDownload(m->GetChannel())) {
-        ShowNotice(NoRightText(), 0);
+        ShowNotice(NoRightText(), PopMsg::Kind::Failure);
         return;
     }
     N_TIME_T lTime = 0;
@@ -288,7 +288,7 @@ bool PlayBackForm::BuildDownloadRequest(int nPane, N_TIME_T lBegin, N_TIME_T lEn
     const CHN_ID lChnId = m->GetChannel();
     // The pane's current recording needs the right of its own channel.
     if (lChnId > 0 && !ChannelMayDownload(lChnId)) {
-        ShowNotice(NoRightText(), 0);
+        ShowNotice(NoRightText(), PopMsg::Kind::Failure);
         return false;
     }
     QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST> > mapRecords;

@@ -196,7 +196,7 @@ void TaskWindow::BuildForm()
     TxtRc::SetDefaultButton(m_pBtnClose);
 }
 
-void TaskWindow::Notice(int nKind, const QString& strText, int nNumber)
+void TaskWindow::Notice(PopMsg::Kind nKind, const QString& strText, int nNumber)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), nNumber, QString()));
 }
@@ -268,7 +268,7 @@ void TaskWindow::onEventReport(const CTaskNotice& oNotice)
         OnDownloadReport(oNotice.oTask);
         break;
     case 2:
-        Notice(3, tr("Started to configure recording schedules."), 2);
+        Notice(PopMsg::Kind::Task, tr("Started to configure recording schedules."), 2);
         AddConfigTask(oNotice.nConfigTaskId, oNotice.lstIds);
         break;
     case 3:
@@ -293,9 +293,9 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& oTask)
         m_pFlush->start();
         const QString strName = QString::fromStdString(oItem.strChnName);
         if (oTask.nState == DOWNLOAD_STATE_FINISHED)
-            Notice(3, tr("Recording download(%1) completed.").arg(strName), 1);
+            Notice(PopMsg::Kind::Task, tr("Recording download(%1) completed.").arg(strName), 1);
         else if (oTask.nState == DOWNLOAD_STATE_STOPPED)
-            Notice(3, tr("Recording download(%1) stopped.").arg(strName), 1);
+            Notice(PopMsg::Kind::Task, tr("Recording download(%1) stopped.").arg(strName), 1);
         return;
     }
     if (oTask.nState != DOWNLOAD_STATE_WAITING)
@@ -306,7 +306,7 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& oTask)
     oItem.strChnName = oChn.strName;
     m_listTask.prepend(oItem);
     m_pDownloadModel->Reload();
-    Notice(3, tr("A recording download task is created(%1).").arg(QString::fromStdString(oItem.strChnName)), 1);
+    Notice(PopMsg::Kind::Task, tr("A recording download task is created(%1).").arg(QString::fromStdString(oItem.strChnName)), 1);
 }
 
 void TaskWindow::FlushRows()
@@ -431,7 +431,7 @@ void TaskWindow::OnMouseLeaveView()
 bool TaskWindow::OpenLocalPath(const QString& strPath)
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(strPath)))) {
-        Notice(1, tr("Failed to open."), -1);
+        Notice(PopMsg::Kind::Info, tr("Failed to open."), -1);
         return false;
     }
     return true;
@@ -473,7 +473,7 @@ void TaskWindow::OpenTaskFolder(const CDownloadTaskItem& oTask)
 {
     const QString strFolder = PrepareFolder(QString::fromStdString(oTask.strSavePath));
     if (strFolder.isEmpty()) {
-        Notice(1, tr("Failed to open."), -1);
+        Notice(PopMsg::Kind::Info, tr("Failed to open."), -1);
         return;
     }
     OpenLocalPath(strFolder);
@@ -561,7 +561,7 @@ void TaskWindow::OnBtnOpenFolderAndDel(int nRow, int nColumn)
 void TaskWindow::on_pushButtonStopAll_clicked()
 {
     if (m_pDownloadModel->CheckedIds().isEmpty()) {
-        Notice(1, tr("Please select at least one record."), -1);
+        Notice(PopMsg::Kind::Info, tr("Please select at least one record."), -1);
         return;
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();

@@ -9,6 +9,7 @@
 #include "task_treemodel.h"
 
 #include "framework/dialogex.h"
+#include "framework/popmsg.h"
 #include "svc/beans.h"
 #include "svc/recplan/beans_recplan.h"
 #include "svc/observer.h"
@@ -103,7 +104,7 @@ private:
     // Clears the task in the service and drops its row; the caller reloads the table.
     void RemoveTask(int nRow);
     void FlushRows();
-    static void Notice(int nKind, const QString& strText, int nNumber);
+    static void Notice(PopMsg::Kind nKind, const QString& strText, int nNumber);
 
     QList<CDownloadTaskItem> m_listTask;
     DownloadInfoModel* m_pDownloadModel = nullptr;

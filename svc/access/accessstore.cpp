@@ -1,5 +1,6 @@
 #include "accessstore.h"
 
+#include "svc/core/condsql.h"
 #include "svc/core/jsonitems.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -14,6 +15,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -40,20 +44,10 @@ bool toNumber(const std::string& text, qint64& out)
     return ok && !s.isEmpty();
 }
 
-// A LIKE pattern matching text anywhere, its wildcards taken literally.
-QString containsPattern(const std::string& text)
-{
-    QString s = QString::fromStdString(text);
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    s.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    s.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + s + QLatin1Char('%');
-}
-
 void addContains(Where& w, const char* column, const std::string& value)
 {
-    w.parts << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
-    w.values << containsPattern(value);
+    w.parts << QLatin1String(column) + QLatin1String(CondSql::kLikeTest);
+    w.values << CondSql::Contains(QString::fromStdString(value));
 }
 
 bool addTime(Where& w, const char* column, int op, const std::string& value)
@@ -71,42 +65,36 @@ bool addTime(Where& w, const char* column, int op, const std::string& value)
 }
 
 // Key table of AcsFindInoutRecord.
+const CondSql::Key kInoutKeys[] = {
+    CondSql::NumberKey(ACS_KEY_TIME, ACS_OP_FROM, "time"),
+    CondSql::NumberKey(ACS_KEY_TIME, ACS_OP_TO, "time"),
+    CondSql::NumberKey(ACS_KEY_TIME, ACS_OP_END, "time"),
+    CondSql::TextKey(ACS_KEY_DOOR, ACS_OP_CONTAINS, "door_name"),
+    CondSql::TextKey(ACS_KEY_NAME, ACS_OP_CONTAINS, "name"),
+    CondSql::NumberKey(ACS_KEY_DIRECTION, ACS_OP_EQUAL, "direction"),
+    CondSql::NumberKey(ACS_KEY_PERSON_TYPE, ACS_OP_EQUAL, "person_type"),
+    CondSql::TextKey(ACS_KEY_PERSON_NO, ACS_OP_EQUAL, "person_no"),
+    CondSql::TextKey(ACS_KEY_PERSON_NO, ACS_OP_CONTAINS, "person_no"),
+};
+
 bool inoutWhere(const CAlarmQueryCond& cond, Where& w)
 {
+    CondSql::Limits limits;
+    limits.nMaxTextBytes = std::numeric_limits<std::size_t>::max();
+    CondSql::Where found;
     for (const CAlarmQueryCondItem& item : cond.lstItem) {
-        qint64 n = 0;
-        switch (item.nKey) {
-        case ACS_KEY_TIME:
-            if (!addTime(w, "time", item.nOperator, item.strValue))
+        if (item.nKey == ACS_KEY_TIME && item.nOperator == ACS_OP_OLDEST_FIRST) {
+            w.oldestFirst = true;
+            if (!item.strValue.empty())
                 return false;
-            break;
-        case ACS_KEY_DOOR:
-        case ACS_KEY_NAME:
-            if (item.nOperator != ACS_OP_CONTAINS)
-                return false;
-            addContains(w, item.nKey == ACS_KEY_DOOR ? "door_name" : "name", item.strValue);
-            break;
-        case ACS_KEY_DIRECTION:
-        case ACS_KEY_PERSON_TYPE:
-            if (item.nOperator != ACS_OP_EQUAL || !toNumber(item.strValue, n))
-                return false;
-            w.parts << (item.nKey == ACS_KEY_DIRECTION ? QStringLiteral("direction = ?") : QStringLiteral("person_type = ?"));
-            w.values << n;
-            break;
-        case ACS_KEY_PERSON_NO:
-            if (item.nOperator == ACS_OP_EQUAL) {
-                w.parts << QStringLiteral("person_no = ?");
-                w.values << QString::fromStdString(item.strValue);
-            } else if (item.nOperator == ACS_OP_CONTAINS) {
-                addContains(w, "person_no", item.strValue);
-            } else {
-                return false;
-            }
-            break;
-        default:
-            return false;
+            continue;
         }
+        const CondSql::Key* key = CondSql::Find(std::begin(kInoutKeys), std::end(kInoutKeys), item.nKey, item.nOperator);
+        if (!key || CondSql::Add(*key, item, found, limits) != SVC_OK)
+            return false;
     }
+    w.parts << found.lstParts;
+    w.values << found.lstValues;
     return true;
 }
 

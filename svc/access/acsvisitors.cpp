@@ -3,6 +3,7 @@
 
 #include "accessstore.h"
 
+#include "svc/core/condsql.h"
 #include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -46,19 +47,14 @@ bool decimal(const std::string& value, qint64& out)
     return ok;
 }
 
-// A LIKE pattern matching text anywhere, its wildcards taken literally.
 QString contains(const std::string& value)
 {
-    QString s = text(value);
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    s.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    s.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + s + QLatin1Char('%');
+    return CondSql::Contains(text(value));
 }
 
 QString likeSql(const char* column)
 {
-    return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
+    return QLatin1String(column) + QLatin1String(CondSql::kLikeTest);
 }
 
 QString window(const CAlarmQueryCond& cond, QVariantList& values)

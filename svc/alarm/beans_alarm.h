@@ -3,6 +3,21 @@
 
 #include "svc/core/beans_core.h"
 
+// The keys of the alarm record search.
+namespace AlarmKey {
+enum : int
+{
+    kServer = 0,        // "1" server alarms, "0" device alarms
+    kTime = 5,
+    kType = 6,
+    kSourceName = 7,
+    kLevel = 8,
+    kConfirmed = 9,
+    kConfirmUser = 10,
+    kSubType = 14
+};
+} // namespace AlarmKey
+
 #include <QMetaType>
 #include <QtGlobal>
 #include <list>

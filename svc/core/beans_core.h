@@ -87,12 +87,25 @@ struct CEventRes
     qint64 lWallId = 0;
 };
 
+// The operators of a search criterion.
+namespace CondOp {
+enum : int
+{
+    kEqual = 0,
+    kFrom = 3,          // time at or after
+    kTo = 4,            // time at or before
+    kContains = 5,
+    kClosing = 7,       // the closing time item
+    kInList = 9         // one of a comma list
+};
+} // namespace CondOp
+
 // One criterion of a record search: the key codes are those of the search
-// operation it is handed to.
+// operation it is handed to (each domain names its own).
 struct CAlarmQueryCondItem
 {
     int nKey = 0;
-    int nOperator = 0;      // 0 equal, 3 from (time), 4 to (time), 5 contains, 7 closing time item, 9 comma list
+    int nOperator = 0;      // CondOp
     std::string strValue;   // UTF-8 text or decimal
 };
 

@@ -8,13 +8,25 @@
 #include <list>
 #include <string>
 
+// How a counting report groups its counts.
+namespace ReportType {
+enum : int
+{
+    kByMinute = 0,
+    kByHour = 1,
+    kByDay = 2,
+    kByMonth = 3,
+    kNone = 4       // none chosen yet
+};
+} // namespace ReportType
+
 // What a counting search sums: channels, unit kind and period (local
 // calendar units from nStartTime; nEndTime excluded).
 struct CTrafficStatisticsCond
 {
     std::list<qint64> lstChnId;
     qint32 nStatMode = 0;
-    qint32 nReportType = 0; // 0 by minute, 1 by hour, 2 by day, 3 by month
+    qint32 nReportType = ReportType::kByMinute;
     N_TIME_T nStartTime = 0;
     N_TIME_T nEndTime = 0;
 };

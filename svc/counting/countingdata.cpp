@@ -289,15 +289,15 @@ int FillHistory(CStore& store, int days, const std::atomic<bool>& stop)
 int UnitBounds(int reportType, N_TIME_T start, N_TIME_T end, std::vector<N_TIME_T>& bounds)
 {
     bounds.clear();
-    if (reportType < 0 || reportType > 3 || end <= start)
+    if (reportType < ReportType::kByMinute || reportType > ReportType::kByMonth || end <= start)
         return SVC_ERR_INVALID_PARAM;
     const QDateTime first = localAt(start);
     for (int i = 0;; ++i) {
         N_TIME_T t = 0;
         switch (reportType) {
-        case 0: t = start + static_cast<N_TIME_T>(i) * 60; break;
-        case 1: t = start + static_cast<N_TIME_T>(i) * 3600; break;
-        case 2: t = first.addDays(i).toSecsSinceEpoch(); break;
+        case ReportType::kByMinute: t = start + static_cast<N_TIME_T>(i) * 60; break;
+        case ReportType::kByHour: t = start + static_cast<N_TIME_T>(i) * 3600; break;
+        case ReportType::kByDay: t = first.addDays(i).toSecsSinceEpoch(); break;
         default: t = first.addMonths(i).toSecsSinceEpoch(); break;
         }
         if (t >= end) {
@@ -343,7 +343,7 @@ int Sum(CStore& store, const CTrafficStatisticsCond& cond, std::vector<CTrafficS
     if (slotOf.empty())
         return SVC_OK;
     // Whole hours in the hour table, anything finer in the minute table.
-    bool byHour = cond.nReportType != 0;
+    bool byHour = cond.nReportType != ReportType::kByMinute;
     for (N_TIME_T b : bounds)
         byHour = byHour && b % 3600 == 0;
     values << bounds.front() << bounds.back();

@@ -10,6 +10,20 @@
 
 #include "svc/core/beans_core.h"
 
+// The keys of the face searches (members, libraries, records).
+namespace FaceKey {
+enum : int
+{
+    kName = 1,
+    kTime = 5,
+    kRecordKind = 6,    // "911" match, "909" no match
+    kCamera = 7,
+    kIdNumber = 15,
+    kGender = 16,       // 0 male, 1 female, 2 unidentified
+    kLibrary = 24
+};
+} // namespace FaceKey
+
 // One face library. Library 1 is the root: it holds every member.
 struct CFaceLibInfo
 {

@@ -3,6 +3,7 @@
 #include "face_feature.h"
 #include "face_limits.h"
 #include "face_portrait.h"
+#include "svc/core/condsql.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -51,15 +52,6 @@ QString marks(int n)
 }
 
 // A contains pattern with % and _ (and the escape) taken literally.
-QString containsPattern(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + t + QLatin1Char('%');
-}
-
 // Text for a NOT NULL column: never a null QString.
 QString text(const QString& t)
 {
@@ -243,7 +235,7 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
     for (const CAlarmQueryCondItem& item : cond.lstItem) {
         const QString value = QString::fromStdString(item.strValue);
         switch (item.nKey) {
-        case 24: {
+        case FaceKey::kLibrary: {
             bool ok = false;
             const qint64 other = value.trimmed().toLongLong(&ok);
             if (!ok)
@@ -256,23 +248,23 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
             }
             break;
         }
-        case 1:
-        case 15: {
+        case FaceKey::kName:
+        case FaceKey::kIdNumber: {
             if (value.isEmpty())
                 break;
-            const QString column = item.nKey == 1 ? QStringLiteral("m.name_key") : QStringLiteral("m.id_no");
-            const QString text = item.nKey == 1 ? nameKey(value) : value;
-            if (item.nOperator == 0) {
+            const QString column = item.nKey == FaceKey::kName ? QStringLiteral("m.name_key") : QStringLiteral("m.id_no");
+            const QString text = item.nKey == FaceKey::kName ? nameKey(value) : value;
+            if (item.nOperator == CondOp::kEqual) {
                 where += QStringLiteral(" AND %1 = ?").arg(column);
                 whereValues << text;
             } else {
-                where += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(column);
-                whereValues << containsPattern(text);
+                where += QStringLiteral(" AND ") + column + QLatin1String(CondSql::kLikeTest);
+                whereValues << CondSql::Contains(text);
             }
             memberColumns = true;
             break;
         }
-        case 16: {
+        case FaceKey::kGender: {
             const QString v = value.trimmed();
             int gender = -1;
             if (v == QLatin1String("0"))

@@ -13,6 +13,29 @@
 #include "svc/alarm/beans_alarm.h"
 #include "svc/core/beans_core.h"
 
+// The keys of the mixed-traffic record search; the vehicle keys
+// (VehicleKey) and the face gender (FaceKey::kGender) as theirs.
+namespace MixedKey {
+enum : int
+{
+    kCamera = 4,
+    kTime = 5,
+    kGender = 16,
+    kDirection = 33,
+    kAgeGroup = 34,
+    kGlasses = 35,
+    kSleeve = 36,
+    kUpperColor = 37,
+    kTrousers = 38,
+    kLowerColor = 39,
+    kShoes = 41,
+    kHair = 42,
+    kBag = 43,
+    kSpeedLevel = 44,
+    kNonMotorType = 45
+};
+} // namespace MixedKey
+
 // What a stored mixed-traffic record is (the kinds of the live snapshot
 // items: 1 face, 2 non-motor vehicle, 3 vehicle).
 enum tagMixedRecordKind : int {

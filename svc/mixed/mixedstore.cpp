@@ -1,5 +1,6 @@
 #include "mixedstore.h"
 
+#include "svc/core/condsql.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/face/face_rng.h"
@@ -64,11 +65,7 @@ bool parseTime(const std::string& text, qint64& out)
 // "contains" pattern with the wildcard characters taken literally.
 QString containsPattern(const std::string& text)
 {
-    QString v = QString::fromUtf8(text.c_str(), int(text.size())).left(CMixedStore::kMaxTextLength);
-    v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    v.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    v.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + v + QLatin1Char('%');
+    return CondSql::Contains(QString::fromUtf8(text.c_str(), int(text.size())).left(CMixedStore::kMaxTextLength));
 }
 
 // The code keys of a search (op 0) and their columns.
@@ -76,26 +73,31 @@ using KeyTable = std::map<int, const char*>;
 
 const KeyTable& faceKeys()
 {
-    static const KeyTable t = {{16, "gender"},      {34, "age_group"},   {35, "glasses"}, {36, "sleeve"},
-                               {37, "upper_color"}, {38, "trousers"},    {39, "lower_color"},
-                               {41, "shoes"},       {42, "hair"},        {43, "bag"}};
+    static const KeyTable t = {{MixedKey::kGender, "gender"},          {MixedKey::kAgeGroup, "age_group"},
+                               {MixedKey::kGlasses, "glasses"},        {MixedKey::kSleeve, "sleeve"},
+                               {MixedKey::kUpperColor, "upper_color"}, {MixedKey::kTrousers, "trousers"},
+                               {MixedKey::kLowerColor, "lower_color"}, {MixedKey::kShoes, "shoes"},
+                               {MixedKey::kHair, "hair"},              {MixedKey::kBag, "bag"}};
     return t;
 }
 
 // Rider criteria test the first rider: the one the cards show.
 const KeyTable& nonMotorKeys()
 {
-    static const KeyTable t = {{16, "r_gender"},      {34, "r_age_group"}, {36, "r_sleeve"},
-                               {37, "r_upper_color"}, {38, "r_trousers"},  {39, "r_lower_color"},
-                               {41, "r_shoes"},       {42, "r_hair"},      {43, "r_bag"},
-                               {33, "direction"},     {44, "speed_level"}, {45, "nonmotor_type"}};
+    static const KeyTable t = {{MixedKey::kGender, "r_gender"},          {MixedKey::kAgeGroup, "r_age_group"},
+                               {MixedKey::kSleeve, "r_sleeve"},          {MixedKey::kUpperColor, "r_upper_color"},
+                               {MixedKey::kTrousers, "r_trousers"},      {MixedKey::kLowerColor, "r_lower_color"},
+                               {MixedKey::kShoes, "r_shoes"},            {MixedKey::kHair, "r_hair"},
+                               {MixedKey::kBag, "r_bag"},                {MixedKey::kDirection, "direction"},
+                               {MixedKey::kSpeedLevel, "speed_level"},   {MixedKey::kNonMotorType, "nonmotor_type"}};
     return t;
 }
 
 const KeyTable& vehicleKeys()
 {
-    static const KeyTable t = {{19, "vehicle_type"}, {20, "plate_color"}, {21, "plate_type"},
-                               {22, "vehicle_color"}, {33, "direction"},  {44, "speed_level"}};
+    static const KeyTable t = {{VehicleKey::kVehicleType, "vehicle_type"},   {VehicleKey::kPlateColor, "plate_color"},
+                               {VehicleKey::kPlateType, "plate_type"},       {VehicleKey::kVehicleColor, "vehicle_color"},
+                               {MixedKey::kDirection, "direction"},          {MixedKey::kSpeedLevel, "speed_level"}};
     return t;
 }
 
@@ -352,16 +354,16 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
     for (const CAlarmQueryCondItem& item : cond.lstItem) {
         const int key = item.nKey;
         const int op = item.nOperator;
-        if (key == 5 && op == 7) {
+        if (key == MixedKey::kTime && op == CondOp::kClosing) {
             if (!item.strValue.empty())
                 return SVC_ERR_INVALID_PARAM;
             continue;                       // newest first is the order anyway
         }
-        if (key == 5 && (op == 3 || op == 4)) {
+        if (key == MixedKey::kTime && (op == CondOp::kFrom || op == CondOp::kTo)) {
             qint64 t = 0;
             if (!parseTime(item.strValue, t))
                 return SVC_ERR_INVALID_PARAM;
-            if (op == 3) {
+            if (op == CondOp::kFrom) {
                 from = haveFrom ? std::max(from, t) : t;
                 haveFrom = true;
             } else {
@@ -370,15 +372,15 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             }
             continue;
         }
-        if (key == 4 && op == 5) {
-            const QString term = QStringLiteral("camera LIKE ? ESCAPE '\\'");
+        if (key == MixedKey::kCamera && op == CondOp::kContains) {
+            const QString term = QStringLiteral("camera") + QLatin1String(CondSql::kLikeTest);
             parts << term;
             rowParts << term;
             partValues << containsPattern(item.strValue);
             s.rowValues << partValues.last();
             continue;
         }
-        if (vehicle && key == 18 && op == 5) {
+        if (vehicle && key == VehicleKey::kPlate && op == CondOp::kContains) {
             // Plates are stored in capitals; the part is found as typed,
             // every character taken literally.
             const QString part = QString::fromUtf8(item.strValue.c_str(), int(item.strValue.size()))
@@ -389,9 +391,9 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             s.filter.plateParts.push_back(part.toUtf8());
             continue;
         }
-        if (vehicle && key == 47 && op == 5)
+        if (vehicle && key == VehicleKey::kAnyPicture && op == CondOp::kContains)
             continue;                       // accepted, sets nothing
-        if (vehicle && key == 46 && op == 9) {
+        if (vehicle && key == VehicleKey::kMake && op == CondOp::kInList) {
             QStringList marks;
             std::vector<quint16> makes;
             for (const QString& part : QString::fromStdString(item.strValue).split(QLatin1Char(','))) {
@@ -415,7 +417,7 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             continue;
         }
         const auto column = keys.find(key);
-        if (op != 0 || column == keys.end())
+        if (op != CondOp::kEqual || column == keys.end())
             return SVC_ERR_INVALID_PARAM;
         int code = 0;
         if (!parseCode(item.strValue, code))

@@ -2,6 +2,7 @@
 
 #include "face_scene.h"
 
+#include "svc/core/condsql.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/face/face_portrait.h"
@@ -19,14 +20,6 @@
 namespace {
 
 constexpr int kMaxTextBytes = 256;
-
-QString containsPattern(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    text.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
 
 // Record times are 32-bit: later values are clamped.
 bool readTime(const QString& text, qint64& out)
@@ -82,24 +75,24 @@ int FaceRecordSearch::Parse(const CAlarmQueryCond& cond, tagFaceRecordType type,
         if (item.strValue.size() > size_t(kMaxTextBytes))
             return SVC_ERR_INVALID_PARAM;
         switch (item.nKey) {
-        case 5: {
-            if (item.nOperator == 7) {
+        case FaceKey::kTime: {
+            if (item.nOperator == CondOp::kClosing) {
                 // The closing item of every record search.
                 if (!value.isEmpty())
                     return SVC_ERR_FAILED;
                 break;
             }
-            if (item.nOperator != 3 && item.nOperator != 4)
+            if (item.nOperator != CondOp::kFrom && item.nOperator != CondOp::kTo)
                 return SVC_ERR_FAILED;
             qint64 t = 0;
             if (!readTime(value, t))
                 return SVC_ERR_INVALID_PARAM;
-            clauses << (item.nOperator == 3 ? QStringLiteral("rec_time >= ?") : QStringLiteral("rec_time <= ?"));
+            clauses << (item.nOperator == CondOp::kFrom ? QStringLiteral("rec_time >= ?") : QStringLiteral("rec_time <= ?"));
             filter.lstValues << t;
             break;
         }
-        case 6: {
-            if (item.nOperator != 0)
+        case FaceKey::kRecordKind: {
+            if (item.nOperator != CondOp::kEqual)
                 return SVC_ERR_FAILED;
             const QString v = value.trimmed();
             int kind = -1;
@@ -114,28 +107,28 @@ int FaceRecordSearch::Parse(const CAlarmQueryCond& cond, tagFaceRecordType type,
             kindGiven = true;
             break;
         }
-        case 1:
-        case 15:
-        case 7: {
-            if (item.nOperator != 0 && item.nOperator != 5)
+        case FaceKey::kName:
+        case FaceKey::kIdNumber:
+        case FaceKey::kCamera: {
+            if (item.nOperator != CondOp::kEqual && item.nOperator != CondOp::kContains)
                 return SVC_ERR_FAILED;
             if (value.isEmpty())
                 break;
-            const QString test = item.nOperator == 0 ? QStringLiteral(" = ?") : QStringLiteral(" LIKE ? ESCAPE '\\'");
-            if (item.nKey == 7)
+            const QString test = item.nOperator == CondOp::kEqual ? QStringLiteral(" = ?") : QLatin1String(CondSql::kLikeTest);
+            if (item.nKey == FaceKey::kCamera)
                 clauses << QStringLiteral("chn_id IN (SELECT id FROM channels WHERE name") + test + QLatin1Char(')');
-            else if (item.nKey == 1)
+            else if (item.nKey == FaceKey::kName)
                 clauses << QStringLiteral("member_id IN (SELECT id FROM face_members WHERE name_key") + test
                                + QLatin1Char(')');
             else
                 clauses << QStringLiteral("member_id IN (SELECT id FROM face_members WHERE id_no") + test
                                + QLatin1Char(')');
-            const QString text = item.nKey == 1 ? value.toCaseFolded() : value;
-            filter.lstValues << (item.nOperator == 0 ? text : containsPattern(text));
+            const QString text = item.nKey == FaceKey::kName ? value.toCaseFolded() : value;
+            filter.lstValues << (item.nOperator == CondOp::kEqual ? text : CondSql::Contains(text));
             break;
         }
-        case 16: {
-            if (item.nOperator != 0)
+        case FaceKey::kGender: {
+            if (item.nOperator != CondOp::kEqual)
                 return SVC_ERR_FAILED;
             // Condition codes 0 male, 1 female, 2 unidentified; records
             // keep 1 male, 2 female, 0 unidentified.

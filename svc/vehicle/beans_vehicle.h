@@ -9,6 +9,24 @@
 
 #include "svc/core/beans_core.h"
 
+// The keys of the vehicle searches (records, library members).
+namespace VehicleKey {
+enum : int
+{
+    kCamera = 4,
+    kTime = 5,
+    kAlarmKind = 6,
+    kPlate = 18,
+    kVehicleType = 19,
+    kPlateColor = 20,
+    kPlateType = 21,
+    kVehicleColor = 22,
+    kReason = 23,
+    kMake = 46,         // a comma list of makes
+    kAnyPicture = 47    // always "0": accepted, sets nothing
+};
+} // namespace VehicleKey
+
 // Which records a vehicle record search reads.
 enum tagVehicleRecordType : int {
     VEHICLE_RECORD_PASS = 0,    // pass-through snapshots

@@ -1,6 +1,7 @@
 #include "vehiclelibstore.h"
 
 #include "vehicle_pictures.h"
+#include "svc/core/condsql.h"
 #include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -200,22 +201,20 @@ int buildWhere(const CAlarmQueryCond& cond, QStringList& parts, QVariantList& va
     if (cond.lstItem.size() > CVehicleLibStore::kMaxItems)
         return SVC_ERR_INVALID_PARAM;
     for (const CAlarmQueryCondItem& item : cond.lstItem) {
-        if (item.nKey == 18 && item.nOperator == 5) {
-            QString v = QString::fromStdString(item.strValue);
+        if (item.nKey == VehicleKey::kPlate && item.nOperator == CondOp::kContains) {
+            const QString v = QString::fromStdString(item.strValue);
             if (v.toUcs4().size() > CVehicleLibStore::kMaxPlateLength)
                 return SVC_ERR_INVALID_PARAM;
-            v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-            v.replace(QLatin1Char('%'), QLatin1String("\\%"));
-            v.replace(QLatin1Char('_'), QLatin1String("\\_"));
-            parts << QStringLiteral("m.plate LIKE ? ESCAPE '\\'");
-            values << (QLatin1Char('%') + v + QLatin1Char('%'));
-        } else if (item.nKey >= 19 && item.nKey <= 22 && item.nOperator == 0) {
+            parts << QStringLiteral("m.plate") + QLatin1String(CondSql::kLikeTest);
+            values << CondSql::Contains(v);
+        } else if (item.nKey >= VehicleKey::kVehicleType && item.nKey <= VehicleKey::kVehicleColor
+                   && item.nOperator == CondOp::kEqual) {
             bool ok = false;
             const int n = QString::fromStdString(item.strValue).trimmed().toInt(&ok);
             if (!ok)
                 return SVC_ERR_INVALID_PARAM;
             static const char* const columns[] = {"vehicle_type", "plate_color", "plate_type", "vehicle_color"};
-            parts << QStringLiteral("m.%1 = ?").arg(QLatin1String(columns[item.nKey - 19]));
+            parts << QStringLiteral("m.%1 = ?").arg(QLatin1String(columns[item.nKey - VehicleKey::kVehicleType]));
             values << n;
         } else {
             return SVC_ERR_INVALID_PARAM;

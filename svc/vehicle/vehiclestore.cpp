@@ -2,6 +2,7 @@
 
 #include "vehicle_pictures.h"
 #include "vehicletaskstore.h"
+#include "svc/core/condsql.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/face/face_rng.h"
@@ -52,11 +53,7 @@ bool parseNumber(const std::string& text, qint64& out)
 // "contains" pattern with the wildcard characters taken literally.
 QString containsPattern(const std::string& text)
 {
-    QString v = QString::fromStdString(text).left(CVehicleStore::kMaxTextLength);
-    v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    v.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    v.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + v + QLatin1Char('%');
+    return CondSql::Contains(QString::fromStdString(text).left(CVehicleStore::kMaxTextLength));
 }
 
 // What a search can look up before it reads records.
@@ -80,37 +77,42 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, QString& where, QVariantLi
         const int key = item.nKey;
         const int op = item.nOperator;
         qint64 n = 0;
-        if (key == 47 && op == 5)
+        if (key == VehicleKey::kAnyPicture && op == CondOp::kContains)
             continue;                       // accepted, sets nothing
-        if (key == 5 && op == 7) {
+        if (key == VehicleKey::kTime && op == CondOp::kClosing) {
             if (!item.strValue.empty())
                 return SVC_ERR_INVALID_PARAM;
             continue;                       // closes the time range
         }
-        if (key == 5 && (op == 3 || op == 4)) {
+        if (key == VehicleKey::kTime && (op == CondOp::kFrom || op == CondOp::kTo)) {
             if (!parseNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAM;
-            parts << (op == 3 ? QStringLiteral("r.snap_time >= ?") : QStringLiteral("r.snap_time <= ?"));
+            parts << (op == CondOp::kFrom ? QStringLiteral("r.snap_time >= ?") : QStringLiteral("r.snap_time <= ?"));
             values << n;
-        } else if (key == 6 && op == 0 && alarm) {
+        } else if (key == VehicleKey::kAlarmKind && op == CondOp::kEqual && alarm) {
             if (!parseNumber(item.strValue, n) || (n != CVehicleStore::kMatchAlarm && n != CVehicleStore::kNoMatchAlarm))
                 return SVC_ERR_INVALID_PARAM;
             parts << QStringLiteral("r.alarm_type = ?");
             values << n;
-        } else if ((key == 4 || key == 18) && op == 5) {
+        } else if ((key == VehicleKey::kCamera || key == VehicleKey::kPlate) && op == CondOp::kContains) {
             const QString pattern = containsPattern(item.strValue);
-            if (key == 4 && lookups.cameras++ == 0) {
+            if (key == VehicleKey::kCamera && lookups.cameras++ == 0) {
                 lookups.camera = pattern;
                 continue;                   // the search adds it after the lookup
             }
-            if (key == 18 && lookups.plates++ == 0)
+            if (key == VehicleKey::kPlate && lookups.plates++ == 0)
                 lookups.plate = QString::fromStdString(item.strValue).left(CVehicleStore::kMaxTextLength);
-            parts << (key == 4 ? QStringLiteral("r.camera LIKE ? ESCAPE '\\'") : QStringLiteral("r.plate LIKE ? ESCAPE '\\'"));
+            parts << (key == VehicleKey::kCamera ? QStringLiteral("r.camera") : QStringLiteral("r.plate")) + QLatin1String(CondSql::kLikeTest);
             values << pattern;
-        } else if ((key == 19 || key == 20 || key == 22 || (key == 23 && alarm)) && op == 0) {
+        } else if ((key == VehicleKey::kVehicleType || key == VehicleKey::kPlateColor || key == VehicleKey::kVehicleColor
+                    || (key == VehicleKey::kReason && alarm))
+                   && op == CondOp::kEqual) {
             if (!parseNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAM;
-            const char* column = key == 19 ? "vehicle_type" : key == 20 ? "plate_color" : key == 22 ? "vehicle_color" : "reason";
+            const char* column = key == VehicleKey::kVehicleType  ? "vehicle_type"
+                                 : key == VehicleKey::kPlateColor ? "plate_color"
+                                 : key == VehicleKey::kVehicleColor ? "vehicle_color"
+                                                                    : "reason";
             parts << QStringLiteral("r.%1 = ?").arg(QLatin1String(column));
             values << n;
         } else {

@@ -33,7 +33,7 @@ void SetAskHook(AskHook fn)
     askHook() = std::move(fn);
 }
 
-void Notice(int nKind, const QString& strText)
+void Notice(PopMsg::Kind nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }
@@ -83,7 +83,7 @@ QString ChooseFolder(QWidget* pParent, const QString& strTitle, const QString& s
         return QString();
     const QString strRefusal = FolderRefusal(strPath);
     if (!strRefusal.isEmpty()) {
-        Notice(1, strRefusal);
+        Notice(PopMsg::Kind::Info, strRefusal);
         return QString();
     }
     return StoredFolder(strPath);

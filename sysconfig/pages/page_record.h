@@ -7,6 +7,7 @@
 // A page that could not read its record shows "Failed to read client
 // configurations.", is disabled and stores nothing.
 
+#include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ using AskHook = std::function<int(const QString&)>;
 void SetAskHook(AskHook fn);
 
 // An information (1) or error (0) notice in the notice window.
-void Notice(int nKind, const QString& strText);
+void Notice(PopMsg::Kind nKind, const QString& strText);
 
 // The entry whose item data equals nValue; none when no entry has it.
 void SelectData(QComboBox* pCombo, int nValue);
@@ -67,7 +68,7 @@ public:
         const int nRc = CServiceManager::GetInstance()->GetSysConfig(m_nType, oRec);
         if (nRc != 0) {
             if (m_bLoaded)
-                PageUi::Notice(0, PageUi::ReadFailedText());
+                PageUi::Notice(PopMsg::Kind::Failure, PageUi::ReadFailedText());
             m_bLoaded = false;
             if (pPage)
                 pPage->setEnabled(false);
@@ -101,11 +102,11 @@ public:
         if (PageUi::Ask(PageUi::DefaultQuestion()) != 1)
             return;
         if (CServiceManager::GetInstance()->ResetSysConfig(m_nType) != 0) {
-            PageUi::Notice(1, PageUi::FailedText(m_eTexts));
+            PageUi::Notice(PopMsg::Kind::Info, PageUi::FailedText(m_eTexts));
             return;
         }
         fnReload();
-        PageUi::Notice(1, PageUi::SavedText(m_eTexts));
+        PageUi::Notice(PopMsg::Kind::Info, PageUi::SavedText(m_eTexts));
     }
 
 private:

@@ -181,7 +181,7 @@ bool SysConfigMail::CheckInput()
     bool bOk = false;
     const int nPort = Port->text().toInt(&bOk);
     if (!bOk || nPort < 1 || nPort > 65535) {
-        PageUi::Notice(0, tr("Please enter a port from 1 to 65535."));
+        PageUi::Notice(PopMsg::Kind::Failure, tr("Please enter a port from 1 to 65535."));
         return false;
     }
     return true;
@@ -200,7 +200,7 @@ bool SysConfigMail::CheckTestMailInput()
         strError = tr("Please enter the recipient's address.");
     if (strError.isEmpty())
         return CheckInput();
-    PageUi::Notice(0, strError);
+    PageUi::Notice(PopMsg::Kind::Failure, strError);
     return false;
 }
 
@@ -259,9 +259,9 @@ void SysConfigMail::OnTaskFinished()
     pTask->wait();
     delete pTask;
     if (nRc == 0)
-        PageUi::Notice(1, tr("Successfully sent mail to [%1].").arg(m_strCurrent));
+        PageUi::Notice(PopMsg::Kind::Info, tr("Successfully sent mail to [%1].").arg(m_strCurrent));
     else
-        PageUi::Notice(0, tr("Failed to send mail to [%1].(%2)").arg(m_strCurrent, TxtErrCode::GetInstance()->GetErrText(nRc)));
+        PageUi::Notice(PopMsg::Kind::Failure, tr("Failed to send mail to [%1].(%2)").arg(m_strCurrent, TxtErrCode::GetInstance()->GetErrText(nRc)));
     SendNext();
 }
 

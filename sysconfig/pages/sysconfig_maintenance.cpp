@@ -45,10 +45,10 @@ void sysConfig_Maintenance::on_btnImport_clicked()
     if (strName.isEmpty())
         return;
     if (CServiceManager::GetInstance()->ImportSysConfig(WithZipSuffix(strName)) == 0)
-        PageUi::Notice(1, tr("Configuration files imported successfully. The new configuration will take effect "
+        PageUi::Notice(PopMsg::Kind::Info, tr("Configuration files imported successfully. The new configuration will take effect "
                              "after your next login."));
     else
-        PageUi::Notice(0, tr("Failed to import configuration files."));
+        PageUi::Notice(PopMsg::Kind::Failure, tr("Failed to import configuration files."));
 }
 
 void sysConfig_Maintenance::on_btnExport_clicked()
@@ -58,7 +58,7 @@ void sysConfig_Maintenance::on_btnExport_clicked()
     if (strName.isEmpty())
         return;
     if (CServiceManager::GetInstance()->ExportSysConfig(WithZipSuffix(strName)) == 0)
-        PageUi::Notice(1, tr("Configuration files exported successfully."));
+        PageUi::Notice(PopMsg::Kind::Info, tr("Configuration files exported successfully."));
     else
-        PageUi::Notice(1, tr("Failed to export configuration files."));
+        PageUi::Notice(PopMsg::Kind::Info, tr("Failed to export configuration files."));
 }

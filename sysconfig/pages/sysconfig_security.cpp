@@ -79,7 +79,7 @@ bool SysConfigSecurity::eventFilter(QObject* pWatched, QEvent* pEvent)
             if (strNext.toInt() > spinTime->maximum()) {
                 const QString strRule =
                     tr("Enter a number from %1 to %2.").arg(spinTime->minimum()).arg(spinTime->maximum());
-                PopInfo::GetInstance()->ShowMsg(PopMsg(0, strRule));
+                PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strRule));
                 emit input_refused(strRule);
                 return true;
             }

@@ -83,7 +83,7 @@ bool SysConfigStart::CheckInput()
     if (!m_oRecord.IsLoaded())
         return true;
     if (EnableAutoLoginSys->isChecked() && userNameEdit->text().isEmpty()) {
-        PageUi::Notice(1, tr("Please enter the username."));
+        PageUi::Notice(PopMsg::Kind::Info, tr("Please enter the username."));
         return false;
     }
     return true;

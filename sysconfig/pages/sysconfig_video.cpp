@@ -167,7 +167,7 @@ void SysConfigVideo::on_cbxGPU_clicked()
     if (nRc != 0 || (m_oGpu.bH264 != 1 && m_oGpu.bH265 != 1)) {
         m_oGpu = tagGpuAbleState();
         cbxGPU->setChecked(false);
-        PageUi::Notice(0, tr("GPU mode is not supported by the computer."));
+        PageUi::Notice(PopMsg::Kind::Failure, tr("GPU mode is not supported by the computer."));
     }
     ShowGpuMarks();
 }

@@ -204,7 +204,7 @@ void tst_LoginFirstStartShots::directSession()
     }
 
     // A success notice.
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, QStringLiteral("Added successfully.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("Added successfully.")));
     QVERIFY(Shot(PopInfo::GetInstance(), QStringLiteral("login_notice.png")));
     PopInfo::GetInstance()->hide();
 

@@ -281,7 +281,7 @@ void tst_LooksShots::noticeBesideDialog()
     pWnd->show();
     pWnd->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(pWnd));
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, QStringLiteral("Please select video channels.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, QStringLiteral("Please select video channels.")));
     PopInfo* pInfo = PopInfo::GetInstance();
     QVERIFY(pInfo->isVisible());
     ScreenShot(QStringLiteral("looks_notice_beside_dialog.png"));

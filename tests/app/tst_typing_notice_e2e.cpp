@@ -187,7 +187,7 @@ void tst_TypingNoticeE2e::osdTextKeepsTypingUnderNotice()
         m_oX.TypeText(QStringLiteral("Gate"));
         // A notice from elsewhere shows (afresh) while the operator types on.
         QMetaObject::invokeMethod(PopInfo::GetInstance(), "on_btnClose_clicked");
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, QStringLiteral("Failed to import configuration files.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, QStringLiteral("Failed to import configuration files.")));
         bNoticeShown = PopInfo::GetInstance()->isVisible();
         m_oX.TypeText(QStringLiteral(" North"));
         strText = pEdit->text();

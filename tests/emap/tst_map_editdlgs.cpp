@@ -364,7 +364,7 @@ private slots:
         CServiceManager::GetInstance()->EmapGetHotZone(oPoint.lParentId, lstBefore);
         test_notices::Notices oNotices;
         oDlg.on_okBtn_clicked();
-        QCOMPARE(oNotices.Texts(), notice.isEmpty() ? QStringList() : QStringList{PopMsg(0, notice).strMsg});
+        QCOMPARE(oNotices.Texts(), notice.isEmpty() ? QStringList() : QStringList{PopMsg(PopMsg::Kind::Failure, notice).strMsg});
         std::list<CEmapPointBean> lstAfter;
         CServiceManager::GetInstance()->EmapGetHotZone(oPoint.lParentId, lstAfter);
         const bool bStored = notice.isEmpty();

@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(oList.List()->count(), nRowsBefore + added);
         QStringList lstShown;
         for (const QString& strText : qAsConst(notices))
-            lstShown << PopMsg(0, strText).strMsg;
+            lstShown << PopMsg(PopMsg::Kind::Failure, strText).strMsg;
         QCOMPARE(oNotices.Texts(), lstShown);
         QCOMPARE(static_cast<IconListItem*>(addEntry(oList))->m_nId, qint64(-1));
         if (ended) {

@@ -173,7 +173,7 @@ private slots:
         // As the notice window shows them (long texts elided).
         QStringList lstShown;
         for (const QString& strText : qAsConst(notices))
-            lstShown << PopMsg(0, strText).strMsg;
+            lstShown << PopMsg(PopMsg::Kind::Failure, strText).strMsg;
         QCOMPARE(oNotices.Texts(), lstShown);
         // What is listed is what the service holds.
         std::list<CEmapPic> lst;

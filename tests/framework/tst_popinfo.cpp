@@ -153,12 +153,12 @@ void tst_PopInfo::wholeTextShows()
 {
     QFETCH(QString, strText);
     // A long notice first, so that a short one must shrink the window again.
-    Info()->ShowMsg(PopMsg(0, QString(QStringLiteral("long ")).repeated(50)));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Failure, QString(QStringLiteral("long ")).repeated(50)));
     const QPoint ptCorner = Info()->geometry().bottomRight();
-    Info()->ShowMsg(PopMsg(0, strText));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
     QVERIFY(QMetaObject::invokeMethod(Info(), "on_btnNext_clicked"));
     QLabel* pLabel = TextLabel();
-    QCOMPARE(pLabel->text(), PopMsg(0, strText).strMsg);
+    QCOMPARE(pLabel->text(), PopMsg(PopMsg::Kind::Failure, strText).strMsg);
     const int nNeeded = pLabel->fontMetrics()
                             .boundingRect(QRect(0, 0, pLabel->width(), 100000), Qt::TextWordWrap, pLabel->text())
                             .height();
@@ -175,7 +175,7 @@ void tst_PopInfo::wholeTextShows()
 
 void tst_PopInfo::firstNoticeAtCorner()
 {
-    const PopMsg msg(1, QStringLiteral("Saved."));
+    const PopMsg msg(PopMsg::Kind::Info, QStringLiteral("Saved."));
     Info()->ShowMsg(msg);
 
     QVERIFY(Info()->isVisible());
@@ -214,7 +214,7 @@ void tst_PopInfo::noticeKinds()
     QFETCH(bool, openShown);
     QFETCH(QString, openText);
 
-    Info()->ShowMsg(PopMsg(kind, QStringLiteral("text"), QStringLiteral("/tmp"), 4, QStringLiteral("/tmp/a")));
+    Info()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(kind), QStringLiteral("text"), QStringLiteral("/tmp"), 4, QStringLiteral("/tmp/a")));
     const QString strStyle = IconStyle();
     QVERIFY2(strStyle.contains(QStringLiteral("url(:/pic/status/") + icon + QLatin1Char(')')), qPrintable(strStyle));
     QVERIFY(strStyle.contains(QStringLiteral("background-color: transparent; border: 0px;")));
@@ -225,8 +225,8 @@ void tst_PopInfo::noticeKinds()
 
 void tst_PopInfo::queuedNoticeWaitsForTick()
 {
-    Info()->ShowMsg(PopMsg(0, QStringLiteral("first")));
-    Info()->ShowMsg(PopMsg(1, QStringLiteral("second")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Failure, QStringLiteral("first")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("second")));
     QCOMPARE(TextLabel()->text(), QStringLiteral("first"));
     QCOMPARE(Info()->GetQueueSize(), 1);
     QVERIFY(Button("btnStep")->isEnabled());
@@ -246,8 +246,8 @@ void tst_PopInfo::queuedNoticeWaitsForTick()
 
 void tst_PopInfo::nextShowsAtOnceAndRestartsTimer()
 {
-    Info()->ShowMsg(PopMsg(1, QStringLiteral("first")));
-    Info()->ShowMsg(PopMsg(1, QStringLiteral("second")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("first")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("second")));
     // A coarse timer may be off by 5% (150 ms) either way.
     QTest::qWait(400);
     QVERIFY(Timer()->remainingTime() < 2800);
@@ -262,7 +262,7 @@ void tst_PopInfo::closeHandsOnQueuedNotices()
 {
     const QStringList lstTexts{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
     for (const QString& strText : lstTexts)
-        Info()->ShowMsg(PopMsg(0, strText));
+        Info()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
     QCOMPARE(m_lstShown.size(), 1);
 
     QTest::mouseClick(Button("PopFrameClosed"), Qt::LeftButton);
@@ -276,7 +276,7 @@ void tst_PopInfo::closeHandsOnQueuedNotices()
 
     // The next notice reopens the window at the corner.
     Info()->move(10, 10);
-    Info()->ShowMsg(PopMsg(1, QStringLiteral("e")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("e")));
     QVERIFY(Info()->isVisible());
     QCOMPARE(Info()->pos(), Corner());
     QCOMPARE(TextLabel()->text(), QStringLiteral("e"));
@@ -290,7 +290,7 @@ void tst_PopInfo::noticeOverActiveWindow()
     oWindow.show();
     oWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&oWindow));
-    Info()->ShowMsg(PopMsg(1, QStringLiteral("Saved.")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("Saved.")));
     QVERIFY(Info()->isVisible());
     // In the window's bottom-right corner (no room beside it on the 800 x
     // 600 offscreen screen), not the screen's.
@@ -303,7 +303,7 @@ void tst_PopInfo::noticeOverActiveWindow()
 void tst_PopInfo::openButtonShowsTask()
 {
     QSignalSpy spyTask(Info(), &PopInfo::show_task);
-    Info()->ShowMsg(PopMsg(3, QStringLiteral("Downloading."), QString(), 6, QString()));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Task, QStringLiteral("Downloading."), QString(), 6, QString()));
     QTest::mouseClick(Button("PopInfoOpenBtn"), Qt::LeftButton);
     QCOMPARE(spyTask.count(), 1);
     QCOMPARE(spyTask.first().first().toInt(), 6);
@@ -319,14 +319,14 @@ void tst_PopInfo::openButtonOpensFolder()
     CCommonUtil::ConvertFolderPath(strFile, strSelect);
     QSignalSpy spyTask(Info(), &PopInfo::show_task);
 
-    Info()->ShowMsg(PopMsg(2, QStringLiteral("Saved."), dir.path(), -1, strSelect));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::File, QStringLiteral("Saved."), dir.path(), -1, strSelect));
     QTest::mouseClick(Button("PopInfoOpenBtn"), Qt::LeftButton);
     QCOMPARE(m_catcher.m_lstUrls.size(), 1);
     QCOMPARE(m_catcher.m_lstUrls.first().toLocalFile(), QDir(dir.path()).absolutePath());
     QCOMPARE(spyTask.count(), 0);
 
     // An information notice hides the button but keeps the stored file.
-    Info()->ShowMsg(PopMsg(1, QStringLiteral("Done.")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("Done.")));
     Tick();
     QCOMPARE(TextLabel()->text(), QStringLiteral("Done."));
     QVERIFY(Button("PopInfoOpenBtn")->isHidden());
@@ -338,13 +338,13 @@ void tst_PopInfo::openButtonOpensFolder()
 void tst_PopInfo::historyButton()
 {
     // Nothing keeps a history: the button is not offered.
-    Info()->ShowMsg(PopMsg(1, QStringLiteral("x")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("x")));
     QVERIFY(Info()->isVisible());
     QVERIFY(Button("btnOk")->isHidden());
     Info()->hide();
 
     QSignalSpy spyHistory(Info(), &PopInfo::show_history);
-    Info()->ShowMsg(PopMsg(1, QStringLiteral("x")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("x")));
     QVERIFY(!Button("btnOk")->isHidden());
     QTest::mouseClick(Button("btnOk"), Qt::LeftButton);
     QCOMPARE(spyHistory.count(), 1);
@@ -354,12 +354,12 @@ void tst_PopInfo::historyButton()
 void tst_PopInfo::longTextIsElided()
 {
     const QString strLong = QString(400, QLatin1Char('W'));
-    const PopMsg msg(0, strLong);
+    const PopMsg msg(PopMsg::Kind::Failure, strLong);
     QVERIFY(msg.strMsg.size() < strLong.size());
     QVERIFY(msg.strMsg.endsWith(QChar(0x2026)));
     QVERIFY(QFontMetrics(QGuiApplication::font()).horizontalAdvance(msg.strMsg) <= 720);
 
-    const PopMsg shortMsg(0, QStringLiteral("Short text."));
+    const PopMsg shortMsg(PopMsg::Kind::Failure, QStringLiteral("Short text."));
     QCOMPARE(shortMsg.strMsg, QStringLiteral("Short text."));
     QCOMPARE(shortMsg.lType, 0);
     QCOMPARE(shortMsg.lTaskType, -1);
@@ -368,12 +368,12 @@ void tst_PopInfo::longTextIsElided()
 
 void tst_PopInfo::timeIsBuildTime()
 {
-    const PopMsg fresh(1, QStringLiteral("x"));
+    const PopMsg fresh(PopMsg::Kind::Info, QStringLiteral("x"));
     const QTime built = QTime::fromString(fresh.strTime, QStringLiteral("hh:mm:ss"));
     QVERIFY2(built.isValid(), qPrintable(fresh.strTime));
     QVERIFY(qAbs(built.secsTo(QTime::currentTime())) <= 2 || qAbs(built.secsTo(QTime::currentTime())) >= 86398);
 
-    PopMsg old(1, QStringLiteral("old"));
+    PopMsg old(PopMsg::Kind::Info, QStringLiteral("old"));
     old.strTime = QStringLiteral("01:02:03");
     Info()->ShowMsg(old);
     QCOMPARE(TimeLabel()->text(), QStringLiteral("01:02:03"));
@@ -466,8 +466,8 @@ void tst_PopInfo::releaseInstance()
 {
     QPointer<PopInfo> pFirst = Info();
     QCOMPARE(PopInfo::GetInstance(), pFirst.data());
-    pFirst->ShowMsg(PopMsg(1, QStringLiteral("a")));
-    pFirst->ShowMsg(PopMsg(1, QStringLiteral("b")));
+    pFirst->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("a")));
+    pFirst->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("b")));
     PopInfo::ReleaseInstance();
     QVERIFY(pFirst.isNull());
     PopInfo::ReleaseInstance(); // harmless twice

@@ -63,8 +63,8 @@ void tst_PopInfoTeardown::releasedBeforeTeardown()
         bAppClosing = QCoreApplication::closingDown();
     });
     if (bShow) {
-        pInfo->ShowMsg(PopMsg(0, QStringLiteral("Import failed.")));
-        pInfo->ShowMsg(PopMsg(1, QStringLiteral("Queued notice.")));
+        pInfo->ShowMsg(PopMsg(PopMsg::Kind::Failure, QStringLiteral("Import failed.")));
+        pInfo->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("Queued notice.")));
         QVERIFY(QTest::qWaitForWindowExposed(pInfo.data()));
         QVERIFY(pInfo->isVisible());
         QCOMPARE(pInfo->GetQueueSize(), 1);

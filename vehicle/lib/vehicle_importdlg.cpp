@@ -450,7 +450,7 @@ void VehicleImportDlg::OnShowImportMsg(QString strErrMsg)
 {
     // The end of a run is information; the rest are errors.
     const int nKind = strErrMsg == VehicleImportBackground::FinishedText() ? 1 : 0;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strErrMsg, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nKind), strErrMsg, QString(), -1, QString()));
 }
 
 void VehicleImportDlg::OnShowImportMsg(CVehicleInfo info, QString strError)

@@ -924,7 +924,7 @@ void VehicleLibForm::slotExportComplete(QString strFile)
 
 void VehicleLibForm::slotExportFail()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Export failed"), QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Export failed"), QString(), -1, QString()));
 }
 
 void VehicleLibForm::on_btnDownload_clicked()

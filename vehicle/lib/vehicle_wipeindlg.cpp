@@ -101,7 +101,7 @@ void VehicleWipeInDlg::on_btnOK_clicked()
     QList<qint64> lstIds;
     m_pTreeModel->GetCheckedIds(lstIds, TREE_NODE_NONE, false, true);
     if (lstIds.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one item."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select at least one item."), QString(), -1, QString()));
         return;
     }
     QStringList lstNames;

@@ -7,6 +7,7 @@
 #include "framework/tab_page.h"
 #include "video/live_tree_model.h"
 #include "svc/beans.h"
+#include "video/screen_ids.h"
 #include "video/smart_live_feed.h"
 #include "video/video_types.h"
 
@@ -43,7 +44,7 @@ public:
     {
         kMaxRecords = 100,
         kMaxSnapshots = 20,
-        kScreen = 12,
+        kScreen = ScreenId::kVehicleLive,
         kPlateResultCode = 99,
     };
 

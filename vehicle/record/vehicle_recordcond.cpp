@@ -38,26 +38,26 @@ namespace VehicleRecordCond {
 CAlarmQueryCond Build(const VehicleRecordFilter& filter, int nPageSize)
 {
     CAlarmQueryCond cond;
-    append(cond, 47, 5, "0");
+    append(cond, VehicleKey::kAnyPicture, CondOp::kContains, "0");
     if (filter.nAlarmKind == 0)
-        append(cond, 6, 0, "918");
+        append(cond, VehicleKey::kAlarmKind, CondOp::kEqual, "918");
     else if (filter.nAlarmKind == 1)
-        append(cond, 6, 0, "923");
-    append(cond, 5, 3, num(filter.start.toSecsSinceEpoch()));
-    append(cond, 5, 4, num(filter.end.toSecsSinceEpoch()));
+        append(cond, VehicleKey::kAlarmKind, CondOp::kEqual, "923");
+    append(cond, VehicleKey::kTime, CondOp::kFrom, num(filter.start.toSecsSinceEpoch()));
+    append(cond, VehicleKey::kTime, CondOp::kTo, num(filter.end.toSecsSinceEpoch()));
     if (!filter.strCamera.isEmpty())
-        append(cond, 4, 5, cut(filter.strCamera));
+        append(cond, VehicleKey::kCamera, CondOp::kContains, cut(filter.strCamera));
     if (!filter.strPlate.empty())
-        append(cond, 18, 5, cut(QString::fromStdString(filter.strPlate)));
+        append(cond, VehicleKey::kPlate, CondOp::kContains, cut(QString::fromStdString(filter.strPlate)));
     if (filter.nVehicleType != -1)
-        append(cond, 19, 0, num(filter.nVehicleType));
+        append(cond, VehicleKey::kVehicleType, CondOp::kEqual, num(filter.nVehicleType));
     if (filter.nPlateColor != -1)
-        append(cond, 20, 0, num(filter.nPlateColor));
+        append(cond, VehicleKey::kPlateColor, CondOp::kEqual, num(filter.nPlateColor));
     if (filter.nVehicleColor != -1)
-        append(cond, 22, 0, num(filter.nVehicleColor));
+        append(cond, VehicleKey::kVehicleColor, CondOp::kEqual, num(filter.nVehicleColor));
     if (filter.nAlarmKind == 0 && filter.nReason > 0)
-        append(cond, 23, 0, num(filter.nReason));
-    append(cond, 5, 7, std::string());
+        append(cond, VehicleKey::kReason, CondOp::kEqual, num(filter.nReason));
+    append(cond, VehicleKey::kTime, CondOp::kClosing, std::string());
     cond.nStart = 0;
     cond.nCount = std::clamp(nPageSize, 1, kMaxPageSize);
     return cond;

@@ -479,7 +479,7 @@ void VehicleRecordPage::ResetPage()
 
 void VehicleRecordPage::ShowError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 void VehicleRecordPage::StartSearch()
@@ -626,7 +626,7 @@ void VehicleRecordPage::on_resetBtn_clicked()
 void VehicleRecordPage::on_exportBtn_clicked()
 {
     if (m_ulTotal == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please search first.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please search first.")));
         return;
     }
     const QString file = m_bAlarm
@@ -690,7 +690,7 @@ void VehicleRecordPage::slot_ShowErrMsg(int lCode)
 
 void VehicleRecordPage::slot_ShowErrMsg(int lType, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(lType, strMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(lType), strMsg));
 }
 
 VehicleRecordPassing::VehicleRecordPassing(QWidget* parent)

@@ -280,7 +280,7 @@ void VehicleConfigForm::on_btnDel_clicked()
         }
     }
     if (lstTask.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one monitoring task."), QString(), -1));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select at least one monitoring task."), QString(), -1));
         return;
     }
     DeleteTasks(lstTask);

@@ -115,7 +115,7 @@ void VehicleSelMemberDlg::on_btnAdd_clicked()
     m_pMonitorList->GetList(lstCurrent);
     QList<CVehicleInfo> lstNew;
     if (!MergeChecked(lstCurrent, lstChecked, kMaxVehicles, lstNew)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 vehicles are allowed.").arg(kMaxVehicles), QString(), -1));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Up to %1 vehicles are allowed.").arg(kMaxVehicles), QString(), -1));
         return;
     }
     m_pMonitorList->SetList(lstNew);

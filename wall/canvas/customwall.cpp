@@ -36,7 +36,7 @@ void CustomWall::GetValues(int* pRows, int* pCols)
 void CustomWall::on_btnOk_clicked()
 {
     if (m_pUi->oRow->text().isEmpty() || m_pUi->oCol->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The row or column cannot be empty."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The row or column cannot be empty."), QString(), -1, QString()));
         return;
     }
     accept();

@@ -55,7 +55,7 @@ bool WallBaseMapPane::LoadImage(const QString& strPath)
     CCommonUtil::ConvertFolderPath(strPath, strFile);
     const QImage oImage = CPictureGate::DecodeFile(strFile, QSize(), CPictureGate::LargestWall());
     if (oImage.isNull()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to load the image.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Failed to load the image.")));
         return false;
     }
     m_oImage = oImage;

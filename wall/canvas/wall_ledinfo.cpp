@@ -791,7 +791,7 @@ void WallLedInfo::on_btnCancel_clicked()
 
 bool WallLedInfo::Refuse(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText, QString(), -1, QString()));
     return false;
 }
 

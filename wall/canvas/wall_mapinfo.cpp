@@ -33,11 +33,6 @@ WallMapInfo::FileChooser& Chooser()
     return s_fn;
 }
 
-void Notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
-
 } // namespace
 
 WallMapInfo::WallMapInfo(CVideoWallBaseMapStatus oBaseMap, int nMode, QWidget* parent)
@@ -157,7 +152,7 @@ void WallMapInfo::InitDialog(const qint64& lWallId)
     CCommonUtil::ConvertFolderPath(m_oBaseMap.strPath, strFile);
     const QImage oImage = CPictureGate::DecodeFile(strFile, kPreviewSize, CPictureGate::LargestWall());
     if (oImage.isNull()) {
-        Notice(1, tr("Failed to load the image."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image."));
         return;
     }
     ShowPreview(oImage);
@@ -199,7 +194,7 @@ void WallMapInfo::on_btnBrowse_clicked()
     if (bBmp)
         lstFilter << tr("BMP Pictures (*.bmp)");
     if (lstFilter.isEmpty()) {
-        Notice(0, tr("Supported image format is null."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Supported image format is null."));
         return;
     }
     const QString strFilter = lstFilter.join(QStringLiteral(";;"));
@@ -236,33 +231,33 @@ bool WallMapInfo::LoadPicture(const QString& strPath)
                            || (strFormat == "bmp" && strFormats.contains(QLatin1String("BMP")));
     const QSize oSize = oReader.size();
     if (!bFormatOk || !oSize.isValid()) {
-        Notice(1, tr("Failed to load the image."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image."));
         return false;
     }
     const QString strTooLarge = tr("The maximum image resolution is 7680*4320.");
     const QString strTooSmall = tr("The minimum image resolution is 720*576.");
     if (oSize.width() > m_oCapability.nBaseMapMaxWidth || oSize.height() > m_oCapability.nBaseMapMaxHeight) {
-        Notice(0, strTooLarge);
+        PopInfo::Notify(PopMsg::Kind::Failure, strTooLarge);
         return false;
     }
     if (oSize.width() < m_oCapability.nBaseMapMinWidth || oSize.height() < m_oCapability.nBaseMapMinHeight) {
-        Notice(0, strTooSmall);
+        PopInfo::Notify(PopMsg::Kind::Failure, strTooSmall);
         return false;
     }
     if (QFileInfo(strFile).size() > kMaxPictureBytes) {
-        Notice(0, strTooLarge);
+        PopInfo::Notify(PopMsg::Kind::Failure, strTooLarge);
         return false;
     }
     QFile oData(strFile);
     if (!oData.open(QIODevice::ReadOnly)) {
-        Notice(1, tr("Failed to load the image."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image."));
         return false;
     }
     const QByteArray oBytes = oData.readAll();
     const QImage oImage = CPictureGate::Decode(oBytes, kPreviewSize, CPictureGate::LargestWall());
     const QByteArray oThumb = MakeThumbnail(oBytes);
     if (oImage.isNull() || oThumb.isEmpty()) {
-        Notice(1, tr("Failed to load the image."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image."));
         return false;
     }
     // Taken: the record, the path box and the preview change together.
@@ -298,19 +293,19 @@ void WallMapInfo::on_btnOK_clicked()
     m_oBaseMap.strName = m_pNameEdt->text();
     m_oBaseMap.strPath = m_pPathEdt->text();
     if (m_oBaseMap.strName.isEmpty()) {
-        Notice(0, tr("Please enter the background image name."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please enter the background image name."));
         return;
     }
     const bool bAdd = m_oBaseMap.lId == -1;
     if (bAdd && m_oBaseMap.oImageData.isEmpty()) {
-        Notice(0, tr("Please select an image."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select an image."));
         return;
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const int nRet = bAdd ? pSvc->VideoWallAddBaseMap(m_lWallId, m_oBaseMap)
                           : pSvc->VideoWallEditBaseMap(m_lWallId, m_oBaseMap);
     if (nRet != 0) {
-        Notice(0, TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     accept();

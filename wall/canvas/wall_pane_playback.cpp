@@ -175,7 +175,7 @@ void WallPane::SeekWallPlayback()
     m_nRecordSrc = enSrc;
     m_lNowTime = QDateTime::currentSecsSinceEpoch();
     if (m_lSeekTime >= m_lNowTime) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording for the specified time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("No recording for the specified time.")));
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "wall_pane.h"
 #include "ui_wall_pane.h"
 
+#include "video/screen_ids.h"
 #include "wall/config/wall_grid.h"
 #include "wall_panestatus.h"
 #include "wall_screen.h"
@@ -24,7 +25,7 @@ void WallPane::CreatePreview(bool bLive)
 {
     if (m_pVideoPlay)
         return;
-    m_pVideoPlay = new VideoPlay(bLive, 0, bLive ? 13 : 14, this, m_nWallType);
+    m_pVideoPlay = new VideoPlay(bLive, 0, bLive ? ScreenId::kWallLive : ScreenId::kWallPlayback, this, m_nWallType);
     // The strips must show above the preview's native surface.
     m_pStatus->setAttribute(Qt::WA_NativeWindow);
     if (m_pCloseStatus)

@@ -1,6 +1,7 @@
 #include "wall_queryrecord.h"
 #include "ui_wall_queryrecord.h"
 
+#include "video/screen_ids.h"
 #include "wall/wall_log.h"
 
 #include "framework/popinfo.h"
@@ -54,7 +55,7 @@ WallQueryRecord::WallQueryRecord(QWidget* parent)
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     TxtRc::SetDefaultButton(ui->btnOK);
 
-    m_pVideoPlay = new VideoPlay(false, 0, -1, nullptr, 4);
+    m_pVideoPlay = new VideoPlay(false, 0, ScreenId::kSinglePane, nullptr, 4);
     m_pVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->verticalLayout->insertWidget(1, m_pVideoPlay, 1);
 
@@ -201,7 +202,7 @@ bool WallQueryRecord::CheckTime(N_TIME_T& t, RECORD_SRC_E enSrc)
     if (bFound && QDateTime::fromSecsSinceEpoch(lTime).date() != m_oDate)
         bFound = false;
     if (!bFound) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording for the specified time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("No recording for the specified time.")));
         return false;
     }
     t = lTime;

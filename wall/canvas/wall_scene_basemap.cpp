@@ -53,7 +53,7 @@ int WallScene::GetAllBaseMapCount()
 void WallScene::OnAddBaseMap(QRectF& oArea)
 {
     if (GetAllBaseMapCount() >= m_oCapability.nBaseMapMaxNum) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_PICTURE_COUNT)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_PICTURE_COUNT)));
         return;
     }
     QRectF oUse = oArea;

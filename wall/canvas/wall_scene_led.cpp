@@ -21,11 +21,6 @@ namespace {
 
 const double kDefaultLedBottom = 5040;    // half a screen row
 
-void LedNotice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText, QString(), -1, QString()));
-}
-
 } // namespace
 
 // ---- panes -------------------------------------------------------------------------
@@ -185,7 +180,7 @@ bool WallScene::HasFreeLed()
                       + (m_oCapability.nMaxFontSize == -1 ? 1 : 0);
     if (nFree > 0)
         return true;
-    LedNotice(1, tr("No more LEDs allowed."));
+    PopInfo::Notify(PopMsg::Kind::Info, tr("No more LEDs allowed."));
     return false;
 }
 
@@ -283,11 +278,11 @@ void WallScene::OnCheckLedArea(COMMON_ID lLedId, QRectF& oArea, bool& bOk)
 bool WallScene::CheckLedArea(COMMON_ID lLedId, QRectF& oArea)
 {
     if (IsOnUnboundCell(oArea)) {
-        LedNotice(0, tr("Cannot use virtual LED on areas not bound to a decoding channel."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Cannot use virtual LED on areas not bound to a decoding channel."));
         return false;
     }
     if (IsLedOverlapped(lLedId, oArea)) {
-        LedNotice(1, tr("Cannot overlap LEDs."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Cannot overlap LEDs."));
         return false;
     }
     return true;

@@ -100,7 +100,7 @@ bool WallScene::CanOpenWnd()
 
     // A refusal is noticed once per right-drag, not on every move.
     if (!strRefusal.isEmpty() && !m_bDragRefusalShown) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strRefusal, QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strRefusal, QString(), -1, QString()));
         m_bDragRefusalShown = m_bRightDown;
     }
     return bAnswer;

@@ -62,7 +62,7 @@ bool IsDropNode(int nNode)
 void NoticeWndLimit()
 {
     PopInfo::GetInstance()->ShowMsg(
-        PopMsg(1, QCoreApplication::translate("WallScene", "The number of windows exceeds the upper limit.")));
+        PopMsg(PopMsg::Kind::Info, QCoreApplication::translate("WallScene", "The number of windows exceeds the upper limit.")));
 }
 
 // Whether the area is a usable window rectangle.

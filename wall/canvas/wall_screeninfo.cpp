@@ -97,7 +97,7 @@ void WallScreenInfo::on_btnOk_clicked()
 {
     if (m_pUi->edit_X->text().isEmpty() || m_pUi->edit_Y->text().isEmpty() || m_pUi->edit_Width->text().isEmpty()
         || m_pUi->edit_Height->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please complete the settings."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please complete the settings."), QString(), -1, QString()));
         return;
     }
     const qint64 x = m_pUi->edit_X->text().toInt(nullptr, 10);
@@ -108,7 +108,7 @@ void WallScreenInfo::on_btnOk_clicked()
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Width/height exceeds the range."), QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Width/height exceeds the range."), QString(), -1, QString()));
 }
 
 void WallScreenInfo::on_btnCancel_clicked()

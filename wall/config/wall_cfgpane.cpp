@@ -24,7 +24,7 @@ const char* const kSource = "wall_cfgpane";
 
 void Warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 int DragType(const QMimeData* pMime)

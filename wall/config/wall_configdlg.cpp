@@ -34,7 +34,7 @@ const int kOsdOutputName = 29;
 
 void Warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 } // namespace
@@ -531,7 +531,7 @@ void WallConfigDlg::on_btnOK_clicked()
     {
         const qint64 lGroup = ui->cbxGroup->currentData().toLongLong();
         if (pSvc->AvAddChnsByOrg(lGroup, QSet<qint64>{oWall.lWallId}) != 0)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Import failed.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Import failed.")));
     }
     if (ui->oWallWnd->OpenBoundWindows(oWall.lWallId, 1) != 0)
         return; // the grid told the operator; the record is stored
@@ -761,7 +761,7 @@ void WallConfigDlg::OnRXCDevChanged(DEV_ID lDevId)
         AutoBind();
     if (bResized)
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(1, tr("The decoder has %1 free outputs: the size is now %2 X %3.")
+            PopMsg(PopMsg::Kind::Info, tr("The decoder has %1 free outputs: the size is now %2 X %3.")
                           .arg(ui->oDecodePanel->GetFreeChannelCount())
                           .arg(nRows)
                           .arg(nCols)));

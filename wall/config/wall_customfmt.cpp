@@ -40,11 +40,6 @@ qint64 Product(qint64 a, qint64 b)
     return a * b;
 }
 
-void Notice(int nKind, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
-}
-
 } // namespace
 
 WallCustomFmt::WallCustomFmt(QWidget* parent)
@@ -237,7 +232,7 @@ int WallCustomFmt::CheckResolution()
         strError = tr("Resolution exceeds the maximum resolution limit.");
     if (strError.isEmpty())
         return 0;
-    Notice(0, strError);
+    PopInfo::Notify(PopMsg::Kind::Failure, strError);
     return 1;
 }
 
@@ -246,7 +241,7 @@ int WallCustomFmt::CheckAdvanced()
     for (CustomEdit* pEdit : {ui->eHSyncPorch, ui->eHSyncWidth, ui->eTotalHPixel, ui->eVSyncPorch, ui->eVSyncWidth,
                               ui->eTotalVPixel}) {
         if (pEdit->text().isEmpty()) {
-            Notice(1, tr("Advanced Param cannot be empty."));
+            PopInfo::Notify(PopMsg::Kind::Info, tr("Advanced Param cannot be empty."));
             return 1;
         }
     }
@@ -261,7 +256,7 @@ int WallCustomFmt::CheckAdvanced()
                           && lRate * lHTotal * lVTotal >= kMinPixelClock
                           && lRate * lHTotal * lVTotal <= kMaxPixelClock;
     if (!bClockOk) {
-        Notice(0, strFirst + QLatin1Char('\n')
+        PopInfo::Notify(PopMsg::Kind::Failure, strFirst + QLatin1Char('\n')
                       + tr(" 25 MHz < Total Horizontal Pixels * Total Vertical Pixels * Refresh Rate < 165 MHz"));
         return 1;
     }
@@ -269,13 +264,13 @@ int WallCustomFmt::CheckAdvanced()
     const qint64 lVPorch = NumberOf(ui->eVSyncPorch->text()), lVSync = NumberOf(ui->eVSyncWidth->text());
     // Each part is at most the total when the sum may pass, so the sums cannot overflow.
     if (lHPorch > lHTotal || lHSync > lHTotal || lWidth > lHTotal || lWidth + lHPorch + lHSync > lHTotal) {
-        Notice(0, strFirst + QLatin1Char('\n')
+        PopInfo::Notify(PopMsg::Kind::Failure, strFirst + QLatin1Char('\n')
                       + tr(" Horizontally Sync Front Porch + Horizontally Sync Width + Horizontal Effective Pixels "
                            "< Total Horizontal Pixels"));
         return 1;
     }
     if (lVPorch > lVTotal || lVSync > lVTotal || lHeight > lVTotal || lHeight + lVPorch + lVSync > lVTotal) {
-        Notice(0, strFirst + QLatin1Char('\n')
+        PopInfo::Notify(PopMsg::Kind::Failure, strFirst + QLatin1Char('\n')
                       + tr(" Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels "
                            "< Total Vertical Pixels"));
         return 1;

@@ -48,7 +48,7 @@ int ShownStoredSize(const QList<int>& lst, int nIndex, int nMax)
 
 void EvenNumberNotice()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, WallInfo::tr("Please enter an even number.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, WallInfo::tr("Please enter an even number.")));
 }
 
 } // namespace

@@ -157,7 +157,7 @@ bool WallTableModel::setData(const QModelIndex& index, const QVariant& value, in
                 nSize = int(qMax<qint64>(qMin(v, lMax), kMinSize));
             }
             if (bWidth && v >= 1 && nSize % 2 != 0) {
-                PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter an even number.")));
+                PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please enter an even number.")));
                 return false;
             }
             QList<int>& lstSize = bWidth ? m_lstWidth : m_lstHeight;

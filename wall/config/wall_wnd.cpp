@@ -31,7 +31,7 @@ std::function<Qt::DropAction(QDrag*)>& CellDragRunner()
 
 void Warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ const double kUnits = WALL_POS_UNITS;
 
 void Warn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 // Whole screens in a length of position units (a hair short still counts).

@@ -59,7 +59,7 @@ void KvmLog(int nLevel, int nLine, const QString& strText)
 
 void ShowError(int nRet)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }
 
 QFrame* NewFrame(QWidget* parent, const char* name)
@@ -610,7 +610,7 @@ void KVM_WallOperateForm::OnDoublePlayToSelScreenn(CHN_ID lChnId)
 {
     WallPane* pPane = m_pWallArea->GetSelPane(false);
     if (!pPane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please select a window.")));
         return;
     }
     CVideoWallInfo oNoWall;

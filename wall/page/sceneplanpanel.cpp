@@ -32,7 +32,7 @@ const int kPlanPaused = 2;
 
 void planPanelWarn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 } // namespace

@@ -92,7 +92,7 @@ void ViewSaveDlg::on_btnOK_clicked()
         return;
     // A name of blanks is no name.
     if (m_pBtnSaveAs->isChecked() && m_pName->text().trimmed().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name cannot be empty.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("The name cannot be empty.")));
         return;
     }
     accept();

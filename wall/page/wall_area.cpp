@@ -216,7 +216,7 @@ WallPane* WallArea::GetSelPane(bool bTip) const
     WallScreen* pScreen = GetSelScreen();
     if (!pScreen) {
         if (bTip)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a window.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select a window.")));
         return nullptr;
     }
     return pScreen->GetSelPane();

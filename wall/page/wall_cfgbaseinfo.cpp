@@ -356,12 +356,12 @@ bool WallCfgBaseInfo::FetchAdvancedParam(bool bResolutionErrorNotice)
 {
     if (CheckResolution() != 0) {
         if (bResolutionErrorNotice)
-            Notice(0, TxtErrCode::GetInstance()->GetErrText(1));
+            Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(1));
         return false;
     }
     CImgInModeInfo mode = m_modeInfo;
     if (CServiceManager::GetInstance()->VideoWallGetResolutionAdvanceParam(mode) != 0) {
-        Notice(1, tr("Failed to get advanced parameters."));
+        Notice(PopMsg::Kind::Info, tr("Failed to get advanced parameters."));
         return false;
     }
     m_modeInfo.nHTotal = mode.nHTotal;
@@ -409,15 +409,15 @@ int WallCfgBaseInfo::CheckResolution()
     const qint64 nWidth = cfgEditNumber(lWidth_2);
     const qint64 nHeight = cfgEditNumber(lHeight_2);
     if (nHeight % kResolutionStep != 0 || nWidth % kResolutionStep != 0) {
-        Notice(1, tr("Resolution cannot be devided by 4."));
+        Notice(PopMsg::Kind::Info, tr("Resolution cannot be devided by 4."));
         return 1;
     }
     if (nWidth == 0 || nHeight == 0 || Framebox->currentIndex() < 0) {
-        Notice(1, tr("Resolution cannot be empty."));
+        Notice(PopMsg::Kind::Info, tr("Resolution cannot be empty."));
         return 1;
     }
     if (nWidth * nHeight > qint64(m_capInfo.nMaxPixels)) {
-        Notice(1, tr("Resolution exceeds the maximum resolution limit."));
+        Notice(PopMsg::Kind::Info, tr("Resolution exceeds the maximum resolution limit."));
         return 1;
     }
     m_modeInfo.nWidth = int(nWidth);
@@ -431,7 +431,7 @@ int WallCfgBaseInfo::CheckAdvancedParam()
                                       editTotalVPixel, editVSyncFront, editVSyncWidth};
     for (CustomEdit* pEdit : lstEdits) {
         if (pEdit->text().isEmpty()) {
-            Notice(1, tr("Advanced Param cannot be empty."));
+            Notice(PopMsg::Kind::Info, tr("Advanced Param cannot be empty."));
             return 1;
         }
     }
@@ -442,17 +442,17 @@ int WallCfgBaseInfo::CheckAdvancedParam()
     const qint64 lVFront = cfgEditNumber(editVSyncFront);
     const qint64 lVSync = cfgEditNumber(editVSyncWidth);
     if (lHTotal * lVTotal * m_modeInfo.nFrameRate <= kCfgMinPixelClock) {
-        Notice(1, tr("The calculation result must meet the following condition:\nTotal Horizontal Pixels * Total "
+        Notice(PopMsg::Kind::Info, tr("The calculation result must meet the following condition:\nTotal Horizontal Pixels * Total "
                      "Vertical Pixels * Refresh Rate > 25 MHz"));
         return 1;
     }
     if (lHFront + lHSync + m_modeInfo.nWidth >= lHTotal) {
-        Notice(1, tr("The calculation result must meet the following condition:\nHorizontally Sync Front Porch + "
+        Notice(PopMsg::Kind::Info, tr("The calculation result must meet the following condition:\nHorizontally Sync Front Porch + "
                      "Horizontally Sync Width + Horizontal Effective Pixels < Total Horizontal Pixels"));
         return 1;
     }
     if (lVFront + lVSync + m_modeInfo.nHeight >= lVTotal) {
-        Notice(1, tr("The calculation result must meet the following condition: \nVertically Sync Front Porch + "
+        Notice(PopMsg::Kind::Info, tr("The calculation result must meet the following condition: \nVertically Sync Front Porch + "
                      "Vertically Sync Width + Vertical Effective Pixels < Total Vertical Pixels"));
         return 1;
     }
@@ -484,7 +484,7 @@ void WallCfgBaseInfo::on_btnFinish_2_clicked()
     // The timing is in force only for a custom resolution; in adaptive mode
     // its hidden edits are not the operator's to correct.
     if (IsCustom() && m_modeInfo.nAdvanced && CheckAdvancedParam() != 0) {
-        Notice(0, TxtErrCode::GetInstance()->GetErrText(1));
+        Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(1));
         return;
     }
     m_pSaveTask = new InputModeSaveTask(m_modeInfo);
@@ -513,7 +513,7 @@ void WallCfgBaseInfo::OnSaveFinished()
     btnFinish_2->setEnabled(true);
     if (nRet != 0) {
         // Stays open with the operator's values so that they can be corrected.
-        Notice(0, tr("Setting input resolution failed."));
+        Notice(PopMsg::Kind::Failure, tr("Setting input resolution failed."));
         return;
     }
     accept();
@@ -526,7 +526,7 @@ void WallCfgBaseInfo::on_btnCancel_2_clicked()
     reject();
 }
 
-void WallCfgBaseInfo::Notice(int nKind, const QString& strText)
+void WallCfgBaseInfo::Notice(PopMsg::Kind nKind, const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(nKind, strText));
 }

@@ -5,6 +5,7 @@
 // timing rules and written with VideoWallEditConfig. Closing only hides it;
 // SetInputInfo loads it for the next input.
 #include "framework/dialogex.h"
+#include "framework/popmsg.h"
 #include "svc/beans.h"
 
 class CustomEdit;
@@ -62,7 +63,7 @@ private:
     // Fetches the timing of the current resolution into the edits; false
     // (after a notice) when the resolution or the fetch failed.
     bool FetchAdvancedParam(bool bResolutionErrorNotice);
-    void Notice(int nKind, const QString& strText);
+    void Notice(PopMsg::Kind nKind, const QString& strText);
     bool IsCustom() const;
 
     CImgInModeInfo m_modeInfo;

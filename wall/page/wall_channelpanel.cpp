@@ -239,7 +239,7 @@ void WallChannelPanel::TickAudioSource(int nSource)
 
 void WallChannelPanel::ShowError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void WallChannelPanel::slotEditChnName()

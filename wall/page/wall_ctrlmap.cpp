@@ -273,7 +273,7 @@ void WallCtrlMap::OnClickEdit()
 {
     const qint64 lId = GetSenderRowId();
     if (lId == -1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select an image.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select an image.")));
         return;
     }
     if (const CVideoWallBaseMapStatus* pBaseMap = FindBaseMap(lId))
@@ -285,7 +285,7 @@ void WallCtrlMap::OnClickDelete()
     // The row of the pressed button, whatever row was selected before.
     const qint64 lId = GetSenderRowId();
     if (lId == -1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select an image.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select an image.")));
         return;
     }
     const CVideoWallBaseMapStatus* pBaseMap = FindBaseMap(lId);

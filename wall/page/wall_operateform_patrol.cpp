@@ -35,7 +35,7 @@ void PatrolPageLog(int nLevel, int nLine, const QString& strText)
 
 void PatrolPageWarn(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 void PatrolPageError(int nRet)

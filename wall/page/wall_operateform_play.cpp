@@ -32,7 +32,7 @@ namespace {
 
 void OperShowSelectWindow()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, QCoreApplication::translate("WallOperateForm", "Please select a window.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, QCoreApplication::translate("WallOperateForm", "Please select a window.")));
 }
 
 } // namespace

@@ -121,7 +121,7 @@ void WallOperateForm::OnTaskResult(int nRet, TaskThread* pThread)
                 ui->oWallArea->DropQueuedSceneWnds(lSwitched);
         }
     } else {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
     }
     if (lSwitched >= 0)
         ui->oWallArea->HoldSceneWnds(false);

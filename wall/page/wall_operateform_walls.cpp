@@ -43,12 +43,12 @@ const char* const kOperOtherWallStyle = "QPushButton{background-color: #333333; 
 
 void OperShowWarning(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
 }
 
 void OperShowHint(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strText));
 }
 
 } // namespace

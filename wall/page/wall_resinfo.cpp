@@ -116,7 +116,7 @@ void WallResInfo::LoadWalls()
     }
     m_pModel->Refresh();
     if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }
 
 void WallResInfo::OnEditWallInfo(int row)

@@ -80,12 +80,12 @@ void WallSceneEdit::on_btnOK_clicked()
     const QString strName = GetName();
     // A name of blanks is no name; a name in use stays with its scene.
     if (strName.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, m_bPlan ? tr("The Pre-arranged Planning name cannot be empty.")
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, m_bPlan ? tr("The Pre-arranged Planning name cannot be empty.")
                                                            : tr("The scene name cannot be empty.")));
         return;
     }
     if (m_lstTaken.contains(strName, Qt::CaseSensitive)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, m_bPlan ? tr("The Pre-arranged Planning name already exists.")
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, m_bPlan ? tr("The Pre-arranged Planning name already exists.")
                                                            : tr("The scene name already exists.")));
         return;
     }

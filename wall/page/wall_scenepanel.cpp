@@ -215,7 +215,7 @@ bool WallScenePanel::SelectedScene(qint64& lSceneId)
     TreeItem* pItem = treeView->GetCurrentItem();
     if (!pItem) {
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, m_bPlanMode ? tr("Please select a plan.") : tr("Please select a scene.")));
+            PopMsg(PopMsg::Kind::Failure, m_bPlanMode ? tr("Please select a plan.") : tr("Please select a scene.")));
         return false;
     }
     lSceneId = pItem->GetBean().varId.toLongLong();

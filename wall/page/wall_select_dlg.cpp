@@ -54,7 +54,7 @@ void WallSelectDlg::on_btnOK_clicked()
 {
     m_pSelPane = m_pWallArea->GetSelPane();
     if (!m_pSelPane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a window that is bound to a decoding channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select a window that is bound to a decoding channel.")));
         return;
     }
     accept();

@@ -212,7 +212,7 @@ int WallTkPtz::SendPtzCmd(tagPtzCmd eCmd)
 {
     const int nRet = CServiceManager::GetInstance()->PtzSetCommand(m_lChnId, eCmd);
     if (nRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
     return nRet;
 }
 
@@ -265,7 +265,7 @@ void WallTkPtz::OnSetSpeed(int nValue)
     if (nRet == 0)
         m_pSldSpeed->setToolTip(QString::number(nValue));
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }
 
 void WallTkPtz::on_btnN_pressed() { SendPtzCmd(PTZ_UP); }

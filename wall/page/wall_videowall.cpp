@@ -70,7 +70,7 @@ int WallVideoWall::RunDialog(QDialog* pDlg)
 
 void WallVideoWall::ShowError(int nRet)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }
 
 bool WallVideoWall::SceneNames(COMMON_ID lExceptId, QStringList& lstNames, std::list<CVideoWallSceneInfo>* pScenes)
@@ -144,7 +144,7 @@ void WallVideoWall::SaveScene()
 void WallVideoWall::AddScene(int nCount, bool bPlan)
 {
     if (nCount >= m_oCapability.nMaxScene) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more scenes allowed.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("No more scenes allowed.")));
         return;
     }
     QStringList lstNames;

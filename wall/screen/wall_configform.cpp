@@ -151,7 +151,7 @@ void WallConfigForm::ReloadWalls()
     std::list<CVideoWallInfo> lstWall;
     const int nRet = CServiceManager::GetInstance()->VideoWallGetList(lstWall);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
     for (const CVideoWallInfo& oWall : lstWall) {

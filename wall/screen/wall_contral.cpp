@@ -51,12 +51,12 @@ const char* const kProtocolTexts[] = {
 
 void ShowInfo(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, strText));
 }
 
 void ShowError(int nRet)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
 }
 
 CustomIconBtn* PanelButton(const QString& strText, const char* name, QWidget* parent)
@@ -449,7 +449,7 @@ void WallContral::onDelaySetBtn()
         return;
     }
     if (m_pDelayTime->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please set a timer to turn off the screen.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Please set a timer to turn off the screen.")));
         return;
     }
     // The entry may not have been finished: it counts within 1..720.

@@ -270,7 +270,7 @@ void WallSwitchScreen::slotBtnOkClicked()
 {
     for (int nDay = kFirstDay; nDay <= kLastDay; ++nDay) {
         if (SameTimes(Day(nDay))) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The turn on/off times must be different.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("The turn on/off times must be different.")));
             return;
         }
     }
@@ -281,10 +281,10 @@ void WallSwitchScreen::slotBtnOkClicked()
     }
     const int nRet = CServiceManager::GetInstance()->VideoWallSetTimingSwitchInfo(m_lWallId, *m_pPlanInfo);
     if (nRet != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nRet)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet)));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Configuration succeeded")));
     accept();
 }
 

@@ -349,7 +349,7 @@ void tst_WallCfgBaseInfo::timingChecks()
         const QList<PopMsg> all = notices.All();
         QCOMPARE(all.size(), 2);
         // The notice window elides long texts.
-        QCOMPARE(all[0].strMsg, PopMsg(1, notice).strMsg);
+        QCOMPARE(all[0].strMsg, PopMsg(PopMsg::Kind::Info, notice).strMsg);
         QCOMPARE(all[0].lType, 1);
         QCOMPARE(all[1].strMsg, QStringLiteral("Failed."));
         QCOMPARE(all[1].lType, 0);

@@ -1,0 +1,5 @@
+// A notice whose kind is a number.
+void Failed(const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+}
