@@ -66,10 +66,6 @@ void WallPane::OnClose()
     if (!IsPreviewVisible()) {
         if (m_pCloseStatus)
             m_pCloseStatus->hide();
-        m_pStatus->GetCloseButton()->hide();
-        m_pStatus->GetAlarmButton()->hide();
-        m_pStatus->GetStatusLabel()->hide();
-        m_pStatus->GetAlarmingLabel()->hide();
         CloseSubWnd();
         // The strips follow what the sub-window holds now, also when the stop
         // failed and the sub-window still plays.
@@ -135,7 +131,8 @@ void WallPane::StartLivePreview(int nStream)
     m_pVideoPlay->PlayLive(m_oSubWndInfo.lChnId, nStream);
     if (m_pCloseStatus)
         m_pCloseStatus->raise();
-    m_pStatus->raise();
+    if (m_pStatus)
+        m_pStatus->raise();
     emit start_preview();
 }
 
