@@ -68,7 +68,6 @@ WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScre
     CRXCCapability oCap;
     WallReadScope::WallCap(oWall, oCap);
     m_bPreviewCap = oCap.bPreview != 0;
-    CreateActions();
 
     RefreshStyle(false);
 }

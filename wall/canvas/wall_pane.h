@@ -153,13 +153,14 @@ public:
     // The volume the wall's list gives lOutputId; 50 when not listed.
     int GetAudioVolume(qint64 lOutputId);
     void UpdateAudioOut(int nWndId, CVideoWallAudioOut& oOut);
-    QAction* GetPreviewAction() const { return m_pActPreview; }
-    QAction* GetPtzAction() const { return m_pActPtz; }
-    QAction* GetSetAlarmAction() const { return m_pActSetAlarm; }
-    QAction* GetCancelAlarmAction() const { return m_pActCancelAlarm; }
-    QAction* GetRecoverAction() const { return m_pActRecover; }
-    QAction* GetWndInfoAction() const { return m_pActWndInfo; }
-    QAction* GetAudioAction() const { return m_pActAudio; }
+    // The context menu's actions, made on first use.
+    QAction* GetPreviewAction() { CreateActions(); return m_pActPreview; }
+    QAction* GetPtzAction() { CreateActions(); return m_pActPtz; }
+    QAction* GetSetAlarmAction() { CreateActions(); return m_pActSetAlarm; }
+    QAction* GetCancelAlarmAction() { CreateActions(); return m_pActCancelAlarm; }
+    QAction* GetRecoverAction() { CreateActions(); return m_pActRecover; }
+    QAction* GetWndInfoAction() { CreateActions(); return m_pActWndInfo; }
+    QAction* GetAudioAction() { CreateActions(); return m_pActAudio; }
 
     // --- recorded video on the sub-window (wall_pane_playback.cpp) ---
     // Record query of chn and playback on the wall: the same refusals as

@@ -42,6 +42,8 @@ bool IsLiveType(int nPlayType)
 
 void WallPane::CreateActions()
 {
+    if (m_pActPreview)
+        return;
     m_pActPreview = new QAction(tr("Preview"), this);
     m_pActPtz = new QAction(tr("PTZ Control"), this);
     m_pActSetAlarm = new QAction(tr("Set Alarming Window"), this);
@@ -342,6 +344,7 @@ void WallPane::UpdateAudioOut(int nWndId, CVideoWallAudioOut& oOut)
 
 void WallPane::BuildContextMenu(QMenu& oMenu)
 {
+    CreateActions();
     if (IsLiveType(m_oSubWndInfo.nPlayType)) {
         CChannelBean oChn;
         CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn);
