@@ -274,6 +274,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -320,7 +321,8 @@ private:
     int m_nBorder = BORDER_PLAIN;
     QColor m_oBack;
     QString m_strText;
-    QStaticText m_oText;                // laid out once per text
+    QStaticText m_oText;                // laid out once per text and font
+    bool m_bTextPrepared = false;
     QString m_strStateIcon;
     bool m_bStripTinted = false;
     bool m_bDrawLines = false;

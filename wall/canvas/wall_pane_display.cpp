@@ -150,7 +150,11 @@ void WallPane::SetLabel(const QString& strText)
     if (strText == m_strText)
         return;
     m_strText = strText;
-    m_oText.setText(strText);
+    // A line break of the text is one of the layout.
+    QString strLaid = strText;
+    strLaid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    m_oText.setText(strLaid);
+    m_bTextPrepared = false;
     setToolTip(strText);
     update();
 }
@@ -401,7 +405,10 @@ void WallPane::paintEvent(QPaintEvent*)
         // Centred in the area inside the margins; a longer text starts at
         // the left margin and is cut at the right one.
         const QRect rcText = InnerRect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
-        m_oText.prepare(QTransform(), font());
+        if (!m_bTextPrepared) {
+            m_oText.prepare(QTransform(), font());
+            m_bTextPrepared = true;
+        }
         const QSizeF oSize = m_oText.size();
         const int x = oSize.width() < rcText.width() ? rcText.left() + int((rcText.width() - oSize.width()) / 2)
                                                      : rcText.left();
@@ -481,6 +488,13 @@ void WallPane::resizeEvent(QResizeEvent* event)
     PlaceStrips();
     if (IsPreviewVisible())
         m_pVideoPlay->setGeometry(InnerRect());
+}
+
+void WallPane::changeEvent(QEvent* event)
+{
+    WaitTaskWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_bTextPrepared = false;
 }
 
 void WallPane::showEvent(QShowEvent* event)
