@@ -210,6 +210,10 @@ void WallPane::RefreshStyle(bool bRelated)
             oBack = QColor(0x15, 0x17, 0x1A);
     }
     bool bChanged = nBorder != m_nBorder || oBack != m_oBack;
+    // An opaque pane covers the canvas under it: the canvas is not painted
+    // there first.
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != (oBack.alpha() == 255))
+        setAttribute(Qt::WA_OpaquePaintEvent, oBack.alpha() == 255);
     const bool bInnerChanged = BorderWidth(nBorder) != BorderWidth(m_nBorder);
     m_nBorder = nBorder;
     m_oBack = oBack;
@@ -439,15 +443,23 @@ void WallPane::paintEvent(QPaintEvent*)
             oPainter.drawPixmap(x, rcStrip.top(), StatusPixmap(m_strStateIcon), 0, 0, kIcon, kIcon);
     }
 
-    // The border last, over everything inside.
+    // The border last, over everything inside; a solid one as four bars.
     const int nWidth = BorderWidth(m_nBorder);
-    QColor oBorder = m_nBorder == BORDER_PLAIN ? QColor(Qt::black) : QColor(0xFF, 0x99, 0x33);
-    QPen oPen(oBorder, nWidth, m_nBorder == BORDER_RELATED ? Qt::DotLine : Qt::SolidLine);
-    oPen.setJoinStyle(Qt::MiterJoin);
-    oPainter.setPen(oPen);
-    oPainter.setBrush(Qt::NoBrush);
-    const qreal dHalf = nWidth / 2.0;
-    oPainter.drawRect(QRectF(rc).adjusted(dHalf, dHalf, -dHalf, -dHalf));
+    const QColor oBorder = m_nBorder == BORDER_PLAIN ? QColor(Qt::black) : QColor(0xFF, 0x99, 0x33);
+    if (m_nBorder == BORDER_RELATED) {
+        QPen oPen(oBorder, nWidth, Qt::DotLine);
+        oPen.setJoinStyle(Qt::MiterJoin);
+        oPainter.setPen(oPen);
+        oPainter.setBrush(Qt::NoBrush);
+        const qreal dHalf = nWidth / 2.0;
+        oPainter.drawRect(QRectF(rc).adjusted(dHalf, dHalf, -dHalf, -dHalf));
+    } else {
+        const int w = rc.width(), h = rc.height();
+        oPainter.fillRect(0, 0, w, nWidth, oBorder);
+        oPainter.fillRect(0, h - nWidth, w, nWidth, oBorder);
+        oPainter.fillRect(0, nWidth, nWidth, h - 2 * nWidth, oBorder);
+        oPainter.fillRect(w - nWidth, nWidth, nWidth, h - 2 * nWidth, oBorder);
+    }
 }
 
 bool WallPane::event(QEvent* event)
