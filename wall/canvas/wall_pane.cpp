@@ -1,9 +1,7 @@
 #include "wall_pane.h"
 #include "wall_readscope.h"
-#include "ui_wall_pane.h"
 
 #include "wall_dropplay_thread.h"
-#include "wall/config/wall_grid.h"
 #include "wall_panestatus.h"
 #include "wall/wall_log.h"
 #include "wall_scene.h"
@@ -52,31 +50,24 @@ int DragKind(const QMimeData* pMime)
 
 WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScreen)
     : WaitTaskWidget(pScreen, false, true)
-    , ui(new Ui::WallPane)
 {
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("WallPane"));
+    setMouseTracking(true);
     setAcceptDrops(true);
     m_pScreen = pScreen;
     m_lWallId = lWallId;
     m_nWndId = nWndId;
     m_nSceneMode = nSceneMode;
 
-    ui->label->setObjectName(QStringLiteral("label_textcolor"));
-    ui->label->setAlignment(Qt::AlignLeft);
+    m_oText.setTextFormat(Qt::PlainText);
     if (m_pScreen)
         m_nWallType = static_cast<int>(m_pScreen->GetWallType());
-
-    // A native strip per pane costs a native window each (and its
-    // ancestors'): made native only with the preview.
-    m_pStatus = new WallPaneStatus(this, false);
-    m_pStatus->show();
     setMinimumSize(24, 24);
 
     CVideoWallInfo oWall;
     CRXCCapability oCap;
     WallReadScope::WallCap(oWall, oCap);
     m_bPreviewCap = oCap.bPreview != 0;
-    CreateActions();
 
     RefreshStyle(false);
 }
@@ -85,7 +76,6 @@ WallPane::~WallPane()
 {
     delete m_pVideoPlay;
     m_pVideoPlay = nullptr;
-    delete ui;
 }
 
 int WallPane::GetSubWndIndex() const
@@ -106,10 +96,9 @@ void WallPane::SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo)
     if (*pInfo == m_oSubWndInfo) {
         if (IsInPatrol()) {
             SetErrCode(0);
-            WallGrid* pGrid = GetGrid();
-            pGrid->m_nLayout = static_cast<int>(m_pScreen->GetLayout());
-            pGrid->m_bDrawLines = true;
-            pGrid->repaint();
+            m_nLinesLayout = static_cast<int>(m_pScreen->GetLayout());
+            m_bDrawLines = true;
+            update();
         }
     } else {
         // Another playback (or none) is not paused by this pane.

@@ -3,31 +3,32 @@
 // inputs and checked channel lists, and plays them in its sub-window through
 // the service (VideoWallRealPlay in a WallDropPlayThread behind the pane's
 // own wait overlay). It shows the channel's name and the last result on its
-// label, its state in two status strips and, while the window runs a
-// sequence, the window's split lines on its grid (wall_pane_display.cpp).
+// label, its state in the status icons at its top-right corner and, while
+// the window runs a sequence, the window's split lines. The pane paints its
+// border, background, label, lines and icons itself (wall_pane_display.cpp):
+// a wall holds thousands of panes, and child widgets per pane cost a paint
+// event, a layout and a style sheet each.
 
 #include "framework/waitingdlg.h"
 #include "svc/beans.h"
 #include "video/video_types.h"
 
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QStaticText>
 
 class QContextMenuEvent;
 class QMenu;
+class QMovie;
 class QAction;
 class TaskThread;
 class VideoPlay;
-class WallGrid;
 class WallPaneStatus;
 class WallQueryRecord;
 class WallScreen;
-
-namespace Ui {
-class WallPane;
-}
 
 class WallPane : public WaitTaskWidget
 {
@@ -76,7 +77,33 @@ public:
     void SetDrawing(bool bDrawing);
     bool IsDrawing() const { return m_bDrawing; }
 
-    // --- display: label, colours, status strips and split lines ---
+    // --- display: label, colours, status icons and split lines ---
+    // The border drawn: 1 px black, 2 px orange (selected) or 2 px dotted
+    // orange (the sequence binding the canvas highlights).
+    enum BORDER_E
+    {
+        BORDER_PLAIN = 0,
+        BORDER_SELECTED = 1,
+        BORDER_RELATED = 2
+    };
+    int GetBorder() const { return m_nBorder; }
+    // Background inside the border (transparent in the alarm task editor).
+    QColor GetBackColor() const { return m_oBack; }
+    // The label: the channel's or sequence's name and the last result.
+    QString GetText() const { return m_strText; }
+    // Sets the label's text and tooltip (the next SetErrCode replaces it).
+    void SetLabel(const QString& strText);
+    // The play-state icon's file under :/pic/status/, empty when none shows.
+    QString GetStateIcon() const { return m_bShowState ? m_strStateIcon : QString(); }
+    // The icons lie on the dark strip of a playback.
+    bool IsStripTinted() const { return m_bStripTinted; }
+    // The alarm animation shows.
+    bool IsAlarmShown() const { return m_bAlarmLive; }
+    // The dotted split lines of a window that runs a sequence.
+    bool IsDrawingLines() const { return m_bDrawLines; }
+    int GetLinesLayout() const { return m_nLinesLayout; }
+    // Where the status icons lie (pane pixels; 1 pixel wide when none shows).
+    QRect GetIndicatorRect() const;
     void RefreshErrText();
     // bRelated: the pane belongs to the sequence binding the canvas highlights.
     void RefreshStyle(bool bRelated);
@@ -89,14 +116,13 @@ public:
     bool HasContent();
     // A pane of the alarm task editor's canvas (scene mode 2).
     bool IsAlarmTaskPane() const;
-    // The strip with the play-state icon, alarm animation and audio icon,
-    // and the strip with the close button shown while hovering. Both are
-    // alien widgets until the pane has a native video surface (its local
-    // preview), then native windows, so that they show above it.
-    WallPaneStatus* GetIndicatorStrip() const { return m_pStatus; }
-    // Made on first use.
+    // The strip of the close button shown while hovering, made on first
+    // use: an alien widget until the pane has a native video surface (its
+    // local preview), then a native window, so that it shows above it.
     WallPaneStatus* GetCloseStrip();
-    WallGrid* GetGrid() const;
+    // Over a local preview the status icons are a native strip of their own
+    // (null without a preview).
+    WallPaneStatus* GetIndicatorStrip() const { return m_pStatus; }
     bool IsHover() const { return m_bHover; }
     bool IsStateIconShown() const { return m_bShowState; }
     bool IsAudioIconShown() const { return m_bShowAudio; }
@@ -127,13 +153,14 @@ public:
     // The volume the wall's list gives lOutputId; 50 when not listed.
     int GetAudioVolume(qint64 lOutputId);
     void UpdateAudioOut(int nWndId, CVideoWallAudioOut& oOut);
-    QAction* GetPreviewAction() const { return m_pActPreview; }
-    QAction* GetPtzAction() const { return m_pActPtz; }
-    QAction* GetSetAlarmAction() const { return m_pActSetAlarm; }
-    QAction* GetCancelAlarmAction() const { return m_pActCancelAlarm; }
-    QAction* GetRecoverAction() const { return m_pActRecover; }
-    QAction* GetWndInfoAction() const { return m_pActWndInfo; }
-    QAction* GetAudioAction() const { return m_pActAudio; }
+    // The context menu's actions, made on first use.
+    QAction* GetPreviewAction() { CreateActions(); return m_pActPreview; }
+    QAction* GetPtzAction() { CreateActions(); return m_pActPtz; }
+    QAction* GetSetAlarmAction() { CreateActions(); return m_pActSetAlarm; }
+    QAction* GetCancelAlarmAction() { CreateActions(); return m_pActCancelAlarm; }
+    QAction* GetRecoverAction() { CreateActions(); return m_pActRecover; }
+    QAction* GetWndInfoAction() { CreateActions(); return m_pActWndInfo; }
+    QAction* GetAudioAction() { CreateActions(); return m_pActAudio; }
 
     // --- recorded video on the sub-window (wall_pane_playback.cpp) ---
     // Record query of chn and playback on the wall: the same refusals as
@@ -245,6 +272,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The record query of a channel with these rights and, when accepted,
@@ -262,8 +293,14 @@ private:
     int PausePlayback(bool bPause);
     // Moves the strips to the top-right corner.
     void PlaceStrips();
+    // The area inside the border.
+    QRect InnerRect() const;
+    // The native indicator strip follows the painted icons' state.
+    void SyncIndicatorStrip();
+    // The alarm animation runs while it shows on a shown pane.
+    void RunAlarmMovie();
+    int IndicatorCount() const;
 
-    Ui::WallPane* ui = nullptr;
     qint64 m_lWallId = 0;
     int m_nWndId = 0;
     int m_nSceneMode = 1;
@@ -280,7 +317,18 @@ private:
     bool m_bShowState = false;          // the indicator strip shows the play-state icon
     bool m_bShowAudio = false;          // the indicator strip shows the audio-output icon
     int m_nErrCode = 0;
-    WallPaneStatus* m_pStatus = nullptr;       // indicator strip, owned
+    // What the pane paints.
+    int m_nBorder = BORDER_PLAIN;
+    QColor m_oBack;
+    QString m_strText;
+    QStaticText m_oText;                // laid out once per text and font
+    bool m_bTextPrepared = false;
+    QString m_strStateIcon;
+    bool m_bStripTinted = false;
+    bool m_bDrawLines = false;
+    int m_nLinesLayout = 0;
+    QMovie* m_pAlarmMovie = nullptr;           // made on the first alarm
+    WallPaneStatus* m_pStatus = nullptr;       // indicator strip over a preview, owned
     WallPaneStatus* m_pCloseStatus = nullptr;  // close strip, owned
     // Wall playback state.
     QDate m_oPlaybackDate;

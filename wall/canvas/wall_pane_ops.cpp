@@ -42,6 +42,8 @@ bool IsLiveType(int nPlayType)
 
 void WallPane::CreateActions()
 {
+    if (m_pActPreview)
+        return;
     m_pActPreview = new QAction(tr("Preview"), this);
     m_pActPtz = new QAction(tr("PTZ Control"), this);
     m_pActSetAlarm = new QAction(tr("Set Alarming Window"), this);
@@ -66,10 +68,6 @@ void WallPane::OnClose()
     if (!IsPreviewVisible()) {
         if (m_pCloseStatus)
             m_pCloseStatus->hide();
-        m_pStatus->GetCloseButton()->hide();
-        m_pStatus->GetAlarmButton()->hide();
-        m_pStatus->GetStatusLabel()->hide();
-        m_pStatus->GetAlarmingLabel()->hide();
         CloseSubWnd();
         // The strips follow what the sub-window holds now, also when the stop
         // failed and the sub-window still plays.
@@ -135,7 +133,8 @@ void WallPane::StartLivePreview(int nStream)
     m_pVideoPlay->PlayLive(m_oSubWndInfo.lChnId, nStream);
     if (m_pCloseStatus)
         m_pCloseStatus->raise();
-    m_pStatus->raise();
+    if (m_pStatus)
+        m_pStatus->raise();
     emit start_preview();
 }
 
@@ -345,6 +344,7 @@ void WallPane::UpdateAudioOut(int nWndId, CVideoWallAudioOut& oOut)
 
 void WallPane::BuildContextMenu(QMenu& oMenu)
 {
+    CreateActions();
     if (IsLiveType(m_oSubWndInfo.nPlayType)) {
         CChannelBean oChn;
         CServiceManager::GetInstance()->GetChnInfo(m_oSubWndInfo.lChnId, oChn);

@@ -65,7 +65,8 @@ int WallPane::RunRecordQuery(CHN_ID lChnId, int nRights)
     if (nRet != 1)
         return nRet;
     if (PlaybackByTime(m_pQueryDlg) == 0) {
-        m_pStatus->raise();
+        if (m_pStatus)
+            m_pStatus->raise();
         if (m_pCloseStatus)
             m_pCloseStatus->raise();
     }

@@ -1,23 +1,20 @@
-// The sub-window's local preview: a VideoPlay that takes the video area's
-// place in the grid while shown and plays the sub-window's channel (live)
+// The sub-window's local preview: a VideoPlay that covers the area inside
+// the pane's border while shown and plays the sub-window's channel (live)
 // or the wall playback's session on the operator's screen.
 
 #include "wall_pane.h"
-#include "ui_wall_pane.h"
 
 #include "video/screen_ids.h"
-#include "wall/config/wall_grid.h"
 #include "wall_panestatus.h"
 #include "wall_screen.h"
 
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
-#include <QLayout>
 
 bool WallPane::IsPreviewVisible() const
 {
-    // Shown in the grid, whether or not the window is on screen.
+    // Shown in the pane, whether or not the window is on screen.
     return m_pVideoPlay && !m_pVideoPlay->isHidden();
 }
 
@@ -26,8 +23,9 @@ void WallPane::CreatePreview(bool bLive)
     if (m_pVideoPlay)
         return;
     m_pVideoPlay = new VideoPlay(bLive, 0, bLive ? ScreenId::kWallLive : ScreenId::kWallPlayback, this, m_nWallType);
-    // The strips must show above the preview's native surface.
-    m_pStatus->setAttribute(Qt::WA_NativeWindow);
+    // The icons must show above the preview's native surface: a native
+    // strip of their own from now on.
+    m_pStatus = new WallPaneStatus(this, true);
     if (m_pCloseStatus)
         m_pCloseStatus->setAttribute(Qt::WA_NativeWindow);
     m_pVideoPlay->hide();
@@ -45,14 +43,12 @@ void WallPane::CreatePreview(bool bLive)
     connect(m_pVideoPlay, &VideoPlay::show_ptz, this, &WallPane::OnShowPtz);
     connect(m_pVideoPlay, &VideoPlay::show_WndInfo, this, &WallPane::OnWndInfo);
     connect(m_pVideoPlay, &VideoPlay::sig_Audio, this, &WallPane::OnAudio);
+    RefreshStatus();
 }
 
 void WallPane::ShowPreview(int nScreen)
 {
-    ui->oVideoPlayArea->hide();
-    QLayout* pLayout = ui->frame->layout();
-    if (pLayout->indexOf(m_pVideoPlay) < 0)
-        pLayout->addWidget(m_pVideoPlay);
+    m_pVideoPlay->setGeometry(InnerRect());
     m_pVideoPlay->SetScreen(nScreen, HasAudioOut());
     m_pVideoPlay->show();
 }
@@ -61,9 +57,8 @@ void WallPane::OnHidePreview()
 {
     if (!m_pVideoPlay)
         return;
-    ui->frame->layout()->removeWidget(m_pVideoPlay);
-    ui->oVideoPlayArea->show();
     m_pVideoPlay->hide();
+    update();
     emit show_ptz(false);
 }
 

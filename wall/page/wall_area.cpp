@@ -93,7 +93,7 @@ int WallArea::IndexOf(WALL_ID lWallId) const
 void WallArea::AddWall(CVideoWallInfo& oWall, bool bLoadScene, bool bOperatorWall)
 {
     auto* pWall = new WallVideoWall(m_nWallMode, &oWall, bLoadScene, bOperatorWall, nullptr);
-    WallScene* pScene = pWall->GetWallScene();
+    WallScene* pScene = pWall->GetCanvas();
     connect(pScene, &WallScene::select_changed, this, &WallArea::select_changed);
     connect(pScene, &WallScene::sel_patrol, this, &WallArea::sel_patrol);
     connect(pScene, &WallScene::sel_chn, this, &WallArea::sel_chn);
@@ -103,6 +103,10 @@ void WallArea::AddWall(CVideoWallInfo& oWall, bool bLoadScene, bool bOperatorWal
     connect(pScene, &WallScene::refresh_play_time, this, &WallArea::refresh_play_time);
     connect(pScene, &WallScene::alarm_screen_changed, this, &WallArea::OnAlarmScreenChanged);
     m_pTabWidget->addTab(pWall, TabText(oWall));
+    // Walls added to a shown area load at once; those of a page still being
+    // built load when they are first shown or used.
+    if (isVisible())
+        pWall->LoadPendingScene();
 }
 
 bool WallArea::ReadWall(WALL_ID lWallId, CVideoWallInfo& oWall)
@@ -240,7 +244,9 @@ void WallArea::UpdateSceneWnds(std::list<CEventRes>* pChanges, int nAction)
             if (oRes.lWallId == 0 || oRes.lWallId == -1 || oRes.lWallId == lWallId)
                 mapWnd[oRes.lId] = oRes.lWallId;
         }
-        if (!mapWnd.empty() && pWall->GetWallScene()->UpdateWnds(mapWnd, nAction))
+        // A canvas loaded for the changes shows them, as one changed.
+        const bool bLoads = pWall->IsScenePending();
+        if (!mapWnd.empty() && (pWall->GetWallScene()->UpdateWnds(mapWnd, nAction) || bLoads))
             emit refreshctrlpanel(lWallId);
     }
 }
@@ -343,7 +349,8 @@ void WallArea::ApplyQueuedSceneWnds()
             WallVideoWall* pWall = WallAt(i);
             if (!pWall || pWall->GetWallId() != oWall.first)
                 continue;
-            if (pWall->GetWallScene()->ApplyWndChanges(oWall.second))
+            const bool bLoads = pWall->IsScenePending();
+            if (pWall->GetWallScene()->ApplyWndChanges(oWall.second) || bLoads)
                 emit refreshctrlpanel(oWall.first);
         }
     }
@@ -357,8 +364,12 @@ void WallArea::ReloadCurScene(WALL_ID lWallId)
     // The reload reads every window as the service has it now: what was
     // queued for the wall is in it already.
     DropQueuedSceneWnds(lWallId);
-    // The notice of a scene the canvas shows already changes nothing.
-    pWall->GetWallScene()->LoadCurScene(true);
+    // The notice of a scene the canvas shows already changes nothing; a
+    // canvas not loaded yet loads it once.
+    const bool bLoads = pWall->IsScenePending();
+    WallScene* pScene = pWall->GetWallScene();
+    if (!bLoads)
+        pScene->LoadCurScene(true);
     emit refreshctrlpanel(lWallId);
 }
 

@@ -55,7 +55,24 @@ void WallVideoWall::SetWallInfo(CVideoWallInfo& oWallInfo)
     m_oWallInfo = oWallInfo;
     m_oCapability = oCap;
     m_pWallScene->SetWallInfo(m_oWallInfo, m_oCapability);
+    // A wall the page does not show is loaded when it is.
+    m_bScenePending = true;
+    if (isVisible())
+        LoadPendingScene();
+}
+
+void WallVideoWall::LoadPendingScene() const
+{
+    if (!m_bScenePending)
+        return;
+    m_bScenePending = false;
     m_pWallScene->LoadCurScene();
+}
+
+void WallVideoWall::showEvent(QShowEvent* event)
+{
+    LoadPendingScene();
+    QWidget::showEvent(event);
 }
 
 void WallVideoWall::RefreshPanes()

@@ -26,7 +26,8 @@ public:
     ~WallVideoWall() override;
 
     // Re-reads the decoder capability, hands both to the canvas and lets it
-    // show the wall's current scene.
+    // show the wall's current scene: at once when the container shows,
+    // else when it is first shown or its canvas is asked for.
     void SetWallInfo(CVideoWallInfo& oWallInfo);
     void RefreshPanes();
 
@@ -37,7 +38,17 @@ public:
     void EditSceneName(COMMON_ID lSceneId, bool bPlan);
     void DelScene(COMMON_ID lSceneId);
 
-    WallScene* GetWallScene() const { return m_pWallScene; }
+    // The canvas, with the wall's current scene loaded.
+    WallScene* GetWallScene() const
+    {
+        LoadPendingScene();
+        return m_pWallScene;
+    }
+    // The canvas as it is (for connecting to it).
+    WallScene* GetCanvas() const { return m_pWallScene; }
+    // The current scene is still to be loaded; loads it.
+    bool IsScenePending() const { return m_bScenePending; }
+    void LoadPendingScene() const;
     const CVideoWallInfo& GetWallInfo() const { return m_oWallInfo; }
     WALL_ID GetWallId() const { return m_oWallInfo.lWallId; }
     const CRXCCapability& GetRXCCapability() const { return m_oCapability; }
@@ -53,6 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     int RunDialog(QDialog* pDlg);
@@ -68,5 +80,6 @@ private:
     CRXCCapability m_oCapability;
     WallScene* m_pWallScene = nullptr;
     bool m_bOperatorWall = false;
+    mutable bool m_bScenePending = false;
     DialogRunner m_fnRunDialog;
 };

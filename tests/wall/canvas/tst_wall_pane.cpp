@@ -171,7 +171,8 @@ private slots:
         QCOMPARE(pPane->GetWallType(), int(m_oFixture.Screen()->GetWallType()));
         QCOMPARE(pPane->HasPreviewCap(), m_oFixture.Cap().bPreview != 0);
         QCOMPARE(pPane->minimumSize(), QSize(24, 24));
-        QVERIFY(pPane->findChild<QLabel*>(QStringLiteral("label_textcolor")));
+        // Label, border and icons are painted by the pane: no child widgets.
+        QVERIFY(pPane->findChildren<QWidget*>().isEmpty());
         QVERIFY(!pPane->IsTaskRunning());
         QCOMPARE(pPane->GetSubWndInfo().lChnId, CameraA());
         QVERIFY(pPane->GetChnRights() & 1);
@@ -388,9 +389,7 @@ private slots:
         QVERIFY(!strExp.isEmpty());
         if (nExpErr != 0)
             strExp += QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrTextInSentence(nExpErr);
-        const QLabel* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
-        QVERIFY(pLabel);
-        QCOMPARE(pLabel->text(), strExp);
+        QCOMPARE(pPane->GetText(), strExp);
     }
 
     // The record after a play is the service's, and the sub-window keeps its

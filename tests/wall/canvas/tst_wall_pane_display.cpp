@@ -1,9 +1,8 @@
 // What a sub-window pane shows on the demo site's roaming wall: the label,
-// the grid's border and background, the status strips and their places,
+// the border and background, the status icons and their places,
 // hover, the close button, the split lines of a window that runs a sequence
 // and the frame of the context menu.
 
-#include "wall/config/wall_grid.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_panestatus.h"
 #include "wall/canvas/wall_screen.h"
@@ -59,7 +58,7 @@ QString Blanks(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-// The style of a 16 x 16 status icon.
+// The style of a 16 x 16 status icon of the native strip over a preview.
 QString IconStyle(const QString& strPicture)
 {
     const QString strGap = Blanks(36);
@@ -68,14 +67,20 @@ QString IconStyle(const QString& strPicture)
            + "color: #FFFFFF;" + strGap + "border:0px;}";
 }
 
-QString GridStyle(const QString& strBorder, const QString& strBack)
+// The pane's border and background, as the pane paints them.
+QString GridStyle(int nBorder, const char* pBack)
 {
-    return "QWidget{background-color:transparent;}WallGrid{" + strBorder + " background-color: " + strBack + ";}";
+    return QStringLiteral("border %1, background %2").arg(nBorder).arg(QColor(QLatin1String(pBack)).name());
 }
 
-const char* const kBlack = "border: 1px solid #000000;";
-const char* const kSelected = "border: 2px solid #FF9933;";
-const char* const kRelated = "border: 2px dotted rgb(255, 153, 51);";
+QString LookOf(const WallPane& oPane)
+{
+    return QStringLiteral("border %1, background %2").arg(oPane.GetBorder()).arg(oPane.GetBackColor().name());
+}
+
+const int kBlack = WallPane::BORDER_PLAIN;       // 1 px black
+const int kSelected = WallPane::BORDER_SELECTED; // 2 px #FF9933
+const int kRelated = WallPane::BORDER_RELATED;   // 2 px dotted rgb(255, 153, 51)
 
 QString ChannelName(CHN_ID lChnId)
 {
@@ -128,8 +133,7 @@ private:
 
     static QString LabelText(WallPane& oPane)
     {
-        QLabel* pLabel = oPane.findChild<QLabel*>(QStringLiteral("label_textcolor"));
-        return pLabel ? pLabel->text() : QStringLiteral("<no label>");
+        return oPane.GetText();
     }
 
     wall_test::PaneFixture m_oFixture;
@@ -162,19 +166,16 @@ private slots:
     {
         std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 0, 1);
         QVERIFY(pPane);
-        WallGrid* pGrid = pPane->findChild<WallGrid*>(QStringLiteral("frame"));
-        QVERIFY(pGrid);
-        QCOMPARE(pPane->GetGrid(), pGrid);
-        QCOMPARE(pGrid->frameShape(), QFrame::NoFrame);
-        QVERIFY(pPane->GetIndicatorStrip());
+        // One widget: label, border, lines and icons are painted.
+        QVERIFY(pPane->findChildren<QWidget*>().isEmpty());
+        QVERIFY(!pPane->GetIndicatorStrip());
         QVERIFY(pPane->GetCloseStrip());
-        QVERIFY(pPane->GetIndicatorStrip() != pPane->GetCloseStrip());
-        QCOMPARE(pPane->GetIndicatorStrip()->parentWidget(), pPane.get());
-        QVERIFY(!pPane->GetIndicatorStrip()->isHidden());
+        QCOMPARE(pPane->GetCloseStrip()->parentWidget(), pPane.get());
         QVERIFY(pPane->GetCloseStrip()->isHidden());
-        // The live sub-window shows its name and style at once.
+        // The live sub-window shows its name, style and icon at once.
         QCOMPARE(LabelText(*pPane), ChannelName(CameraA()));
-        QCOMPARE(pGrid->styleSheet(), GridStyle(kBlack, "#1F2F44"));
+        QCOMPARE(LookOf(*pPane), GridStyle(kBlack, "#1F2F44"));
+        QCOMPARE(pPane->GetStateIcon(), QStringLiteral("wall-live-status.png"));
     }
 
     void labelText_data()
@@ -208,11 +209,11 @@ private slots:
         pPane->SetErrCode(nCode);
         QCOMPARE(pPane->GetErrCode(), nCode);
         QCOMPARE(LabelText(*pPane), strExp);
-        QLabel* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
-        QCOMPARE(pLabel->toolTip(), strExp);
+        QCOMPARE(pPane->toolTip(), strExp);
 
         // The kept code shows again after a refresh.
-        pLabel->clear();
+        pPane->SetLabel(QString());
+        QCOMPARE(LabelText(*pPane), QString());
         pPane->RefreshErrText();
         QCOMPARE(LabelText(*pPane), strExp);
     }
@@ -226,33 +227,33 @@ private slots:
         QTest::addColumn<bool>("bRelated");
         QTest::addColumn<QString>("strExpGrid");
         QTest::addColumn<QString>("strExpIcon");     // empty: no play-state icon
-        QTest::addColumn<QString>("strExpFrame");    // the indicator strip's frame
+        QTest::addColumn<bool>("bExpTinted");        // the icons lie on the dark playback strip
 
-        const QString strClear = QStringLiteral("QFrame{background: transparent;}");
-        const QString strRec = "QFrame{background-color: #142333;" + Blanks(44) + "border: 0px;}";
+        const bool bClear = false;
+        const bool bRec = true;
         QTest::newRow("empty") << qint64(0) << 0 << false << false << GridStyle(kBlack, "#292929") << QString()
-                               << QString();
+                               << false;
         QTest::newRow("bound, nothing plays")
-            << qint64(CameraA()) << 0 << false << false << GridStyle(kBlack, "#15171A") << QString() << QString();
+            << qint64(CameraA()) << 0 << false << false << GridStyle(kBlack, "#15171A") << QString() << false;
         QTest::newRow("live") << qint64(CameraA()) << 2 << false << false << GridStyle(kBlack, "#1F2F44")
-                              << "wall-live-status.png" << strClear;
+                              << "wall-live-status.png" << bClear;
         QTest::newRow("local input live") << qint64(InputWithSignal()) << 11 << false << false
-                                          << GridStyle(kBlack, "#1F2F44") << "wall-live-status.png" << strClear;
+                                          << GridStyle(kBlack, "#1F2F44") << "wall-live-status.png" << bClear;
         QTest::newRow("playback") << qint64(CameraA()) << 4 << false << false << GridStyle(kBlack, "#1F2F44")
-                                  << "wall-rec-status.png" << strRec;
+                                  << "wall-rec-status.png" << bRec;
         QTest::newRow("alarm-linked live") << qint64(CameraA()) << 10 << false << false
-                                           << GridStyle(kBlack, "#1F2F44") << QString() << QString();
+                                           << GridStyle(kBlack, "#1F2F44") << QString() << false;
         QTest::newRow("input without signal") << qint64(InputNoSignal()) << 11 << false << false
-                                              << GridStyle(kBlack, "#15171A") << "wall-live-status.png" << strClear;
+                                              << GridStyle(kBlack, "#15171A") << "wall-live-status.png" << bClear;
         QTest::newRow("selected") << qint64(CameraA()) << 2 << true << false << GridStyle(kSelected, "#1F2F44")
-                                  << "wall-live-status.png" << strClear;
+                                  << "wall-live-status.png" << bClear;
         QTest::newRow("selected empty") << qint64(0) << 0 << true << false << GridStyle(kSelected, "#292929")
-                                        << QString() << QString();
+                                        << QString() << false;
         QTest::newRow("related") << qint64(CameraA()) << 2 << false << true << GridStyle(kRelated, "#1F2F44")
-                                 << "wall-live-status.png" << strClear;
+                                 << "wall-live-status.png" << bClear;
         QTest::newRow("selected and related: dotted")
             << qint64(CameraA()) << 2 << true << true << GridStyle(kRelated, "#1F2F44") << "wall-live-status.png"
-            << strClear;
+            << bClear;
     }
 
     void style()
@@ -263,7 +264,7 @@ private slots:
         QFETCH(bool, bRelated);
         QFETCH(QString, strExpGrid);
         QFETCH(QString, strExpIcon);
-        QFETCH(QString, strExpFrame);
+        QFETCH(bool, bExpTinted);
 
         std::unique_ptr<WallPane> pPane = MakePane(kFreeWnd, 0, 1);
         QVERIFY(pPane);
@@ -276,19 +277,17 @@ private slots:
         QCOMPARE(pPane->IsSelected(), bSelected);
         pPane->RefreshStyle(bRelated);
 
-        QCOMPARE(pPane->GetGrid()->styleSheet(), strExpGrid);
-        WallPaneStatus* pStrip = pPane->GetIndicatorStrip();
+        QCOMPARE(LookOf(*pPane), strExpGrid);
         QCOMPARE(pPane->IsStateIconShown(), !strExpIcon.isEmpty());
-        QCOMPARE(!pStrip->GetStatusLabel()->isHidden(), !strExpIcon.isEmpty());
-        if (!strExpIcon.isEmpty()) {
-            QCOMPARE(pStrip->GetStatusLabel()->styleSheet(), IconStyle(strExpIcon));
-            QCOMPARE(pStrip->GetFrame()->styleSheet(), strExpFrame);
-        }
-        QCOMPARE(pStrip->width(), strExpIcon.isEmpty() ? 1 : 16);
-        // Neither sequence lines nor the alarm button here.
-        QVERIFY(!pPane->GetGrid()->m_bDrawLines);
-        QVERIFY(pStrip->GetAlarmButton()->isHidden());
-        QVERIFY(pStrip->GetCloseButton()->isHidden());
+        QCOMPARE(pPane->GetStateIcon(), strExpIcon);
+        if (!strExpIcon.isEmpty())
+            QCOMPARE(pPane->IsStripTinted(), bExpTinted);
+        // Only the play-state icon: neither alarm nor close button.
+        QCOMPARE(pPane->GetIndicatorRect().width(), strExpIcon.isEmpty() ? 1 : 16);
+        // Neither sequence lines nor the alarm animation here.
+        QVERIFY(!pPane->IsDrawingLines());
+        QVERIFY(!pPane->IsAlarmShown());
+        QVERIFY(!pPane->findChild<QPushButton*>(QStringLiteral("AlarmChannel")));
     }
 
     // The alarm animation shows while an alarm-linked live runs.
@@ -298,16 +297,15 @@ private slots:
         QVERIFY(pPane);
         QCOMPARE(pPane->StartLinkLive(CameraA()), 0);
         QVERIFY(pPane->IsAlarmLive());
-        WallPaneStatus* pStrip = pPane->GetIndicatorStrip();
-        QVERIFY(!pStrip->GetAlarmingLabel()->isHidden());
-        QVERIFY(pStrip->GetStatusLabel()->isHidden());
-        QCOMPARE(pStrip->width(), 16);
-        QCOMPARE(pPane->GetGrid()->styleSheet(), GridStyle(kBlack, "#1F2F44"));
+        QVERIFY(pPane->IsAlarmShown());
+        QVERIFY(pPane->GetStateIcon().isEmpty());
+        QCOMPARE(pPane->GetIndicatorRect().width(), 16);
+        QCOMPARE(LookOf(*pPane), GridStyle(kBlack, "#1F2F44"));
 
         QCOMPARE(pPane->OnStop(), 0);
-        QVERIFY(pStrip->GetAlarmingLabel()->isHidden());
-        QCOMPARE(pStrip->width(), 1);
-        QCOMPARE(pPane->GetGrid()->styleSheet(), GridStyle(kBlack, "#15171A"));
+        QVERIFY(!pPane->IsAlarmShown());
+        QCOMPARE(pPane->GetIndicatorRect().width(), 1);
+        QCOMPARE(LookOf(*pPane), GridStyle(kBlack, "#15171A"));
     }
 
     void audioIcon_data()
@@ -329,12 +327,9 @@ private slots:
         QVERIFY(pPane);
         SetRecord(*pPane, CameraA(), 2, lAudioOut);
         QCOMPARE(pPane->IsAudioIconShown(), bExpIcon);
-        WallPaneStatus* pStrip = pPane->GetIndicatorStrip();
-        QCOMPARE(!pStrip->GetAudioOutLabel()->isHidden(), bExpIcon);
-        if (bExpIcon)
-            QCOMPARE(pStrip->GetAudioOutLabel()->styleSheet(), IconStyle("wall_audioout_status.png"));
         // The play-state icon shows in either case (live or sequence).
-        QCOMPARE(pStrip->width(), bExpIcon ? 32 : 16);
+        QVERIFY(pPane->IsStateIconShown());
+        QCOMPARE(pPane->GetIndicatorRect().width(), bExpIcon ? 32 : 16);
     }
 
     // A window that runs a sequence: the sequence's look and the dotted
@@ -344,14 +339,13 @@ private slots:
         std::unique_ptr<WallPane> pPane = MakePane(kBusyWnd, 1, 1, 7);
         QVERIFY(pPane);
         QVERIFY(pPane->HasContent());
-        QCOMPARE(pPane->GetGrid()->styleSheet(), GridStyle(kBlack, "#1F2F44"));
+        QCOMPARE(LookOf(*pPane), GridStyle(kBlack, "#1F2F44"));
         QVERIFY(pPane->IsStateIconShown());
-        QCOMPARE(pPane->GetIndicatorStrip()->GetStatusLabel()->styleSheet(), IconStyle("wall-seq-status.png"));
-        QCOMPARE(pPane->GetIndicatorStrip()->GetFrame()->styleSheet(),
-                 QStringLiteral("QFrame{background: transparent;}"));
-        QVERIFY(pPane->GetGrid()->m_bDrawLines);
-        QCOMPARE(pPane->GetGrid()->m_nLayout, int(m_oFixture.Screen()->GetLayout()));
-        QCOMPARE(pPane->GetGrid()->m_nLayout, 3);
+        QCOMPARE(pPane->GetStateIcon(), QStringLiteral("wall-seq-status.png"));
+        QVERIFY(!pPane->IsStripTinted());
+        QVERIFY(pPane->IsDrawingLines());
+        QCOMPARE(pPane->GetLinesLayout(), int(m_oFixture.Screen()->GetLayout()));
+        QCOMPARE(pPane->GetLinesLayout(), 3);
         // The name comes from the sequence, which is not read here.
         QCOMPARE(LabelText(*pPane), QString());
 
@@ -360,8 +354,8 @@ private slots:
         oBean.m_lSeqId = -1;
         m_oFixture.Screen()->SetWndBean(oBean);
         pPane->RefreshStyle(false);
-        QVERIFY(!pPane->GetGrid()->m_bDrawLines);
-        QCOMPARE(pPane->GetGrid()->m_nLayout, 0);
+        QVERIFY(!pPane->IsDrawingLines());
+        QCOMPARE(pPane->GetLinesLayout(), 0);
         QVERIFY(!pPane->IsStateIconShown());
     }
 
@@ -391,17 +385,17 @@ private slots:
         pPane->resize(240, 180);
         pPane->SetDrawing(bDrawing);
         WallPaneStatus* pClose = pPane->GetCloseStrip();
-        WallPaneStatus* pStrip = pPane->GetIndicatorStrip();
 
         Enter(pPane.get());
         QCOMPARE(pPane->IsHover(), bExpClose);
         QCOMPARE(!pClose->isHidden(), bExpClose);
         QCOMPARE(!pClose->GetCloseButton()->isHidden(), bExpClose);
-        QVERIFY(pStrip->GetCloseButton()->isHidden());
+        // The icons hold no close button: the live icon alone, or none.
+        QCOMPARE(pPane->GetIndicatorRect().width(), nWnd == kBusyWnd ? 16 : 1);
         if (bExpClose) {
             QCOMPARE(pClose->width(), 16);
             QCOMPARE(pClose->pos(), QPoint(240 - 16, 1));
-            QCOMPARE(pStrip->pos(), QPoint(240 - 16 - pStrip->width(), 1));
+            QCOMPARE(pPane->GetIndicatorRect().topLeft(), QPoint(240 - 16 - 16, 1));
         }
 
         Leave(pPane.get());
@@ -420,8 +414,7 @@ private slots:
         CVideoWallSceneSubWndInfo oSub = pPane->GetSubWndInfo();
         oSub.oAudioOut.lChnId = MakeChnId(9, 101);
         pPane->SetSubWndInfo(&oSub);
-        WallPaneStatus* pStrip = pPane->GetIndicatorStrip();
-        QCOMPARE(pStrip->width(), 32);
+        QCOMPARE(pPane->GetIndicatorRect().width(), 32);
 
         // As the window's builder: resized while hidden, then shown.
         pPane->resize(160, 90);
@@ -429,12 +422,12 @@ private slots:
         m_oFixture.Screen()->show();
         QVERIFY(pPane->isVisible());
         QCOMPARE(pPane->GetCloseStrip()->pos(), QPoint(160 - 1, 1));
-        QCOMPARE(pStrip->pos(), QPoint(160 - 1 - 32, 1));
+        QCOMPARE(pPane->GetIndicatorRect().topLeft(), QPoint(160 - 1 - 32, 1));
 
         // And while shown.
         pPane->resize(300, 200);
         QCOMPARE(pPane->GetCloseStrip()->pos(), QPoint(300 - 1, 1));
-        QCOMPARE(pStrip->pos(), QPoint(300 - 1 - 32, 1));
+        QCOMPARE(pPane->GetIndicatorRect().topLeft(), QPoint(300 - 1 - 32, 1));
     }
 
     // A pane's strips are no native windows of their own (each would cost
@@ -457,19 +450,26 @@ private slots:
         m_oFixture.Screen()->show();
         pPane->show();
         QVERIFY(pPane->isVisible());
-        WallPaneStatus* pStrip = pPane->GetIndicatorStrip();
-        QVERIFY(!pStrip->testAttribute(Qt::WA_NativeWindow));
-        QVERIFY(!pStrip->internalWinId());
+        // The icons are painted: no strip widget at all.
+        QVERIFY(!pPane->GetIndicatorStrip());
         QVERIFY(!pPane->internalWinId());
         if (bCloseFirst)
             QVERIFY(!pPane->GetCloseStrip()->testAttribute(Qt::WA_NativeWindow));
 
         pPane->CreatePreview(true);
         QVERIFY(pPane->GetPreview());
+        WallPaneStatus* pStrip = pPane->GetIndicatorStrip();
+        QVERIFY(pStrip);
         QVERIFY(pStrip->testAttribute(Qt::WA_NativeWindow));
         QVERIFY(pStrip->internalWinId());
         QVERIFY(pPane->GetCloseStrip()->testAttribute(Qt::WA_NativeWindow));
         QVERIFY(!pStrip->isHidden());
+        // It shows what the pane painted: the live icon.
+        QVERIFY(!pStrip->GetStatusLabel()->isHidden());
+        QCOMPARE(pStrip->GetStatusLabel()->styleSheet(), IconStyle("wall-live-status.png"));
+        QCOMPARE(pStrip->GetFrame()->styleSheet(), QStringLiteral("QFrame{background: transparent;}"));
+        QCOMPARE(pStrip->width(), 16);
+        QVERIFY(pStrip->GetCloseButton()->isHidden());
     }
 
     // Outside a window: no content, the empty look, logged.
@@ -486,8 +486,8 @@ private slots:
 
         QVERIFY(!oPane.HasContent());
         QVERIFY(wall_test::HasLine(lstLog, "wall_pane", 4, QStringLiteral("pScreen is null")));
-        QCOMPARE(oPane.GetGrid()->styleSheet(), GridStyle(kBlack, "#292929"));
-        QVERIFY(!oPane.GetGrid()->m_bDrawLines);
+        QCOMPARE(LookOf(oPane), GridStyle(kBlack, "#292929"));
+        QVERIFY(!oPane.IsDrawingLines());
         QVERIFY(!oPane.IsAudioIconShown());
         Enter(&oPane);
         QVERIFY(oPane.GetCloseStrip()->isHidden());
@@ -512,7 +512,7 @@ private slots:
         QCOMPARE(oSvc.nPlayType, 0);
         QVERIFY(pPane->GetCloseStrip()->isHidden());
         QCOMPARE(LabelText(*pPane), QString());
-        QCOMPARE(pPane->GetGrid()->styleSheet(), GridStyle(kBlack, "#292929"));
+        QCOMPARE(LookOf(*pPane), GridStyle(kBlack, "#292929"));
         QVERIFY(!pPane->IsStateIconShown());
         QCOMPARE(oSelected.count(), 1);
         QCOMPARE(oSelected.first().at(1).toBool(), false);
@@ -533,8 +533,8 @@ private slots:
         QCOMPARE(pPane->GetSubWndInfo().lChnId, CameraA());
         QCOMPARE(wall_test::ServiceSubWnd(kWall, kBusyWnd, 0).lChnId, CameraA());
         QVERIFY(pPane->IsStateIconShown());
-        QVERIFY(!pPane->GetIndicatorStrip()->GetStatusLabel()->isHidden());
-        QCOMPARE(pPane->GetGrid()->styleSheet(), GridStyle(kBlack, "#1F2F44"));
+        QCOMPARE(pPane->GetStateIcon(), QStringLiteral("wall-live-status.png"));
+        QCOMPARE(LookOf(*pPane), GridStyle(kBlack, "#1F2F44"));
         QCOMPARE(LabelText(*pPane), ChannelName(CameraA()));
     }
 

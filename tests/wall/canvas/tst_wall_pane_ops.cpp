@@ -232,19 +232,20 @@ private slots:
         QVERIFY(pPreview->IsLive());
         QVERIFY(pPreview->IsWallPreview());
         QCOMPARE(pPreview->GetPaneMode(), pPane->GetWallType());
-        // In the video area's place inside the grid.
-        QVERIFY(pPane->GetGrid()->layout()->indexOf(pPreview) >= 0);
+        // In the video area's place: inside the pane's border.
+        QCOMPARE(pPreview->parentWidget(), pPane.get());
+        QCOMPARE(pPreview->geometry(), pPane->rect().adjusted(1, 1, -1, -1));
         QCOMPARE(pPane->GetPreviewHwnd(), pPreview->GetHwnd());
         QTRY_COMPARE_WITH_TIMEOUT(SessionOf(pPreview->GetHwnd()), qMakePair(2, qint64(CameraA())), 5000);
         CPlayStatusBean oStatus;
         CServiceManager::GetInstance()->AvPlayGetStatus(pPreview->GetHwnd(), oStatus);
         QCOMPARE(oStatus.nStream, nStream);
 
-        // Off: the preview is closed and leaves the grid.
+        // Off: the preview is closed and hidden.
         QSignalSpy oPtz(pPane.get(), &WallPane::show_ptz);
         pPane->OnPreviewAll(false);
         QVERIFY(!pPane->IsPreviewVisible());
-        QCOMPARE(pPane->GetGrid()->layout()->indexOf(pPreview), -1);
+        QVERIFY(pPreview->isHidden());
         QCOMPARE(oPtz.count(), 1);
         QCOMPARE(oPtz.first().first().toBool(), false);
         QCOMPARE(pPane->GetPreviewHwnd(), N_HWND(nullptr));

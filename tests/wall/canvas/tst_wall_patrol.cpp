@@ -91,7 +91,7 @@ QString ErrText(int nCode)
 // Whether the window's panes show the dotted border of a related window.
 bool IsDotted(WallScreen* pScreen)
 {
-    return pScreen->GetPaneList().first()->GetGrid()->styleSheet().contains(QLatin1String("dotted"));
+    return pScreen->GetPaneList().first()->GetBorder() == WallPane::BORDER_RELATED;
 }
 
 void FillMime(QMimeData& oMime, int nNode, qint64 lId)
@@ -445,7 +445,7 @@ void tst_WallPatrol::relatedBorderFollowsSelection()
         QCOMPARE(IsDotted(Wnd(nWnd)), dotted.contains(nWnd));
     // The selected window's pane shows the selection frame.
     QVERIFY(Wnd(selected)->GetSelPane());
-    QVERIFY(Wnd(selected)->GetSelPane()->GetGrid()->styleSheet().contains(QLatin1String("2px solid #FF9933")));
+    QCOMPARE(Wnd(selected)->GetSelPane()->GetBorder(), int(WallPane::BORDER_SELECTED));
 }
 
 void tst_WallPatrol::checkBoxPicking()
@@ -567,9 +567,7 @@ void tst_WallPatrol::displayName()
     WallPane* pPane = Wnd(1)->GetPaneList().first();
     QCOMPARE(pPane->GetDisplayName(), expected);
     pPane->SetErrCode(0);
-    QLabel* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
-    QVERIFY(pLabel);
-    QCOMPARE(pLabel->text(), expected);
+    QCOMPARE(pPane->GetText(), expected);
 }
 
 void tst_WallPatrol::patrolPaused_data()

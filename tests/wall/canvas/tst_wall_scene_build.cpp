@@ -109,7 +109,6 @@ QStringList Snapshot(WallScene* pCanvas)
             if (nIndex >= 0)
                 pGrid->getItemPosition(nIndex, &nRow, &nCol, &nRowSpan, &nColSpan);
             const CVideoWallSceneSubWndInfo& oSub = pPane->GetSubWndInfo();
-            const QLabel* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
             lst << QStringLiteral("  sub %1 chn %2 play %3 cell %4,%5 %6x%7 hidden %8 stack %9 mouse %10 drawing %11")
                        .arg(oSub.nSubWndId)
                        .arg(oSub.lChnId)
@@ -123,7 +122,9 @@ QStringList Snapshot(WallScene* pCanvas)
                        .arg(!pPane->testAttribute(Qt::WA_TransparentForMouseEvents))
                        .arg(pPane->IsDrawing());
             lst << QStringLiteral("    text %1 style %2 selected %3")
-                       .arg(pLabel ? pLabel->text() : QStringLiteral("?"), pPane->GetGrid()->styleSheet())
+                       .arg(pPane->GetText(), QStringLiteral("border %1 back %2")
+                                                  .arg(pPane->GetBorder())
+                                                  .arg(pPane->GetBackColor().name(QColor::HexArgb)))
                        .arg(pPane->IsSelected());
         }
     }

@@ -833,13 +833,11 @@ void tst_WallScreenOps::refreshPanes()
     QStringList lstText;
     for (WallPane* pPane : lstPane)
     {
-        QLabel* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
-        QVERIFY(pLabel);
-        lstText << pLabel->text();
+        lstText << pPane->GetText();
         // A stale label and the related-window border.
-        pLabel->setText(QStringLiteral("stale"));
+        pPane->SetLabel(QStringLiteral("stale"));
         pPane->RefreshStyle(true);
-        QVERIFY(pPane->GetGrid()->styleSheet().contains(QLatin1String("dotted")));
+        QCOMPARE(pPane->GetBorder(), int(WallPane::BORDER_RELATED));
     }
 
     pScreen->RefreshPanes();
@@ -847,8 +845,8 @@ void tst_WallScreenOps::refreshPanes()
     QCOMPARE(lstPane.at(0)->GetErrCode(), 2020);
     for (int i = 0; i < lstPane.size(); ++i)
     {
-        QCOMPARE(lstPane.at(i)->findChild<QLabel*>(QStringLiteral("label_textcolor"))->text(), lstText.at(i));
-        QVERIFY(!lstPane.at(i)->GetGrid()->styleSheet().contains(QLatin1String("dotted")));
+        QCOMPARE(lstPane.at(i)->GetText(), lstText.at(i));
+        QVERIFY(lstPane.at(i)->GetBorder() != WallPane::BORDER_RELATED);
     }
     QVERIFY(lstText.at(0).endsWith(TxtErrCode::GetInstance()->GetErrTextInSentence(2020)));
 }

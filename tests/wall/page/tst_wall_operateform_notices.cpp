@@ -294,12 +294,9 @@ void tst_WallOperateFormNotices::sceneSwitchHandsWindowsOn()
                 CChannelBean oChn;
                 if (lChn > 0 && pSvc->GetChnInfo(lChn, oChn) == 0)
                     strName = QString::fromStdString(oChn.strName);
-                auto* pLabel = pPane->findChild<QLabel*>(QStringLiteral("label_textcolor"));
-                QVERIFY(pLabel);
-                QCOMPARE(pLabel->text(), strName);
+                QCOMPARE(pPane->GetText(), strName);
                 // Played or not, as a pane built for the record would be.
-                const QString strSheet = pPane->GetGrid()->styleSheet();
-                QCOMPARE(strSheet.contains(QLatin1String("#1F2F44")), lChn > 0);
+                QCOMPARE(pPane->GetBackColor() == QColor(0x1F, 0x2F, 0x44), lChn > 0);
             }
         }
     }
