@@ -1,10 +1,10 @@
 #pragma once
 // The vehicle module (page 18, "LPR"): a tab widget holding the vehicle
 // tabs this build has, each at its place in the fixed order and shown only
-// to a user with its permission; and the one vocabulary of vehicle
-// attribute codes.
+// to a user with its permission. The attribute code texts are VehicleTexts.
 
 #include "framework/pageform.h"
+#include "recognition/common/vehicle_texts.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ class VehicleLibForm;
 class VehicleRecordAlarm;
 class VehicleRecordPassing;
 
-class VehicleForm : public PageForm
+class VehicleForm : public PageForm, public VehicleTexts
 {
     Q_OBJECT
 
@@ -34,26 +34,6 @@ public:
     VehicleLiveForm* LivePage() const { return m_pLive; }
     VehicleConfigForm* TaskPage() const { return m_pTask; }
     VehicleLibForm* LibPage() const { return m_pLib; }
-
-    // Code to text; codes outside a table read as its fallback ("Other", or
-    // empty for the alarm type and the speed unit).
-    static QString PlateColorText(int code);
-    static QString VehicleColorText(int code);
-    static QString PlateTypeText(int code);
-    static QString VehicleTypeText(int code);
-    static QString MonitorReasonText(int code);
-    static QString AlarmTypeText(int code);
-    static QString SpeedUnitText(int code);     // never translated
-
-    // Text to code, against the texts of the current language; an unknown
-    // text gives the code of "Other".
-    static int PlateColorCode(const QString& text);
-    static int PlateTypeCode(const QString& text);
-    static int VehicleColorCode(const QString& text);
-    // Whether text is one of the colour or plate type names (translated or
-    // English); the codes above read any other text as "Other".
-    static bool IsColorName(const QString& text);
-    static bool IsPlateTypeName(const QString& text);
 
 private:
     struct Tab

@@ -1,6 +1,6 @@
 #include "face/lib/face_importdlg.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "framework/csv_reader.h"
 #include "framework/member_files.h"
 #include "framework/mymessagbox.h"

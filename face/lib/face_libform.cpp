@@ -9,7 +9,7 @@
 #include "face/lib/face_libmemberdlg.h"
 #include "face/lib/face_libmembermodel.h"
 #include "face/lib/face_libmemberview.h"
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "face/lib/face_showpicturewdt.h"
 #include "face/lib/face_wipeindlg.h"
 #include "framework/mymessagbox.h"

@@ -7,7 +7,7 @@
 // tasks: no editing controls, and a guard before checked members are
 // dropped.
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "framework/waitingdlg.h"
 #include "svc/beans.h"
 #include "svc/observer.h"

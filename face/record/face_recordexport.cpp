@@ -1,6 +1,6 @@
 #include "face_recordexport.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "face_recordquery.h"
 #include "framework/csv_writer.h"
 #include "svc/commonutil.h"

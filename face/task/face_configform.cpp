@@ -1,7 +1,7 @@
 #include "face/task/face_configform.h"
 
 #include "face/lib/face_libmemberdlg.h"
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "face/task/face_configresult.h"
 #include "face/task/faceconfig_dialog.h"
 #include "face/task/faceconfig_modify.h"

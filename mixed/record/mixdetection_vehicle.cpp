@@ -6,9 +6,9 @@
 
 #include "mixed/mix_texts.h"
 #include "svc/servicemanager.h"
-#include "vehicle/vehicle_carlogo.h"
-#include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_carlogo.h"
+#include "recognition/common/vehicle_texts.h"
+#include "recognition/common/vehicle_plate.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -54,12 +54,12 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionRecordFr
     pPanelCol->addWidget(m_pPanel);
     pSideRow->addWidget(m_pPanelFrame);
 
-    InitForm({{"VehicleTypeBox", tr("Vehicle Type"), "label_16", 1, 2, 19, 28, &VehicleForm::VehicleTypeText},
-              {"PlateCorBox", tr("Plate Color"), "label_21", 1, 4, 20, 19, &VehicleForm::PlateColorText},
-              {"PlateBox", tr("Plate Type"), "label_17", 1, 6, 21, 22, &VehicleForm::PlateTypeText},
+    InitForm({{"VehicleTypeBox", tr("Vehicle Type"), "label_16", 1, 2, 19, 28, &VehicleTexts::VehicleTypeText},
+              {"PlateCorBox", tr("Plate Color"), "label_21", 1, 4, 20, 19, &VehicleTexts::PlateColorText},
+              {"PlateBox", tr("Plate Type"), "label_17", 1, 6, 21, 22, &VehicleTexts::PlateTypeText},
               {"DriDirectBox", tr("Direction"), "label_15", 2, 2, 33, 9, &MixDetectionTexts::DirectionText},
               {"SpeedBox", tr("Speed"), "label_20", 2, 4, 44, 4, &MixDetectionTexts::SpeedText},
-              {"VehicleCorBox", tr("Vehicle Color"), "label_18", 3, 0, 22, 19, &VehicleForm::VehicleColorText}},
+              {"VehicleCorBox", tr("Vehicle Color"), "label_18", 3, 0, 22, 19, &VehicleTexts::VehicleColorText}},
              {19, 20, 21, 33, 44, 22});
     m_pPlate->InitPlate(true);
     LayOut(3, m_pSide);

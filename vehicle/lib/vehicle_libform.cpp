@@ -1,6 +1,6 @@
 #include "vehicle/lib/vehicle_libform.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"

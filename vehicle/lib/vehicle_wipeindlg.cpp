@@ -1,6 +1,6 @@
 #include "vehicle/lib/vehicle_wipeindlg.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"

@@ -1,6 +1,6 @@
 #include "vehicle_configform.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "framework/mymessagbox.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/popinfo.h"
