@@ -7606,6 +7606,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Failed to create folder %1.</source>
         <translation>无法创建文件夹 %1。</translation>
     </message>
+    <message>
+        <source>Not all records could be read.</source>
+        <translation>部分记录读取失败。</translation>
+    </message>
 </context>
 <context>
     <name>FaceRecordForm</name>
