@@ -339,24 +339,13 @@ MemberImportDlg::Setup FaceImportDlg::MakeSetup()
     Setup setup;
     setup.pszObjectName = "FaceImportDlg";
     setup.oSize = QSize(925, 635);
-    setup.strTitle = tr("Import Data");
     MemberImportForm::Texts& texts = setup.oForm;
     texts.strTip = tr("Note: Make sure each photo is a JPG that is less than 512KB, and the file to import "
                       "conforms to the template.");
-    texts.strTemplate = tr("Download Template");
-    texts.strFilePath = tr("File Path");
-    texts.strBrowse = tr("Browse...");
-    texts.strImport = tr("Import");
-    texts.strImporting = tr("Importing data");
-    texts.strFailed = tr("Failed Items");
-    texts.strClose = tr("Close");
     texts.lstHeaders = QStringList{tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"), tr("ID Type"),
                                    tr("ID No."), tr("Error Info")};
     texts.lstWidths = {100, 70, 100, 90, 90, 120};
     setup.oNames = MemberImportForm::Names{"lineEditPath", "frameProgress", "tableFailed"};
-    setup.strNoFile = tr("Please select the file to import.");
-    setup.strSelectTitle = tr("Select File");
-    setup.strSelectFilter = tr("Import File(*.csv)");
     setup.strCloseQuestion = tr("Closing the page will stop face data import. Continue?");
     return setup;
 }

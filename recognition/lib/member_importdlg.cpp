@@ -76,9 +76,17 @@ MemberImportDlg::MemberImportDlg(const Setup& setup, MemberImportWorker* pWorker
 {
     setObjectName(QLatin1String(setup.pszObjectName));
     resize(setup.oSize);
-    SetTitle(setup.strTitle);
+    SetTitle(tr("Import Data"));
+    MemberImportForm::Texts texts = setup.oForm;
+    texts.strTemplate = tr("Download Template");
+    texts.strFilePath = tr("File Path");
+    texts.strBrowse = tr("Browse...");
+    texts.strImport = tr("Import");
+    texts.strImporting = tr("Importing data");
+    texts.strFailed = tr("Failed Items");
+    texts.strClose = tr("Close");
     MemberImportForm form;
-    form.Build(this, kTitleHeight, setup.oForm, setup.oNames);
+    form.Build(this, kTitleHeight, texts, setup.oNames);
     m_pPath = form.pPath;
     m_pBtnBrowse = form.pBtnBrowse;
     m_pBtnImport = form.pBtnImport;
@@ -125,8 +133,8 @@ void MemberImportDlg::SetFilePath(const QString& strPath)
 
 void MemberImportDlg::on_btnBrowse_clicked()
 {
-    const QString strFile = FileDialogs::OpenFile(this, m_oSetup.strSelectTitle, QString(), FileDialogs::Documents,
-                                                  m_oSetup.strSelectFilter);
+    const QString strFile = FileDialogs::OpenFile(this, tr("Select File"), QString(), FileDialogs::Documents,
+                                                  tr("Import File(*.csv)"));
     if (strFile.isEmpty())
         return;
     QString strPath;
@@ -137,7 +145,7 @@ void MemberImportDlg::on_btnBrowse_clicked()
 void MemberImportDlg::on_btnUpload_clicked()
 {
     if (m_pPath->text().isEmpty()) {
-        MyMessagBox::ShowMsg(MyMessagBox::KindOk, m_oSetup.strNoFile);
+        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Please select the file to import."));
         return;
     }
     m_pTable->clearContents();

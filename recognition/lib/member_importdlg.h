@@ -72,16 +72,13 @@ class MemberImportDlg : public DialogEx
     Q_OBJECT
 public:
     // What the kind gives: its texts (in its own context), names and size.
+    // The dialog's own texts (title, buttons, file dialog) are the base's.
     struct Setup
     {
         const char* pszObjectName;
         QSize oSize;
-        QString strTitle;
-        MemberImportForm::Texts oForm;
+        MemberImportForm::Texts oForm;   // the tip, the columns and their widths
         MemberImportForm::Names oNames;
-        QString strNoFile;          // "Import" with no file chosen
-        QString strSelectTitle;     // the file dialog's title and filter
-        QString strSelectFilter;
         QString strCloseQuestion;   // closing while a run goes on
         QString strFinished;        // the closing notice, shown as information
     };

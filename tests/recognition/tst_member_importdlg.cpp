@@ -87,19 +87,10 @@ private:
         Setup setup;
         setup.pszObjectName = "FakeImportDlg";
         setup.oSize = QSize(600, 400);
-        setup.strTitle = QStringLiteral("Import Data");
         setup.oForm.strTip = QStringLiteral("tip");
-        setup.oForm.strTemplate = QStringLiteral("Download Template");
-        setup.oForm.strFilePath = QStringLiteral("File Path");
-        setup.oForm.strBrowse = QStringLiteral("Browse...");
-        setup.oForm.strImport = QStringLiteral("Import");
-        setup.oForm.strImporting = QStringLiteral("Importing data");
-        setup.oForm.strFailed = QStringLiteral("Failed Items");
-        setup.oForm.strClose = QStringLiteral("Close");
         setup.oForm.lstHeaders = QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Error Info")};
         setup.oForm.lstWidths = {80, 80};
         setup.oNames = MemberImportForm::Names{"path", "progress", "table"};
-        setup.strNoFile = QStringLiteral("no file");
         setup.strCloseQuestion = QStringLiteral("stop?");
         setup.strFinished = QStringLiteral("done");
         return setup;
@@ -177,6 +168,16 @@ private slots:
         QVERIFY(!worker.TakeStop());
     }
 
+    void ownTexts()
+    {
+        // The buttons and title are the frame's; the kind's tip and columns stay.
+        FakeDlg dlg(new FakeWorker);
+        for (const char* psz : {"Download Template", "Browse...", "Import", "Close"})
+            QVERIFY2(dlg.Button(psz), psz);
+        QCOMPARE(dlg.FailedTable()->horizontalHeaderItem(0)->text(), QStringLiteral("A"));
+        QCOMPARE(dlg.objectName(), QStringLiteral("FakeImportDlg"));
+    }
+
     void failedRowsKeepTheirCells()
     {
         FakeDlg dlg(new FakeWorker);
@@ -198,7 +199,7 @@ private slots:
         QSignalSpy refresh(&dlg, &MemberImportDlg::RefreshLater);
         MessageBoxWatcher ok(true);
         dlg.on_btnUpload_clicked();
-        QCOMPARE(ok.texts, QStringList{"no file"});
+        QCOMPARE(ok.texts, QStringList{"Please select the file to import."});
         QVERIFY(dlg.IsFinished());
         QCOMPARE(refresh.size(), 0);
     }

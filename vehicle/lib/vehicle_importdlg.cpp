@@ -289,24 +289,13 @@ MemberImportDlg::Setup VehicleImportDlg::MakeSetup()
     Setup setup;
     setup.pszObjectName = "VehicleImportDlg";
     setup.oSize = QSize(790, 519);
-    setup.strTitle = tr("Import Data");
     MemberImportForm::Texts& texts = setup.oForm;
     texts.strTip =
         tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template.");
-    texts.strTemplate = tr("Download Template");
-    texts.strFilePath = tr("File Path");
-    texts.strBrowse = tr("Browse...");
-    texts.strImport = tr("Import");
-    texts.strImporting = tr("Importing data");
-    texts.strFailed = tr("Failed Items");
-    texts.strClose = tr("Close");
     texts.lstHeaders = QStringList{tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
                                    tr("Vehicle Color"), tr("Error Info")};
     texts.lstWidths = {90, 95, 110, 90, 100};
     setup.oNames = MemberImportForm::Names{"lineEdit", "oProgress", "tableWidget"};
-    setup.strNoFile = tr("Please select the file to import.");
-    setup.strSelectTitle = tr("Select File");
-    setup.strSelectFilter = tr("Import File(*.csv)");
     setup.strCloseQuestion = tr("Closing the page will stop vehicle data import. Continue?");
     // The end of a run is information; the rest are errors.
     setup.strFinished = VehicleImportBackground::FinishedText();
