@@ -1,6 +1,6 @@
 #include "face_addtolibsnapinfo.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"

@@ -1,9 +1,9 @@
 #include "face/lib/face_customproperty.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "face/lib/customtreemodel.h"
 #include "face/lib/face_custompropertydlg.h"
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "svc/servicemanager.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"

@@ -1,6 +1,6 @@
 #include "face/lib/face_custompropertydlg.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"

@@ -1,6 +1,6 @@
 #include "face/lib/face_exportmember.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "framework/csv_writer.h"
 #include "framework/member_files.h"
 #include "svc/servicemanager.h"

@@ -1,51 +1,30 @@
 #include "face/lib/face_importdlg.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "framework/csv_reader.h"
 #include "framework/member_files.h"
-#include "framework/mymessagbox.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
-#include "svc/commonutil.h"
 #include "svc/face/face_limits.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "widgets/file_dialogs.h"
 #include "widgets/member_importform.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QImageReader>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
-#include <QVBoxLayout>
 
 #include <future>
 #include <memory>
 
 namespace {
-
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "face_importdlg",
-                            nLine, strText);
-}
 
 // The code's text, or the English source when the client has no translation.
 bool Holds(const QString& strCell, const QString& strText, const char* pszEnglish)
@@ -65,7 +44,7 @@ const char* const kTemplateMismatch = QT_TRANSLATE_NOOP(
 } // namespace
 
 ImportBackground::ImportBackground(qint64 lLibId, QObject* parent)
-    : QObject(parent), m_lLibId(lLibId)
+    : MemberImportWorker("face_importdlg", parent), m_lLibId(lLibId)
 {
     qRegisterMetaType<FaceImportFailure>();
     qRegisterMetaType<QList<FaceImportFailure>>();
@@ -198,11 +177,6 @@ int ImportBackground::AddOne(CFaceInfo& face, std::list<CBatchTaskResult>& lstRe
     return CServiceManager::GetInstance()->BatchAddFace(m_lLibId, lst, lstResult);
 }
 
-void ImportBackground::OnStopImport()
-{
-    m_oStop.release();
-}
-
 void ImportBackground::Progress(int nPercent)
 {
     if (nPercent == m_nLastPercent)
@@ -229,39 +203,31 @@ void ImportBackground::Flush()
     m_lstPending.clear();
 }
 
-void ImportBackground::OnImportFile(QString strFileName)
+MemberImportWorker::Texts ImportBackground::FileTexts() const
+{
+    return {tr("Please select a valid file."), tr("Empty file.")};
+}
+
+void ImportBackground::Reset()
 {
     m_nLastPercent = -1;
     m_lstPending.clear();
-    QFile file(strFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Log(4, __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
-        emit set_progress(100);
-        emit show_error_msg(tr("Please select a valid file."));
-        return;
-    }
-    CsvReader reader(&file);
-    QStringList lstHeader;
-    if (!reader.ReadRecord(lstHeader) || reader.AtEnd()) {
-        emit set_progress(100);
-        emit show_error_msg(tr("Empty file."));
-        return;
-    }
+}
+
+void ImportBackground::Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize,
+                              const QString& strCsvDir)
+{
     // Only the template's own columns: custom labels may hold a "-".
     if (lstHeader.mid(0, 9).join(QLatin1Char(',')).contains(QLatin1Char('-'))) {
-        emit set_progress(100);
-        emit show_error_msg(tr(kTemplateMismatch));
+        End(tr(kTemplateMismatch));
         return;
     }
-    const QString strCsvDir = QFileInfo(strFileName).absolutePath();
-    if (!ImportRecords(reader, qMax<qint64>(1, file.size()), strCsvDir))
+    if (!ImportRecords(reader, nSize, strCsvDir))
         return;
     // A stop that came after the last row does not stop the next run.
-    while (m_oStop.tryAcquire()) {
-    }
+    ClearStop();
     Flush();
-    emit set_progress(100);
-    emit show_error_msg(tr("Import finished."));
+    End(tr("Import finished."));
 }
 
 namespace {
@@ -325,7 +291,7 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
     } oWaiter{oNext};
     while (true) {
         // Without a timeout: a wait here would cost every row.
-        if (m_oStop.tryAcquire()) {
+        if (StopAsked()) {
             Flush();
             return false;
         }
@@ -355,8 +321,7 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
         const int nResult = lstResult.front().nResult;
         if (nResult == SVC_ERR_LIBRARY_FULL || nResult == SVC_ERR_FACES_FULL) {
             Flush();
-            emit set_progress(100);
-            emit show_error_msg(CodeText(nResult));
+            End(CodeText(nResult));
             return false;
         }
         for (const CBatchTaskResult& res : lstResult) {
@@ -369,165 +334,39 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
 
 // ---------------------------------------------------------------------------
 
-FaceImportDlg::FaceImportDlg(qint64 lLibId, QWidget* parent)
-    : DialogEx(parent), m_lLibId(lLibId)
+MemberImportDlg::Setup FaceImportDlg::MakeSetup()
 {
-    setObjectName(QStringLiteral("FaceImportDlg"));
-    resize(925, 635);
-    SetTitle(tr("Import Data"));
-    MemberImportForm::Texts texts;
+    Setup setup;
+    setup.pszObjectName = "FaceImportDlg";
+    setup.oSize = QSize(925, 635);
+    MemberImportForm::Texts& texts = setup.oForm;
     texts.strTip = tr("Note: Make sure each photo is a JPG that is less than 512KB, and the file to import "
                       "conforms to the template.");
-    texts.strTemplate = tr("Download Template");
-    texts.strFilePath = tr("File Path");
-    texts.strBrowse = tr("Browse...");
-    texts.strImport = tr("Import");
-    texts.strImporting = tr("Importing data");
-    texts.strFailed = tr("Failed Items");
-    texts.strClose = tr("Close");
     texts.lstHeaders = QStringList{tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"), tr("ID Type"),
                                    tr("ID No."), tr("Error Info")};
     texts.lstWidths = {100, 70, 100, 90, 90, 120};
-    MemberImportForm form;
-    form.Build(this, kTitleHeight, texts, MemberImportForm::Names{"lineEditPath", "frameProgress", "tableFailed"});
-    m_pPath = form.pPath;
-    m_pBtnBrowse = form.pBtnBrowse;
-    m_pBtnImport = form.pBtnImport;
-    m_pBtnTemplate = form.pBtnTemplate;
-    m_pBtnClose = form.pBtnClose;
-    m_pProgressFrame = form.pProgressFrame;
-    m_pBar = form.pBar;
-    m_pTable = form.pTable;
-
-    m_pThread = new QThread;
-    m_pWorker = new ImportBackground(lLibId);
-    m_pWorker->moveToThread(m_pThread);
-    m_pThread->start(QThread::InheritPriority);
-
-    connect(m_pWorker, &ImportBackground::show_error_msg, this, &FaceImportDlg::OnShowImportMsg,
-            Qt::QueuedConnection);
-    connect(m_pWorker, &ImportBackground::show_failed_rows, this, &FaceImportDlg::OnShowFailedRows,
-            Qt::QueuedConnection);
-    connect(m_pWorker, &ImportBackground::set_progress, this, &FaceImportDlg::OnSetProgress, Qt::QueuedConnection);
-    connect(this, &FaceImportDlg::import_file, m_pWorker, &ImportBackground::OnImportFile, Qt::QueuedConnection);
-    connect(this, &FaceImportDlg::SigStopImport, m_pWorker, &ImportBackground::OnStopImport, Qt::DirectConnection);
-    connect(m_pBtnTemplate, &QPushButton::clicked, this, &FaceImportDlg::download_template);
-    connect(m_pBtnBrowse, &QPushButton::clicked, this, &FaceImportDlg::on_btnBrowse_clicked);
-    connect(m_pBtnImport, &QPushButton::clicked, this, &FaceImportDlg::on_btnUpload_clicked);
-    connect(m_pBtnClose, &QPushButton::clicked, this, &FaceImportDlg::on_btnClose_clicked);
+    setup.oNames = MemberImportForm::Names{"lineEditPath", "frameProgress", "tableFailed"};
+    setup.strCloseQuestion = tr("Closing the page will stop face data import. Continue?");
+    return setup;
 }
 
-FaceImportDlg::~FaceImportDlg()
+FaceImportDlg::FaceImportDlg(qint64 lLibId, QWidget* parent)
+    : MemberImportDlg(MakeSetup(), new ImportBackground(lLibId), parent)
 {
-    if (!m_bFinished) {
-        emit SigStopImport();
-        emit RefreshLater(false, false);
-    }
-    m_pThread->quit();
-    m_pThread->wait();
-    delete m_pThread;
-    delete m_pWorker;
-}
-
-void FaceImportDlg::SetFilePath(const QString& strPath)
-{
-    m_pPath->setText(strPath);
-}
-
-void FaceImportDlg::on_btnBrowse_clicked()
-{
-    const QString strFile = FileDialogs::OpenFile(this, tr("Select File"), QString(), FileDialogs::Documents,
-                                                  tr("Import File(*.csv)"));
-    if (strFile.isEmpty())
-        return;
-    QString strPath;
-    CCommonUtil::ConvertFolderPath(strFile, strPath);
-    m_pPath->setText(strPath);
-}
-
-void FaceImportDlg::on_btnUpload_clicked()
-{
-    if (m_pPath->text().isEmpty()) {
-        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Please select the file to import."));
-        return;
-    }
-    m_pTable->clearContents();
-    m_pTable->setRowCount(0);
-    m_pBtnBrowse->setEnabled(false);
-    m_pBtnImport->setEnabled(false);
-    m_pBar->setValue(0);
-    m_pProgressFrame->show();
-    m_bFinished = false;
-    emit RefreshLater(true, true);
-    emit import_file(m_pPath->text());
-}
-
-void FaceImportDlg::StopWorker(bool bRefresh)
-{
-    emit SigStopImport();
-    emit RefreshLater(false, bRefresh);
-    // The worker returns after the row under way; its thread then quits.
-    m_pThread->quit();
-    m_pThread->wait();
-    m_bFinished = true;
-}
-
-void FaceImportDlg::on_btnClose_clicked()
-{
-    if (!m_bFinished) {
-        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Closing the page will stop face data import. Continue?"))
-            != 1)
-            return;
-        if (!m_bFinished)
-            StopWorker(true);
-    }
-    reject();
-}
-
-void FaceImportDlg::OnCloseWindow()
-{
-    on_btnClose_clicked();
-}
-
-void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strErrMsg));
+    connect(static_cast<ImportBackground*>(Worker()), &ImportBackground::show_failed_rows, this,
+            &FaceImportDlg::OnShowFailedRows, Qt::QueuedConnection);
 }
 
 void FaceImportDlg::OnShowFailedRows(QList<FaceImportFailure> lstFailed)
 {
     for (const FaceImportFailure& failure : lstFailed) {
         const CFaceInfo& face = failure.oFace;
-        const int nRow = m_pTable->rowCount();
-        m_pTable->insertRow(nRow);
-        const QStringList lst = {QString::fromStdString(face.m_strName),
-                                 FaceLibTexts::GenderText(face.m_nGender),
-                                 QString::fromStdString(face.m_strBirthday),
-                                 QStringLiteral("%1 %2 %3")
-                                     .arg(QString::fromStdString(face.m_strNationality),
-                                          QString::fromStdString(face.m_strProvince),
-                                          QString::fromStdString(face.m_strCity)),
-                                 FaceLibTexts::IdTypeText(face.m_nIdType),
-                                 QString::fromStdString(face.m_strIdNo),
-                                 failure.strError};
-        for (int i = 0; i < lst.size(); ++i) {
-            auto* pItem = new QTableWidgetItem(lst.at(i));
-            pItem->setToolTip(lst.at(i));
-            m_pTable->setItem(nRow, i, pItem);
-        }
-    }
-}
-
-void FaceImportDlg::OnSetProgress(int nProgress)
-{
-    m_pBar->setValue(nProgress);
-    if (nProgress < 100)
-        return;
-    m_pProgressFrame->hide();
-    m_pBtnBrowse->setEnabled(true);
-    m_pBtnImport->setEnabled(true);
-    if (!m_bFinished) {
-        m_bFinished = true;
-        emit RefreshLater(false, true);
+        AddFailedRow({QString::fromStdString(face.m_strName), FaceLibTexts::GenderText(face.m_nGender),
+                      QString::fromStdString(face.m_strBirthday),
+                      QStringLiteral("%1 %2 %3")
+                          .arg(QString::fromStdString(face.m_strNationality),
+                               QString::fromStdString(face.m_strProvince), QString::fromStdString(face.m_strCity)),
+                      FaceLibTexts::IdTypeText(face.m_nIdType), QString::fromStdString(face.m_strIdNo),
+                      failure.strError});
     }
 }

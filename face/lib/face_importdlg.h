@@ -3,23 +3,14 @@
 // record at a time on a worker thread, each row with its own BatchAddFace;
 // every refused row is listed under "Failed Items" with its reason.
 
-#include "framework/dialogex.h"
+#include "recognition/lib/member_importdlg.h"
 #include "svc/beans.h"
 
 #include <QList>
 #include <QMetaType>
-#include <QObject>
-#include <QSemaphore>
 #include <QStringList>
 
 #include <list>
-
-class QFrame;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
-class QThread;
 
 // A refused row: the record as read (without its picture) and the reason.
 struct FaceImportFailure
@@ -30,7 +21,7 @@ struct FaceImportFailure
 Q_DECLARE_METATYPE(FaceImportFailure)
 Q_DECLARE_METATYPE(QList<FaceImportFailure>)
 
-class ImportBackground : public QObject
+class ImportBackground : public MemberImportWorker
 {
     Q_OBJECT
 public:
@@ -60,72 +51,37 @@ public:
     static QString CodeText(int nCode);
 
 signals:
-    void show_error_msg(QString strMsg);
     void show_failed_rows(QList<FaceImportFailure> lstFailed);
-    void set_progress(int nProgress);
-
-public slots:
-    // The whole import, synchronously on the worker's thread.
-    void OnImportFile(QString strFileName);
-    // Any thread: the import stops before its next row.
-    void OnStopImport();
 
 protected:
     // One record into the library: the call's code; lstResult its items.
     virtual int AddOne(CFaceInfo& face, std::list<CBatchTaskResult>& lstResult);
 
+    Texts FileTexts() const override;
+    void Reset() override;
+    void Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize, const QString& strCsvDir) override;
+
 private:
     // false when the import ended (stopped or the library full).
-    bool ImportRecords(class CsvReader& reader, qint64 nSize, const QString& strCsvDir);
+    bool ImportRecords(CsvReader& reader, qint64 nSize, const QString& strCsvDir);
     void Fail(const CFaceInfo& face, const QString& strError);
     void Flush();
     void Progress(int nPercent);
 
     qint64 m_lLibId;
-    QSemaphore m_oStop;
     QList<FaceImportFailure> m_lstPending;
     int m_nLastPercent = -1;
 };
 
-class FaceImportDlg : public DialogEx
+class FaceImportDlg : public MemberImportDlg
 {
     Q_OBJECT
 public:
     explicit FaceImportDlg(qint64 lLibId, QWidget* parent = nullptr);
-    ~FaceImportDlg() override;
-
-    bool IsFinished() const { return m_bFinished; }
-    QTableWidget* FailedTable() const { return m_pTable; }
-    void SetFilePath(const QString& strPath);
-
-signals:
-    void download_template();
-    void RefreshLater(bool bLater, bool bRefresh);
-    void import_file(QString strFileName);
-    void SigStopImport();
 
 public slots:
-    void on_btnBrowse_clicked();
-    void on_btnUpload_clicked();
-    void on_btnClose_clicked();
-    void OnCloseWindow() override;
-    void OnShowImportMsg(QString strErrMsg);
     void OnShowFailedRows(QList<FaceImportFailure> lstFailed);
-    void OnSetProgress(int nProgress);
 
 private:
-    void StopWorker(bool bRefresh);
-
-    qint64 m_lLibId;
-    bool m_bFinished = true;
-    QThread* m_pThread = nullptr;
-    ImportBackground* m_pWorker = nullptr;
-    QLineEdit* m_pPath = nullptr;
-    QPushButton* m_pBtnBrowse = nullptr;
-    QPushButton* m_pBtnImport = nullptr;
-    QPushButton* m_pBtnTemplate = nullptr;
-    QPushButton* m_pBtnClose = nullptr;
-    QFrame* m_pProgressFrame = nullptr;
-    QProgressBar* m_pBar = nullptr;
-    QTableWidget* m_pTable = nullptr;
+    static Setup MakeSetup();
 };

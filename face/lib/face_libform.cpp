@@ -9,7 +9,7 @@
 #include "face/lib/face_libmemberdlg.h"
 #include "face/lib/face_libmembermodel.h"
 #include "face/lib/face_libmemberview.h"
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "face/lib/face_showpicturewdt.h"
 #include "face/lib/face_wipeindlg.h"
 #include "framework/mymessagbox.h"
@@ -342,6 +342,7 @@ QWidget* FaceLibForm::BuildRightPart()
     m_pTotalPages = new QLabel(QStringLiteral("/1"), pPaging);
     m_pTotalPages->setObjectName(QStringLiteral("totalNumberLable"));
     pPagingLayout->addWidget(m_pTotalPages);
+    m_oPaging.Attach(m_pPageEdit, m_pTotalPages, m_pHomeBtn, m_pPrevBtn, m_pNextBtn, m_pLastBtn);
     pPagingLayout->addItem(hSpacer(20));
     pLayout->addWidget(pPaging);
     setTabOrder(m_pBtnPic, m_pPicTable);
@@ -412,13 +413,10 @@ void FaceLibForm::ResetPage()
 {
     m_lCurLibId = -1;
     m_listMember.clear();
-    m_nCurPage = 1;
-    m_nPageCount = 1;
     m_nTotalNum = 0;
     m_pAllChk->setChecked(false);
     m_pPerPage->setCurrentIndex(0);
-    m_pPageEdit->setText(QStringLiteral("1"));
-    m_pTotalPages->setText(QStringLiteral("/1"));
+    m_oPaging.Reset();
     m_pLabelTotal->setText(tr("Total 0"));
     UpdatePageCtrl();
     ShowMembers();
@@ -524,16 +522,7 @@ void FaceLibForm::QueryMemberPage()
 
 void FaceLibForm::UpdatePageCtrl()
 {
-    const int nPageSize = PageSize();
-    m_nPageCount = (m_nTotalNum + nPageSize - 1) / nPageSize;
-    if (m_nPageCount <= 0)
-        m_nPageCount = 1;
-    m_pTotalPages->setText(QStringLiteral("/%1").arg(m_nPageCount));
-    m_nCurPage = PageEditNumber();
-    m_pHomeBtn->setEnabled(m_nCurPage != 1);
-    m_pPrevBtn->setEnabled(m_nCurPage != 1);
-    m_pNextBtn->setEnabled(m_nCurPage != m_nPageCount);
-    m_pLastBtn->setEnabled(m_nCurPage != m_nPageCount);
+    m_oPaging.Update(m_nTotalNum, PageSize());
 }
 
 void FaceLibForm::RefreshMembers()
@@ -608,8 +597,7 @@ void FaceLibForm::OnQueryLib(COMMON_ID lLibId)
 {
     if (!ConfirmDropSelection())
         return;
-    m_pPageEdit->setText(QStringLiteral("1"));
-    m_pTotalPages->setText(QStringLiteral("/1"));
+    m_oPaging.Reset();
     m_lCurLibId = lLibId;
     m_nTotalNum = 0;
     if (lLibId == -1) {
@@ -643,57 +631,37 @@ void FaceLibForm::on_perPageNumberCombo_activated(int)
 
 void FaceLibForm::on_homeBtn_clicked()
 {
-    if (!ConfirmDropSelection())
-        return;
-    m_pPageEdit->setText(QStringLiteral("1"));
-    RefreshMembers();
+    GoTo(LibPaging::kFirst);
 }
 
 void FaceLibForm::on_prevBtn_clicked()
 {
-    if (!ConfirmDropSelection())
-        return;
-    const int nPage = PageEditNumber();
-    if (nPage <= 1)
-        return;
-    m_pPageEdit->setText(QString::number(nPage - 1));
-    RefreshMembers();
+    GoTo(LibPaging::kPrev);
 }
 
 void FaceLibForm::on_nextBtn_clicked()
 {
-    if (!ConfirmDropSelection())
-        return;
-    const int nPage = PageEditNumber();
-    if (nPage >= m_nPageCount)
-        return;
-    m_pPageEdit->setText(QString::number(nPage + 1));
-    RefreshMembers();
+    GoTo(LibPaging::kNext);
 }
 
 void FaceLibForm::on_lastBtn_clicked()
 {
-    if (!ConfirmDropSelection())
-        return;
-    m_pPageEdit->setText(QString::number(m_nPageCount));
-    RefreshMembers();
+    GoTo(LibPaging::kLast);
+}
+
+void FaceLibForm::GoTo(LibPaging::Nav nav)
+{
+    if (ConfirmDropSelection() && m_oPaging.Step(nav))
+        RefreshMembers();
 }
 
 void FaceLibForm::OnCurrentPageChanged()
 {
     if (!ConfirmDropSelection()) {
-        m_pPageEdit->setText(QString::number(m_nCurPage)); // the shown page stays
+        m_oPaging.ShowCurrent(); // the shown page stays
         return;
     }
-    int nPage = PageEditNumber();
-    if (nPage < 1)
-        nPage = 1;
-    else if (nPage > m_nPageCount)
-        nPage = m_nPageCount;
-    m_pPageEdit->setText(QString::number(nPage));
-    if (nPage == m_nCurPage)
-        return;
-    if (m_lCurLibId != -1)
+    if (m_oPaging.ClampEdit() && m_lCurLibId != -1)
         RefreshMembers();
 }
 

@@ -7,7 +7,8 @@
 // tasks: no editing controls, and a guard before checked members are
 // dropped.
 
-#include "face/face_texts.h"
+#include "recognition/lib/lib_paging.h"
+#include "recognition/common/face_texts.h"
 #include "framework/waitingdlg.h"
 #include "svc/beans.h"
 #include "svc/observer.h"
@@ -72,8 +73,8 @@ public:
     // State the tests and the dialogs of later pages read.
     COMMON_ID CurrentLibId() const { return m_lCurLibId; }
     int TotalNum() const { return m_nTotalNum; }
-    int PageCount() const { return m_nPageCount; }
-    int CurrentPage() const { return m_nCurPage; }
+    int PageCount() const { return m_oPaging.PageCount(); }
+    int CurrentPage() const { return m_oPaging.CurPage(); }
     const QList<CFaceInfo>& Members() const { return m_listMember; }
     bool IsPictureMode() const;
     FaceLibList* LibList() const { return m_pLibList; }
@@ -144,6 +145,8 @@ private:
     void RefreshMembers();
     void QueryMemberPage();
     void UpdatePageCtrl();
+    // A paging button: the page it leads to, after the selection guard.
+    void GoTo(LibPaging::Nav nav);
     void ShowMembers();
     void BuildPicTable();
     void UpdateButtons();
@@ -162,8 +165,7 @@ private:
     bool m_bManage = true;
     bool m_bRefreshLater = false;
     int m_nTotalNum = 0;
-    int m_nPageCount = 1;
-    int m_nCurPage = 1;
+    LibPaging m_oPaging;
     COMMON_ID m_lCurLibId = -1;
     QList<CFaceInfo> m_listMember;
 

@@ -1,7 +1,7 @@
 #include "face/lib/face_liblist.h"
 
-#include "face/lib/face_libdlg.h"
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_libdlg.h"
+#include "recognition/common/face_notice.h"
 #include "svc/servicemanager.h"
 #include "trees/treeitem.h"
 #include "trees/treeviewex.h"

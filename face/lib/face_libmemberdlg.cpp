@@ -1,7 +1,7 @@
 #include "face/lib/face_libmemberdlg.h"
 
-#include "face/face_texts.h"
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_texts.h"
+#include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/face/face_limits.h"

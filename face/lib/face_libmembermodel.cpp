@@ -1,6 +1,6 @@
 #include "face/lib/face_libmembermodel.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "svc/commonutil.h"
 
 FaceLibMemeberModel::FaceLibMemeberModel(QAbstractItemView* pView, QList<CFaceInfo>* pMembers, QObject* parent)

@@ -1,13 +1,7 @@
 #include "face/lib/face_wipeindlg.h"
 
-#include "framework/mymessagbox.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "trees/tree_node_type.h"
-#include "trees/treeitem.h"
-#include "trees/treeitembean.h"
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
@@ -18,7 +12,7 @@
 #include <QVBoxLayout>
 
 FaceWipeInDlg::FaceWipeInDlg(qint64 lLibId, QWidget* parent)
-    : DialogEx(parent), m_lLibId(lLibId)
+    : LibWipeInDlg(lLibId, parent)
 {
     setObjectName(QStringLiteral("FaceWipeInDlg"));
     resize(378, 430);
@@ -33,13 +27,11 @@ FaceWipeInDlg::FaceWipeInDlg(qint64 lLibId, QWidget* parent)
     auto* pHeader = new QPushButton(tr("Select Library"), pPanel);
     pHeader->setObjectName(QStringLiteral("PanelCtrl"));
     pPanelLayout->addWidget(pHeader);
-    m_pTree = new TreeViewEx(pPanel);
-    m_pTree->setObjectName(QStringLiteral("treeView"));
-    m_pTree->setFrameShape(QFrame::NoFrame);
-    m_pTree->setItemDelegate(new TreeItemDelegate(false, true, m_pTree));
-    m_pModel = new TreeModel(m_pTree, true);
-    m_pTree->setModel(m_pModel);
-    pPanelLayout->addWidget(m_pTree, 1);
+    auto* pTree = new TreeViewEx(pPanel);
+    pTree->setObjectName(QStringLiteral("treeView"));
+    pTree->setFrameShape(QFrame::NoFrame);
+    pTree->setItemDelegate(new TreeItemDelegate(false, true, pTree));
+    pPanelLayout->addWidget(pTree, 1);
     pMain->addWidget(pPanel, 1);
     auto* pBottom = new QFrame(this);
     pBottom->setObjectName(QStringLiteral("PanelBackgroud8"));
@@ -53,32 +45,29 @@ FaceWipeInDlg::FaceWipeInDlg(qint64 lLibId, QWidget* parent)
     pButtons->addWidget(pCancel);
     pMain->addWidget(pBottom);
     TxtRc::SetDefaultButton(pOk);
-    connect(pOk, &QPushButton::clicked, this, &FaceWipeInDlg::on_btnOK_clicked);
-    connect(pCancel, &QPushButton::clicked, this, &FaceWipeInDlg::on_btnCancel_clicked);
+    connect(pOk, &QPushButton::clicked, this, &LibWipeInDlg::on_btnOK_clicked);
+    connect(pCancel, &QPushButton::clicked, this, &LibWipeInDlg::on_btnCancel_clicked);
 
-    // Every library but the root and the page's own, in the service's order.
-    m_pModel->BeginReload(false, true);
-    std::list<CFaceLibInfo> lstLib;
-    CServiceManager::GetInstance()->FaceGetAllLib(lstLib);
-    for (const CFaceLibInfo& lib : lstLib) {
-        if (lib.m_lLibId == 1 || lib.m_lLibId == m_lLibId)
-            continue;
-        TreeItem proto;
-        CTreeItemBean bean;
-        bean.varId = QVariant::fromValue<qint64>(lib.m_lLibId);
-        bean.strText = lib.m_strLibName;
-        bean.lNodeType = TREE_NODE_NONE;
-        proto.SetBean(bean);
-        proto.SetIcon(QStringLiteral(":/pic/widget/folder_unexpand.png"));
-        m_pModel->AppendItem(&proto, nullptr);
-    }
-    m_pModel->EndReload(false, false);
+    SetTree(pTree, new TreeModel(pTree, true));
 }
 
-FaceWipeInDlg::~FaceWipeInDlg()
+QList<LibWipeInDlg::Library> FaceWipeInDlg::Libraries() const
 {
-    m_pTree->setModel(nullptr);
-    delete m_pModel;
+    std::list<CFaceLibInfo> lstLib;
+    CServiceManager::GetInstance()->FaceGetAllLib(lstLib);
+    QList<Library> lst;
+    for (const CFaceLibInfo& lib : lstLib)
+        lst.append({lib.m_lLibId, lib.m_strLibName});
+    return lst;
+}
+
+bool FaceWipeInDlg::IsMonitored(qint64 lLibId, QString& strName) const
+{
+    CFaceLibInfo info;
+    if (CServiceManager::GetInstance()->FaceGetLibInfo(lLibId, info) != 0 || !info.m_bMonitor)
+        return false;
+    strName = info.m_strLibName;
+    return true;
 }
 
 QString FaceWipeInDlg::InUseQuestion(const QStringList& lstNames)
@@ -91,30 +80,4 @@ QString FaceWipeInDlg::InUseQuestion(const QStringList& lstNames)
     return tr("%1 are already in use for monitoring, and the assign operation will be synced to the libraries on "
               "the monitoring device(s) and affect the related monitoring task(s). Continue?")
         .arg(strNames);
-}
-
-void FaceWipeInDlg::on_btnOK_clicked()
-{
-    QList<COMMON_ID> lstLibs;
-    m_pModel->GetCheckedIds(lstLibs, TREE_NODE_NONE, false, true);
-    if (lstLibs.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Please select at least one item.")));
-        return;
-    }
-    QStringList lstNames;
-    for (COMMON_ID lLib : lstLibs) {
-        CFaceLibInfo info;
-        if (CServiceManager::GetInstance()->FaceGetLibInfo(lLib, info) == 0 && info.m_bMonitor)
-            lstNames << info.m_strLibName;
-    }
-    if (!lstNames.isEmpty() && MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, InUseQuestion(lstNames)) != 1)
-        return;
-    QList<COMMON_ID> lstMembers;
-    emit sig_BatchWipeIn(lstMembers, lstLibs);
-    accept();
-}
-
-void FaceWipeInDlg::on_btnCancel_clicked()
-{
-    reject();
 }

@@ -1,6 +1,6 @@
 #include "face_liverecorddetail.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "face_livepics.h"
 #include "face_scenetask.h"
 #include "framework/txt_rc.h"

@@ -1,6 +1,6 @@
 #include "face_recorddetail.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "face/live/face_livepics.h"
 #include "face_recordpictask.h"
 #include "framework/popinfo.h"

@@ -1,30 +1,13 @@
 #include "face_recordexport.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "face_recordquery.h"
 #include "framework/csv_writer.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileDevice>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QThread>
 
 namespace {
-
-constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOwnerFolder =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-void logLine(const char* pszSource, int level, int line, const QString& text)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, pszSource, line,
-                            text);
-}
 
 QString fromUtf8(const std::string& s)
 {
@@ -38,7 +21,10 @@ QString timeText(const CFaceRecordLogInfo& record)
 
 } // namespace
 
-FaceRecordExportThread::FaceRecordExportThread(tagFaceRecordType type) : m_type(type) {}
+FaceRecordExportThread::FaceRecordExportThread(tagFaceRecordType type)
+    : RecordExportRunner("face_recordexport", true, FaceRecordQuery::kExportBlock), m_type(type)
+{
+}
 
 void FaceRecordExportThread::StopAndWait()
 {
@@ -61,83 +47,19 @@ int FaceRecordExportThread::Fetch(const CAlarmQueryCond& cond, unsigned int& tot
 
 QString FaceRecordExportThread::SavePicture(const CPicFile& pic, qint64 lId)
 {
-    if (pic.baData.isNull() || pic.baData.isEmpty())
-        return QString();
-    const QString name = FaceRecordQuery::ExportPictureName(pic.strFileName, lId, m_setNames);
-    if (name.isEmpty())
-        return QString();
-    const QString path = m_strFolder + QLatin1Char('/') + name;
-    // Written whole or not at all: a reader never sees half a picture.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        logLine("face_recordexport", 4, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
-        return QString();
-    }
-    out.setPermissions(kOwnerFile);
-    if (out.write(pic.baData) != pic.baData.size() || !out.commit()) {
-        logLine("face_recordexport", 4, __LINE__, QStringLiteral("Write file [%1] failed").arg(path));
-        return QString();
-    }
-    return QDir::toNativeSeparators(path);
+    return RecordExportBase::SavePicture(pic.baData, pic.strFileName, lId);
 }
 
-bool FaceRecordExportThread::WriteBlock(const std::list<CFaceRecordLogInfo>& records)
+RecordExportBase::Texts FaceRecordExportThread::ExportTexts() const
 {
-    for (const CFaceRecordLogInfo& record : records) {
-        if (!WriteCsvLine(Line(record))) {
-            emit sig_ShowErrMsg(0, tr("Failed to write file."));
-            return false;
-        }
-    }
-    return true;
+    return {tr("Failed to create folder %1."), tr("Failed to write file."), tr("Not all records could be read.")};
 }
 
-void FaceRecordExportThread::DoExport()
+int FaceRecordExportThread::Count(unsigned int& total, std::list<CFaceRecordLogInfo>& records, bool& bFirstBlock)
 {
-    m_setNames.clear();
     // The total of the page's search, whatever page it showed.
-    {
-        unsigned int total = 0;
-        std::list<CFaceRecordLogInfo> scratch;
-        if (const int rc = Fetch(m_cond, total, scratch)) {
-            emit sig_ShowErrMsg(rc);
-            return;
-        }
-        m_ulTotal = total;
-    }
-    QIODevice* pFile = OpenExportFile();
-    if (!pFile)
-        return;
-    if (auto* pFileDev = qobject_cast<QFileDevice*>(pFile))
-        pFileDev->setPermissions(kOwnerFile);
-    m_strFolder = QFileInfo(m_strFile).absolutePath() + QStringLiteral("/Image");
-    if (!QDir().mkpath(m_strFolder)) {
-        logLine("face_recordexport", 4, __LINE__, QStringLiteral("Create folder [%1] failed").arg(m_strFolder));
-        emit sig_ShowErrMsg(0, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(m_strFolder)));
-        return;
-    }
-    QFile::setPermissions(m_strFolder, kOwnerFolder);
-    if (!WriteCsvHead(Header())) {
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
-        return;
-    }
-    ReportProgress(0);
-    CAlarmQueryCond cond = m_cond;
-    for (quint32 offset = 0; offset < m_ulTotal; offset += FaceRecordQuery::kExportBlock) {
-        if (IsExportStop())
-            return;
-        cond.nStart = offset;
-        cond.nCount = FaceRecordQuery::kExportBlock;
-        unsigned int blockTotal = 0;
-        std::list<CFaceRecordLogInfo> records;
-        if (const int rc = Fetch(cond, blockTotal, records)) {
-            emit sig_ShowErrMsg(rc);
-            return;
-        }
-        if (!WriteBlock(records))
-            return;
-        ReportProgress(double(offset) + FaceRecordQuery::kExportBlock);
-    }
+    bFirstBlock = false;
+    return Fetch(m_cond, total, records);
 }
 
 QStringList ExportBRecordThread::Header() const

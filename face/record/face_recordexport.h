@@ -1,19 +1,16 @@
 #pragma once
-// The CSV exports of the face record pages. FaceRecordExportThread pages
-// through the whole result of the page's last search in blocks of 32 and
-// writes one line per record and its pictures into "Image" beside the
-// file (folder 0700, files 0600, names made unique). A failed count, file
-// or block fails the export; the base commits the file only on success.
+// The CSV exports of the face record pages. FaceRecordExportThread counts
+// the page's last search, then pages through its whole result in blocks of
+// 32 (see RecordExportRunner).
 
-#include "framework/superexportthread.h"
+#include "recognition/lib/record_export.h"
 #include "svc/beans.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <list>
 
-class FaceRecordExportThread : public SuperExportThread
+class FaceRecordExportThread : public RecordExportRunner<CFaceRecordLogInfo>
 {
     Q_OBJECT
 public:
@@ -25,8 +22,6 @@ public:
     tagFaceRecordType RecordType() const { return m_type; }
 
 protected:
-    void DoExport() override;
-
     // Stops a running export and waits for it (one block at most). Every
     // final class calls it from its destructor: the body calls its virtual
     // operations until it returns.
@@ -34,21 +29,22 @@ protected:
 
     // The service's search (worker thread); tests replace it.
     virtual int Fetch(const CAlarmQueryCond& cond, unsigned int& total, std::list<CFaceRecordLogInfo>& records);
-    virtual QStringList Header() const = 0;
-    // The line of a record; pictures are written through SavePicture.
-    virtual QStringList Line(const CFaceRecordLogInfo& record) = 0;
 
     // Writes the picture into the folder under its unique name: its full
     // path, or empty for no name, no data or a file that cannot be written.
     QString SavePicture(const CPicFile& pic, qint64 lId);
 
-private:
-    bool WriteBlock(const std::list<CFaceRecordLogInfo>& records);
+    Texts ExportTexts() const override;
+    int Count(unsigned int& total, std::list<CFaceRecordLogInfo>& records, bool& bFirstBlock) override;
+    int FetchBlock(const CAlarmQueryCond& cond, unsigned int& total, std::list<CFaceRecordLogInfo>& records) override
+    {
+        return Fetch(cond, total, records);
+    }
+    CAlarmQueryCond BlockCondition() const override { return m_cond; }
 
+private:
     tagFaceRecordType m_type;
     CAlarmQueryCond m_cond;
-    QString m_strFolder;
-    QSet<QString> m_setNames;
 };
 
 // "Alarm Records": the alarm records with their face and library pictures.

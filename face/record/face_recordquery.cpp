@@ -1,5 +1,7 @@
 #include "face_recordquery.h"
 
+#include "recognition/lib/record_export.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -112,27 +114,7 @@ int AlarmColumns(int nAlarmKind)
 
 QString ExportPictureName(const QString& strFileName, qint64 lId, QSet<QString>& used)
 {
-    // Both separators count, whatever the platform.
-    QString name = strFileName;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = QFileInfo(name).fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    if (used.contains(name)) {
-        const QFileInfo fi(name);
-        const QString suffix = fi.completeSuffix();
-        const QString base = suffix.isEmpty() ? name : name.left(name.size() - suffix.size() - 1);
-        QString unique = QStringLiteral("%1_%2").arg(base).arg(lId);
-        if (!suffix.isEmpty())
-            unique += QLatin1Char('.') + suffix;
-        // Still taken (a name that already carried the id): count on.
-        for (int n = 2; used.contains(unique); ++n)
-            unique = QStringLiteral("%1_%2_%3%4").arg(base).arg(lId).arg(n).arg(
-                suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-        name = unique;
-    }
-    used.insert(name);
-    return name;
+    return ExportPictures::UniqueName(strFileName, lId, used);
 }
 
 } // namespace FaceRecordQuery

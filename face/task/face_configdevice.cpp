@@ -1,6 +1,6 @@
 #include "face/task/face_configdevice.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "face/task/devmonitorcapacitythread.h"
 #include "face/task/face_configchnpanel.h"
 #include "trees/tree_node_type.h"

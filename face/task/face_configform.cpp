@@ -1,7 +1,8 @@
 #include "face/task/face_configform.h"
 
 #include "face/lib/face_libmemberdlg.h"
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
+#include "recognition/lib/task_table.h"
 #include "face/task/face_configresult.h"
 #include "face/task/faceconfig_dialog.h"
 #include "face/task/faceconfig_modify.h"
@@ -252,31 +253,16 @@ void FaceConfigForm::AddTaskRow(int row, const CFaceTaskInfo& task)
 {
     auto* pCheck = new QCheckBox(m_pTable);
     m_pTable->setCellWidget(row, kColCheck, pCheck);
-    auto item = [&](int column, const QString& text) {
-        auto* it = new QTableWidgetItem(text);
-        it->setTextAlignment(Qt::AlignCenter);
-        it->setToolTip(text);
-        m_pTable->setItem(row, column, it);
-        return it;
-    };
+    auto item = [&](int column, const QString& text) { return TaskTable::SetText(m_pTable, row, column, text, true); };
     item(kColName, QString::fromStdString(task.m_strTaskName))
         ->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(task.m_lTaskId));
     item(kColStart, QString::fromStdString(CCommonUtil::GetLocalTimeString(task.m_nStartTime)));
     item(kColEnd, QString::fromStdString(CCommonUtil::GetLocalTimeString(task.m_nEndTime)));
     item(kColRemarks, QString::fromStdString(task.m_strRemarks));
     item(kColStatus, task.m_nStatus == 1 ? tr("In Use") : tr("Not In Use"))->setData(Qt::UserRole, task.m_nStatus);
-    auto* pCell = new QWidget(m_pTable);
-    auto* pCellLayout = new QHBoxLayout(pCell);
-    pCellLayout->setContentsMargins(0, 0, 0, 0);
-    pCellLayout->setAlignment(Qt::AlignCenter);
-    auto* pEdit = new QPushButton(pCell);
-    pEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
-    pEdit->setToolTip(tr("Edit"));
-    auto* pDel = new QPushButton(pCell);
-    pDel->setObjectName(QStringLiteral("ScenebtnDel"));
-    pDel->setToolTip(tr("Delete"));
-    auto* pEnable = new QPushButton(pCell);
-    pEnable->setObjectName(QStringLiteral("btnEnable"));
+    const TaskTable::Buttons buttons = TaskTable::AddButtons(m_pTable, row, kColOperation, tr("Edit"), tr("Delete"),
+                                                             task.m_nStatus == 1 ? tr("Disable") : tr("Enable"));
+    QPushButton* pEnable = buttons.pEnable;
     pEnable->setFixedSize(24, 24);
     const QString pic = task.m_nStatus == 1 ? QStringLiteral("disable") : QStringLiteral("enable");
     QIcon icon(QStringLiteral(":/pic/button/%1_normal.png").arg(pic));
@@ -286,13 +272,9 @@ void FaceConfigForm::AddTaskRow(int row, const CFaceTaskInfo& task)
     pEnable->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"
                                           "QPushButton:hover{background:#5498E6;}"
                                           "QPushButton:pressed{background:#3C7DC7;}"));
-    pEnable->setToolTip(task.m_nStatus == 1 ? tr("Disable") : tr("Enable"));
-    for (QPushButton* b : {pEdit, pDel, pEnable})
-        pCellLayout->addWidget(b);
-    connect(pEdit, &QPushButton::clicked, this, &FaceConfigForm::OnClickEdit);
-    connect(pDel, &QPushButton::clicked, this, &FaceConfigForm::OnClickDelete);
+    connect(buttons.pEdit, &QPushButton::clicked, this, &FaceConfigForm::OnClickEdit);
+    connect(buttons.pDelete, &QPushButton::clicked, this, &FaceConfigForm::OnClickDelete);
     connect(pEnable, &QPushButton::clicked, this, &FaceConfigForm::OnClickEnable);
-    m_pTable->setCellWidget(row, kColOperation, pCell);
 }
 
 void FaceConfigForm::RefreshTaskList()
@@ -358,18 +340,7 @@ qint64 FaceConfigForm::TaskIdOfRow(int row, bool* ok) const
 
 int FaceConfigForm::RowOfSender() const
 {
-    auto* pButton = qobject_cast<QWidget*>(sender());
-    if (!pButton || !pButton->parentWidget())
-        return -1;
-    const QPoint pos = pButton->parentWidget()->mapTo(m_pTable->viewport(), QPoint(1, 1));
-    const int row = m_pTable->rowAt(pos.y());
-    if (row >= 0 && m_pTable->cellWidget(row, kColOperation) == pButton->parentWidget())
-        return row;
-    for (int r = 0; r < m_pTable->rowCount(); ++r) {
-        if (m_pTable->cellWidget(r, kColOperation) == pButton->parentWidget())
-            return r;
-    }
-    return -1;
+    return TaskTable::RowOfButton(m_pTable, kColOperation, sender());
 }
 
 void FaceConfigForm::on_btnAdd_clicked()

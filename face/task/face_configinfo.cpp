@@ -1,6 +1,6 @@
 #include "face/task/face_configinfo.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "face/task/face_configselface.h"
 #include "face/lib/face_configsellib.h"
 #include "widgets/customedit.h"

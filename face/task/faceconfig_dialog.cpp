@@ -1,6 +1,6 @@
 #include "face/task/faceconfig_dialog.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "face/task/face_configdevice.h"
 #include "face/task/face_configinfo.h"
 #include "framework/txt_rc.h"

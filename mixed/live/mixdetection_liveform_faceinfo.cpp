@@ -1,6 +1,6 @@
 #include "mixed/live/mixdetection_liveform_faceinfo.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "mixed/mix_picfit.h"
 #include "mixed/mix_snapitem.h"
 #include "mixed/mix_texts.h"

@@ -1,11 +1,11 @@
 #include "mixed/live/mixdetection_liveform_info.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "mixed/mix_picfit.h"
 #include "mixed/mix_snapitem.h"
 #include "mixed/mix_texts.h"
 #include "svc/servicemanager.h"
-#include "vehicle/vehicle_form.h"
+#include "recognition/common/vehicle_texts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,8 +133,8 @@ void MixDetectionLiveFormInfo::SetVehicleInfo(const CStructVehicleInfo& vehicle)
     if (CServiceManager::GetInstance()->VehicleGetCarLogoName(vehicle.logoCode, strLogo) != 0)
         strLogo.clear();
     SetRow(0, tr("Plate No."), vehicle.plateNo);
-    SetRow(1, tr("Vehicle Type"), VehicleForm::VehicleTypeText(vehicle.vehicleType));
-    SetRow(2, tr("Vehicle Color"), VehicleForm::VehicleColorText(vehicle.vehicleColor));
+    SetRow(1, tr("Vehicle Type"), VehicleTexts::VehicleTypeText(vehicle.vehicleType));
+    SetRow(2, tr("Vehicle Color"), VehicleTexts::VehicleColorText(vehicle.vehicleColor));
     SetRow(3, tr("Vehicle Logo"), strLogo);
     SetRow(4, tr("Direction"), MixDetectionTexts::DirectionText(vehicle.direction));
     SetRow(5, tr("Speed"), MixDetectionTexts::SpeedText(vehicle.speedLevel));

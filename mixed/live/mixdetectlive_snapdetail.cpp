@@ -1,11 +1,11 @@
 #include "mixed/live/mixdetectlive_snapdetail.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "mixed/mix_picfit.h"
 #include "mixed/mix_texts.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "vehicle/vehicle_form.h"
+#include "recognition/common/vehicle_texts.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QFormLayout>
@@ -449,10 +449,10 @@ void MixDetectLiveFormSnapDetail::SetVehicleInfo(const CStructVehicleInfo& vehic
     label_PicMotorVehiclePlate->setScaledContents(true);
     label_PicMotorVehiclePlate->setPixmap(
         plate.scaled(label_PicMotorVehiclePlate->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
-    m_pVehicleValues[0]->setText(VehicleForm::PlateColorText(vehicle.plateColor));
-    m_pVehicleValues[1]->setText(VehicleForm::PlateTypeText(vehicle.plateType));
-    m_pVehicleValues[2]->setText(VehicleForm::VehicleTypeText(vehicle.vehicleType));
-    m_pVehicleValues[3]->setText(VehicleForm::VehicleColorText(vehicle.vehicleColor));
+    m_pVehicleValues[0]->setText(VehicleTexts::PlateColorText(vehicle.plateColor));
+    m_pVehicleValues[1]->setText(VehicleTexts::PlateTypeText(vehicle.plateType));
+    m_pVehicleValues[2]->setText(VehicleTexts::VehicleTypeText(vehicle.vehicleType));
+    m_pVehicleValues[3]->setText(VehicleTexts::VehicleColorText(vehicle.vehicleColor));
     QString strLogo;
     if (CServiceManager::GetInstance()->VehicleGetCarLogoName(vehicle.logoCode, strLogo) != 0)
         strLogo.clear();

@@ -6,7 +6,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "vehicle/vehicle_form.h"
+#include "recognition/common/vehicle_texts.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QFrame>
@@ -127,7 +127,7 @@ QLabel* MixDectectionVehDetail::Value(const char* pszName) const
 
 QString MixDectectionVehDetail::SpeedText(float fSpeed, int nUnit)
 {
-    return QStringLiteral("%1%2").arg(double(fSpeed)).arg(VehicleForm::SpeedUnitText(nUnit));
+    return QStringLiteral("%1%2").arg(double(fSpeed)).arg(VehicleTexts::SpeedUnitText(nUnit));
 }
 
 void MixDectectionVehDetail::SetVehicleRecord(const CStructVehicleRecordLogInfo& record)
@@ -154,12 +154,12 @@ void MixDectectionVehDetail::SetVehicleRecord(const CStructVehicleRecordLogInfo&
 
     Value("oName")->setText(record.cameraName);
     Value("oNum")->setText(strPlate);
-    Value("oPlateCor")->setText(VehicleForm::PlateColorText(record.plateColor));
-    Value("oPlateType")->setText(VehicleForm::PlateTypeText(record.plateType));
+    Value("oPlateCor")->setText(VehicleTexts::PlateColorText(record.plateColor));
+    Value("oPlateType")->setText(VehicleTexts::PlateTypeText(record.plateType));
     Value("oSpeed")->setText(SpeedText(record.speed, record.speedUnit));
-    Value("oVehicleCor")->setText(VehicleForm::VehicleColorText(record.vehicleColor));
+    Value("oVehicleCor")->setText(VehicleTexts::VehicleColorText(record.vehicleColor));
     Value("oTime")->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.snapTime)));
-    Value("oVheicleType")->setText(VehicleForm::VehicleTypeText(record.vehicleType));
+    Value("oVheicleType")->setText(VehicleTexts::VehicleTypeText(record.vehicleType));
     // The make, as the detail dialog shows it.
     QString strBrand;
     if (CServiceManager::GetInstance()->VehicleGetCarLogoName(record.logoCode, strBrand) != 0)

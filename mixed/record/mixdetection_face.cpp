@@ -3,7 +3,7 @@
 #include "mixdetection_facewig.h"
 #include "mixdetection_novehdetail.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "mixed/mix_texts.h"
 #include "svc/servicemanager.h"
 

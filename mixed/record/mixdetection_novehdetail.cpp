@@ -5,10 +5,10 @@
 #include "mixed/mix_picfit.h"
 #include "mixed/mix_texts.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "vehicle/vehicle_form.h"
+#include "recognition/common/vehicle_texts.h"
 #include "widgets/customelidedtext.h"
 #include "widgets/picture_enlarge.h"
 
@@ -400,10 +400,10 @@ void MixDetectionNoVehDetail::SetVehicleRecord(const CStructVehicleRecordLogInfo
     m_pPlatePic->setPixmap(plate.scaled(m_pPlatePic->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
 
     ShowSourceAndTime(record.cameraName, record.snapTime);
-    SetText("oPlateCor", VehicleForm::PlateColorText(record.plateColor));
-    SetText("oPlateType", VehicleForm::PlateTypeText(record.plateType));
-    SetText("oVheicleType", VehicleForm::VehicleTypeText(record.vehicleType));
-    SetText("oVehicleCor", VehicleForm::VehicleColorText(record.vehicleColor));
+    SetText("oPlateCor", VehicleTexts::PlateColorText(record.plateColor));
+    SetText("oPlateType", VehicleTexts::PlateTypeText(record.plateType));
+    SetText("oVheicleType", VehicleTexts::VehicleTypeText(record.vehicleType));
+    SetText("oVehicleCor", VehicleTexts::VehicleColorText(record.vehicleColor));
     QString strBrand;
     if (CServiceManager::GetInstance()->VehicleGetCarLogoName(record.logoCode, strBrand) != 0)
         strBrand.clear();

@@ -2,7 +2,7 @@
 
 #include "mixdetection_cardpicture.h"
 
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "mixed/mix_picfit.h"
 #include "mixed/mix_texts.h"
 #include "svc/commonutil.h"

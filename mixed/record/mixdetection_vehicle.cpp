@@ -6,9 +6,9 @@
 
 #include "mixed/mix_texts.h"
 #include "svc/servicemanager.h"
-#include "vehicle/vehicle_carlogo.h"
-#include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_carlogo.h"
+#include "recognition/common/vehicle_texts.h"
+#include "recognition/common/vehicle_plate.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -54,12 +54,12 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionRecordFr
     pPanelCol->addWidget(m_pPanel);
     pSideRow->addWidget(m_pPanelFrame);
 
-    InitForm({{"VehicleTypeBox", tr("Vehicle Type"), "label_16", 1, 2, VehicleKey::kVehicleType, 28, &VehicleForm::VehicleTypeText},
-              {"PlateCorBox", tr("Plate Color"), "label_21", 1, 4, VehicleKey::kPlateColor, 19, &VehicleForm::PlateColorText},
-              {"PlateBox", tr("Plate Type"), "label_17", 1, 6, VehicleKey::kPlateType, 22, &VehicleForm::PlateTypeText},
+    InitForm({{"VehicleTypeBox", tr("Vehicle Type"), "label_16", 1, 2, VehicleKey::kVehicleType, 28, &VehicleTexts::VehicleTypeText},
+              {"PlateCorBox", tr("Plate Color"), "label_21", 1, 4, VehicleKey::kPlateColor, 19, &VehicleTexts::PlateColorText},
+              {"PlateBox", tr("Plate Type"), "label_17", 1, 6, VehicleKey::kPlateType, 22, &VehicleTexts::PlateTypeText},
               {"DriDirectBox", tr("Direction"), "label_15", 2, 2, MixedKey::kDirection, 9, &MixDetectionTexts::DirectionText},
               {"SpeedBox", tr("Speed"), "label_20", 2, 4, MixedKey::kSpeedLevel, 4, &MixDetectionTexts::SpeedText},
-              {"VehicleCorBox", tr("Vehicle Color"), "label_18", 3, 0, VehicleKey::kVehicleColor, 19, &VehicleForm::VehicleColorText}},
+              {"VehicleCorBox", tr("Vehicle Color"), "label_18", 3, 0, VehicleKey::kVehicleColor, 19, &VehicleTexts::VehicleColorText}},
              {VehicleKey::kVehicleType, VehicleKey::kPlateColor, VehicleKey::kPlateType, MixedKey::kDirection,
               MixedKey::kSpeedLevel, VehicleKey::kVehicleColor});
     m_pPlate->InitPlate(true);

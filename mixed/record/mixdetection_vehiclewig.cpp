@@ -5,7 +5,7 @@
 #include "mixed/mix_picfit.h"
 #include "mixed/mix_texts.h"
 #include "svc/commonutil.h"
-#include "vehicle/vehicle_form.h"
+#include "recognition/common/vehicle_texts.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -77,7 +77,7 @@ void MixDetectionVehicleWig::SetRecord(const CStructVehicleRecordLogInfo& record
     Value("label_time")->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.snapTime)));
     Value("label_plateno")->setText(QString::fromStdString(record.plateNo));
     Value("label_cameraname")->setText(record.cameraName);
-    Value("label_vehicletype")->setText(VehicleForm::VehicleTypeText(record.vehicleType));
-    Value("label_vehiclecolor")->setText(VehicleForm::VehicleColorText(record.vehicleColor));
+    Value("label_vehicletype")->setText(VehicleTexts::VehicleTypeText(record.vehicleType));
+    Value("label_vehiclecolor")->setText(VehicleTexts::VehicleColorText(record.vehicleColor));
     Value("label_direction")->setText(MixDetectionTexts::DirectionText(record.direction));
 }

@@ -6815,36 +6815,8 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
 <context>
     <name>FaceImportDlg</name>
     <message>
-        <source>Import Data</source>
-        <translation>导入数据</translation>
-    </message>
-    <message>
         <source>Note: Make sure each photo is a JPG that is less than 512KB, and the file to import conforms to the template.</source>
         <translation>注意：请确保每张照片均为小于512KB的JPG图片，且导入文件符合模板格式。</translation>
-    </message>
-    <message>
-        <source>Download Template</source>
-        <translation>下载模板</translation>
-    </message>
-    <message>
-        <source>File Path</source>
-        <translation>文件路径</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>浏览...</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Importing data</source>
-        <translation>正在导入数据</translation>
-    </message>
-    <message>
-        <source>Failed Items</source>
-        <translation>失败项</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6873,22 +6845,6 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Error Info</source>
         <translation>错误信息</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation>导入文件(*.csv)</translation>
-    </message>
-    <message>
-        <source>Please select the file to import.</source>
-        <translation>请选择要导入的文件。</translation>
     </message>
     <message>
         <source>Closing the page will stop face data import. Continue?</source>
@@ -7605,6 +7561,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Failed to create folder %1.</source>
         <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Not all records could be read.</source>
+        <translation>部分记录读取失败。</translation>
     </message>
 </context>
 <context>
@@ -10160,6 +10120,53 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>The picture lies outside the folder of the file to import.</source>
         <translation>图片不在导入文件所在的文件夹内。</translation>
+    </message>
+</context>
+<context>
+    <name>MemberImportDlg</name>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
     </message>
 </context>
 <context>
@@ -17363,40 +17370,8 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
 <context>
     <name>VehicleImportDlg</name>
     <message>
-        <source>Import Data</source>
-        <translation>导入数据</translation>
-    </message>
-    <message>
         <source>Note: Make sure each photo is less than 2M, and the file to import complies with the template.</source>
         <translation>注意：请确保每张照片小于 2M，且导入文件符合模板格式。</translation>
-    </message>
-    <message>
-        <source>Download Template</source>
-        <translation>下载模板</translation>
-    </message>
-    <message>
-        <source>File Path</source>
-        <translation>文件路径</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>浏览...</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Importing data</source>
-        <translation>正在导入数据</translation>
-    </message>
-    <message>
-        <source>Failed Items</source>
-        <translation>失败项</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
     <message>
         <source>Plate No.</source>
@@ -17421,18 +17396,6 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Error Info</source>
         <translation>错误信息</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation>导入文件(*.csv)</translation>
-    </message>
-    <message>
-        <source>Please select the file to import.</source>
-        <translation>请选择要导入的文件。</translation>
     </message>
     <message>
         <source>Closing the page will stop vehicle data import. Continue?</source>

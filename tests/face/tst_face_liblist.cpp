@@ -1,6 +1,6 @@
 // The library tree: node texts and buttons, the name of a new library, the
 // notices it follows, the manage flag, and the name dialog.
-#include "face/lib/face_libdlg.h"
+#include "recognition/common/face_libdlg.h"
 #include "face/lib/face_liblist.h"
 
 #include "framework/dialogtitle.h"

@@ -2,7 +2,7 @@
 // (blocks, stop, failures, unopenable file, picture names, quoting), the
 // import's cell rules and worker (codes, dates, picture paths, library
 // full, stop), and an export -> import round trip on the service.
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 #include "face/lib/face_exportmember.h"
 #include "face/lib/face_importdlg.h"
 #include "framework/csv_reader.h"

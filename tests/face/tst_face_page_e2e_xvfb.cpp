@@ -15,7 +15,7 @@
 #include "face/lib/customtreemodel.h"
 #include "face/lib/face_customproperty.h"
 #include "face/lib/face_custompropertydlg.h"
-#include "face/lib/face_libdlg.h"
+#include "recognition/common/face_libdlg.h"
 #include "face/lib/face_liblist.h"
 #include "face/lib/face_libform.h"
 #include "face/lib/face_libmemberdlg.h"

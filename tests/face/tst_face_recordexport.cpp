@@ -108,6 +108,9 @@ private slots:
     void failures_data();
     void failures();
     void unopenableFile();
+    void shortBlock();
+    void picturesTakenBack_data();
+    void picturesTakenBack();
     void pictureNames();
     void passThroughColumns();
 };
@@ -238,6 +241,66 @@ void tst_FaceRecordExport::unopenableFile()
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0).at(0).toInt(), 0);
     QVERIFY(!QFile::exists(file));
+}
+
+void tst_FaceRecordExport::shortBlock()
+{
+    // Records gone between the count and a block: the export fails rather
+    // than end with fewer lines than it counted.
+    QTemporaryDir dir;
+    Script s;
+    for (int i = 0; i < 70; ++i)
+        s.records << Record(i + 1);
+    s.onCall = [&s](int call) {
+        if (call == 2)
+            s.records = s.records.mid(0, 40);
+    };
+    Scripted<ExportBRecordThread> thread(s);
+    QSignalSpy notices(&thread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg));
+    const QString file = dir.filePath(QStringLiteral("short.csv"));
+    QCOMPARE(Run(thread, file), int(SuperExportThread::EXPORT_FAILED));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(1).toString(), QStringLiteral("Not all records could be read."));
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("Image"))).entryList(QDir::Files), QStringList());
+}
+
+void tst_FaceRecordExport::picturesTakenBack_data()
+{
+    QTest::addColumn<int>("failCall");  // -1: stopped while the second block is fetched
+    QTest::addColumn<int>("result");
+    QTest::newRow("failing second block") << 2 << int(SuperExportThread::EXPORT_FAILED);
+    QTest::newRow("stopped") << -1 << int(SuperExportThread::EXPORT_STOPPED);
+}
+
+void tst_FaceRecordExport::picturesTakenBack()
+{
+    QFETCH(int, failCall);
+    QFETCH(int, result);
+    QTemporaryDir dir;
+    // A picture of an earlier export stays.
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Image"))));
+    {
+        QFile old(dir.filePath(QStringLiteral("Image/old.jpg")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    Script s;
+    for (int i = 0; i < 70; ++i)
+        s.records << Record(i + 1);
+    s.failCall = failCall;
+    Scripted<ExportBRecordThread> thread(s);
+    if (failCall < 0) {
+        s.onCall = [&thread](int call) {
+            if (call == 2)
+                thread.OnSetExportStop(true);
+        };
+    }
+    const QString file = dir.filePath(QStringLiteral("taken.csv"));
+    QCOMPARE(Run(thread, file), result);
+    QVERIFY(s.calls.size() >= 3);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("Image"))).entryList(QDir::Files), QStringList{"old.jpg"});
 }
 
 void tst_FaceRecordExport::pictureNames()

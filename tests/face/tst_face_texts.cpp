@@ -1,6 +1,6 @@
 // The texts every face page shares: codes to texts, the CSV headers and the
 // custom attribute labels, with the log lines of codes outside the tables.
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 
 #include "svc/svc_testseam.h"
 

@@ -2,8 +2,8 @@
 // of the widget, the limit of eight makes, OK, Cancel and reopening, "All",
 // dropping chosen makes and the name filter.
 
-#include "vehicle/vehicle_carlogo.h"
-#include "vehicle/vehicle_carlogodlg.h"
+#include "recognition/common/vehicle_carlogo.h"
+#include "recognition/common/vehicle_carlogodlg.h"
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"

@@ -13,7 +13,7 @@
 #include "vehicle/lib/vehicle_libmembermodel.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/lib/vehicle_wipeindlg.h"
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_plate.h"
 
 #include "framework/csv_writer.h"
 #include "svc/servicemanager.h"

@@ -13,7 +13,7 @@
 #include "app/frame.h"
 #include "app/login_dlg.h"
 
-#include "face/lib/face_libdlg.h"
+#include "recognition/common/face_libdlg.h"
 #include "framework/csv_reader.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
@@ -27,7 +27,7 @@
 #include "vehicle/lib/vehicle_libmembermodel.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_plate.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/file_dialogs.h"

@@ -16,7 +16,7 @@
 #include "vehicle/record/vehicle_recordexport.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_plate.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "widgets/module_btn.h"

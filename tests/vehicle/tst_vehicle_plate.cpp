@@ -1,7 +1,7 @@
 // The plate number entry: provinces from the service, the plate read back,
 // its limits, SetPlateNo and SetEditable.
 
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_plate.h"
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"

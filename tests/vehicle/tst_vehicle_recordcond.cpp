@@ -170,6 +170,9 @@ private slots:
         QTest::newRow("equal names") << QStringList{"p.jpg", "p.jpg", "dir/p.jpg"}
                                      << QStringList{"p.jpg", "p_4294967298.jpg", "p_4294967299.jpg"};
         QTest::newRow("equal names without extension") << QStringList{"p", "p"} << QStringList{"p", "p_4294967298"};
+        // The name with the id is taken already: counted on, not dropped.
+        QTest::newRow("name with the id taken") << QStringList{"p_4294967299.jpg", "p.jpg", "p.jpg"}
+                                                << QStringList{"p_4294967299.jpg", "p.jpg", "p_4294967299_2.jpg"};
     }
     void pictureNames()
     {

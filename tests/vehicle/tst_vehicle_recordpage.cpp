@@ -6,7 +6,7 @@
 #include "vehicle/record/vehicle_recorddetail.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_plate.h"
 
 #include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"

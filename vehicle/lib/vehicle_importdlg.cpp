@@ -1,31 +1,17 @@
 #include "vehicle/lib/vehicle_importdlg.h"
 
 #include "framework/csv_reader.h"
-#include "framework/mymessagbox.h"
-#include "framework/popinfo.h"
-#include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
-#include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
-#include "widgets/file_dialogs.h"
 #include "widgets/member_importform.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QThread>
-#include <QVBoxLayout>
 
 #include <condition_variable>
 #include <functional>
@@ -33,12 +19,6 @@
 #include <thread>
 
 namespace {
-
-void Log(int nLevel, int nLine, const QString& strText)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel,
-                            "vehicle_importdlg", nLine, strText);
-}
 
 constexpr COMMON_ID kRootLibId = 1;
 
@@ -108,7 +88,7 @@ private:
 };
 
 VehicleImportBackground::VehicleImportBackground(COMMON_ID lLibId, QObject* parent)
-    : QObject(parent), m_lLibId(lLibId)
+    : MemberImportWorker("vehicle_importdlg", parent), m_lLibId(lLibId)
 {
     qRegisterMetaType<CVehicleInfo>("CVehicleInfo");
 }
@@ -121,11 +101,6 @@ QString VehicleImportBackground::FinishedText()
 int VehicleImportBackground::AddOne(std::list<CVehicleInfo>& lstInfo, std::list<CBatchTaskResult>& lstResult)
 {
     return CServiceManager::GetInstance()->BatchAddVehicle(m_lLibId, lstInfo, lstResult);
-}
-
-void VehicleImportBackground::OnStopImport()
-{
-    m_oStop.release();
 }
 
 void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError)
@@ -158,38 +133,35 @@ void VehicleImportBackground::FlushAssign()
     emit sig_BatchWipeIn(lstNew, lstLib);
 }
 
-void VehicleImportBackground::OnImportFile(QString strFileName)
+MemberImportWorker::Texts VehicleImportBackground::FileTexts() const
+{
+    return {tr("Please select a valid file."), tr("Empty file.")};
+}
+
+void VehicleImportBackground::Reset()
 {
     m_nLastPercent = -1;
     m_oSinceProgress.invalidate();
     m_lstNew.clear();
     // A stop that came after the previous run ended does not stop this one.
-    while (m_oStop.tryAcquire()) {
-    }
-    QFile file(strFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Log(4, __LINE__, QStringLiteral("Open file failed"));
-        emit set_progress(100);
-        emit show_error_msg(tr("Please select a valid file."));
-        return;
-    }
-    CsvReader reader(&file);
-    QStringList lstHeader;
-    if (!reader.ReadRecord(lstHeader) || reader.AtEnd() || VehicleMemberCsv::IsBlank(lstHeader)) {
-        emit set_progress(100);
-        emit show_error_msg(tr("Empty file."));
-        return;
-    }
+    ClearStop();
+}
+
+bool VehicleImportBackground::IsBlankHeader(const QStringList& lstHeader) const
+{
+    return VehicleMemberCsv::IsBlank(lstHeader);
+}
+
+void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize,
+                                     const QString& strCsvDir)
+{
     const VehicleMemberCsv::Header header = VehicleMemberCsv::ReadHeader(lstHeader);
     if (!header.IsValid()) {
-        emit set_progress(100);
-        emit show_error_msg(tr("Please select a valid file."));
+        End(tr("Please select a valid file."));
         return;
     }
     if (header.nPos[VehicleMemberCsv::COL_VEHICLE_TYPE] >= 0)
         Log(3, __LINE__, QStringLiteral("Invalid template col [%1]").arg(VehicleMemberCsv::COL_VEHICLE_TYPE));
-    const QString strCsvDir = QFileInfo(strFileName).absolutePath();
-    const qint64 nSize = file.size();
     QStringList lstField;
     std::list<CVehicleInfo> lstPending;
     // A full request goes out on the sender's thread while the next lines
@@ -220,7 +192,7 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     bool bFull = false;
     while (!bFull) {
         // Asked without waiting: a wait here would be paid on every line.
-        if (m_oStop.tryAcquire()) {
+        if (StopAsked()) {
             // The lines read so far are still added and assigned.
             if (fnFinishSent())
                 AddPending(lstPending);
@@ -261,8 +233,7 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     if (!bFull && fnFinishSent())
         AddPending(lstPending);
     FlushAssign();
-    emit set_progress(100);
-    emit show_error_msg(FinishedText());
+    End(FinishedText());
 }
 
 bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending)
@@ -313,123 +284,32 @@ bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending,
 
 // ---------------------------------------------------------------------------
 
-VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent)
-    : DialogEx(parent)
+MemberImportDlg::Setup VehicleImportDlg::MakeSetup()
 {
-    setObjectName(QStringLiteral("VehicleImportDlg"));
-    resize(790, 519);
-    SetTitle(tr("Import Data"));
-    MemberImportForm::Texts texts;
+    Setup setup;
+    setup.pszObjectName = "VehicleImportDlg";
+    setup.oSize = QSize(790, 519);
+    MemberImportForm::Texts& texts = setup.oForm;
     texts.strTip =
         tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template.");
-    texts.strTemplate = tr("Download Template");
-    texts.strFilePath = tr("File Path");
-    texts.strBrowse = tr("Browse...");
-    texts.strImport = tr("Import");
-    texts.strImporting = tr("Importing data");
-    texts.strFailed = tr("Failed Items");
-    texts.strClose = tr("Close");
     texts.lstHeaders = QStringList{tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
                                    tr("Vehicle Color"), tr("Error Info")};
     texts.lstWidths = {90, 95, 110, 90, 100};
-    MemberImportForm form;
-    form.Build(this, kTitleHeight, texts, MemberImportForm::Names{"lineEdit", "oProgress", "tableWidget"});
-    m_pPath = form.pPath;
-    m_pBtnBrowse = form.pBtnBrowse;
-    m_pBtnImport = form.pBtnImport;
-    m_pBtnTemplate = form.pBtnTemplate;
-    m_pBtnClose = form.pBtnClose;
-    m_pProgressFrame = form.pProgressFrame;
-    m_pBar = form.pBar;
-    m_pTable = form.pTable;
+    setup.oNames = MemberImportForm::Names{"lineEdit", "oProgress", "tableWidget"};
+    setup.strCloseQuestion = tr("Closing the page will stop vehicle data import. Continue?");
+    // The end of a run is information; the rest are errors.
+    setup.strFinished = VehicleImportBackground::FinishedText();
+    return setup;
+}
 
-    m_pThread = new QThread;
-    m_pWorker = new VehicleImportBackground(lLibId);
-    m_pWorker->moveToThread(m_pThread);
-    m_pThread->start(QThread::InheritPriority);
-
-    connect(m_pWorker, qOverload<QString>(&VehicleImportBackground::show_error_msg), this,
-            qOverload<QString>(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
-    connect(m_pWorker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent)
+    : MemberImportDlg(MakeSetup(), new VehicleImportBackground(lLibId), parent)
+{
+    auto* pWorker = static_cast<VehicleImportBackground*>(Worker());
+    connect(pWorker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
             qOverload<CVehicleInfo, QString>(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
-    connect(m_pWorker, &VehicleImportBackground::set_progress, this, &VehicleImportDlg::OnSetProgress,
-            Qt::QueuedConnection);
-    connect(this, &VehicleImportDlg::import_file, m_pWorker, &VehicleImportBackground::OnImportFile,
-            Qt::QueuedConnection);
-    connect(this, &VehicleImportDlg::SigStopImport, m_pWorker, &VehicleImportBackground::OnStopImport,
+    connect(pWorker, &VehicleImportBackground::sig_BatchWipeIn, this, &VehicleImportDlg::sig_BatchWipeIn,
             Qt::DirectConnection);
-    connect(m_pWorker, &VehicleImportBackground::sig_BatchWipeIn, this, &VehicleImportDlg::sig_BatchWipeIn,
-            Qt::DirectConnection);
-    connect(m_pBtnTemplate, &QPushButton::clicked, this, &VehicleImportDlg::download_template);
-    connect(m_pBtnBrowse, &QPushButton::clicked, this, &VehicleImportDlg::on_btnBrowse_clicked);
-    connect(m_pBtnImport, &QPushButton::clicked, this, &VehicleImportDlg::on_btnUpload_clicked);
-    connect(m_pBtnClose, &QPushButton::clicked, this, &VehicleImportDlg::on_btnClose_clicked);
-}
-
-VehicleImportDlg::~VehicleImportDlg()
-{
-    if (!m_bFinished) {
-        emit SigStopImport();
-        emit RefreshLater(false, false);
-    }
-    m_pThread->quit();
-    m_pThread->wait();
-    delete m_pThread;
-    delete m_pWorker;
-}
-
-void VehicleImportDlg::SetFilePath(const QString& strPath)
-{
-    m_pPath->setText(strPath);
-}
-
-void VehicleImportDlg::on_btnBrowse_clicked()
-{
-    const QString strFile = FileDialogs::OpenFile(this, tr("Select File"), QString(), FileDialogs::Documents,
-                                                  tr("Import File(*.csv)"));
-    if (strFile.isEmpty())
-        return;
-    QString strPath;
-    CCommonUtil::ConvertFolderPath(strFile, strPath);
-    m_pPath->setText(strPath);
-}
-
-void VehicleImportDlg::on_btnUpload_clicked()
-{
-    if (m_pPath->text().isEmpty()) {
-        MyMessagBox::ShowMsg(MyMessagBox::KindOk, tr("Please select the file to import."));
-        return;
-    }
-    m_pTable->clearContents();
-    m_pTable->setRowCount(0);
-    m_pBtnBrowse->setEnabled(false);
-    m_pBtnImport->setEnabled(false);
-    m_pBar->setValue(0);
-    m_pProgressFrame->show();
-    m_bFinished = false;
-    emit RefreshLater(true, true);
-    emit import_file(m_pPath->text());
-}
-
-void VehicleImportDlg::StopWorker(bool bRefresh)
-{
-    emit SigStopImport();
-    emit RefreshLater(false, bRefresh);
-    // The worker returns after the line under way; its thread then quits.
-    m_pThread->quit();
-    m_pThread->wait();
-    m_bFinished = true;
-}
-
-void VehicleImportDlg::on_btnClose_clicked()
-{
-    if (!m_bFinished) {
-        if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,
-                                 tr("Closing the page will stop vehicle data import. Continue?"))
-            != 1)
-            return;
-    }
-    reject();
 }
 
 void VehicleImportDlg::OnCloseWindow()
@@ -437,47 +317,9 @@ void VehicleImportDlg::OnCloseWindow()
     DialogEx::OnCloseWindow();
 }
 
-void VehicleImportDlg::reject()
-{
-    // Close, the title bar and Escape: a running import stops after its
-    // line, and the page reloads once.
-    if (!m_bFinished)
-        StopWorker(true);
-    DialogEx::reject();
-}
-
-void VehicleImportDlg::OnShowImportMsg(QString strErrMsg)
-{
-    // The end of a run is information; the rest are errors.
-    const int nKind = strErrMsg == VehicleImportBackground::FinishedText() ? 1 : 0;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nKind), strErrMsg, QString(), -1, QString()));
-}
-
 void VehicleImportDlg::OnShowImportMsg(CVehicleInfo info, QString strError)
 {
-    const int nRow = m_pTable->rowCount();
-    m_pTable->insertRow(nRow);
-    const QStringList lst = {QString::fromStdString(info.strPlateNo), VehicleForm::PlateColorText(info.nPlateColor),
-                             VehicleForm::PlateTypeText(info.nPlateType),
-                             VehicleForm::VehicleTypeText(info.nVehicleType),
-                             VehicleForm::VehicleColorText(info.nVehicleColor), strError};
-    for (int i = 0; i < lst.size(); ++i) {
-        auto* pItem = new QTableWidgetItem(lst.at(i));
-        pItem->setToolTip(lst.at(i));
-        m_pTable->setItem(nRow, i, pItem);
-    }
-}
-
-void VehicleImportDlg::OnSetProgress(int nProgress)
-{
-    m_pBar->setValue(nProgress);
-    if (nProgress < 100)
-        return;
-    m_pProgressFrame->hide();
-    m_pBtnBrowse->setEnabled(true);
-    m_pBtnImport->setEnabled(true);
-    if (!m_bFinished) {
-        m_bFinished = true;
-        emit RefreshLater(false, true);
-    }
+    AddFailedRow({QString::fromStdString(info.strPlateNo), VehicleForm::PlateColorText(info.nPlateColor),
+                  VehicleForm::PlateTypeText(info.nPlateType), VehicleForm::VehicleTypeText(info.nVehicleType),
+                  VehicleForm::VehicleColorText(info.nVehicleColor), strError});
 }

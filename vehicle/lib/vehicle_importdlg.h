@@ -4,28 +4,19 @@
 // refused line is listed under "Failed Items" with its reason, and the new
 // vehicles are assigned to the library through sig_BatchWipeIn.
 
-#include "framework/dialogex.h"
+#include "recognition/lib/member_importdlg.h"
 #include "svc/beans.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QMetaType>
-#include <QObject>
-#include <QSemaphore>
 
 #include <list>
 #include <memory>
 
-class QFrame;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
-class QThread;
-
 Q_DECLARE_METATYPE(CVehicleInfo)
 
-class VehicleImportBackground : public QObject
+class VehicleImportBackground : public MemberImportWorker
 {
     Q_OBJECT
 public:
@@ -38,22 +29,21 @@ public:
     // The closing notice of a run that read the file to its end.
     static QString FinishedText();
 
+    using MemberImportWorker::show_error_msg;
+
 signals:
-    void show_error_msg(QString strMsg);
     void show_error_msg(CVehicleInfo info, QString strError);
-    void set_progress(int nProgress);
     // Delivered directly: the receiver assigns before the next line.
     void sig_BatchWipeIn(QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>& lstLib);
-
-public slots:
-    // The whole import, synchronously on the worker's thread.
-    void OnImportFile(QString strFileName);
-    // Any thread: the import stops before its next line.
-    void OnStopImport();
 
 protected:
     // One request into the library: the call's code; lstResult its items.
     virtual int AddOne(std::list<CVehicleInfo>& lstInfo, std::list<CBatchTaskResult>& lstResult);
+
+    Texts FileTexts() const override;
+    void Reset() override;
+    bool IsBlankHeader(const QStringList& lstHeader) const override;
+    void Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize, const QString& strCsvDir) override;
 
 private:
     void Fail(CVehicleInfo info, const QString& strError);
@@ -70,55 +60,27 @@ private:
     class Sender;
 
     COMMON_ID m_lLibId;
-    QSemaphore m_oStop;
     int m_nLastPercent = -1;
     QElapsedTimer m_oSinceProgress;
     QList<COMMON_ID> m_lstNew;  // added, not yet assigned
 };
 
-class VehicleImportDlg : public DialogEx
+class VehicleImportDlg : public MemberImportDlg
 {
     Q_OBJECT
 public:
     explicit VehicleImportDlg(COMMON_ID lLibId, QWidget* parent = nullptr);
-    ~VehicleImportDlg() override;
 
-    bool IsFinished() const { return m_bFinished; }
-    QTableWidget* FailedTable() const { return m_pTable; }
-    QProgressBar* ProgressBar() const { return m_pBar; }
-    void SetFilePath(const QString& strPath);
+    using MemberImportDlg::OnShowImportMsg;
 
 signals:
-    void download_template();
-    void RefreshLater(bool bLater, bool bRefresh = true);
-    void import_file(QString strFileName);
-    void SigStopImport();
     void sig_BatchWipeIn(QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>& lstLib);
 
 public slots:
-    void on_btnBrowse_clicked();
-    void on_btnUpload_clicked();
-    void on_btnClose_clicked();
+    // The title bar's close stops a running import without asking.
     void OnCloseWindow() override;
-    void OnShowImportMsg(QString strErrMsg);
     void OnShowImportMsg(CVehicleInfo info, QString strError);
-    void OnSetProgress(int nProgress);
-
-protected:
-    void reject() override;
 
 private:
-    void StopWorker(bool bRefresh);
-
-    bool m_bFinished = true;
-    QThread* m_pThread = nullptr;
-    VehicleImportBackground* m_pWorker = nullptr;
-    QLineEdit* m_pPath = nullptr;
-    QPushButton* m_pBtnBrowse = nullptr;
-    QPushButton* m_pBtnImport = nullptr;
-    QPushButton* m_pBtnTemplate = nullptr;
-    QPushButton* m_pBtnClose = nullptr;
-    QFrame* m_pProgressFrame = nullptr;
-    QProgressBar* m_pBar = nullptr;
-    QTableWidget* m_pTable = nullptr;
+    static Setup MakeSetup();
 };

@@ -1,6 +1,6 @@
 #include "vehicle/lib/vehicle_libbatchadddlg.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
@@ -8,7 +8,7 @@
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_plate.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/mappicadd.h"

@@ -1,6 +1,6 @@
 #include "vehicle/lib/vehicle_libform.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -269,6 +269,7 @@ void VehicleLibForm::BuildForm()
     m_pLabelPages->setObjectName(QStringLiteral("totalNumberLable"));
     m_pLabelPages->setMinimumWidth(30);
     pPage->addWidget(m_pLabelPages);
+    m_oPaging.Attach(m_pPageEdit, m_pLabelPages, m_pBtnHome, m_pBtnPrev, m_pBtnNext, m_pBtnLast);
     pRight->addWidget(pPaging);
     pMain->addLayout(pRight, 1);
 
@@ -311,13 +312,10 @@ QString VehicleLibForm::GetTemplateColName(int nCol)
 void VehicleLibForm::ResetPage()
 {
     m_listMembers.clear();
-    m_nCurPage = 1;
-    m_nPageCount = 1;
     m_nTotal = 0;
     m_lLibId = -1;
     m_pPerPage->setCurrentIndex(0);
-    m_pPageEdit->setText(QStringLiteral("1"));
-    m_pLabelPages->setText(QStringLiteral("/1"));
+    m_oPaging.Reset();
     m_pLabelTotal->setText(tr("Total 0"));
     UpdatePaging();
     UncheckAll();
@@ -445,8 +443,8 @@ void VehicleLibForm::ReloadByNotice()
     const QList<COMMON_ID> lstChecked = m_pModel->m_lCheckedIds;
     LoadPage();
     // The page went past the end (members deleted): its last page.
-    if (m_listMembers.isEmpty() && m_nTotal > 0 && m_pPageEdit->text().toInt() > m_nPageCount) {
-        m_pPageEdit->setText(QString::number(m_nPageCount));
+    if (m_listMembers.isEmpty() && m_nTotal > 0 && m_pPageEdit->text().toInt() > m_oPaging.PageCount()) {
+        m_pPageEdit->setText(QString::number(m_oPaging.PageCount()));
         LoadPage();
     }
     for (const CVehicleInfo& info : qAsConst(m_listMembers)) {
@@ -564,8 +562,7 @@ void VehicleLibForm::OnQueryLib(COMMON_ID lLibId)
 {
     if (!ConfirmDropSelection())
         return;
-    m_pPageEdit->setText(QStringLiteral("1"));
-    m_pLabelPages->setText(QStringLiteral("/1"));
+    m_oPaging.Reset();
     m_lLibId = lLibId;
     m_nTotal = 0;
     if (lLibId == -1) {
@@ -623,16 +620,7 @@ void VehicleLibForm::LoadPage()
 
 void VehicleLibForm::UpdatePaging()
 {
-    const int nSize = PageSize();
-    m_nPageCount = (m_nTotal + nSize - 1) / nSize;
-    if (m_nPageCount <= 0)
-        m_nPageCount = 1;
-    m_pLabelPages->setText(QStringLiteral("/%1").arg(m_nPageCount));
-    m_nCurPage = m_pPageEdit->text().toInt();
-    m_pBtnHome->setEnabled(m_nCurPage != 1);
-    m_pBtnPrev->setEnabled(m_nCurPage != 1);
-    m_pBtnNext->setEnabled(m_nCurPage != m_nPageCount);
-    m_pBtnLast->setEnabled(m_nCurPage != m_nPageCount);
+    m_oPaging.Update(m_nTotal, PageSize());
 }
 
 void VehicleLibForm::on_btnQuery_clicked()
@@ -648,40 +636,28 @@ void VehicleLibForm::on_btnReset_clicked()
 
 void VehicleLibForm::on_homeBtn_clicked()
 {
-    if (!ConfirmDropSelection())
-        return;
-    m_pPageEdit->setText(QStringLiteral("1"));
-    LoadPage();
+    GoTo(LibPaging::kFirst);
 }
 
 void VehicleLibForm::on_prevBtn_clicked()
 {
-    if (!ConfirmDropSelection())
-        return;
-    const int nPage = m_pPageEdit->text().toInt();
-    if (nPage <= 1)
-        return;
-    m_pPageEdit->setText(QString::number(nPage - 1));
-    LoadPage();
+    GoTo(LibPaging::kPrev);
 }
 
 void VehicleLibForm::on_nextBtn_clicked()
 {
-    if (!ConfirmDropSelection())
-        return;
-    const int nPage = m_pPageEdit->text().toInt();
-    if (nPage >= m_nPageCount)
-        return;
-    m_pPageEdit->setText(QString::number(nPage + 1));
-    LoadPage();
+    GoTo(LibPaging::kNext);
 }
 
 void VehicleLibForm::on_lastBtn_clicked()
 {
-    if (!ConfirmDropSelection())
-        return;
-    m_pPageEdit->setText(QString::number(m_nPageCount));
-    LoadPage();
+    GoTo(LibPaging::kLast);
+}
+
+void VehicleLibForm::GoTo(LibPaging::Nav nav)
+{
+    if (ConfirmDropSelection() && m_oPaging.Step(nav))
+        LoadPage();
 }
 
 void VehicleLibForm::on_perPageNumberCombo_activated(int nIndex)
@@ -701,15 +677,7 @@ void VehicleLibForm::OnCurrentPageChanged()
 {
     if (!ConfirmDropSelection())
         return;
-    int nPage = m_pPageEdit->text().toInt();
-    if (nPage < 1)
-        nPage = 1;
-    else if (nPage > m_nPageCount)
-        nPage = m_nPageCount;
-    m_pPageEdit->setText(QString::number(nPage));
-    if (nPage == m_nCurPage)
-        return;
-    if (m_lLibId != -1)
+    if (m_oPaging.ClampEdit() && m_lLibId != -1)
         LoadPage();
 }
 

@@ -7,6 +7,7 @@
 // tasks: no operation bar, and a guard before checked members are dropped.
 
 #include "framework/waitingdlg.h"
+#include "recognition/lib/lib_paging.h"
 #include "svc/beans.h"
 #include "svc/observer.h"
 
@@ -65,8 +66,8 @@ public:
     // State, for tests and the picker.
     COMMON_ID LibId() const { return m_lLibId; }
     int Total() const { return m_nTotal; }
-    int PageCount() const { return m_nPageCount; }
-    int CurPage() const { return m_nCurPage; }
+    int PageCount() const { return m_oPaging.PageCount(); }
+    int CurPage() const { return m_oPaging.CurPage(); }
     bool IsRefreshLater() const { return m_bRefreshLater; }
     const QList<CVehicleInfo>& Members() const { return m_listMembers; }
     VehicleLibList* LibList() const { return m_pLibList; }
@@ -134,6 +135,8 @@ protected:
     void QueryFirstPage();
     void LoadPage();
     void UpdatePaging();
+    // A paging button: the page it leads to, after the selection guard.
+    void GoTo(LibPaging::Nav nav);
     void UpdateButtons();
     int PageSize() const;
     // Whether a monitoring task uses the library (isVehicleLibMonitor).
@@ -155,8 +158,7 @@ private:
     bool m_bRefreshLater = false;
     bool m_bOverseas = false;
     int m_nTotal = 0;
-    int m_nPageCount = 1;
-    int m_nCurPage = 1;
+    LibPaging m_oPaging;
     COMMON_ID m_lLibId = -1;
     QList<CVehicleInfo> m_listMembers;
 

@@ -4,7 +4,7 @@
 // picture in an "Image" folder beside the file. The file and the folder are
 // the owner's only: they hold the plates of people's cars.
 
-#include "framework/superexportthread.h"
+#include "recognition/lib/record_export.h"
 #include "svc/beans.h"
 
 #include <QSet>
@@ -13,7 +13,7 @@
 
 #include <list>
 
-class VehicleRecordExportThread : public SuperExportThread
+class VehicleRecordExportThread : public RecordExportRunner<CVehicleRecordLogInfo>
 {
     Q_OBJECT
 public:
@@ -25,9 +25,8 @@ public:
     void SetQueryCond(const CAlarmQueryCond& cond) { m_cond = cond; }
     tagVehicleRecordType Type() const { return m_eType; }
 
-    // The file name a record's picture gets in the folder: the last path
-    // component of strName; empty for "", "." and ".."; a name already in
-    // used gets "_<id>" before its extension. Adds the result to used.
+    // The file name a record's picture gets in the folder
+    // (ExportPictures::UniqueName).
     static QString PictureName(const QString& strName, qint64 lRecordId, QSet<QString>& used);
     // The header and one record's fields; alarm exports add the cause.
     static QStringList HeaderFields(tagVehicleRecordType eType);
@@ -35,13 +34,16 @@ public:
                                     const QString& strPicPath);
 
 protected:
-    void DoExport() override;
     // One block of the search: the service call (worker thread).
-    virtual int FetchBlock(const CAlarmQueryCond& cond, unsigned int& total, std::list<CVehicleRecordLogInfo>& block);
+    int FetchBlock(const CAlarmQueryCond& cond, unsigned int& total, std::list<CVehicleRecordLogInfo>& block) override;
+    // The first block brings the count.
+    int Count(unsigned int& total, std::list<CVehicleRecordLogInfo>& block, bool& bFirstBlock) override;
+    QStringList Header() const override { return HeaderFields(m_eType); }
+    QStringList Line(const CVehicleRecordLogInfo& record) override;
+    CAlarmQueryCond BlockCondition() const override { return m_cond; }
+    Texts ExportTexts() const override;
 
 private:
-    QString SavePicture(const CVehicleRecordLogInfo& record, const QString& strFolder, QSet<QString>& used);
-
     const tagVehicleRecordType m_eType;
     CAlarmQueryCond m_cond;
 };

@@ -4,7 +4,7 @@
 #include "vehicle/record/vehicle_recorddetail.h"
 #include "vehicle/record/vehicle_recordexport.h"
 #include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_plate.h"
+#include "recognition/common/vehicle_plate.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/progressbardialog.h"

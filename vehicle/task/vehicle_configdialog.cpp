@@ -1,6 +1,6 @@
 #include "vehicle_configdialog.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "vehicle_configinfo.h"

@@ -1,6 +1,7 @@
 #include "vehicle_configform.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
+#include "recognition/lib/task_table.h"
 #include "framework/mymessagbox.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/popinfo.h"
@@ -167,10 +168,7 @@ void VehicleConfigForm::AddTaskRow(int row, const CVehicleTaskInfo& task)
 {
     tableWidget->setCellWidget(row, kColCheck, new QCheckBox(tableWidget));
     auto item = [&](int column, const QString& text) {
-        auto* pItem = new QTableWidgetItem(text);
-        pItem->setTextAlignment(Qt::AlignCenter);
-        tableWidget->setItem(row, column, pItem);
-        return pItem;
+        return TaskTable::SetText(tableWidget, row, column, text, false);
     };
     item(kColName, QString::fromStdString(task.strTaskName))
         ->setData(Qt::UserRole, QVariant::fromValue<qint64>(task.lTaskId));
@@ -180,40 +178,18 @@ void VehicleConfigForm::AddTaskRow(int row, const CVehicleTaskInfo& task)
     item(kColAlarmType, VehicleForm::AlarmTypeText(task.nAlarmType));
     item(kColStatus, task.nEnable == 1 ? tr("In Use") : tr("Not In Use"))->setData(Qt::UserRole, task.nEnable);
 
-    auto* pCell = new QWidget(tableWidget);
-    auto* pCellLayout = new QHBoxLayout(pCell);
-    pCellLayout->setContentsMargins(0, 0, 0, 0);
-    pCellLayout->setAlignment(Qt::AlignCenter);
-    auto* pEdit = new QPushButton(pCell);
-    pEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
-    pEdit->setToolTip(tr("Edit"));
-    auto* pDel = new QPushButton(pCell);
-    pDel->setObjectName(QStringLiteral("ScenebtnDel"));
-    pDel->setToolTip(tr("Delete"));
-    auto* pEnable = new QPushButton(pCell);
-    pEnable->setObjectName(QStringLiteral("btnEnable"));
-    pEnable->setToolTip(task.nEnable == 1 ? tr("Disable") : tr("Enable"));
-    pEnable->setStyleSheet(QString::fromLatin1(task.nEnable == 1 ? kDisableStyle : kEnableStyle));
-    for (QPushButton* pBtn : {pEdit, pDel, pEnable})
-        pCellLayout->addWidget(pBtn);
-    connect(pEdit, &QPushButton::clicked, this, &VehicleConfigForm::OnClickEdit);
-    connect(pDel, &QPushButton::clicked, this, &VehicleConfigForm::OnClickDelete);
-    connect(pEnable, &QPushButton::clicked, this, &VehicleConfigForm::OnClickEnable);
-    tableWidget->setCellWidget(row, kColOperation, pCell);
+    const TaskTable::Buttons buttons = TaskTable::AddButtons(tableWidget, row, kColOperation, tr("Edit"),
+                                                             tr("Delete"),
+                                                             task.nEnable == 1 ? tr("Disable") : tr("Enable"));
+    buttons.pEnable->setStyleSheet(QString::fromLatin1(task.nEnable == 1 ? kDisableStyle : kEnableStyle));
+    connect(buttons.pEdit, &QPushButton::clicked, this, &VehicleConfigForm::OnClickEdit);
+    connect(buttons.pDelete, &QPushButton::clicked, this, &VehicleConfigForm::OnClickDelete);
+    connect(buttons.pEnable, &QPushButton::clicked, this, &VehicleConfigForm::OnClickEnable);
 }
 
 int VehicleConfigForm::SenderRow() const
 {
-    auto* pBtn = qobject_cast<QWidget*>(sender());
-    QWidget* pCell = pBtn ? pBtn->parentWidget() : nullptr;
-    if (!pCell)
-        return -1;
-    // The cell widget is the row's: found by its own place, not by a
-    // point that the header or a scroll may shift.
-    for (int row = 0; row < tableWidget->rowCount(); ++row)
-        if (tableWidget->cellWidget(row, kColOperation) == pCell)
-            return row;
-    return -1;
+    return TaskTable::RowOfButton(tableWidget, kColOperation, sender());
 }
 
 COMMON_ID VehicleConfigForm::RowTaskId(int row) const

@@ -1,6 +1,6 @@
 #include "vehicle_configinfo.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "vehicle_configsellib.h"
 #include "vehicle_configselvehicle.h"
 #include "widgets/customdatetimeedit.h"

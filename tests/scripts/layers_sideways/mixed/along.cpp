@@ -1,2 +1,2 @@
 // Along an arrow of the table.
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"

@@ -1,4 +1,4 @@
-#include "face/face_texts.h"
+#include "recognition/common/face_texts.h"
 
 #include "svc/servicemanager.h"
 

@@ -1,4 +1,4 @@
-#include "vehicle_plate.h"
+#include "recognition/common/vehicle_plate.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"

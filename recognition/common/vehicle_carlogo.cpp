@@ -1,6 +1,6 @@
-#include "vehicle_carlogo.h"
+#include "recognition/common/vehicle_carlogo.h"
 
-#include "vehicle_carlogodlg.h"
+#include "recognition/common/vehicle_carlogodlg.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "face/lib/face_libdlg.h"
+#include "recognition/common/face_libdlg.h"
 
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
 #include "widgets/customedit.h"
 

@@ -1,4 +1,4 @@
-#include "face/lib/face_notice.h"
+#include "recognition/common/face_notice.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"

@@ -1,4 +1,4 @@
-#include "vehicle_carlogodlg.h"
+#include "recognition/common/vehicle_carlogodlg.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
