@@ -13,9 +13,10 @@ enum {
 
 } // namespace
 
-PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent)
+PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, bool bAsync)
     : LogicDevicePanel(parent)
 {
+    SetAsyncBuild(bAsync);
     InitTree(true, false, false, false);
     SetChnTypes({CHANNEL_TYPE_VIDEO}, 0);
 }
