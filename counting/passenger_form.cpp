@@ -3,6 +3,8 @@
 #include "passenger_real.h"
 #include "passenger_report.h"
 
+#include "framework/deferred_build.h"
+
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -14,20 +16,53 @@ PassengerForm::PassengerForm(QWidget* parent) : PageForm(parent)
     tabWidget = new QTabWidget(this);
     pLayout->addWidget(tabWidget);
     m_pReal = new PassengerReal(tabWidget);
-    m_pReport = new PassengerReport(tabWidget);
     connect(m_pReal, &PassengerReal::real_full_screen, this, &PageForm::sig_full_screen);
     tabWidget->addTab(m_pReal, tr("Realtime Statistics"));
-    tabWidget->addTab(m_pReport, tr("Report Statistics"));
+    // The report's place until it is built: the tab is there from the start.
+    tabWidget->addTab(new QWidget(tabWidget), tr("Report Statistics"));
+    m_pDeferred = new DeferredBuild(this);
+    m_pDeferred->Add([this] { BuildReport(); });
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this](int nIndex) {
+        if (nIndex == 1)
+            m_pDeferred->Finish();
+    });
+}
+
+PassengerReport* PassengerForm::Report() const
+{
+    m_pDeferred->Finish();
+    return m_pReport;
+}
+
+void PassengerForm::BuildReport()
+{
+    if (m_pReport)
+        return;
+    QWidget* pPlace = tabWidget->widget(1);
+    const bool bCurrent = tabWidget->currentIndex() == 1;
+    m_pReport = new PassengerReport(tabWidget);
+    tabWidget->blockSignals(true);
+    tabWidget->removeTab(1);
+    tabWidget->insertTab(1, m_pReport, tr("Report Statistics"));
+    if (bCurrent)
+        tabWidget->setCurrentIndex(1);
+    tabWidget->blockSignals(false);
+    delete pPlace;
+    if (m_bInitialised)
+        m_pReport->ResetPage();
 }
 
 void PassengerForm::InitPage()
 {
-    m_pReport->ResetPage();
+    m_bInitialised = true;
+    if (m_pReport)
+        m_pReport->ResetPage();
     m_pReal->ResetPage();
 }
 
 void PassengerForm::OnPageClose()
 {
-    m_pReport->ClosePage();
+    if (m_pReport)
+        m_pReport->ClosePage();
     m_pReal->ClosePage();
 }

@@ -3,6 +3,7 @@
 
 #include "framework/pageform.h"
 
+class DeferredBuild;
 class PassengerReal;
 class PassengerReport;
 class QTabWidget;
@@ -17,11 +18,17 @@ public:
     void OnPageClose() override;
 
     PassengerReal* Real() const { return m_pReal; }
-    PassengerReport* Report() const { return m_pReport; }
+    // The report tab is built after the page is shown, or here when asked
+    // for first.
+    PassengerReport* Report() const;
     QTabWidget* Tabs() const { return tabWidget; }
 
 private:
     QTabWidget* tabWidget = nullptr;
     PassengerReal* m_pReal = nullptr;
     PassengerReport* m_pReport = nullptr;
+    DeferredBuild* m_pDeferred = nullptr;
+    bool m_bInitialised = false;
+
+    void BuildReport();
 };

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <ctime>
@@ -86,6 +87,37 @@ private slots:
         m_pPage->InitPage();
     }
     void cleanup() { m_pPage.reset(); }
+
+    // The report tab is there at once and its report follows the show; a
+    // click on the tab before then builds it at once.
+    void reportTabBuiltAfterTheShow_data()
+    {
+        QTest::addColumn<bool>("clickTab");
+        QTest::newRow("on its own") << false;
+        QTest::newRow("tab clicked first") << true;
+    }
+    void reportTabBuiltAfterTheShow()
+    {
+        QFETCH(bool, clickTab);
+        QTabWidget* pTabs = m_pPage->Tabs();
+        QCOMPARE(pTabs->count(), 2);
+        QCOMPARE(pTabs->tabText(1), QStringLiteral("Report Statistics"));
+        m_pPage->show();
+        QVERIFY(!qobject_cast<PassengerReport*>(pTabs->widget(1)));
+        if (clickTab) {
+            pTabs->setCurrentIndex(1);
+            QVERIFY(qobject_cast<PassengerReport*>(pTabs->widget(1)));
+            QCOMPARE(pTabs->currentIndex(), 1);
+        }
+        QTRY_VERIFY(qobject_cast<PassengerReport*>(pTabs->widget(1)));
+        QCOMPARE(pTabs->widget(1), m_pPage->Report());
+        QCOMPARE(pTabs->count(), 2);
+        QCOMPARE(pTabs->tabText(0), QStringLiteral("Realtime Statistics"));
+        QCOMPARE(pTabs->tabText(1), QStringLiteral("Report Statistics"));
+        QCOMPARE(pTabs->currentIndex(), clickTab ? 1 : 0);
+        // Built after the page's start: it starts as the page did.
+        QCOMPARE(m_pPage->Report()->TypeBox()->currentData().toInt(), 2);
+    }
 
     void realTreeListsTheDomainsCountingChannels()
     {
