@@ -45,9 +45,10 @@ bool IsEncodingDevice(const CDeviceBean& oDev)
 
 } // namespace
 
-WallChannelPanel::WallChannelPanel(QWidget* parent)
+WallChannelPanel::WallChannelPanel(QWidget* parent, bool bAsync)
     : LogicDevicePanel(parent)
 {
+    SetAsyncBuild(bAsync);
     // The preview is a window of its own; it goes with the panel.
     m_pPreview.reset(new PreviewWidget(nullptr));
     m_pPreview->setWindowFlags(m_pPreview->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
