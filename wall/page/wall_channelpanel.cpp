@@ -84,14 +84,16 @@ WallChannelPanel::WallChannelPanel(QWidget* parent, bool bAsync)
     connect(this, &DevicePanel::sigEditMoreChange, this, &WallChannelPanel::slotEditMoreChange);
     connect(this, &DevicePanel::sigDoublePlayToSelScreen, this, &WallChannelPanel::sigPlayToSelScreen);
 
-    // Checkable nodes, online leaf channels dragged.
-    InitTree(true, true, true, false);
     CVideoWallInfo oWall;
     CRXCCapability oCap;
     CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
     m_bChnPreview = oCap.bChnPreview != 0;
     m_bInputPreview = oCap.bLocalInPreview != 0;
-    SetChnTypes({CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_LOCAL_INPUT_2}, 3);
+    // Checkable nodes, online leaf channels dragged; the kinds first, so
+    // that the tree is built once.
+    m_setChnType = {CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_LOCAL_INPUT_2};
+    m_ulAbility = 3;
+    InitTree(true, true, true, false);
 }
 
 WallChannelPanel::~WallChannelPanel()
