@@ -3,7 +3,6 @@
 #include "passenger_real.h"
 #include "passenger_report.h"
 
-#include "framework/deferred_build.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,19 +17,18 @@ PassengerForm::PassengerForm(QWidget* parent) : PageForm(parent)
     m_pReal = new PassengerReal(tabWidget);
     connect(m_pReal, &PassengerReal::real_full_screen, this, &PageForm::sig_full_screen);
     tabWidget->addTab(m_pReal, tr("Realtime Statistics"));
-    // The report's place until it is built: the tab is there from the start.
+    // The report's place until it is built on the first visit of its tab:
+    // the tab is there from the start.
     tabWidget->addTab(new QWidget(tabWidget), tr("Report Statistics"));
-    m_pDeferred = new DeferredBuild(this);
-    m_pDeferred->Add([this] { BuildReport(); });
     connect(tabWidget, &QTabWidget::currentChanged, this, [this](int nIndex) {
         if (nIndex == 1)
-            m_pDeferred->Finish();
+            BuildReport();
     });
 }
 
 PassengerReport* PassengerForm::Report() const
 {
-    m_pDeferred->Finish();
+    const_cast<PassengerForm*>(this)->BuildReport();
     return m_pReport;
 }
 

@@ -3,7 +3,6 @@
 
 #include "framework/pageform.h"
 
-class DeferredBuild;
 class PassengerReal;
 class PassengerReport;
 class QTabWidget;
@@ -18,8 +17,8 @@ public:
     void OnPageClose() override;
 
     PassengerReal* Real() const { return m_pReal; }
-    // The report tab is built after the page is shown, or here when asked
-    // for first.
+    // The report tab is built when it is first made current, or here when
+    // asked for first.
     PassengerReport* Report() const;
     QTabWidget* Tabs() const { return tabWidget; }
 
@@ -27,7 +26,6 @@ private:
     QTabWidget* tabWidget = nullptr;
     PassengerReal* m_pReal = nullptr;
     PassengerReport* m_pReport = nullptr;
-    DeferredBuild* m_pDeferred = nullptr;
     bool m_bInitialised = false;
 
     void BuildReport();

@@ -88,35 +88,38 @@ private slots:
     }
     void cleanup() { m_pPage.reset(); }
 
-    // The report tab is there at once and its report follows the show; a
-    // click on the tab before then builds it at once.
-    void reportTabBuiltAfterTheShow_data()
+    // The report tab is there at once; its report is built when the tab is
+    // first made current, or when the report is asked for.
+    void reportBuiltOnFirstVisit_data()
     {
         QTest::addColumn<bool>("clickTab");
-        QTest::newRow("on its own") << false;
-        QTest::newRow("tab clicked first") << true;
+        QTest::newRow("tab made current") << true;
+        QTest::newRow("report asked for") << false;
     }
-    void reportTabBuiltAfterTheShow()
+    void reportBuiltOnFirstVisit()
     {
         QFETCH(bool, clickTab);
         QTabWidget* pTabs = m_pPage->Tabs();
         QCOMPARE(pTabs->count(), 2);
         QCOMPARE(pTabs->tabText(1), QStringLiteral("Report Statistics"));
         m_pPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pPage.get()));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
         QVERIFY(!qobject_cast<PassengerReport*>(pTabs->widget(1)));
         if (clickTab) {
             pTabs->setCurrentIndex(1);
             QVERIFY(qobject_cast<PassengerReport*>(pTabs->widget(1)));
-            QCOMPARE(pTabs->currentIndex(), 1);
         }
-        QTRY_VERIFY(qobject_cast<PassengerReport*>(pTabs->widget(1)));
-        QCOMPARE(pTabs->widget(1), m_pPage->Report());
+        PassengerReport* pReport = m_pPage->Report();
+        QVERIFY(pReport);
+        QCOMPARE(pTabs->widget(1), pReport);
         QCOMPARE(pTabs->count(), 2);
         QCOMPARE(pTabs->tabText(0), QStringLiteral("Realtime Statistics"));
         QCOMPARE(pTabs->tabText(1), QStringLiteral("Report Statistics"));
         QCOMPARE(pTabs->currentIndex(), clickTab ? 1 : 0);
         // Built after the page's start: it starts as the page did.
-        QCOMPARE(m_pPage->Report()->TypeBox()->currentData().toInt(), 2);
+        QCOMPARE(pReport->TypeBox()->currentData().toInt(), 2);
     }
 
     void realTreeListsTheDomainsCountingChannels()
