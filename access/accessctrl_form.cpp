@@ -85,10 +85,13 @@ void AccessCtrlForm::InitPage()
                         {bRecords, m_pRecordForm, tr("Records Search")},
                         {bVisitors, m_pVisitorInfo, tr("Visitor Management")},
                         {bVisitorCfg, m_pVisitorCfg, tr("Visitor Config")}};
+    // A granted tab is shown by the tab widget as it becomes current: shown
+    // before it moves into the tab widget it would be styled twice.
     for (const Tab& t : tabs) {
-        t.widget->setVisible(t.granted);
         if (t.granted)
             m_pTabs->addTab(t.widget, t.text);
+        else
+            t.widget->hide();
     }
     m_pTabs->setCurrentIndex(0);
 }

@@ -9,6 +9,8 @@
 //
 //   bench_page_open [runs]     runs (default 3) and prints the table
 //   bench_page_open --child <data folder>
+//
+// BENCH_PAGES=<tile>,<tile>... (the tiles' numbers) measures those alone.
 
 #include "app/customtabwidget.h"
 #include "app/frame.h"
@@ -69,11 +71,14 @@ private:
     double m_dLongest = 0;
 };
 
-// The tiles measured: every module with a page.
+// The tiles measured: every module with a page, or those of BENCH_PAGES.
 std::vector<PAGE_BTN_E> pageTiles()
 {
+    QStringList lstOnly = QString::fromLatin1(qgetenv("BENCH_PAGES")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     std::vector<PAGE_BTN_E> vec;
     for (int n = PAGE_BTN_LIVE; n < PAGE_BTN_COUNT; ++n) {
+        if (!lstOnly.isEmpty() && !lstOnly.contains(QString::number(n)))
+            continue;
         const auto eBtn = static_cast<PAGE_BTN_E>(n);
         const ModuleBtn::BtnAction eAction = ModuleBtn::GetBtnAction(eBtn);
         if (eAction == ModuleBtn::ActionPage || eAction == ModuleBtn::ActionLive)

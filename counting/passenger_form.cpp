@@ -3,6 +3,7 @@
 #include "passenger_real.h"
 #include "passenger_report.h"
 
+
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -14,20 +15,52 @@ PassengerForm::PassengerForm(QWidget* parent) : PageForm(parent)
     tabWidget = new QTabWidget(this);
     pLayout->addWidget(tabWidget);
     m_pReal = new PassengerReal(tabWidget);
-    m_pReport = new PassengerReport(tabWidget);
     connect(m_pReal, &PassengerReal::real_full_screen, this, &PageForm::sig_full_screen);
     tabWidget->addTab(m_pReal, tr("Realtime Statistics"));
-    tabWidget->addTab(m_pReport, tr("Report Statistics"));
+    // The report's place until it is built on the first visit of its tab:
+    // the tab is there from the start.
+    tabWidget->addTab(new QWidget(tabWidget), tr("Report Statistics"));
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this](int nIndex) {
+        if (nIndex == 1)
+            BuildReport();
+    });
+}
+
+PassengerReport* PassengerForm::Report() const
+{
+    const_cast<PassengerForm*>(this)->BuildReport();
+    return m_pReport;
+}
+
+void PassengerForm::BuildReport()
+{
+    if (m_pReport)
+        return;
+    QWidget* pPlace = tabWidget->widget(1);
+    const bool bCurrent = tabWidget->currentIndex() == 1;
+    m_pReport = new PassengerReport(tabWidget);
+    tabWidget->blockSignals(true);
+    tabWidget->removeTab(1);
+    tabWidget->insertTab(1, m_pReport, tr("Report Statistics"));
+    if (bCurrent)
+        tabWidget->setCurrentIndex(1);
+    tabWidget->blockSignals(false);
+    delete pPlace;
+    if (m_bInitialised)
+        m_pReport->ResetPage();
 }
 
 void PassengerForm::InitPage()
 {
-    m_pReport->ResetPage();
+    m_bInitialised = true;
+    if (m_pReport)
+        m_pReport->ResetPage();
     m_pReal->ResetPage();
 }
 
 void PassengerForm::OnPageClose()
 {
-    m_pReport->ClosePage();
+    if (m_pReport)
+        m_pReport->ClosePage();
     m_pReal->ClosePage();
 }

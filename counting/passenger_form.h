@@ -17,11 +17,16 @@ public:
     void OnPageClose() override;
 
     PassengerReal* Real() const { return m_pReal; }
-    PassengerReport* Report() const { return m_pReport; }
+    // The report tab is built when it is first made current, or here when
+    // asked for first.
+    PassengerReport* Report() const;
     QTabWidget* Tabs() const { return tabWidget; }
 
 private:
     QTabWidget* tabWidget = nullptr;
     PassengerReal* m_pReal = nullptr;
     PassengerReport* m_pReport = nullptr;
+    bool m_bInitialised = false;
+
+    void BuildReport();
 };

@@ -13,11 +13,14 @@ enum {
 
 } // namespace
 
-PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent)
+PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, bool bAsync)
     : LogicDevicePanel(parent)
 {
+    SetAsyncBuild(bAsync);
+    // The kinds first, so that the tree is built once.
+    m_setChnType = {CHANNEL_TYPE_VIDEO};
+    m_ulAbility = 0;
     InitTree(true, false, false, false);
-    SetChnTypes({CHANNEL_TYPE_VIDEO}, 0);
 }
 
 PlaybackVideoChnPanel::~PlaybackVideoChnPanel() = default;

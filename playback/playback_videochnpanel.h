@@ -11,7 +11,8 @@ class PlaybackVideoChnPanel : public LogicDevicePanel
 {
     Q_OBJECT
 public:
-    explicit PlaybackVideoChnPanel(QWidget* parent = nullptr);
+    // bAsync: the tree is built on a worker (SetAsyncBuild).
+    explicit PlaybackVideoChnPanel(QWidget* parent = nullptr, bool bAsync = false);
     ~PlaybackVideoChnPanel() override;
 
     bool IsColFlagShown() const { return m_bShowColBtn; }

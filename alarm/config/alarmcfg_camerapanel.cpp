@@ -10,10 +10,12 @@ const quint32 kCameraLinkage = 0x2000;
 
 AlarmCfgCameraPanel::AlarmCfgCameraPanel(QWidget* parent) : LogicDevicePanel(parent)
 {
+    // The kinds first, so that the tree is built once.
+    m_setChnType = {CHANNEL_TYPE_VIDEO};
+    m_ulAbility = kCameraLinkage;
+    m_bShowCount = true;
     InitTree(false, false, false, false);
     connect(this, &DevicePanel::check_changed, this, &DevicePanel::sel_changed);
-    m_bShowCount = true;
-    SetChnType(CHANNEL_TYPE_VIDEO, kCameraLinkage);
 }
 
 void AlarmCfgCameraPanel::InitFilterTree(bool bCheckable, bool bDrag, bool bDragOpt1, bool bDragOpt2,

@@ -8,6 +8,7 @@
 
 #include "favourites/channelcollect_dialog.h"
 #include "favourites/collect_panel.h"
+#include "framework/deferred_build.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -61,6 +62,8 @@ QString InvalidType(int nType)
     return QStringLiteral("Invalid playback type [%1]").arg(nType);
 }
 
+static_assert(int(PlayBackForm::kPanes) == int(VideoManager::kPlaybackPanes), "one flag a pane");
+
 } // namespace
 
 PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
@@ -100,9 +103,17 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
     channel_collect->InitGroup();
     btnGroup->setChecked(true);
 
-    // 3. The smart area and the grid.
+    // 3. The smart area and the grid: the first layout's panes now, the
+    // others four at a time after the page is shown.
     m_pSmartSearch = new CSmartSearch(this);
-    oVideoPlay->Init(m_nScreen, false, VideoManager::kPlaybackPanes);
+    m_pDeferred = new DeferredBuild(this);
+    oVideoPlay->Init(m_nScreen, false, 0);
+    for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+        if (VideoPlay* pPane = oVideoPlay->GetPane(i))
+            pPane->RefreshPlayStatus();
+    }
+    for (int n = 8; n <= VideoManager::kPlaybackPanes; n += 4)
+        m_pDeferred->Add([this, n] { BuildSparePanes(n); });
     oVideoPlay->SetSelPane(0);
 
     // 4. Timers and start state.
@@ -133,10 +144,12 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
 
     // 7. The timeline's previews and the timer that lets them follow a newly
     // selected pane.
-    for (ZoomPreviewWidget*& pZoom : m_arrZoom) {
-        pZoom = new ZoomPreviewWidget(this);
-        pZoom->CreatePane();
-    }
+    m_pDeferred->Add([this] {
+        for (ZoomPreviewWidget*& pZoom : m_arrZoom) {
+            pZoom = new ZoomPreviewWidget(this);
+            pZoom->CreatePane();
+        }
+    });
     m_pZoomTimer = new QTimer(this);
     m_pZoomTimer->setSingleShot(true);
     m_pZoomTimer->setInterval(kZoomDelayMs);
@@ -221,7 +234,8 @@ void PlayBackForm::BuildForm()
     pBtns->addStretch();
     pFrame->addWidget(channel_collect);
     stackedWidget = new QStackedWidget(frame);
-    oGroupPanel = new PlaybackVideoChnPanel(stackedWidget);
+    // Its tree is made on a worker: the page shows meanwhile.
+    oGroupPanel = new PlaybackVideoChnPanel(stackedWidget, true);
     oGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
     oCollect = new CollectPanel(stackedWidget);
     oCollect->setObjectName(QStringLiteral("oCollect"));
@@ -393,12 +407,31 @@ void PlayBackForm::ConnectParts()
         ConnectPane(i);
 }
 
+void PlayBackForm::BuildRest() const
+{
+    if (m_pDeferred)
+        m_pDeferred->Finish();
+}
+
+void PlayBackForm::BuildSparePanes(int nCount)
+{
+    oVideoPlay->MakePanes(nCount);
+    for (int i = 0; i < nCount && i < VideoManager::kPlaybackPanes; ++i) {
+        ConnectPane(i);
+        if (VideoPlay* pPane = oVideoPlay->GetPane(i))
+            pPane->RefreshPlayStatus();
+    }
+}
+
 void PlayBackForm::ConnectPane(int nPane)
 {
-    VideoPlay* pPane = Pane(nPane);
-    VideoPlaybackMgr* m = PaneMgr(nPane);
+    if (nPane < 0 || nPane >= VideoManager::kPlaybackPanes || m_arrConnected[nPane])
+        return;
+    VideoPlay* pPane = oVideoPlay->GetPane(nPane);
+    VideoPlaybackMgr* m = pPane ? pPane->GetPlaybackMgr() : nullptr;
     if (!pPane || !m)
         return;
+    m_arrConnected[nPane] = true;
     typedef void (VideoPlaybackMgr::*DayRecords)(QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int);
     typedef void (VideoPlaybackMgr::*LocalRecords)(std::map<CHN_ID, RECORD_LIST>&);
     typedef void (VideoPlaybackMgr::*DayTags)(QDate, RECORDTAG_LIST&, int);
@@ -443,7 +476,11 @@ int PlayBackForm::SelPane() const
 
 VideoPlay* PlayBackForm::Pane(int nPane) const
 {
-    return nPane >= 0 && nPane < VideoManager::kPlaybackPanes ? oVideoPlay->GetPane(nPane) : nullptr;
+    if (nPane < 0 || nPane >= VideoManager::kPlaybackPanes)
+        return nullptr;
+    if (!oVideoPlay->GetPane(nPane))
+        BuildRest();
+    return oVideoPlay->GetPane(nPane);
 }
 
 VideoPlaybackMgr* PlayBackForm::PaneMgr(int nPane) const

@@ -45,6 +45,7 @@ class VideoPlay;
 class VideoPlaybackMgr;
 class ViewPanel;
 class ZoomPreviewWidget;
+class DeferredBuild;
 
 class PlayBackForm : public PageForm
 {
@@ -96,6 +97,7 @@ public:
     enum
     {
         kZoomPreviews = 3,
+        kPanes = 16, // the grid's panes (VideoManager::kPlaybackPanes)
         kZoomDelayMs = 1000
     };
     // Preview index of a source (1, 2, 4 give 0, 1, 2; others -1) and back.
@@ -204,6 +206,9 @@ private:
     void ApplyStyleNames();
     void ConnectParts();
     void ConnectPane(int nPane);
+    // Builds the spare panes and the previews now if they are still to come.
+    void BuildRest() const;
+    void BuildSparePanes(int nCount);
     void UpdatePanels();
     void RefreshRightPanel();
     void ApplyPlaybackType(int nType);
@@ -259,6 +264,10 @@ private:
     QTimer* m_pPanelTimer = nullptr;
     QTimer* m_pZoomTimer = nullptr;
     ZoomPreviewWidget* m_arrZoom[kZoomPreviews] = {};
+    // The panes beyond the first layout and the previews, built after the
+    // page is shown.
+    DeferredBuild* m_pDeferred = nullptr;
+    bool m_arrConnected[kPanes] = {};
     int m_nHideCount = 0;
     bool m_bFullScreen = false;
     bool m_bPanelsShown = false;

@@ -363,6 +363,7 @@ void PlayBackForm::slotPlayRecordByTime(CRecordBean* pRecord)
     }
     if (VideoPlaybackMgr* m = PaneMgr(0))
         m->PlayRecordByTime(pRecord, 0);
+    BuildRest();
     m_arrZoom[0]->SetPlayRecord(pRecord);
 }
 
@@ -425,11 +426,13 @@ RECORD_SRC_E PlayBackForm::SrcOfPreview(int nIndex)
 
 ZoomPreviewWidget* PlayBackForm::ZoomPreview(int nIndex) const
 {
+    BuildRest();
     return nIndex >= 0 && nIndex < kZoomPreviews ? m_arrZoom[nIndex] : nullptr;
 }
 
 void PlayBackForm::PreviewsFollow(VideoPlay* pPane)
 {
+    BuildRest();
     if (!pPane)
         return;
     for (int i = 0; i < kZoomPreviews; ++i)
@@ -438,6 +441,7 @@ void PlayBackForm::PreviewsFollow(VideoPlay* pPane)
 
 void PlayBackForm::OnBarZoomPreview(QPoint oPos)
 {
+    BuildRest();
     for (ZoomPreviewWidget* pZoom : m_arrZoom) {
         pZoom->SetStyleSheet(QStringLiteral("border:2px solid #FFD493"));
         pZoom->SetPreviewGeometry(oPos.x() - 140, oPos.y() - 180, 280, 160);
@@ -456,6 +460,8 @@ void PlayBackForm::OnPlayRecordZoomPreview(N_TIME_T lTime, RECORD_SRC_E enSrc)
 void PlayBackForm::OnBarZoomPreviewHide()
 {
     for (ZoomPreviewWidget* pZoom : m_arrZoom) {
+        if (!pZoom)
+            continue;
         pZoom->SetNoShow(true);
         pZoom->hide();
     }
@@ -463,6 +469,7 @@ void PlayBackForm::OnBarZoomPreviewHide()
 
 void PlayBackForm::OnPlayBackPreview(N_TIME_T lTime, QPoint oPos)
 {
+    BuildRest();
     ZoomPreviewWidget* pZoom = m_arrZoom[0];
     pZoom->SetPreviewGeometry(oPos.x() - 140, oPos.y() - 170, 280, 160);
     pZoom->SetStyleSheet(QStringLiteral("border:1px solid #575757"));

@@ -12,6 +12,9 @@ public:
 
     bool m_bSmartMode = false;
 
+    // Panes 0 to nCount - 1, those missing made now.
+    void MakePanes(int nCount) { CreatePanes(nCount); }
+
 public slots:
     void OnDoubleClickPane(int nPane);
 };

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <ctime>
@@ -86,6 +87,40 @@ private slots:
         m_pPage->InitPage();
     }
     void cleanup() { m_pPage.reset(); }
+
+    // The report tab is there at once; its report is built when the tab is
+    // first made current, or when the report is asked for.
+    void reportBuiltOnFirstVisit_data()
+    {
+        QTest::addColumn<bool>("clickTab");
+        QTest::newRow("tab made current") << true;
+        QTest::newRow("report asked for") << false;
+    }
+    void reportBuiltOnFirstVisit()
+    {
+        QFETCH(bool, clickTab);
+        QTabWidget* pTabs = m_pPage->Tabs();
+        QCOMPARE(pTabs->count(), 2);
+        QCOMPARE(pTabs->tabText(1), QStringLiteral("Report Statistics"));
+        m_pPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pPage.get()));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!qobject_cast<PassengerReport*>(pTabs->widget(1)));
+        if (clickTab) {
+            pTabs->setCurrentIndex(1);
+            QVERIFY(qobject_cast<PassengerReport*>(pTabs->widget(1)));
+        }
+        PassengerReport* pReport = m_pPage->Report();
+        QVERIFY(pReport);
+        QCOMPARE(pTabs->widget(1), pReport);
+        QCOMPARE(pTabs->count(), 2);
+        QCOMPARE(pTabs->tabText(0), QStringLiteral("Realtime Statistics"));
+        QCOMPARE(pTabs->tabText(1), QStringLiteral("Report Statistics"));
+        QCOMPARE(pTabs->currentIndex(), clickTab ? 1 : 0);
+        // Built after the page's start: it starts as the page did.
+        QCOMPARE(pReport->TypeBox()->currentData().toInt(), 2);
+    }
 
     void realTreeListsTheDomainsCountingChannels()
     {

@@ -176,7 +176,8 @@ void KVM_WallOperateForm::SetupForm()
     m_pStack->setObjectName(QStringLiteral("stackedWidget"));
     m_pScenePanel = new WallScenePanel(m_pStack);
     m_pScenePanel->setObjectName(QStringLiteral("oScene"));
-    m_pChnPanel = new WallChnPanel(m_pStack);
+    // Its tree is made on a worker: the page shows meanwhile.
+    m_pChnPanel = new WallChnPanel(m_pStack, true);
     m_pChnPanel->setObjectName(QStringLiteral("oTKGroup"));
     m_pStack->addWidget(m_pScenePanel);
     m_pStack->addWidget(m_pChnPanel);

@@ -45,9 +45,10 @@ bool IsEncodingDevice(const CDeviceBean& oDev)
 
 } // namespace
 
-WallChannelPanel::WallChannelPanel(QWidget* parent)
+WallChannelPanel::WallChannelPanel(QWidget* parent, bool bAsync)
     : LogicDevicePanel(parent)
 {
+    SetAsyncBuild(bAsync);
     // The preview is a window of its own; it goes with the panel.
     m_pPreview.reset(new PreviewWidget(nullptr));
     m_pPreview->setWindowFlags(m_pPreview->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
@@ -83,14 +84,16 @@ WallChannelPanel::WallChannelPanel(QWidget* parent)
     connect(this, &DevicePanel::sigEditMoreChange, this, &WallChannelPanel::slotEditMoreChange);
     connect(this, &DevicePanel::sigDoublePlayToSelScreen, this, &WallChannelPanel::sigPlayToSelScreen);
 
-    // Checkable nodes, online leaf channels dragged.
-    InitTree(true, true, true, false);
     CVideoWallInfo oWall;
     CRXCCapability oCap;
     CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
     m_bChnPreview = oCap.bChnPreview != 0;
     m_bInputPreview = oCap.bLocalInPreview != 0;
-    SetChnTypes({CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_LOCAL_INPUT_2}, 3);
+    // Checkable nodes, online leaf channels dragged; the kinds first, so
+    // that the tree is built once.
+    m_setChnType = {CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_LOCAL_INPUT_2};
+    m_ulAbility = 3;
+    InitTree(true, true, true, false);
 }
 
 WallChannelPanel::~WallChannelPanel()

@@ -28,7 +28,8 @@ class WallChannelPanel : public LogicDevicePanel
 {
     Q_OBJECT
 public:
-    explicit WallChannelPanel(QWidget* parent = nullptr);
+    // bAsync: the tree is built on a worker (SetAsyncBuild).
+    explicit WallChannelPanel(QWidget* parent = nullptr, bool bAsync = false);
     ~WallChannelPanel() override;
 
     // Makes the camera node of the channel current and scrolls to it.

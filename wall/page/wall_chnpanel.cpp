@@ -9,11 +9,11 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-WallChnPanel::WallChnPanel(QWidget* parent)
+WallChnPanel::WallChnPanel(QWidget* parent, bool bAsync)
     : QWidget(parent)
     , ui(new Form)
 {
-    SetupForm();
+    SetupForm(bAsync);
     // Style-sheet names, given after the form's names were used.
     ui->frame->setObjectName(QStringLiteral("ScenePanelFrame"));
     ui->btnToSel->setObjectName(QStringLiteral("btnPlayToScreen"));
@@ -39,7 +39,7 @@ WallChnPanel::~WallChnPanel()
     ui = nullptr;
 }
 
-void WallChnPanel::SetupForm()
+void WallChnPanel::SetupForm(bool bAsync)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("WallChnPanel"));
@@ -69,7 +69,7 @@ void WallChnPanel::SetupForm()
     ui->btnToAll->setObjectName(QStringLiteral("btnToAll"));
     ui->horizontalLayout_3->addWidget(ui->btnToAll);
     ui->verticalLayout->addWidget(ui->frame);
-    ui->oGroup = new WallChannelPanel(this);
+    ui->oGroup = new WallChannelPanel(this, bAsync);
     ui->oGroup->setObjectName(QStringLiteral("oGroup"));
     ui->verticalLayout->addWidget(ui->oGroup);
 }

@@ -21,7 +21,8 @@ class WallChnPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit WallChnPanel(QWidget* parent = nullptr);
+    // bAsync: the tree is built on a worker (DevicePanel::SetAsyncBuild).
+    explicit WallChnPanel(QWidget* parent = nullptr, bool bAsync = false);
     ~WallChnPanel() override;
 
     // Reads the decoders' capability again and returns the tree.
@@ -51,7 +52,7 @@ private:
         QPushButton* btnToAll = nullptr;
         WallChannelPanel* oGroup = nullptr;
     };
-    void SetupForm();
+    void SetupForm(bool bAsync);
 
     Form* ui = nullptr;
 };

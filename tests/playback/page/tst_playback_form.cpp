@@ -84,6 +84,7 @@ private slots:
     void cleanup();
 
     void startState();
+    void sparePanesComeAfterTheShow();
     void normalSearchFromSelectedPane();
     void normalSearchWithSyncOnlySearches();
     void secondSearchReplacesPaneSessions();
@@ -305,6 +306,45 @@ void tst_PlaybackForm::startState()
     // The bar's download button opens the download dialog.
     QVERIFY(m_pPage->PlayCtrl()->ui->btnDownload->isVisibleTo(m_pPage.get()));
     QVERIFY(m_pPage->TimeRangePanel()->isHidden());
+}
+
+void tst_PlaybackForm::sparePanesComeAfterTheShow()
+{
+    // A page of its own, built from nothing while the test watches.
+    m_pPage.reset();
+    PlayBackForm oPage(1);
+    oPage.resize(1400, 900);
+    oPage.show();
+    // Shown with its first layout's four panes; the other twelve and the
+    // previews follow over the next turns of the event loop.
+    PlaybackVideoManager* pGrid = oPage.VideoGrid();
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(pGrid->GetPane(i));
+    for (int i = 4; i < VideoManager::kPlaybackPanes; ++i)
+        QVERIFY(!pGrid->GetPane(i));
+    QTRY_VERIFY(pGrid->GetPane(VideoManager::kPlaybackPanes - 1));
+    for (int i = 0; i < VideoManager::kPlaybackPanes; ++i)
+        QCOMPARE(oPage.Pane(i), pGrid->GetPane(i));
+    QVERIFY(oPage.ZoomPreview(2));
+
+    // A pane built later searches like the first ones.
+    oPage.InitPage();
+    const QList<CHN_ID> lstIds = Cameras(1);
+    QCOMPARE(lstIds.size(), 1);
+    QList<CHN_ID> lstPlay;
+    connect(oPage.PaneMgr(12), &VideoPlaybackMgr::search_and_playback, this,
+            [&lstPlay](const CSearchRecordInfo& o, uint, QDate, N_HWND, int) { lstPlay << o.lstChnId.front(); });
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            oPage.SelectChannels(lstIds);
+            QList<qint64> lstChecked;
+            oPage.ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
+            return lstChecked.size() == 1;
+        },
+        10000));
+    pGrid->SetSelPane(12);
+    oPage.QueryButton()->click();
+    QCOMPARE(lstPlay, lstIds);
 }
 
 void tst_PlaybackForm::normalSearchFromSelectedPane()
