@@ -56,6 +56,26 @@ set(WC_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per translation unit (1: ea
 # cases (about a minute on a free machine) still finish on a busy two-core one.
 set(WC_TEST_TIMEOUT 300 CACHE STRING "Seconds a test case may run")
 
+# CTest starts the cases of highest COST first. A fresh build folder has no
+# timings of an earlier run, so the longest cases would start in the order
+# they were added and the run would end waiting for them: their typical
+# seconds (tests/test_costs.txt, "<name> <seconds>") give the order.
+file(STRINGS "${PROJECT_SOURCE_DIR}/tests/test_costs.txt" _wc_test_costs REGEX "^[A-Za-z]")
+foreach(_wc_entry ${_wc_test_costs})
+  string(REGEX MATCH "^([^ ]+) +([0-9]+)$" _wc_match "${_wc_entry}")
+  if(_wc_match)
+    set_property(GLOBAL PROPERTY WC_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+
+# Gives the CTest case <test> its COST from tests/test_costs.txt, if listed.
+function(_wc_test_cost test)
+  get_property(cost GLOBAL PROPERTY WC_TEST_COST_${test})
+  if(cost)
+    set_tests_properties(${test} PROPERTIES COST ${cost})
+  endif()
+endfunction()
+
 function(wc_add_test name)
   cmake_parse_arguments(ARG "XVFB;ALONE;WEB" "" "SOURCES;LIBS" ${ARGN})
   set(standalone OFF)
@@ -127,6 +147,10 @@ function(wc_add_test name)
     if(ARG_XVFB)
       set_property(TEST ${name}_wm APPEND PROPERTY ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1")
     endif()
+  endif()
+  _wc_test_cost(${name})
+  if(ARG_XVFB)
+    _wc_test_cost(${name}_wm)
   endif()
   if(WC_SANITIZE)
     # Sanitized code runs a few times slower.
