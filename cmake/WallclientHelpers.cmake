@@ -534,5 +534,15 @@ function(wc_library_pch)
       continue()
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
+    get_target_property(srcs ${target} SOURCES)
+    list(FILTER srcs INCLUDE REGEX "\\.h$")
+    if(type STREQUAL "EXECUTABLE" AND NOT srcs)
+      # A program of .cpp files alone has an empty moc unit: loading the
+      # large header would cost more than the unit itself.
+      string(REGEX REPLACE "\\|.*" "" dir "${entry}")
+      get_directory_property(bindir DIRECTORY "${dir}" BINARY_DIR)
+      set_source_files_properties("${bindir}/${target}_autogen/mocs_compilation.cpp" DIRECTORY "${dir}"
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endforeach()
 endfunction()

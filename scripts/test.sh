@@ -25,10 +25,13 @@ cd "${BUILD_DIR:-build}"
 mkdir -p Testing
 log=Testing/ci_ctest.log
 start=$SECONDS
-# Many tests spend much of their time waiting (on timers, windows and the
-# demo service), so a few more jobs than cores keep small machines busy.
+# Most tests spend most of their time waiting (on timers, windows and the
+# demo service; about a quarter of a core each on average), so twice as many
+# jobs as cores and a few more keep small machines busy.
+jobs=$(($(nproc) * 2 + 4))
+if [ "$jobs" -gt 24 ]; then jobs=24; fi
 set +e
-ctest --output-on-failure -j"${CTEST_JOBS:-$(($(nproc) + 4))}" "$@" | tee "$log"
+ctest --output-on-failure -j"${CTEST_JOBS:-$jobs}" "$@" | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
 test_wall=$((SECONDS - start))
