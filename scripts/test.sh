@@ -6,19 +6,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-deps.sh
 
-# CPU seconds (user + system) of the finished children of this shell.
+# Sets cpu to the CPU seconds (user + system) of the finished children of
+# this shell (not in a subshell: its own children would be none).
 cpu_file=$(mktemp)
 trap 'rm -f "$cpu_file"' EXIT
+cpu=0
 children_cpu() {
   times >"$cpu_file"
-  awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } printf "%d", s }' \
-    "$cpu_file"
+  cpu=$(awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } printf "%d", s }' \
+    "$cpu_file")
 }
 
 start=$SECONDS
 ./scripts/build.sh
 build_wall=$((SECONDS - start))
-build_cpu=$(children_cpu)
+children_cpu
+build_cpu=$cpu
 
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-build}"
@@ -35,7 +38,8 @@ ctest --output-on-failure -j"${CTEST_JOBS:-$jobs}" "$@" | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
 test_wall=$((SECONDS - start))
-test_cpu=$(($(children_cpu) - build_cpu))
+children_cpu
+test_cpu=$((cpu - build_cpu))
 
 echo
 echo "Slowest tests (seconds):"
