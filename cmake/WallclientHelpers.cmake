@@ -56,6 +56,26 @@ set(WC_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per translation unit (1: ea
 # cases (about a minute on a free machine) still finish on a busy two-core one.
 set(WC_TEST_TIMEOUT 300 CACHE STRING "Seconds a test case may run")
 
+# CTest starts the cases of highest COST first. A fresh build folder has no
+# timings of an earlier run, so the longest cases would start in the order
+# they were added and the run would end waiting for them: their typical
+# seconds (tests/test_costs.txt, "<name> <seconds>") give the order.
+file(STRINGS "${PROJECT_SOURCE_DIR}/tests/test_costs.txt" _wc_test_costs REGEX "^[A-Za-z]")
+foreach(_wc_entry ${_wc_test_costs})
+  string(REGEX MATCH "^([^ ]+) +([0-9]+)$" _wc_match "${_wc_entry}")
+  if(_wc_match)
+    set_property(GLOBAL PROPERTY WC_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+
+# Gives the CTest case <test> its COST from tests/test_costs.txt, if listed.
+function(_wc_test_cost test)
+  get_property(cost GLOBAL PROPERTY WC_TEST_COST_${test})
+  if(cost)
+    set_tests_properties(${test} PROPERTIES COST ${cost})
+  endif()
+endfunction()
+
 function(wc_add_test name)
   cmake_parse_arguments(ARG "XVFB;ALONE;WEB" "" "SOURCES;LIBS" ${ARGN})
   set(standalone OFF)
@@ -128,6 +148,10 @@ function(wc_add_test name)
       set_property(TEST ${name}_wm APPEND PROPERTY ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1")
     endif()
   endif()
+  _wc_test_cost(${name})
+  if(ARG_XVFB)
+    _wc_test_cost(${name}_wm)
+  endif()
   if(WC_SANITIZE)
     # Sanitized code runs a few times slower.
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
@@ -147,15 +171,21 @@ function(_wc_test_bundle out)
   file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REGEX MATCH "^[^/]+" top "${rel}")
   set(bundle "tests_${top}")
-  if(NOT TARGET ${bundle})
-    add_executable(${bundle} "${PROJECT_SOURCE_DIR}/tests/test_bundle_main.cpp")
+  if(NOT TARGET wc_test_main)
+    # The bundles' one main(), compiled once for all of them.
+    add_library(wc_test_main OBJECT "${PROJECT_SOURCE_DIR}/tests/test_bundle_main.cpp")
     # The same Qt modules and definitions as the shared precompiled header.
+    target_link_libraries(wc_test_main PRIVATE Qt5::Test Qt5::Widgets Qt5::Network Qt5::Sql)
+    target_compile_options(wc_test_main PRIVATE -O0)
+    target_compile_definitions(wc_test_main PRIVATE WC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_precompile_headers(wc_test_main REUSE_FROM wc_test_pch)
+    set_target_properties(wc_test_main PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+  if(NOT TARGET ${bundle})
+    add_executable(${bundle} $<TARGET_OBJECTS:wc_test_main>)
     target_link_libraries(${bundle} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network Qt5::Sql)
-    target_compile_options(${bundle} PRIVATE -O0)
-    target_compile_definitions(${bundle} PRIVATE WC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    target_precompile_headers(${bundle} REUSE_FROM wc_test_pch)
     set_target_properties(${bundle} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin"
-                                               AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+                                               AUTOMOC OFF AUTOUIC OFF AUTORCC OFF LINKER_LANGUAGE CXX)
   endif()
   set(${out} ${bundle} PARENT_SCOPE)
 endfunction()
@@ -510,5 +540,15 @@ function(wc_library_pch)
       continue()
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
+    get_target_property(srcs ${target} SOURCES)
+    list(FILTER srcs INCLUDE REGEX "\\.h$")
+    if(type STREQUAL "EXECUTABLE" AND NOT srcs)
+      # A program of .cpp files alone has an empty moc unit: loading the
+      # large header would cost more than the unit itself.
+      string(REGEX REPLACE "\\|.*" "" dir "${entry}")
+      get_directory_property(bindir DIRECTORY "${dir}" BINARY_DIR)
+      set_source_files_properties("${bindir}/${target}_autogen/mocs_compilation.cpp" DIRECTORY "${dir}"
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endforeach()
 endfunction()

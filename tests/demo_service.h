@@ -34,10 +34,13 @@ inline QJsonObject SiteJson()
 }
 
 // Points the service at the data folder strDataDir and the demo site.
+// Passwords are hashed at Argon2id's least cost until Drop(): every test's
+// first login renews the demo users' stored hashes.
 inline void UseDemoSite(const QString& strDataDir)
 {
     svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
     svc_test::SetSiteFile(SiteFile());
+    svc_test::SetQuickPasswordHashes(true);
 }
 
 // UseDemoSite, then starts the service; its answer (0 when it runs).
@@ -47,12 +50,14 @@ inline int StartOnDemoSite(const QString& strDataDir)
     return CServiceManager::GetInstance()->StartupService();
 }
 
-// Drops the service and forgets its data folder and site file.
+// Drops the service and forgets its data folder and site file; hashes
+// take their full cost again.
 inline void Drop()
 {
     CServiceManager::DelInstance();
     svc_test::SetDataPath(QString());
     svc_test::SetSiteFile(QString());
+    svc_test::SetQuickPasswordHashes(false);
 }
 
 // Logs in to the demo site's server as user; the service's answer (0 on

@@ -4,9 +4,12 @@
 #include "face_rng.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -397,7 +400,7 @@ QByteArray renderOnce(const Face& f, quint64 identity, quint64 rendering, int at
 
 } // namespace
 
-QByteArray Render(quint64 identity, quint64 rendering, int gender)
+QByteArray Draw(quint64 identity, quint64 rendering, int gender)
 {
     const Face f = faceOf(identity, gender);
     QByteArray bytes;
@@ -427,6 +430,26 @@ QByteArray Render(quint64 identity, quint64 rendering, int gender)
     if (found)
         comment += ";s=" + sealOf(identity, rendering, bytes);
     return WithComment(bytes, comment);
+}
+
+QByteArray Render(quint64 identity, quint64 rendering, int gender)
+{
+    // Drawing and finding the face costs tens of milliseconds, and the same
+    // seeds come back (every seeding of the demo site draws its members): the
+    // latest pictures are kept, up to some 16 MB.
+    static QMutex mutex;
+    static QCache<QByteArray, QByteArray> kept(16 * 1024);
+    QByteArray key;
+    QDataStream(&key, QIODevice::WriteOnly) << identity << rendering << qint32(gender);
+    {
+        QMutexLocker lock(&mutex);
+        if (const QByteArray* found = kept.object(key))
+            return *found;
+    }
+    const QByteArray bytes = Draw(identity, rendering, gender);
+    QMutexLocker lock(&mutex);
+    kept.insert(key, new QByteArray(bytes), qMax(1, int(bytes.size() / 1024)));
+    return bytes;
 }
 
 } // namespace FacePortrait

@@ -22,6 +22,8 @@ constexpr quint64 kLiveRendering = quint64(1) << 63;
 
 // gender: 1 male, 2 female, else either (from the seed).
 QByteArray Render(quint64 identity, quint64 rendering, int gender);
+// Render drawn afresh: Render keeps the latest pictures and answers them again.
+QByteArray Draw(quint64 identity, quint64 rendering, int gender);
 
 // The comment text of a portrait, and reading it back from JPEG bytes.
 QByteArray CommentText(quint64 identity, quint64 rendering);

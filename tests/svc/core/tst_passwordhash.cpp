@@ -12,6 +12,8 @@ class tst_PasswordHash : public QObject
 
 private slots:
     void knownVector();
+    void sameAsQtDigestor_data();
+    void sameAsQtDigestor();
     void roundTrip_data();
     void roundTrip();
     void freshSaltEachTime();
@@ -33,6 +35,36 @@ void tst_PasswordHash::knownVector()
                          .arg(QString::fromLatin1(QByteArrayLiteral("salt").toBase64()),
                               QString::fromLatin1(expected.toBase64())));
     QVERIFY(CPasswordHash::Verify(QStringLiteral("password"), stored));
+}
+
+// The stored PBKDF2 form against Qt's own PBKDF2 of the same input: long
+// keys (hashed first by HMAC), non-ASCII passwords, one and many rounds.
+void tst_PasswordHash::sameAsQtDigestor_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("iterations");
+    QTest::newRow("one round") << QStringLiteral("Admin@123") << QByteArrayLiteral("0123456789abcdef") << 1;
+    QTest::newRow("two rounds") << QStringLiteral("Admin@123") << QByteArrayLiteral("0123456789abcdef") << 2;
+    QTest::newRow("demo rounds") << QStringLiteral("Operator@123") << QByteArray(16, '\x7f') << 10000;
+    QTest::newRow("empty password") << QString() << QByteArrayLiteral("salt") << 3;
+    QTest::newRow("key longer than a block") << QString(65, QLatin1Char('k')) << QByteArrayLiteral("salt") << 5;
+    QTest::newRow("key of one block") << QString(64, QLatin1Char('k')) << QByteArrayLiteral("salt") << 5;
+    QTest::newRow("Chinese") << QStringLiteral("\u5bc6\u7801\u53e3\u4ee4") << QByteArrayLiteral("\x00\x01\xff") << 7;
+    QTest::newRow("long salt") << QStringLiteral("pw") << QByteArray(200, 's') << 4;
+}
+
+void tst_PasswordHash::sameAsQtDigestor()
+{
+    QFETCH(QString, password);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, iterations);
+    const QByteArray expected =
+        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, 32);
+    QCOMPARE(CPasswordHash::MakeWithSalt(password, salt, iterations),
+             QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                 .arg(iterations)
+                 .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(expected.toBase64())));
 }
 
 void tst_PasswordHash::roundTrip_data()

@@ -66,6 +66,8 @@ private slots:
         QFETCH(int, gender);
         const QByteArray first = FacePortrait::Render(identity, rendering, gender);
         QCOMPARE(FacePortrait::Render(identity, rendering, gender), first);
+        // Drawn again, not only kept.
+        QCOMPARE(FacePortrait::Draw(identity, rendering, gender), first);
         QVERIFY(FacePortrait::Render(identity, rendering + 1, gender) != first);
         QVERIFY(FacePortrait::Render(identity + 1, rendering, gender) != first);
         // A library photo: 300 x 370, about 30 KB, well inside the limits.

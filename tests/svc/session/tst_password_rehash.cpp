@@ -37,6 +37,8 @@ private:
 void tst_PasswordRehash::init()
 {
     QVERIFY(UseDemoSite());
+    // The renewed hashes are checked for the program's own limits.
+    svc_test::SetQuickPasswordHashes(false);
     svc_test::SetClock([] { return static_cast<N_TIME_T>(1700000000); });
     QCOMPARE(m_svc->StartupService(), 0);
 }
