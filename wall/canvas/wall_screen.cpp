@@ -69,6 +69,10 @@ WallScreen::WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lW
     connect(pTitle->GetEditButton(), &QPushButton::clicked, this, &WallScreen::OnEdit);
 
     ui->frame->setObjectName(QStringLiteral("WallScreenFrame"));
+    // The panes follow the frame's size (see PlacePanes); the frame takes
+    // the room the title bar leaves.
+    ui->frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ui->frame->installEventFilter(this);
     // In the alarm task editor the canvas shows through the window (its
     // empty panes too): the output names under it stay readable.
     if (m_nSceneMode == 2)
@@ -118,6 +122,7 @@ WallScreen::WallScreen(const qint64* pMaxXPos, const qint64* pMaxYPos, qint64 lW
 WallScreen::~WallScreen()
 {
     m_pSelPane = nullptr;
+    m_lstPlaced.clear();
     qDeleteAll(m_lstPane);
     m_lstPane.clear();
     qDeleteAll(m_lstSparePane);
@@ -588,6 +593,12 @@ bool WallScreen::eventFilter(QObject* watched, QEvent* e)
         default:
             break;
         }
+    }
+    if (ui && watched == ui->frame)
+    {
+        if (e->type() == QEvent::Resize)
+            PlacePanes();
+        return false;
     }
     if (e->type() == QEvent::Enter)
     {

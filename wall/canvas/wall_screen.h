@@ -11,6 +11,7 @@
 #include "wall_panebase.h"
 
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QRectF>
 #include <QVector>
@@ -123,6 +124,11 @@ public:
     void SetLockIcon(bool bLocked);
     WallScene* GetScene() const;
     QList<WallPane*>& GetPaneList() { return Panes(); }
+    // The panes shown, each with its block of the pane grid, in pane order.
+    const QVector<QPair<WallPane*, PaneCell>>& PlacedPanes() const { return m_lstPlaced; }
+    // Rows and columns of the pane grid as the panes were last placed (0: emptied).
+    int GridRows() const { return m_nGridRows; }
+    int GridCols() const { return m_nGridCols; }
     WallPane* GetSelPane() const { return m_pSelPane; }
 
     // --- check box (picking windows for a sequence) and alarm icon ---
@@ -147,6 +153,8 @@ public:
     // Raises the placed panes in grid order (nothing when they already lie
     // so on top).
     void RaisePanes();
+    // Sets the placed panes' geometry from their blocks and the pane area.
+    void PlacePanes();
     // Every pane shows its last play result and its normal style again.
     void RefreshPanes();
     // Every pane takes the related (sequence border) or normal style and an
@@ -284,6 +292,7 @@ private:
     // Rows and columns of the grid as the panes were last placed (0: emptied).
     int m_nGridRows = 0;
     int m_nGridCols = 0;
+    QVector<QPair<WallPane*, PaneCell>> m_lstPlaced;
     bool m_bShowCoord = false;
     bool m_bAlarmScreen = false;
     bool m_bAlarmTakeover = false;      // an alarm took the window over since its state was saved

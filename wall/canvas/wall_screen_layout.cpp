@@ -11,15 +11,11 @@
 #include "wall_readscope.h"
 #include "wall_scene.h"
 
-#include <QGridLayout>
 #include <QSet>
 
 #include <algorithm>
 
 namespace {
-
-// Pane grid rows and columns whose stretch the builder sets on every call.
-const int kStretchLines = 8;
 
 // Spare panes a window keeps: the panes of its biggest layout.
 const int kMaxSparePanes = 64;
@@ -163,8 +159,6 @@ QList<WallPane*>& WallScreen::Panes()
 
 void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
 {
-    QGridLayout* pGrid = ui->gridLayout;
-
     // Pending panes are built here; afterwards they lie in grid order and
     // follow the window's drawing state, as if built at once.
     const bool bWasPending = m_bPanesPending;
@@ -190,7 +184,10 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
             emit ScreenSelected(this, false);
             m_pSelPane = nullptr;
         }
-        pGrid->removeWidget(pPane);
+        // Out of the placed panes before it may be deleted.
+        m_lstPlaced.erase(std::remove_if(m_lstPlaced.begin(), m_lstPlaced.end(),
+                                         [pPane](const QPair<WallPane*, PaneCell>& o) { return o.first == pPane; }),
+                          m_lstPlaced.end());
         DropPane(pPane);
     }
 
@@ -227,20 +224,14 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
     // 1. A grid that holds other panes, or the same elsewhere, is emptied
     // (the panes themselves stay) and filled anew; one that holds these
     // panes in these places is left as it is.
-    bool bSame = bPlace && pGrid->count() == lstPlace.size() && m_nGridRows == oGrid.nRows
+    bool bSame = bPlace && m_lstPlaced.size() == lstPlace.size() && m_nGridRows == oGrid.nRows
                  && m_nGridCols == oGrid.nCols;
     for (int k = 0; bSame && k < lstPlace.size(); ++k)
     {
-        int nRow = 0, nCol = 0, nRowSpan = 0, nColSpan = 0;
-        const int nIndex = pGrid->indexOf(lstPlace.at(k).first);
-        const PaneCell& cell = lstPlace.at(k).second;
-        if (nIndex < 0)
-        {
-            bSame = false;
-            break;
-        }
-        pGrid->getItemPosition(nIndex, &nRow, &nCol, &nRowSpan, &nColSpan);
-        bSame = nRow == cell.nRow && nCol == cell.nCol && nRowSpan == cell.nRowSpan && nColSpan == cell.nColSpan;
+        const PaneCell& a = m_lstPlaced.at(k).second;
+        const PaneCell& b = lstPlace.at(k).second;
+        bSame = m_lstPlaced.at(k).first == lstPlace.at(k).first && a.nRow == b.nRow && a.nCol == b.nCol
+                && a.nRowSpan == b.nRowSpan && a.nColSpan == b.nColSpan;
     }
     if (!bSame)
     {
@@ -249,13 +240,12 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
         QSet<QWidget*> setPlaced;
         for (const auto& oPlace : qAsConst(lstPlace))
             setPlaced.insert(oPlace.first);
-        while (QLayoutItem* pItem = pGrid->takeAt(0))
+        for (const auto& oOld : qAsConst(m_lstPlaced))
         {
-            QWidget* pWidget = pItem->widget();
-            if (pWidget && !setPlaced.contains(pWidget))
-                pWidget->hide();
-            delete pItem;
+            if (!setPlaced.contains(oOld.first))
+                oOld.first->hide();
         }
+        m_lstPlaced.clear();
         m_nGridRows = 0;
         m_nGridCols = 0;
         if (!bPlace)
@@ -264,20 +254,11 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
                 SetDrawing(m_bDrawing);
             return;
         }
-        for (const auto& oPlace : qAsConst(lstPlace))
-        {
-            const PaneCell& cell = oPlace.second;
-            pGrid->addWidget(oPlace.first, cell.nRow, cell.nCol, cell.nRowSpan, cell.nColSpan);
-        }
-
-        // 7. Used rows and columns share the pane area; left-over ones take none.
-        for (int i = 0; i < kStretchLines; ++i)
-        {
-            pGrid->setRowStretch(i, i < oGrid.nRows ? 1 : 0);
-            pGrid->setColumnStretch(i, i < oGrid.nCols ? 1 : 0);
-        }
+        // 7. Used rows and columns share the pane area.
+        m_lstPlaced = lstPlace;
         m_nGridRows = oGrid.nRows;
         m_nGridCols = oGrid.nCols;
+        PlacePanes();
     }
 
     // 8. Every pane, placed or not, gets its sub-window record.
@@ -297,11 +278,8 @@ void WallScreen::ArrangePanes(VIDEO_LAYOUT_E enLayout)
     }
 
     // 9. Show what was placed.
-    for (int i = 0; i < pGrid->count(); ++i)
-    {
-        if (QWidget* pWidget = pGrid->itemAt(i)->widget())
-            pWidget->show();
-    }
+    for (const auto& oPlace : qAsConst(m_lstPlaced))
+        oPlace.first->show();
     if (bWasPending)
     {
         SetDrawing(m_bDrawing);
@@ -318,6 +296,8 @@ WallPane* WallScreen::TakePane()
         return pPane;
     }
     WallPane* pPane = new WallPane(m_lWallId, m_oWndBean.m_nWndId, m_nSceneMode, this);
+    // Placed by PlacePanes within the frame.
+    pPane->setParent(ui->frame);
     pPane->hide();
     connect(pPane, &WallPane::pane_selected, this, &WallScreen::onPaneSelected);
     connect(pPane, &WallPane::show_ptz, this, &WallScreen::OnShowPtz);
@@ -350,4 +330,22 @@ void WallScreen::DropPane(WallPane* pPane)
     // Hidden: restyled only when taken again, with its new record.
     pPane->ClearRecord();
     m_lstSparePane.append(pPane);
+}
+
+void WallScreen::PlacePanes()
+{
+    if (m_nGridRows <= 0 || m_nGridCols <= 0)
+        return;
+    // A pixel's margin round the panes; line i starts at i / n of the rest.
+    const QRect rcArea = ui->frame->rect().adjusted(1, 1, -1, -1);
+    auto lineX = [&](int i) { return rcArea.left() + rcArea.width() * i / m_nGridCols; };
+    auto lineY = [&](int i) { return rcArea.top() + rcArea.height() * i / m_nGridRows; };
+    for (const auto& oPlace : qAsConst(m_lstPlaced))
+    {
+        const PaneCell& cell = oPlace.second;
+        const int nLeft = lineX(cell.nCol);
+        const int nTop = lineY(cell.nRow);
+        oPlace.first->setGeometry(nLeft, nTop, std::max(0, lineX(cell.nCol + cell.nColSpan) - nLeft),
+                                  std::max(0, lineY(cell.nRow + cell.nRowSpan) - nTop));
+    }
 }

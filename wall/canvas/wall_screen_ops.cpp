@@ -13,7 +13,6 @@
 #include "wall_scene.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QMenu>
 
 #include <algorithm>
@@ -232,12 +231,8 @@ void WallScreen::RaiseAll()
 void WallScreen::RaisePanes()
 {
     QList<QWidget*> lstPlaced;
-    QGridLayout* pGrid = ui->gridLayout;
-    for (int i = 0; i < pGrid->count(); ++i)
-    {
-        if (WallPane* pPane = qobject_cast<WallPane*>(pGrid->itemAt(i)->widget()))
-            lstPlaced.append(pPane);
-    }
+    for (const auto& oPlace : qAsConst(m_lstPlaced))
+        lstPlaced.append(oPlace.first);
     RaiseInOrder(lstPlaced);
 }
 

@@ -10,7 +10,6 @@
 #include "wall_pane.h"
 #include "wall_scene.h"
 
-#include <QGridLayout>
 #include <QPointer>
 #include <QTimer>
 
@@ -61,10 +60,9 @@ void WallScreen::ReloadAfterPatrol(qint64 lBindId)
     // With a sequence only the first pane shows.
     RefreshLayout();
 
-    QGridLayout* pGrid = ui->gridLayout;
-    if (pGrid->count() == 0)
+    if (m_lstPlaced.isEmpty())
         return;
-    if (WallPane* pFirst = qobject_cast<WallPane*>(pGrid->itemAt(0)->widget()))
+    if (WallPane* pFirst = m_lstPlaced.first().first)
     {
         onPaneSelected(pFirst, false);
         pFirst->RefreshStyle(false);

@@ -15,7 +15,6 @@
 
 #include "tests/wall/wall_test_util.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
@@ -104,10 +103,14 @@ QStringList Snapshot(WallScene* pCanvas)
         lst << QStringLiteral("  panes %1 pending %2").arg(lstPane.size()).arg(pScreen->ArePanesPending());
         for (WallPane* pPane : lstPane) {
             int nRow = -1, nCol = -1, nRowSpan = 0, nColSpan = 0;
-            auto* pGrid = qobject_cast<QGridLayout*>(pPane->parentWidget()->layout());
-            const int nIndex = pGrid ? pGrid->indexOf(pPane) : -1;
-            if (nIndex >= 0)
-                pGrid->getItemPosition(nIndex, &nRow, &nCol, &nRowSpan, &nColSpan);
+            for (const auto& oPlace : pScreen->PlacedPanes()) {
+                if (oPlace.first != pPane)
+                    continue;
+                nRow = oPlace.second.nRow;
+                nCol = oPlace.second.nCol;
+                nRowSpan = oPlace.second.nRowSpan;
+                nColSpan = oPlace.second.nColSpan;
+            }
             const CVideoWallSceneSubWndInfo& oSub = pPane->GetSubWndInfo();
             lst << QStringLiteral("  sub %1 chn %2 play %3 cell %4,%5 %6x%7 hidden %8 stack %9 mouse %10 drawing %11")
                        .arg(oSub.nSubWndId)

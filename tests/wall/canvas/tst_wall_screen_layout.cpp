@@ -1,7 +1,7 @@
 // The wall window's pane builder: the grid of every split layout, and the
 // panes it creates, keeps, deletes, places and hands their records.
 
-#include <QGridLayout>
+#include <QFrame>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,6 +18,51 @@
 #include "tests/wall/wall_test_util.h"
 
 Q_DECLARE_METATYPE(WallScreen*)
+
+namespace {
+
+// The window's placed panes read as a grid: pane index, block and the rows
+// and columns taking a share of the pane area (1) or none (0).
+class PaneGrid
+{
+public:
+    explicit PaneGrid(WallScreen* pScreen) : m_pScreen(pScreen) {}
+    explicit operator bool() const { return m_pScreen != nullptr; }
+    const PaneGrid* operator->() const { return this; }
+    int count() const { return m_pScreen->PlacedPanes().size(); }
+    int indexOf(QWidget* pWidget) const
+    {
+        const auto& lst = m_pScreen->PlacedPanes();
+        for (int i = 0; i < lst.size(); ++i)
+        {
+            if (lst.at(i).first == pWidget)
+                return i;
+        }
+        return -1;
+    }
+    void getItemPosition(int nIndex, int* pRow, int* pCol, int* pRowSpan, int* pColSpan) const
+    {
+        const WallScreen::PaneCell& cell = m_pScreen->PlacedPanes().at(nIndex).second;
+        *pRow = cell.nRow;
+        *pCol = cell.nCol;
+        *pRowSpan = cell.nRowSpan;
+        *pColSpan = cell.nColSpan;
+    }
+    struct Item
+    {
+        QWidget* pWidget;
+        QWidget* widget() const { return pWidget; }
+        const Item* operator->() const { return this; }
+    };
+    Item itemAt(int nIndex) const { return Item{m_pScreen->PlacedPanes().at(nIndex).first}; }
+    int rowStretch(int i) const { return i < m_pScreen->GridRows() ? 1 : 0; }
+    int columnStretch(int i) const { return i < m_pScreen->GridCols() ? 1 : 0; }
+
+private:
+    WallScreen* m_pScreen;
+};
+
+} // namespace
 
 namespace {
 
@@ -61,6 +106,8 @@ private slots:
     // the pane builder
     void placesPanes_data();
     void placesPanes();
+    void panesTileTheFrame_data() { placesPanes_data(); }
+    void panesTileTheFrame();
     void shrinkDeletesSurplusAndSelectedPane_data();
     void shrinkDeletesSurplusAndSelectedPane();
     void growKeepsPanesAndConnectsNewOnes();
@@ -76,7 +123,7 @@ private slots:
 
 private:
     WallScreen* NewScreen(int nLayout);
-    QGridLayout* Grid(WallScreen* pScreen) const;
+    PaneGrid Grid(WallScreen* pScreen) const;
 
     wall_test::DemoService m_oSvc;
     std::unique_ptr<QWidget> m_pParent;
@@ -121,9 +168,9 @@ WallScreen* tst_WallScreenLayout::NewScreen(int nLayout)
     return new WallScreen(&m_lMaxX, &m_lMaxY, 2, oBean, &m_oCap, VIDEOWALL_TYPE_RXC, 1, m_pParent.get());
 }
 
-QGridLayout* tst_WallScreenLayout::Grid(WallScreen* pScreen) const
+PaneGrid tst_WallScreenLayout::Grid(WallScreen* pScreen) const
 {
-    return pScreen->findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+    return PaneGrid(pScreen);
 }
 
 // ---- geometry ------------------------------------------------------------------
@@ -252,7 +299,7 @@ void tst_WallScreenLayout::placesPanes()
     WallScreen::LayoutGrid oGrid;
     QVERIFY(WallScreen::GetLayoutGrid(layout, oGrid));
     QCOMPARE(pScreen->GetPaneList().size(), oGrid.lstCells.size());
-    QGridLayout* pGrid = Grid(pScreen);
+    const PaneGrid pGrid = Grid(pScreen);
     QVERIFY(pGrid);
     QCOMPARE(pGrid->count(), oGrid.lstCells.size());
     for (int k = 0; k < pScreen->GetPaneList().size(); ++k)
@@ -276,6 +323,39 @@ void tst_WallScreenLayout::placesPanes()
         QCOMPARE(pGrid->columnStretch(i), i < oGrid.nCols ? 1 : 0);
     }
     QVERIFY(wall_test::LogOf("wall_screen").isEmpty());
+}
+
+// The placed panes cover the frame inside its one-pixel margin without
+// gaps or overlaps, and follow it when the window is resized.
+void tst_WallScreenLayout::panesTileTheFrame()
+{
+    QFETCH(int, layout);
+    WallScreen* pScreen = NewScreen(layout);
+    m_pParent->show();
+    pScreen->show();
+    auto* pFrame = pScreen->findChild<QFrame*>(QStringLiteral("WallScreenFrame"));
+    QVERIFY(pFrame);
+    for (const QSize& size : {QSize(403, 299), QSize(251, 233)})
+    {
+        pScreen->resize(size);
+        QTRY_COMPARE(pFrame->width(), size.width());
+        const QRect rcArea = pFrame->rect().adjusted(1, 1, -1, -1);
+        QVERIFY(!rcArea.isEmpty());
+        const auto& lstPlaced = pScreen->PlacedPanes();
+        QCOMPARE(lstPlaced.size(), pScreen->GetPaneList().size());
+        qint64 nArea = 0;
+        for (int i = 0; i < lstPlaced.size(); ++i)
+        {
+            WallPane* pPane = lstPlaced.at(i).first;
+            const QRect rc = pPane->geometry();
+            QCOMPARE(pPane->parentWidget(), static_cast<QWidget*>(pFrame));
+            QVERIFY2(!rc.isEmpty() && rcArea.contains(rc), qPrintable(QStringLiteral("pane %1").arg(i)));
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!rc.intersects(lstPlaced.at(j).first->geometry()));
+            nArea += qint64(rc.width()) * rc.height();
+        }
+        QCOMPARE(nArea, qint64(rcArea.width()) * rcArea.height());
+    }
 }
 
 void tst_WallScreenLayout::shrinkDeletesSurplusAndSelectedPane_data()
@@ -325,7 +405,7 @@ void tst_WallScreenLayout::shrinkDeletesSurplusAndSelectedPane()
         QCOMPARE(lstGuards.at(i)->GetSubWndInfo().lChnId, CHN_ID(0));
     }
 
-    QGridLayout* pGrid = Grid(pScreen);
+    const PaneGrid pGrid = Grid(pScreen);
     QCOMPARE(pGrid->count(), 4);
     for (int i = 0; i < 8; ++i)
     {
@@ -411,7 +491,7 @@ void tst_WallScreenLayout::maximisedSubWindowAlone()
     pScreen->GetWndBean().m_nSplitIndex = 2;
     pScreen->RefreshLayout();
 
-    QGridLayout* pGrid = Grid(pScreen);
+    const PaneGrid pGrid = Grid(pScreen);
     QCOMPARE(pGrid->count(), 1);
     QCOMPARE(pGrid->itemAt(0)->widget(), static_cast<QWidget*>(pScreen->GetPaneList().at(2)));
     int r = -1, c = -1, rs = -1, cs = -1;
@@ -453,7 +533,7 @@ void tst_WallScreenLayout::sequenceShowsFirstPaneOnly()
     pScreen->RefreshLayout();
 
     QCOMPARE(pScreen->GetPaneList().size(), 16);
-    QGridLayout* pGrid = Grid(pScreen);
+    const PaneGrid pGrid = Grid(pScreen);
     QCOMPARE(pGrid->count(), 1);
     QCOMPARE(pGrid->itemAt(0)->widget(), static_cast<QWidget*>(pScreen->GetPaneList().at(0)));
     for (int i = 1; i < 16; ++i)
@@ -478,7 +558,7 @@ void tst_WallScreenLayout::layoutWithoutGeometryShowsFirstPane()
     QCOMPARE(lstLog.at(0).text, QStringLiteral("Invalid layout [5]"));
 
     QCOMPARE(pScreen->GetPaneList().size(), CCommonUtil::GetWndCountByViewLayout(static_cast<tagVideoLayout>(5)));
-    QGridLayout* pGrid = Grid(pScreen);
+    const PaneGrid pGrid = Grid(pScreen);
     QCOMPARE(pGrid->count(), 1);
     QCOMPARE(pGrid->itemAt(0)->widget(), static_cast<QWidget*>(pScreen->GetPaneList().at(0)));
     QCOMPARE(pGrid->rowStretch(0), 1);
@@ -533,7 +613,7 @@ void tst_WallScreenLayout::missingRecordsGetIndexOnly()
 namespace {
 
 // Each pane: hidden or not, and its block in the grid (-1s outside it).
-QList<QList<int>> Placement(WallScreen* pScreen, QGridLayout* pGrid)
+QList<QList<int>> Placement(WallScreen* pScreen, const PaneGrid& pGrid)
 {
     QList<QList<int>> lstOut;
     for (WallPane* pPane : pScreen->GetPaneList())
