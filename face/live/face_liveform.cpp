@@ -486,24 +486,13 @@ void FaceLiveForm::OnAlarmFilter()
     m_nAlarmFilter = nMode;
     if (nMode == 1) {
         const QList<qint64>& lstChn = SubscribedChannels();
-        m_lstMatch.clear();
-        m_lstNoMatch.clear();
-        for (const CFaceRecordLogInfo& record : qAsConst(m_lstAllMatch))
-            if (lstChn.contains(record.lChannelId))
-                m_lstMatch.append(record);
-        for (const CFaceRecordLogInfo& record : qAsConst(m_lstAllNoMatch))
-            if (lstChn.contains(record.lChannelId))
-                m_lstNoMatch.append(record);
+        m_lstMatch = OfChannels(m_lstAllMatch, lstChn);
+        m_lstNoMatch = OfChannels(m_lstAllNoMatch, lstChn);
     } else {
         m_lstMatch = m_lstAllMatch;
         m_lstNoMatch = m_lstAllNoMatch;
     }
-    const bool bMatch = MatchTabShown();
-    (bMatch ? static_cast<ModelEx*>(m_pMatchModel) : m_pNoMatchModel)->Refresh();
-    if (!(bMatch ? m_lstMatch : m_lstNoMatch).isEmpty())
-        SelectFirstRow(bMatch);
-    else
-        frame->hide();
+    RefreshShownTable(frame);
 }
 
 void FaceLiveForm::OnSetCurrentAlarmRecord()
@@ -512,11 +501,7 @@ void FaceLiveForm::OnSetCurrentAlarmRecord()
     tableViewMatch->setVisible(bMatch);
     tableViewNoMatch->setVisible(!bMatch);
     (bMatch ? btnMAlarmList : btnNoMAlarmList)->setChecked(true);
-    (bMatch ? static_cast<ModelEx*>(m_pMatchModel) : m_pNoMatchModel)->Refresh();
-    if (!(bMatch ? m_lstMatch : m_lstNoMatch).isEmpty())
-        SelectFirstRow(bMatch);
-    else
-        frame->hide();
+    RefreshShownTable(frame);
 }
 
 void FaceLiveForm::UnitAlarmList()

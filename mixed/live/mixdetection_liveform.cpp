@@ -59,8 +59,6 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     qRegisterMetaType<QSharedPointer<const MixLiveReport>>();
     BuildForm();
 
-    oVideoPlay->Init(kScreen, true, 0);
-    oVideoPlay->SetMaxPaneNum(kMaxPanes);
     btnHideDown->setCheckable(true);
     btnHideDown->setChecked(true);
 
@@ -81,11 +79,10 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     tableWidget->verticalHeader()->setVisible(false);
     tableWidget->setRowCount(2);
 
-    m_pSnapDetail = new MixDetectLiveFormSnapDetail(this);
-
     connect(this, &MixDetectionLiveForm::report_event, this, &MixDetectionLiveForm::OnReportEvent,
             Qt::QueuedConnection);
-    connect(oGroup, &LiveVideoBasePanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
+    connect(oGroup, &LiveVideoBasePanel::play_stream, this,
+            [this](CHN_ID lChnId, int nStream) { Video()->OnPlayStream(lChnId, nStream); });
     connect(oGroup, &LiveVideoBasePanel::play_group, this, &MixDetectionLiveForm::OnPlayGroup);
     connect(oVideoPlay, &VideoManager::playstatus_changed, this, &MixDetectionLiveForm::OnPanelPlayChange);
     connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
@@ -93,9 +90,6 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     connect(this, &MixDetectionLiveForm::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     connect(tableWidget, &QTableWidget::cellClicked, this, &MixDetectionLiveForm::OnInfoWidDoubleClick);
     connect(listWidget, &QListWidget::itemClicked, this, &MixDetectionLiveForm::onFaceInfoClicked);
-    connect(m_pSnapDetail, &MixDetectLiveFormSnapDetail::show_pre, this, &MixDetectionLiveForm::OnFaceSnapPre);
-    connect(m_pSnapDetail, &MixDetectLiveFormSnapDetail::show_next, this, &MixDetectionLiveForm::OnFaceSnapNext);
-    oVideoPlay->SetSelPane(0);
 
     m_pReportQueue.reset(new HeldQueue<CStructDataInfo>(
         {listWidget->viewport(), tableWidget->viewport()}, kMaxHeldReports,
@@ -111,6 +105,41 @@ MixDetectionLiveForm::~MixDetectionLiveForm()
         CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_MIXED_LIVE);
     delete m_pSnapDetail;
     m_pSnapDetail = nullptr;
+}
+
+void MixDetectionLiveForm::SetUpPanes()
+{
+    if (m_bPanesSet)
+        return;
+    m_bPanesSet = true;
+    oVideoPlay->Init(kScreen, true, 0);
+    oVideoPlay->SetMaxPaneNum(kMaxPanes);
+    oVideoPlay->SetSelPane(0);
+}
+
+LiveVideoManager* MixDetectionLiveForm::Video()
+{
+    SetUpPanes();
+    return oVideoPlay;
+}
+
+MixDetectLiveFormSnapDetail* MixDetectionLiveForm::SnapDetail()
+{
+    if (!m_pSnapDetail) {
+        m_pSnapDetail = new MixDetectLiveFormSnapDetail(this);
+        connect(m_pSnapDetail, &MixDetectLiveFormSnapDetail::show_pre, this, &MixDetectionLiveForm::OnFaceSnapPre);
+        connect(m_pSnapDetail, &MixDetectLiveFormSnapDetail::show_next, this,
+                &MixDetectionLiveForm::OnFaceSnapNext);
+    }
+    return m_pSnapDetail;
+}
+
+void MixDetectionLiveForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The tab shows first; its panes follow in the next turn.
+    if (!m_bPanesSet)
+        QTimer::singleShot(0, this, &MixDetectionLiveForm::SetUpPanes);
 }
 
 void MixDetectionLiveForm::BuildForm()
@@ -292,7 +321,8 @@ void MixDetectionLiveForm::StopMonitor()
     m_setSubscribed.clear();
     for (N_HWND hWnd : setWnd)
         pSvc->SmartUnsubscribe(SMART_SUBSCRIBE_STRUCT, hWnd);
-    oVideoPlay->CloseAllPanes();
+    if (m_bPanesSet)
+        oVideoPlay->CloseAllPanes();
     oGroup->ResetTree();
 }
 
@@ -314,6 +344,7 @@ void MixDetectionLiveForm::OnPlayGroup(std::list<CHN_ID>& lstChn)
         return;
     while (lstChn.size() > size_t(kMaxPanes))
         lstChn.pop_back();
+    SetUpPanes();
     emit play_group(lstChn);
 }
 
@@ -523,7 +554,7 @@ void MixDetectionLiveForm::RefreshFaceSnapDlg(int row)
     const CMixSnapItem& entry = m_lstFace.at(row);
     if (entry.oFaceInfo.id != pItem->data(Qt::UserRole).toLongLong())
         return;
-    m_pSnapDetail->SetSnapInfo(entry, row != 0, row != m_lstFace.size() - 1);
+    SnapDetail()->SetSnapInfo(entry, row != 0, row != m_lstFace.size() - 1);
     ShowDetail(kFaceDetailSize);
 }
 
@@ -557,10 +588,10 @@ void MixDetectionLiveForm::RefreshNonMotorVehicleSnapDlg(int row, int column)
     const bool bHasPre = column != 0;
     const bool bHasNext = column != m_lstPersonNonMotor.size() - 1;
     if (nType == MIXDETECTION_TYPE_PERSON) {
-        m_pSnapDetail->SetPersonInfo(entry.oPersonInfo, bHasPre, bHasNext);
+        SnapDetail()->SetPersonInfo(entry.oPersonInfo, bHasPre, bHasNext);
         ShowDetail(kPersonDetailSize);
     } else {
-        m_pSnapDetail->SetNonMotorVehicleInfo(entry.oNonMotorInfo, bHasPre, bHasNext);
+        SnapDetail()->SetNonMotorVehicleInfo(entry.oNonMotorInfo, bHasPre, bHasNext);
         ShowDetail(kNonMotorDetailSize);
     }
 }
@@ -585,13 +616,14 @@ void MixDetectionLiveForm::RefreshMotorVehicleSnapDlg(int row, int column)
     }
     if (nIndex < 0)
         return;
-    m_pSnapDetail->SetVehicleInfo(m_lstVehicle.at(nIndex), column != 0, column != m_lstVehicle.size() - 1);
+    SnapDetail()->SetVehicleInfo(m_lstVehicle.at(nIndex), column != 0, column != m_lstVehicle.size() - 1);
     ShowDetail(kVehicleDetailSize);
 }
 
 void MixDetectionLiveForm::ShowDetail(const QSize& szOpen)
 {
-    if (m_pSnapDetail->isVisible())
+    MixDetectLiveFormSnapDetail* pDetail = SnapDetail();
+    if (pDetail->isVisible())
         return;
     // A window of its own: centred on the tab as the screen shows it, kept
     // inside the screen's available area.
@@ -601,10 +633,10 @@ void MixDetectionLiveForm::ShowDetail(const QSize& szOpen)
     // The content decides the least size (the kind's areas were just shown
     // or hidden).
     const QRect rc = DialogGeometry::OpeningGeometry(isVisible() ? rcAnchor : QRect(), rcAvailable, szOpen,
-                                                     m_pSnapDetail->minimumSizeHint());
-    m_pSnapDetail->resize(rc.size());
-    m_pSnapDetail->move(rc.topLeft());
-    m_pSnapDetail->show();
+                                                     pDetail->minimumSizeHint());
+    pDetail->resize(rc.size());
+    pDetail->move(rc.topLeft());
+    pDetail->show();
 }
 
 void MixDetectionLiveForm::StepDetail(MIXDETECTION_TYPE_E eType, int nStep)
@@ -654,12 +686,12 @@ void MixDetectionLiveForm::OnFaceSnapNext(MIXDETECTION_TYPE_E eType)
 
 void MixDetectionLiveForm::on_btnSnap_clicked()
 {
-    oVideoPlay->OnClickSnapAll();
+    Video()->OnClickSnapAll();
 }
 
 void MixDetectionLiveForm::on_btnCloseAll_clicked()
 {
-    oVideoPlay->OnCloseAllInThread();
+    Video()->OnCloseAllInThread();
 }
 
 void MixDetectionLiveForm::on_btnHideDown_clicked()
@@ -683,7 +715,7 @@ void MixDetectionLiveForm::OnFullScreen()
         FormFullScreen::Leave(this);
         emit sig_full_screen(TAB_PAGE_MIX_DETECTION, false);
     }
-    oVideoPlay->SetFullScreen(m_bFullScreen);
+    Video()->SetFullScreen(m_bFullScreen);
 }
 
 void MixDetectionLiveForm::OnFullScreenTimeout()

@@ -88,13 +88,15 @@ public:
     static int LiveReportCopies();
 
     MixDetectionLivPanel* ChnPanel() const { return oGroup; }
-    LiveVideoManager* Video() const { return oVideoPlay; }
+    // The panes, set up on first ask if the tab has not been shown yet.
+    LiveVideoManager* Video();
     QTableWidget* Table() const { return tableWidget; }
     QListWidget* FaceList() const { return listWidget; }
     QFrame* LeftFrame() const { return frameleft; }
     QFrame* HideStrip() const { return frameHideDown; }
     QPushButton* HideButton() const { return btnHideDown; }
-    MixDetectLiveFormSnapDetail* SnapDetail() const { return m_pSnapDetail; }
+    // The details dialog, made on first use.
+    MixDetectLiveFormSnapDetail* SnapDetail();
 
 signals:
     void report_event(QSharedPointer<const MixLiveReport> pReport);
@@ -120,9 +122,11 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildForm();
+    void SetUpPanes();
     // Files a report into the lists and cards.
     void ShowReport(const CStructDataInfo& data);
     void AddPersons(const QList<CStructPersonInfo>& lstPerson);
@@ -152,6 +156,7 @@ private:
     int m_nVehicleCol = 0;
     MixDetectLiveFormSnapDetail* m_pSnapDetail = nullptr;
     bool m_bFullScreen = false;
+    bool m_bPanesSet = false;
     bool m_bAttached = false;
     QSet<N_HWND> m_setSubscribed;
     quint64 m_nFiled[4] = {0, 0, 0, 0};

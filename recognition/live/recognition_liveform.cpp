@@ -1,5 +1,6 @@
 #include "recognition/live/recognition_liveform.h"
 
+#include "framework/modelex.h"
 #include "video/live_video_manager.h"
 #include "widgets/customcheck.h"
 #include "widgets/tab_full_screen.h"
@@ -40,6 +41,18 @@ bool RecognitionLiveForm::MatchTabShown() const
 void RecognitionLiveForm::SelectFirstRow(bool bMatch)
 {
     (bMatch ? m_pMatchTable : m_pNoMatchTable)->selectRow(0);
+}
+
+void RecognitionLiveForm::RefreshShownTable(QWidget* pDetail)
+{
+    const bool bMatch = MatchTabShown();
+    QTableView* pTable = bMatch ? m_pMatchTable : m_pNoMatchTable;
+    if (auto* pModel = qobject_cast<ModelEx*>(pTable->model()))
+        pModel->Refresh();
+    if (pTable->model() && pTable->model()->rowCount() > 0)
+        SelectFirstRow(bMatch);
+    else
+        pDetail->hide();
 }
 
 void RecognitionLiveForm::OnRefreshChkChanged()

@@ -6,6 +6,7 @@
 
 #include "framework/tab_page.h"
 
+#include <QList>
 #include <QWidget>
 
 class CustomCheck;
@@ -45,6 +46,19 @@ protected:
     void SetAlarmParts(QPushButton* pMatchTab, QTableView* pMatch, QTableView* pNoMatch, CustomCheck* pRefresh);
     bool MatchTabShown() const;
     void SelectFirstRow(bool bMatch);
+    // The shown table's rows read again; its first row picked, or pDetail
+    // hidden when it has none.
+    void RefreshShownTable(QWidget* pDetail);
+    // The records of lstAll from the channels in lstChn, in their order.
+    template <class Record>
+    static QList<Record> OfChannels(const QList<Record>& lstAll, const QList<qint64>& lstChn)
+    {
+        QList<Record> lst;
+        for (const Record& record : lstAll)
+            if (lstChn.contains(record.lChannelId))
+                lst.append(record);
+        return lst;
+    }
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:

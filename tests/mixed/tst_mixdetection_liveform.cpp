@@ -14,6 +14,7 @@
 #include "mixed/record/mixdetection_videostructform.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
+#include "video/live_video_manager.h"
 #include "video/playing_channels.h"
 
 #include "tests/demo_service.h"
@@ -116,6 +117,8 @@ private slots:
     void roleWithout30GetsNoSubscription();
     void stopMonitorLeavesOtherKinds();
     void groupPlaysTheFirstTwo();
+    void panesSetUpByShowOrFirstPlay_data();
+    void panesSetUpByShowOrFirstPlay();
     void emptyCellClickOpensNothing_data();
     void emptyCellClickOpensNothing();
     void cardsOpenTheirEntry();
@@ -366,6 +369,32 @@ void tst_MixDetectionLiveForm::groupPlaysTheFirstTwo()
     m_pForm->OnPlayGroup(five);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(five, (std::list<CHN_ID>{11, 12}));
+}
+
+void tst_MixDetectionLiveForm::panesSetUpByShowOrFirstPlay_data()
+{
+    QTest::addColumn<bool>("bShow");
+    QTest::newRow("shown") << true;
+    QTest::newRow("played before shown") << false;
+}
+
+void tst_MixDetectionLiveForm::panesSetUpByShowOrFirstPlay()
+{
+    QFETCH(bool, bShow);
+    auto* pVideo = m_pForm->findChild<LiveVideoManager*>();
+    QVERIFY(pVideo);
+    if (bShow) {
+        m_pForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pForm));
+    } else {
+        std::list<CHN_ID> two{11, 12};
+        m_pForm->OnPlayGroup(two);
+    }
+    // Nobody asked for the panes: they are there all the same, two at most.
+    QTRY_COMPARE(pVideo->GetScreen(), int(MixDetectionLiveForm::kScreen));
+    QVERIFY(pVideo->GetPaneCount() > 0);
+    QCOMPARE(pVideo->GetMaxPaneNum(), int(MixDetectionLiveForm::kMaxPanes));
+    QCOMPARE(pVideo->GetSelPaneIndex(), 0);
 }
 
 void tst_MixDetectionLiveForm::emptyCellClickOpensNothing_data()
