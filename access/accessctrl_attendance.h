@@ -5,7 +5,7 @@
 
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // service on every show and on the organisation notice, checks kept
 // across rebuilds.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QWidget>
 

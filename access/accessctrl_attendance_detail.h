@@ -3,7 +3,7 @@
 // person on that day, page by page with their captured photos.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 #include <list>
 

@@ -4,7 +4,7 @@
 // blacklist notice; ids stay 64-bit from the service to the table.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 #include <QWidget>
 

@@ -3,7 +3,8 @@
 // organisation or device on the right, opened and closed one by one or all
 // checked rows at once.
 
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 #include <QWidget>

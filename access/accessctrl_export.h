@@ -5,7 +5,7 @@
 // a complete export leaves a file.
 
 #include "framework/superexportthread.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 #include <QList>
 #include <QObject>

@@ -3,7 +3,7 @@
 // direction and person type, page by page with the captured and registered
 // photos.
 
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 #include <QWidget>
 

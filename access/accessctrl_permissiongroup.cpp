@@ -10,6 +10,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/alarm/beans_alarm.h"
 #include "trees/searchedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/customtablewdt.h"

@@ -7,6 +7,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/alarm/beans_alarm.h"
 #include "widgets/customcheck.h"
 
 #include <QComboBox>

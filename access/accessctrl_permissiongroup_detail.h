@@ -5,7 +5,7 @@
 // 64-bit; the service calls run on a worker thread.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 class AccessCtrlPermissionGroupPanel;
 class CustomCheck;

@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 class AccessCtrlVisitorBasicInfo;
 class AccessCtrlVisitorPermissionInfo;

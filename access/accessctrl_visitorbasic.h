@@ -4,7 +4,7 @@
 // the employees), remarks and up to six photos. Editable (mode 0) or shown
 // read-only (mode 1). Person ids stay 64-bit.
 
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 #include <QWidget>
 

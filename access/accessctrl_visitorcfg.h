@@ -3,7 +3,7 @@
 // inner tabs, each reloaded when the service reports a change of it (group
 // 16: code 86 the groups, 87 the blacklist).
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QWidget>

@@ -5,7 +5,7 @@
 // sign-out and the CSV export. Person ids stay 64-bit.
 
 #include "access/accessctrl_export.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 #include <QWidget>
 

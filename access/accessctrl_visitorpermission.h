@@ -4,7 +4,7 @@
 // wizard), and the dialog that shows a visitor's permissions.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 #include "svc/observer.h"
 
 #include <QWidget>

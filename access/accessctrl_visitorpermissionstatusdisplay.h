@@ -4,7 +4,7 @@
 // delivery state (succeeded, configuring, or failed with the reason).
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/access/beans_access.h"
 
 #include <QModelIndex>
 

@@ -2,7 +2,7 @@
 // Paints the rows of the latest alarms: no focus frame, a line under each
 // cell, and the level as text with a square in its colour.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 #include <QStyledItemDelegate>

@@ -6,6 +6,8 @@
 
 #include "platform/alarm_sound.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -7,7 +7,7 @@
 // device; a time limit guards the rest); a second passes between plays
 // without blocking; an unknown sound mode empties the queue.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/observer.h"
 
 #include <QObject>

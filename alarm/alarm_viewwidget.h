@@ -13,7 +13,7 @@
 // linked channels always belong to one alarm. Without a session
 // (SetActive(false)) it hears no alarms, plays nothing and stays hidden.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/observer.h"
 
 #include <QList>

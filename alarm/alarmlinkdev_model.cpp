@@ -1,6 +1,7 @@
 #include "alarmlinkdev_model.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 AlarmLinkDevModelEx::AlarmLinkDevModelEx(QAbstractItemView* pView, const QList<CHN_ID>* pList, QObject* parent)
     : ModelEx(pView, parent), m_pList(pList)

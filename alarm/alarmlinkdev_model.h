@@ -2,7 +2,7 @@
 // The channels the pop-up view plays: pane number and channel name.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 #include <QStringList>

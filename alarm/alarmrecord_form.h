@@ -5,7 +5,7 @@
 // and the entry points of the process-wide alarm notifier.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/observer.h"
 
 #include <QColor>

@@ -10,6 +10,7 @@
 #include "framework/user_rights.h"
 #include "framework/csubject.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "widgets/customcheck.h"
 
 #include <QHBoxLayout>

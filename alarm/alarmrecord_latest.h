@@ -6,7 +6,7 @@
 // refreshed at most once a second, and only while shown. An alarm
 // acknowledged elsewhere (code 121) leaves the list as well.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // shown list (not copied), the checked alarms by id and the level filter.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 #include <list>

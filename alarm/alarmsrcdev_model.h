@@ -2,7 +2,7 @@
 // The alarms of the pop-up view: source, type and time of each.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 

@@ -5,6 +5,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "ui_aboutdlg.h"
 
 #include <QEvent>

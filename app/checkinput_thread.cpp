@@ -2,6 +2,7 @@
 
 #include "platform/idle_time.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QCoreApplication>
 #include <QEvent>

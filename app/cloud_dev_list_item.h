@@ -2,7 +2,7 @@
 // One row of the cloud device chooser: a copy of the device record and
 // whether the device may be chosen. Joins the end of the given list.
 
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
 
 #include <QListWidgetItem>
 

@@ -9,7 +9,7 @@
 // listed and online; after every load it follows the fresh record.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
 
 #include <QString>
 #include <list>

@@ -6,6 +6,7 @@
 #include "framework/popmsg.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "ui_customform.h"
 #include "widgets/iconbtn.h"
 

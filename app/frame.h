@@ -9,7 +9,9 @@
 
 #include "framework/tab_page.h"
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/device/beans_device.h"
+#include "svc/view/beans_view.h"
 #include "svc/observer.h"
 #include "widgets/module_btn.h"
 

@@ -7,7 +7,8 @@
 #include "playback/multi_downloadwindow.h"
 #include "playback/task/task_window.h"
 #include "framework/popinfo.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/session/beans_session.h"
 #include "svc/servicemanager.h"
 #include "ui_framestatue.h"
 

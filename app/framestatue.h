@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include "svc/alarm/beans_alarm.h"
 
 struct CAlarmBean;
 class MultiDownloadWindow;

@@ -9,6 +9,8 @@
 #include "framework/popmsg.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/wall/beans_wall.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "ui_frametitle.h"
 #include "user/usermanage_info.h"

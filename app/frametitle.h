@@ -7,7 +7,7 @@
 // its menus and the PDF documents beside the executable.
 
 #include "framework/title_drag.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QString>
 #include <QWidget>

@@ -11,7 +11,7 @@
 // saved. The dialog cannot be closed while a test runs.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 

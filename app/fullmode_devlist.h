@@ -11,7 +11,7 @@
 // survive, marks of devices gone are dropped); on request in a worker behind
 // the waiting overlay, 300 ms after the last request (all marks dropped).
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 
 #include <QList>

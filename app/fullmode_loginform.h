@@ -5,7 +5,7 @@
 // corner. A device chosen in a list is passed on as
 // sigFullModeLogin(false, device).
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // type from the service and hands a copy to the list (queued signal).
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QMutex>
 

@@ -4,7 +4,7 @@
 // connections use); it may be called any number of times.
 
 #include "devmgr/discovery/onlinedev_item.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QMetaType>
 

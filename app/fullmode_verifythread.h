@@ -4,7 +4,7 @@
 // task's result.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 class VerifyThread : public TaskThread
 {

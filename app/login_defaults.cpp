@@ -1,6 +1,7 @@
 #include "login_defaults.h"
 
 #include "login_secret.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QSettings>
 

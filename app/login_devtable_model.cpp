@@ -1,6 +1,7 @@
 #include "login_devtable_model.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 
 #include <QBrush>
 #include <QColor>

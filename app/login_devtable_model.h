@@ -9,7 +9,7 @@
 // reset (Refresh), not on every data() call.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 #include <string>

@@ -12,7 +12,9 @@
 // asked for while such a worker is still finishing starts once it is gone.
 
 #include "framework/waittaskdialog.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/session/beans_session.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/observer.h"
 
 #include <QModelIndex>

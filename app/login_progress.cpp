@@ -3,6 +3,7 @@
 #include "ui_login_progress.h"
 
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 // come from the main window (through the login dialog) and from the
 // service's login progress notices (group 8, code 54).
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QDialog>

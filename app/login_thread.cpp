@@ -2,6 +2,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 
 #include <QAtomicInteger>
 #include <QDeadlineTimer>

@@ -12,7 +12,8 @@
 // saved, 0 after Cancel, the close button or Escape.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
+#include "svc/session/beans_session.h"
 
 #include <QString>
 #include <functional>

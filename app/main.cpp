@@ -8,7 +8,7 @@
 #include "platform/termination_watcher.h"
 #include "ptz/ptz_module.h"
 #include "alarm/host/alarmout_ctrldlg.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"

@@ -6,7 +6,7 @@
 // creator's mutex locked for the whole run and touches no widget. The main
 // window lists such threads and reaps them when they finish.
 
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 #include <QThread>
 

@@ -9,7 +9,7 @@
 // login dialog's FullModeLogin, and before every pop-up call
 // RefreshDevLists(), then place and show it.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // tabs: each notice reaches both, on the GUI thread, by value.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/audio/beans_audio.h"
 #include "svc/observer.h"
 
 class BroadcastForm;

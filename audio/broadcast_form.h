@@ -5,7 +5,7 @@
 // of the list goes to the service as the whole new list; the table shows
 // what the service reports in its voice-state notices.
 
-#include "svc/beans.h"
+#include "svc/audio/beans_audio.h"
 #include "svc/observer.h"
 #include "voice_calls.h"
 

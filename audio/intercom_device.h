@@ -3,7 +3,7 @@
 // while two-way audio runs with a recorder's audio channel, and takes an
 // audio channel dragged out of a tree (play_audio).
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QWidget>
 

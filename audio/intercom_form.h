@@ -6,7 +6,8 @@
 // state: the camera's live video for a camera's audio channel, the drop
 // picture for a recorder's.
 
-#include "svc/beans.h"
+#include "svc/audio/beans_audio.h"
+#include "svc/device/beans_device.h"
 #include "voice_calls.h"
 
 #include <QWidget>

@@ -6,6 +6,7 @@
 
 #include "audio_channel_panel.h"
 #include "svc/observer.h"
+#include "svc/audio/beans_audio.h"
 
 class IntercomPanel : public AudioChannelPanel, public IObserver<CVoiceStateInfo>
 {

@@ -6,7 +6,7 @@
 // become signals, and it shows the voice state its host hands it. Showing a
 // state sends nothing back (no click, no volume).
 
-#include "svc/beans.h"
+#include "svc/audio/beans_audio.h"
 
 #include <QWidget>
 

@@ -2,7 +2,8 @@
 // The service operations the audio tabs call, as one set of functions:
 // the service's by default; tests put their own in to see what a tab sends.
 
-#include "svc/beans.h"
+#include "svc/audio/beans_audio.h"
+#include "svc/device/beans_device.h"
 
 #include <QString>
 

@@ -1,6 +1,8 @@
 #include "behavior_common.h"
 
 #include "svc/servicemanager.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/device/beans_device.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

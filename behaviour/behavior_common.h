@@ -4,7 +4,7 @@
 // names, the conversion of a result page into rows, the picture file names
 // and the service calls of a search (replaceable in tests).
 
-#include "svc/beans.h"
+#include "svc/behaviour/beans_behaviour.h"
 
 #include <QByteArray>
 #include <QList>

@@ -15,6 +15,7 @@
 #include "framework/user_rights.h"
 #include "framework/waitwidget.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "video/common_videoplay_wdt.h"
 #include "video/video_types.h"
 #include "widgets/commonpagecontrolwdt.h"

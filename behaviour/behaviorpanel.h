@@ -5,7 +5,7 @@
 // with one reload 500 ms after the first notice of a burst; the selected
 // device stays selected across reloads (by id, by name when the id is gone).
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 
 #include <QList>

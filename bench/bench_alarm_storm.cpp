@@ -14,6 +14,7 @@
 #include "alarm/alarmrecord_latest.h"
 #include "framework/csubject.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/svc_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"

@@ -12,6 +12,7 @@
 #include "behaviour/behavior_common.h"
 #include "behaviour/behaviorexportthread.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
 #include "svc/svc_testseam.h"

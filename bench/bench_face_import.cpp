@@ -13,6 +13,7 @@
 #include "face/lib/face_importdlg.h"
 #include "framework/csv_writer.h"
 #include "svc/face/face_portrait.h"
+#include "svc/session/beans_session.h"
 
 #include <QApplication>
 #include <QDir>

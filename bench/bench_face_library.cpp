@@ -10,6 +10,7 @@
 
 #include "face/lib/face_libform.h"
 #include "svc/face_testseam.h"
+#include "svc/session/beans_session.h"
 
 #include <QApplication>
 #include <QComboBox>

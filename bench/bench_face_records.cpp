@@ -13,6 +13,7 @@
 #include "face/record/face_recordquery.h"
 #include "svc/recognition_testseam.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/svc_testseam.h"
 
 #include <QDateTime>

@@ -20,6 +20,7 @@
 #include "live/live_form.h"
 #include "live/live_videochn_panel.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/svc_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/screen_ids.h"

@@ -29,6 +29,7 @@
 #include "framework/pageform.h"
 #include "live/live_form.h"
 #include "svc/svc_testseam.h"
+#include "svc/video/beans_video.h"
 
 #include <QDir>
 #include <QDirIterator>

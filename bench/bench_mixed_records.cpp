@@ -13,6 +13,7 @@
 #include "bench_median.h"
 #include "svc/mixed_testseam.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/svc_testseam.h"
 
 #include <QGuiApplication>

@@ -15,6 +15,7 @@
 #include "keyboard/keyboard_cameracfg.h"
 #include "keyboard/keyboard_device_dlg.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
 #include "svc/svc_testseam.h"

@@ -14,6 +14,7 @@
 #include "counting/passenger_report.h"
 #include "framework/tableviewex.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
 #include "svc/svc_testseam.h"

@@ -17,6 +17,7 @@
 #include "vehicle/lib/vehicle_importdlg.h"
 #include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/lib/vehicle_membercsv.h"
+#include "svc/session/beans_session.h"
 
 #include <QBuffer>
 #include <QDir>

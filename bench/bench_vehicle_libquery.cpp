@@ -9,6 +9,8 @@
 
 #include "bench_median.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "svc/svc_testseam.h"
 
 #include <QCoreApplication>

@@ -15,6 +15,7 @@
 #include "bench_timing.h"
 
 #include "svc/vehicle_testseam.h"
+#include "svc/session/beans_session.h"
 #include "vehicle/live/vehicle_liveform.h"
 #include "vehicle/live/vehicle_liverecordmodel.h"
 #include "video/live_video_manager.h"

@@ -15,6 +15,7 @@
 #include "vehicle/record/vehicle_recordexport.h"
 #include "vehicle/vehicle_form.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/svc_testseam.h"
 
 #include <QApplication>

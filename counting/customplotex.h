@@ -4,7 +4,7 @@
 // a time label under each, and a value note that follows the pointer with
 // a marker line (curves) or a framed bar (bars).
 
-#include "svc/beans.h"
+#include "svc/counting/beans_counting.h"
 
 #include <QWidget>
 

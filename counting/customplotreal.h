@@ -3,7 +3,7 @@
 // three lines (entered, left, remaining), without numbers of its own; the
 // texts around it go out through update_axislabel.
 
-#include "svc/beans.h"
+#include "svc/counting/beans_counting.h"
 
 #include <QList>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // The report table's model: one row per channel and unit, as texts.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/counting/beans_counting.h"
 
 #include <QList>
 

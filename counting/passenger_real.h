@@ -5,7 +5,7 @@
 // chart of the last seven samples, refreshed every 30 seconds.
 
 #include "framework/tab_page.h"
-#include "svc/beans.h"
+#include "svc/counting/beans_counting.h"
 
 #include <QSet>
 #include <QWidget>

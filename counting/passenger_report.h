@@ -4,7 +4,7 @@
 // the tab, then the sums go to the chart and every channel and unit to the
 // table, which "Export" writes as CSV.
 
-#include "svc/beans.h"
+#include "svc/counting/beans_counting.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "batchaddinfo.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "widgets/customedit.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 
 #include "framework/modelex.h"
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // user and password, with their limits and checks, and the per-channel PTZ
 // table.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QObject>
 #include <QString>

@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 #include "framework/popmsg.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 
 #include "dev_formdlg.h"
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <list>
 

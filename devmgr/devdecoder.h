@@ -5,7 +5,7 @@
 // deletion runs on a worker.
 
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 // channel groups ("Channel Group", "oPageGroup").
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 class DevCloud;
 class DevDecoder;

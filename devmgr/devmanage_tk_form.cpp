@@ -15,6 +15,7 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/session/optable.h"
 #include "widgets/customiconbtn.h"
 

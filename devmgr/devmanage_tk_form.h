@@ -8,7 +8,7 @@
 
 #include "framework/pageform.h"
 #include "svc/observer.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 #include <QModelIndex>

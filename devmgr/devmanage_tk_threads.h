@@ -4,7 +4,7 @@
 
 #include "framework/taskthread.h"
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 #include <list>

@@ -4,7 +4,8 @@
 
 #include "framework/modelex.h"
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 

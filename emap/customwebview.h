@@ -6,7 +6,7 @@
 
 #include "emap/gismessages.h"
 #include "emap/map_types.h"
-#include "svc/beans.h"
+#include "svc/emap/beans_emap.h"
 
 #include <QJsonObject>
 #include <QMap>

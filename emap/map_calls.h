@@ -7,6 +7,7 @@
 #include <list>
 
 #include <QtGlobal>
+#include "svc/emap/beans_emap.h"
 
 class CEmapPointBean;
 struct CBatchTaskResult;

@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 
-#include "svc/beans.h"
+#include "svc/emap/beans_emap.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 class QGridLayout;
 class QTextEdit;

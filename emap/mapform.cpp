@@ -12,6 +12,7 @@
 #include "framework/popmsg.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/session/optable.h"
 #include "video/widget_form.h"
 #include "widgets/customcheck.h"

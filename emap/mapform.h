@@ -6,7 +6,7 @@
 // of the view and the tree; LocateChannel shows a channel's spot.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/emap/beans_emap.h"
 #include "svc/observer.h"
 
 #include <QElapsedTimer>

@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QStaticText>
 
-#include "svc/beans.h"
+#include "svc/emap/beans_emap.h"
 
 class MapWidget;
 class QAction;

@@ -4,7 +4,8 @@
 // change. The linked channel's name and type are shown, not changed.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/emap/beans_emap.h"
 
 class CustomEdit;
 class MapIconManage;

@@ -9,7 +9,8 @@
 #include <QMap>
 #include <QWidget>
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/emap/beans_emap.h"
 
 class QFrame;
 class QLabel;

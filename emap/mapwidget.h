@@ -15,7 +15,8 @@
 #include <list>
 
 #include "map_types.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/emap/beans_emap.h"
 
 class MapAlarmDlg;
 class MapGraphicsItem;

@@ -4,7 +4,7 @@
 // colour. A record with id -1 is added, any other modified.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/emap/beans_emap.h"
 
 class CustomEdit;
 class MapIconManage;

@@ -3,7 +3,7 @@
 // the favourites panel for one folder (at most 1024 at a time).
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 

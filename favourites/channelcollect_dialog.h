@@ -3,7 +3,7 @@
 // one channel into the current folder (or the current channel's folder).
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 class CollectPanel;
 class QPushButton;

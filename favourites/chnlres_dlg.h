@@ -11,7 +11,8 @@
 // Channel ids are 64-bit throughout, in the tree and in what is handed over.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/resnum/beans_resnum.h"
 
 #include <QHash>
 #include <QList>

@@ -8,7 +8,9 @@
 
 #include "framework/dialogex.h"
 #include "framework/popmsg.h"
-#include "svc/beans.h"
+#include "svc/resnum/beans_resnum.h"
+#include "svc/sequence/beans_sequence.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QString>

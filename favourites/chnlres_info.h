@@ -11,7 +11,7 @@
 
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
-#include "svc/beans.h"
+#include "svc/resnum/beans_resnum.h"
 #include "svc/observer.h"
 
 #include <QHash>

@@ -8,7 +8,7 @@
 // service lists and whether double click and the stream menu play video.
 
 #include "framework/popmsg.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 #include "trees/tree_node_type.h"
 

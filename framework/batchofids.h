@@ -1,6 +1,6 @@
 #pragma once
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 // observer under the list's recursive mutex, so an observer may detach
 // itself (or another) from inside its callback.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/observer.h"
 
 #include <QMutex>

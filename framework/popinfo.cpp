@@ -6,7 +6,7 @@
 #include "txt_errcode.h"
 #include "ui_popinfo.h"
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/commonutil.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 // empty hides the window.
 
 #include "popmsg.h"
+#include "svc/core/beans_core.h"
 
 #include <QDialog>
 #include <QList>

@@ -3,7 +3,7 @@
 // privilege word lets the user steer it. The PTZ panels take no other
 // channel, so a control offered beyond this would do nothing.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 inline bool OffersPtzControl(const CChannelBean& oChn)
 {

@@ -3,7 +3,7 @@
 // records: later pages and the export read what that search found, not the
 // records that arrived after it.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QString>
 

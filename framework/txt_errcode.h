@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <list>
+#include "svc/core/beans_core.h"
 
 struct CBatchTaskResult;
 

@@ -1,6 +1,6 @@
 #include "framework/txt_rc.h"
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 

@@ -34,6 +34,7 @@
 
 #include <QObject>
 #include <QString>
+#include "svc/device/beans_device.h"
 
 class QDateTime;
 class QPushButton;

@@ -1,6 +1,7 @@
 #include "framework/user_rights.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/session/optable.h"
 
 #include <QEvent>

@@ -5,7 +5,7 @@
 // it. A click on a group reports its id. The tree follows the service's
 // organisation and channel notices, a burst of them once.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 
 #include <QWidget>

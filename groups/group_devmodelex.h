@@ -5,7 +5,7 @@
 // rows are kept as channel ids in the order they were checked.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 

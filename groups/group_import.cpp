@@ -6,6 +6,7 @@
 #include "framework/mymessagbox.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"

@@ -6,7 +6,7 @@
 // the header button adds a group.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 
 #include <list>
 

@@ -6,6 +6,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 #include "widgets/groupinfo.h"
 
 #include <QSet>

@@ -7,6 +7,7 @@
 #include "framework/txt_rc.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 #include "svc/session/optable.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"

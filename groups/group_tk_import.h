@@ -9,7 +9,8 @@
 
 #include "groups/group_org_ops.h"
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/observer.h"
 
 #include <QSet>

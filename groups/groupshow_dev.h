@@ -5,7 +5,7 @@
 // channel configuration. It reloads its group 500 ms after the last of a
 // burst of channel notices.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -5,6 +5,7 @@
 
 #include "framework/tableviewex.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 
 #include <QSet>
 

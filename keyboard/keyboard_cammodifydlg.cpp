@@ -1,6 +1,7 @@
 #include "keyboard/keyboard_cammodifydlg.h"
 
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 
 #include <QComboBox>
 

@@ -4,7 +4,7 @@
 // its channel offers.
 
 #include "keyboard/keyboard_moddlg.h"
-#include "svc/beans.h"
+#include "svc/netkb/beans_netkb.h"
 
 #include <QStringList>
 

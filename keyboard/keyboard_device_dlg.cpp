@@ -1,6 +1,9 @@
 #include "keyboard/keyboard_device_dlg.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/netkb/beans_netkb.h"
+#include "svc/view/beans_view.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 

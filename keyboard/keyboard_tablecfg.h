@@ -8,7 +8,7 @@
 // the names are read again with it, so renames show). The derived table owns its entry list and model and
 // runs its own picker and edit dialog.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -5,6 +5,8 @@
 
 #include "framework/tableviewex.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/wall/beans_wall.h"
 
 // ---- model --------------------------------------------------------------------------
 

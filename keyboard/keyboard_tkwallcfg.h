@@ -7,6 +7,7 @@
 
 #include "keyboard/keyboard_model.h"
 #include "keyboard/keyboard_tablecfg.h"
+#include "svc/netkb/beans_netkb.h"
 
 #include <QHash>
 

@@ -3,7 +3,7 @@
 // is refused, the entry's own included: Cancel leaves it as it is.
 
 #include "keyboard/keyboard_moddlg.h"
-#include "svc/beans.h"
+#include "svc/netkb/beans_netkb.h"
 
 class KeyboardTKWallModDlg : public KeyboardModDlg
 {

@@ -4,7 +4,7 @@
 // button that clears the history. A double click on an online channel asks
 // for it to be played; channels can be dragged onto the pane grid.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QModelIndex>
 #include <QWidget>

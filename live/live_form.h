@@ -8,7 +8,8 @@
 // handled here.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/sequence/beans_sequence.h"
 #include "svc/observer.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 // One live snapshot of a person, a face or a non-motor vehicle as the live
 // tab keeps it, with its key "<id>$<kind>" (the 64-bit id in decimal).
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QMetaType>
 #include <QString>

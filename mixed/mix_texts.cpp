@@ -1,4 +1,5 @@
 #include "mixed/mix_texts.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,9 @@
 // a user sees follows the user's level (the service limits it too).
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/oplog/beans_oplog.h"
+#include "svc/session/beans_session.h"
 #include "svc/observer.h"
 
 #include <QList>

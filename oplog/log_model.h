@@ -3,7 +3,7 @@
 // record of the page on screen (the page's list, which the model reads).
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/oplog/beans_oplog.h"
 
 #include <QList>
 #include <QStringList>

@@ -11,6 +11,7 @@
 #include "playback/search_record_thread.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/download/beans_download.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/panelctrl_btn.h"

@@ -13,7 +13,8 @@
 
 #include "download_common.h"
 #include "framework/waittaskdialog.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/video/beans_video.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,7 +3,7 @@
 // tag's time read-only, its name (1 to 12 characters) for editing. Accepts
 // only a non-empty name.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QCoreApplication>
 #include <QDialog>

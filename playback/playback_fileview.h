@@ -5,7 +5,7 @@
 // carries a playing mark that follows the play position. The list keeps its
 // own copy of the result.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 #include "video/video_types.h"
 
 #include <QDate>

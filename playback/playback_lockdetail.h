@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 class MulitLineEdit;
 class QDateTimeEdit;

@@ -4,7 +4,7 @@
 // the lock on the page; the buttons above the list unlock it (after the
 // operator confirms) or open its details.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QModelIndex>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "framework/txt_rc.h"
 #include "playback_log.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "video/playctrl_layout.h"
 
 #include <QCoreApplication>

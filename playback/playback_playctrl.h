@@ -6,7 +6,7 @@
 // check its buttons for the playback type and the selected pane's state; the
 // page does the playing on its signals.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 #include "video/video_types.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 // one content at a time. The panel relays its lists' play and lock requests
 // and turns a tag into a play request.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // by path (cached), the row background, the fold arrow of channel rows and
 // the row buttons counted from the right edge.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -6,7 +6,7 @@
 // channel's tags of the day shown (type 0) or a tag search result (type 100)
 // and reports renames and deletions the service carried out.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QDate>
 #include <QModelIndex>

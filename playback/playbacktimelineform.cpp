@@ -6,6 +6,7 @@
 #include "timelineviewheader.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 #include "widgets/custom_calendar.h"
 
 #include <QDateTime>

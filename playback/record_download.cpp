@@ -8,6 +8,7 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/download/beans_download.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/customtablewdt.h"

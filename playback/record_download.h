@@ -6,7 +6,8 @@
 // started as one download in the service; the task window follows them.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/video/beans_video.h"
 #include "video/video_types.h"
 
 #include <QMap>

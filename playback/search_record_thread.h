@@ -6,7 +6,7 @@
 // failed search from an empty one.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QList>
 #include <QTableWidgetItem>

@@ -9,7 +9,7 @@
 // Zoom levels 0..10 span 5 minutes .. 24 hours. With free scroll off the
 // window is kept inside its day.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QDate>
 #include <QHeaderView>

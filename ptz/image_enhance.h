@@ -6,7 +6,7 @@
 // are finished then, before the service is cleaned up.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 class ImageSlider;
 class QLineEdit;

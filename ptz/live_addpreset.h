@@ -4,7 +4,7 @@
 // names). The opener stores the preset.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QMap>
 

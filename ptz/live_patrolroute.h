@@ -5,7 +5,8 @@
 // service. It reports through signals; the PTZ panel disposes of it after
 // closeDlg().
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/ptz/beans_ptz.h"
 
 #include <QDialog>
 #include <QList>

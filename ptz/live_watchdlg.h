@@ -5,7 +5,8 @@
 // chosen entry by its id.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/ptz/beans_ptz.h"
 
 #include <list>
 

@@ -3,6 +3,7 @@
 #include "ptz_notice.h"
 
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "widgets/file_dialogs.h"
 
 #include <QApplication>

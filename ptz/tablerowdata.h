@@ -3,7 +3,7 @@
 // dwell time (5..1800 s) and the cell of the go-to button. The widgets
 // belong to the table once placed; the editor owns the record.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QObject>
 #include <list>

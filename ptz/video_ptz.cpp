@@ -11,6 +11,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/video/beans_video.h"
 #include "framework/ptz_offer.h"
 
 #include <QBitmap>

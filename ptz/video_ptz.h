@@ -4,7 +4,8 @@
 // recorded patrol and the auto guard. It steers the channel bound by
 // SetChannel; every action is one service call.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/ptz/beans_ptz.h"
 #include "svc/observer.h"
 #include "video/grid_panels.h"
 

@@ -4,7 +4,8 @@
 // chooses the pane's pointer. Draws nothing: the service draws into the
 // pane's window.
 
-#include "svc/beans.h"
+#include "svc/ptz/beans_ptz.h"
+#include "svc/video/beans_video.h"
 #include "video/pane_mouseptz.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 // periods of a day, packing them, holiday dates and the checks of typed
 // periods.
 
-#include "svc/beans.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,8 @@
 #include "recplan_copywatch.h"
 
 #include "svc/servicemanager.h"
+#include "svc/download/beans_download.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <list>
 

@@ -4,7 +4,7 @@
 // copied by value and counted on the GUI thread; progress and the end of a
 // copy are signalled with its result.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "plan_grid.h"
 
-#include "svc/beans.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -3,6 +3,7 @@
 // day's periods as bars over the hour lines.
 
 #include <QItemDelegate>
+#include "svc/recplan/beans_recplan.h"
 
 struct CPlanBean;
 

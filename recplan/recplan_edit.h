@@ -6,7 +6,7 @@
 
 #include "plan_model.h"
 
-#include "svc/beans.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <QWidget>
 #include <array>

@@ -4,7 +4,7 @@
 // and copied to other cameras. Leaving a changed plan asks first.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/recplan/beans_recplan.h"
 
 class QLabel;
 class QProgressBar;

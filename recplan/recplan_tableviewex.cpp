@@ -8,7 +8,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "svc/beans.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include <array>
+#include "svc/recplan/beans_recplan.h"
 
 struct CPlanBean;
 struct CTimeSectBean;

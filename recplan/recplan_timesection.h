@@ -4,7 +4,7 @@
 // "Copy To:" box, the delete button of holiday dates and, in resource
 // mode, a resource box per period.
 
-#include "svc/beans.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <QWidget>
 #include <array>

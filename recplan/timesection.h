@@ -2,7 +2,7 @@
 // One period of the period editor: start hour and minute, end hour and
 // minute, each typed as two digits; hour 24 is the end of the day.
 
-#include "svc/beans.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <QTime>
 #include <QWidget>

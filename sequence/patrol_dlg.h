@@ -4,7 +4,8 @@
 // closes; a refused save stays open with the operator's input.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
+#include "svc/wall/beans_wall.h"
 
 class CustomEdit;
 class MulitLineEdit;

@@ -4,7 +4,7 @@
 // service. The list follows the service's sequence notices.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -6,6 +6,9 @@
 #include "framework/popmsg.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/wall/beans_wall.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/stream_names.h"
 

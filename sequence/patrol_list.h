@@ -4,7 +4,8 @@
 // and the move buttons; read-only mode (view editor, wall control window)
 // shows the resource of one window, a single channel or a stored sequence.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // sequence; the rows are the page's list.
 
 #include "framework/name_remarks_model.h"
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <QList>
 

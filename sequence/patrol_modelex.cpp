@@ -1,6 +1,8 @@
 #include "patrol_modelex.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/wall/beans_wall.h"
 #include "widgets/presetcombobox.h"
 
 #include <QComboBox>

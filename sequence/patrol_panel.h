@@ -3,7 +3,7 @@
 // edit, delete and play buttons. Owners choose the buttons and receive the
 // sequence to play through signals; the tree follows the service notices.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -4,6 +4,8 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
+#include "svc/wall/beans_wall.h"
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"

@@ -4,7 +4,7 @@
 // table, remarks. OK checks and stores the plan through the service.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <map>
 

@@ -3,6 +3,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 #include "widgets/customiconbtn.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // order, with a check box, the name and, in the 24-hour mode, the start
 // time. Editable in the plan dialog; read-only on the wall control panel.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // How the sequence lists open the sequence dialog: modally by default;
 // tests install their own runner to see what would be opened.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 class QWidget;
 

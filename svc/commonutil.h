@@ -1,7 +1,10 @@
 #pragma once
 // Static helpers of the service library: folders, time texts, file helpers.
 
-#include "beans.h"
+#include "svc/emap/beans_emap.h"
+#include "svc/sequence/beans_sequence.h"
+#include "svc/session/beans_session.h"
+#include "svc/video/beans_video.h"
 
 #include <QDate>
 #include <QDateTime>

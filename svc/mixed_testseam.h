@@ -2,7 +2,7 @@
 // Seams into the mixed-traffic reports and records for tests and benchmarks
 // only.
 
-#include "beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Seams into live recognition for tests and benchmarks only.
 
-#include "beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QtGlobal>
 

@@ -5,7 +5,8 @@
 // out-records are left value-initialised.
 
 #include "alarmlink.h"
-#include "beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/beans_fwd.h"
 #include "observer.h"
 
 #include <QPoint>

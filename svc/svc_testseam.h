@@ -1,7 +1,10 @@
 #pragma once
 // Seams into the service library for tests only. Never included by the program.
 
-#include "beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/emap/beans_emap.h"
+#include "svc/encode/beans_encode.h"
+#include "svc/oplog/beans_oplog.h"
 
 #include <QByteArray>
 #include <QString>

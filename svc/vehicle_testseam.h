@@ -2,7 +2,7 @@
 // Seams into the vehicle monitoring tasks and the live plates for tests and
 // benchmarks only.
 
-#include "beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QtGlobal>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 // Seams into the video side of the service library, for tests only.
 
-#include "beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QImage>
 #include <QRect>

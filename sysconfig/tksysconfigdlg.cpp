@@ -5,6 +5,7 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QListView>
 

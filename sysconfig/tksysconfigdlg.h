@@ -5,7 +5,7 @@
 // order, on OK.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 namespace Ui {
 class TKSysConfigDlg;

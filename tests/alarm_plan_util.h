@@ -4,6 +4,7 @@
 // and an observer that keeps the alarms the service raises.
 
 #include "svc/servicemanager.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 #include <QMutex>

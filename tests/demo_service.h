@@ -4,6 +4,8 @@
 // several folders.
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/session/beans_session.h"
 #include "svc/svc_testseam.h"
 
 #include <QFile>

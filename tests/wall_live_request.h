@@ -1,7 +1,7 @@
 #pragma once
 // A live request for one sub-window of a wall, as the wall tests send it.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 namespace wall_request {
 

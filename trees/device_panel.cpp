@@ -7,6 +7,7 @@
 #include "framework/txt_rc.h"
 #include "svc/cleanup_hooks.h"
 #include "svc/servicemanager.h"
+#include "svc/cloud/beans_cloud.h"
 #include "trees/refresh_device_thread.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"

@@ -14,7 +14,7 @@
 // such requests follows, and tree_refresh tells when the tree is in.
 
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 #include "trees/tree_node_type.h"
 

@@ -5,7 +5,7 @@
 // which library to show and which to delete; the library notices arrive
 // from the service thread and are handled on the GUI thread.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QModelIndex>

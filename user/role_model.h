@@ -3,7 +3,7 @@
 // answers the row's role id in every column.
 
 #include "idlistmodel.h"
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 class RoleModel : public IdListModel
 {

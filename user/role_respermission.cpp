@@ -4,6 +4,8 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
+#include "svc/wall/beans_wall.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"

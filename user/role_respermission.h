@@ -5,7 +5,8 @@
 // shuttle buttons), the level of input-node channels, and the three
 // resource maps of a role collected from the selection.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/session/beans_session.h"
 #include "svc/observer.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 // (every right the pages and the service ask), checked by the operator,
 // loaded from and collected into a role's rights and group flags.
 
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 #include <QWidget>
 

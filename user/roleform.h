@@ -4,7 +4,8 @@
 // after a request (page initialisation, notice 117), bursts merged into one
 // reload, and relays every 117 as 118 for the user list.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/session/beans_session.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 // stored; the default roles 1 to 3 are shown read-only.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 #include <list>
 

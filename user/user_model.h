@@ -3,7 +3,7 @@
 // Qt::UserRole answers the row's role id, Qt::UserRole + 1 its user id.
 
 #include "idlistmodel.h"
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 class UserModel : public IdListModel
 {

@@ -3,6 +3,7 @@
 #include "user_tableview.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 
 #include <QPainter>
 

@@ -1,6 +1,7 @@
 #include "user_tableview.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 
 #include <QMouseEvent>
 

@@ -5,7 +5,8 @@
 // dialog and on every notice 118 of group 33.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/session/beans_session.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -8,7 +8,7 @@
 // permissions.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 #include <QList>
 #include <QModelIndex>

@@ -5,7 +5,7 @@
 // new password. The service checks every right and the old password.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 class CustomEdit;
 class QComboBox;

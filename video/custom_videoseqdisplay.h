@@ -5,7 +5,7 @@
 
 #include "seqdisplay_base.h"
 
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 

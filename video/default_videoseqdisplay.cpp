@@ -3,6 +3,7 @@
 #include "video_manager.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 DefaultVideoSeqDisplay::DefaultVideoSeqDisplay(QObject* parent)
     : SeqDisplayBase(QStringLiteral("Stop default seq display"), parent)

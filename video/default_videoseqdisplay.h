@@ -7,7 +7,7 @@
 
 #include "seqdisplay_base.h"
 
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 
 #include <list>
 #include <map>

@@ -5,7 +5,7 @@
 // here at start-up; while none is registered the grid creates no PTZ panel
 // (no PTZ panel is shown) and opens no configuration dialog.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QString>
 

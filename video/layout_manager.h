@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <functional>
+#include "svc/view/beans_view.h"
 
 struct CCustomLayout;
 class QGridLayout;

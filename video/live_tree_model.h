@@ -3,7 +3,7 @@
 // whether its channel plays in a pane (role Qt::UserRole + 1), from a
 // playing-channel registry it is given and does not own.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "trees/treemodel.h"
 
 #include <QMap>

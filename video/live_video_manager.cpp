@@ -8,6 +8,7 @@
 #include "video/layout_manager.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <algorithm>
 

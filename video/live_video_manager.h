@@ -4,6 +4,8 @@
 // and the pages of the two sequence displays.
 
 #include "video_manager.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 

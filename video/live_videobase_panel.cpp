@@ -3,6 +3,7 @@
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "video/playing_channels.h"

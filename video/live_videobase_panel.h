@@ -6,7 +6,7 @@
 // pages (channel -> pane windows) and repaints the registered panels when a
 // channel starts or stops playing; the panes of the live screens feed it.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "trees/logic_device_panel.h"
 
 #include <QList>

@@ -7,7 +7,7 @@
 // Also the file chooser of "Play Local Recording" (QFileDialog by default),
 // so that it can be replaced where no operator answers.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // here. Without a factory a pane has no manager (VideoPlay::GetPtzManager
 // returns null) and leaves mouse PTZ out.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QPoint>
 #include <QRect>

@@ -4,7 +4,7 @@
 // it its state record and window handle, routes mouse events to it while its
 // drawing flag is set and tells it the pane rectangle. The pane never owns it.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QRect>
 

@@ -7,6 +7,7 @@
 // installed) and one entry per stored layout with its window count.
 
 #include "video/video_types.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 #include <QMap>

@@ -5,7 +5,7 @@
 // their entry on every refresh; the pages read the marks and follow the
 // changed signal. GUI thread only.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QHash>
 #include <QList>

@@ -4,7 +4,7 @@
 // Hiding it always stops the pane's session.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 class QFrame;
 class QHBoxLayout;

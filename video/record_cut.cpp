@@ -5,6 +5,7 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/download/beans_download.h"
 #include "widgets/customedit.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // record shared with the recording download dialog.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 class QDateTimeEdit;
 class QPushButton;

@@ -4,7 +4,7 @@
 // result of its event code to the GUI thread as a copy that is freed after
 // filing. Copies still queued when the feed goes are freed with it.
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -3,6 +3,7 @@
 #include "framework/dialogtitle.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/video/beans_video.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 // compression, packet loss), refreshed every 2 seconds while shown. The grid
 // owns one and points it at the selected pane.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QString>
 #include <QWidget>

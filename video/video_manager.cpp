@@ -9,6 +9,8 @@
 #include "video/layout_manager.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/settings/beans_settings.h"
 #include "video/screen_ids.h"
 
 #include <QApplication>

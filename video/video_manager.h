@@ -12,6 +12,7 @@
 
 #include "fisheye_ex.h"
 #include "video_types.h"
+#include "svc/view/beans_view.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -10,6 +10,8 @@
 #include "video_playstatusbean.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QRect>
 

@@ -15,6 +15,7 @@
 #include "video_types.h"
 
 #include "svc/observer.h"
+#include "svc/view/beans_view.h"
 
 #include <QDate>
 #include <QElapsedTimer>

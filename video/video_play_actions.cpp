@@ -21,6 +21,8 @@
 #include "video/record_cut.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/audio/beans_audio.h"
+#include "svc/device/beans_device.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -18,6 +18,8 @@
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/audio/beans_audio.h"
+#include "svc/device/beans_device.h"
 #include "video/screen_ids.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "widgets/stream_names.h"
 #include "svc/servicemanager.h"
+#include "svc/audio/beans_audio.h"
 #include "video/video_camerainfo.h"
 #include "video/video_linkball.h"
 #include "video/video_speed.h"

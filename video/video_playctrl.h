@@ -5,7 +5,7 @@
 // box-dome linkage and speed, then the stream, resolution and bit rate of the
 // pane's video. The pane's state record decides which buttons show.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "video/video_types.h"
 
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "video_playstatusbean.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 #include "video/action_manager.h"
 #include "video/screen_ids.h"
 #include "video/video_playctrl.h"

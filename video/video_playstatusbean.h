@@ -5,7 +5,7 @@
 // which tool tip each carries, switches the status overlays' indicators and
 // composes the pane's menu.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 #include "video/screen_ids.h"
 
 #include <QObject>

@@ -8,7 +8,7 @@
 // The RGB buffer is sized from the frames themselves; frames whose data is too
 // short for their size, or whose size is out of bounds, are refused.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QColor>
 #include <QPixmap>

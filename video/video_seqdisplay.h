@@ -5,7 +5,7 @@
 // pane's live retry. Lives on the GUI thread; its timer lives on the pane's
 // worker thread (VideoBackThread) and is driven by start_timer/stop_timer.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <QObject>
 

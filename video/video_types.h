@@ -2,7 +2,7 @@
 // Types shared by the video panes, their playback state and their session
 // worker, and the metatypes their queued signals carry.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QList>
 #include <QMap>

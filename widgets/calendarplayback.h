@@ -3,7 +3,7 @@
 // of the held month for which recordings exist (status 1 and status 2 in two
 // colours). Dates run from 1 January 2001 to 31 December 2036.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QCalendarWidget>
 

@@ -3,7 +3,7 @@
 #include "ui_custom_calendar.h"
 
 #include "framework/txt_rc.h"
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>

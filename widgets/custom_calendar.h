@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QWidget>
+#include "svc/video/beans_video.h"
 
 struct CRecMonthResult;
 class QPushButton;

@@ -7,7 +7,7 @@
 // the button refuses with a message. Forms that only show a text use it
 // through setText.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QLabel>
 

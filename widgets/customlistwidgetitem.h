@@ -2,7 +2,7 @@
 // A list item that keeps its own copy of one face record; the owner reads
 // it back by a dynamic cast of the picked item.
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QListWidgetItem>
 

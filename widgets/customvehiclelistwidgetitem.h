@@ -3,7 +3,7 @@
 // by the record's snapshot time, then its id (both 64-bit), never by their
 // text; the owner reads the record back by a dynamic cast of the item.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QListWidgetItem>
 

@@ -2,7 +2,7 @@
 
 #include "framework/dialog_look.h"
 #include "framework/window_front.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 

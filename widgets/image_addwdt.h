@@ -3,7 +3,7 @@
 // is the major one (double click); a tile's close button shows under the
 // pointer. Pictures are kept as their encoded bytes.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QLabel>
 #include <QList>

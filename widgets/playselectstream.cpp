@@ -4,6 +4,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 #include "widgets/stream_names.h"
 
 #include "ui_playselectstream.h"

@@ -1,6 +1,7 @@
 #include "widgets/presetcombobox.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <list>
 

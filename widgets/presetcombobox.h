@@ -4,7 +4,7 @@
 // (data the number). Reopening keeps the current preset when the camera
 // still has it; otherwise the blank item becomes current.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QComboBox>
 

@@ -14,7 +14,7 @@
 // The picture is drawn through the painter's transform: a zoom never builds
 // a pixmap larger than the source.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QList>
 #include <QPixmap>

@@ -6,7 +6,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 // a camera by its own id, a device by its id.
 
 #include "framework/dialogex.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 

@@ -6,6 +6,7 @@
 // them, and a save stores every input that was changed.
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <QWidget>
 

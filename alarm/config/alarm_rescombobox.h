@@ -5,7 +5,7 @@
 // when the pop-up opens; the choice made before stays chosen, also when the
 // element no longer offers it.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QComboBox>
 

@@ -13,6 +13,7 @@
 #include "framework/popmsg.h"
 #include "svc/observer.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "alarm/alarm_notice.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 
 UserComboBox::UserComboBox(QWidget* parent) : QComboBox(parent) {}
 

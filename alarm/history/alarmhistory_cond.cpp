@@ -6,6 +6,9 @@
 #include "alarm/alarmrecord_level.h"
 
 #include "svc/commonutil.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

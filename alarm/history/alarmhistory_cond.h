@@ -3,7 +3,7 @@
 // the quick time ranges of their three buttons and "today" by the
 // library's clock.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QDate>
 #include <QObject>

@@ -5,7 +5,7 @@
 // service while painting.
 
 #include "framework/nofocusdelegate.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 #include <QPixmap>

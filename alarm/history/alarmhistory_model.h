@@ -5,7 +5,7 @@
 // paint asks nothing of the service.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QHash>
 #include <QList>

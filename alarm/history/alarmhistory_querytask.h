@@ -5,7 +5,7 @@
 // recount gives the last one.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 

@@ -6,7 +6,7 @@
 // the export: no file is left.
 
 #include "framework/superexportthread.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // source name, main type and types, acknowledged state and user, level and
 // time range, with the results below it.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 #include <QPair>

@@ -3,7 +3,7 @@
 // nothing and asks nothing of the service.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 class QLineEdit;
 class QPushButton;

@@ -9,7 +9,7 @@
 // shown, brought into range of the count; a failed request leaves the page
 // shown as it was, with its number and buttons.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 #include <QModelIndex>

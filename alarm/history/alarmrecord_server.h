@@ -3,7 +3,7 @@
 // 5001) by type, acknowledged state, level and time range, with the
 // results below it (no pictures).
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QWidget>
 

@@ -4,6 +4,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #define ALARMHOST_BATCH_H
 
 #include "framework/batchofids.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 

@@ -7,6 +7,7 @@
 // read again, so that it shows the states the command left.
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 #include <QWidget>

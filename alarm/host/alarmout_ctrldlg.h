@@ -6,7 +6,7 @@
 
 #include "framework/dialogex.h"
 #include "svc/alarmlink.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 // The linked actions box beside the alarm lists: one tab, "Image", with the
 // snapshots of the alarm a host asks for.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QWidget>
 

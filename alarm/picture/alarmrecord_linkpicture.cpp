@@ -7,6 +7,7 @@
 #include "framework/taskthread.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // with the panel) on a worker, then shown in three viewers with the total,
 // the page number and previous/next page buttons.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QStringList>
 #include <QWidget>

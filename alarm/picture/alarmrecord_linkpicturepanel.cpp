@@ -5,6 +5,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // (Basic Info, Alarm Source, Trigger Actions) and stores it in one call.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 class AlarmConfigLinkAction;
 class AlarmConfigLinkInfo;

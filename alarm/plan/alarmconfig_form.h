@@ -5,7 +5,7 @@
 // the task list (code 77).
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 class AlarmConfigPlan;

@@ -10,6 +10,7 @@
 #include "plan_notice.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 // another is selected, when the plan is saved and before a copy.
 
 #include "alarmsrc_model.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // remarks. Expressions are shown by name (${Alarm Time}) and stored by
 // number (${3}).
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QMap>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // long, or, in "Link Alarm Source" mode, the source's own channel.
 
 #include "alarmlink_tab.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 class CustomCheck;
 class CustomEdit;

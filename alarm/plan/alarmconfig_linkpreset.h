@@ -2,7 +2,7 @@
 // "Goto Preset": the PTZ cameras an alarm of the source turns to a preset.
 
 #include "alarmlink_tab.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 class AlarmConfigLinkPreset : public AlarmLinkTab
 {

@@ -2,7 +2,7 @@
 // "Alarm Output": the alarm outputs an alarm of the source triggers.
 
 #include "alarmlink_tab.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 class AlarmConfigLinkSwitch : public AlarmLinkTab
 {

@@ -3,7 +3,7 @@
 // of the shown source puts on their walls (one per wall, picked in the task
 // tree) and one play time in seconds for them.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QWidget>
 

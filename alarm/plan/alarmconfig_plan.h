@@ -3,7 +3,7 @@
 // add and edit through the wizard, delete, enable and disable the checked
 // plans in one call each.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // plan, and the checked plans (by their 64-bit ids, in checking order).
 
 #include "checkedlist_model.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QHash>
 #include <QList>

@@ -8,6 +8,8 @@
 #include "alarm/alarmrecord_form.h"
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
+#include "svc/settings/beans_settings.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treeitembean.h"

@@ -4,7 +4,7 @@
 // plan's sources. Alarm control panel and door access groups carry
 // sub-types that are added and removed in the type tree itself.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 #include <QSet>

@@ -3,7 +3,7 @@
 // its wall; add and edit through the task editor, delete the checked tasks
 // in one call.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // remarks and alarm text; OK sends the whole task to the service.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QMap>

@@ -4,7 +4,7 @@
 // once per refresh of the list.
 
 #include "checkedlist_model.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QHash>
 #include <QList>

@@ -2,6 +2,7 @@
 
 #include "alarm/alarmrecord_form.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <QAbstractItemView>
 #include <QTableView>

@@ -4,7 +4,7 @@
 // checked. Names and type texts are read once per refresh, not per paint.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QHash>
 #include <QList>

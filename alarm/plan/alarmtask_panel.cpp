@@ -3,6 +3,7 @@
 #include "alarmconfig_walldlg.h"
 
 #include "svc/servicemanager.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QCollator>
 #include <QHeaderView>

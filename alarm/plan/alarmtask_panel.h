@@ -4,7 +4,7 @@
 // wall (a radio mark). A wall's add button and a task's edit button open
 // the task editor. Rebuilt once per task notice (group 12, code 77).
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QList>

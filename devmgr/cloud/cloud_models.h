@@ -14,7 +14,8 @@
 // show the connection status in this client.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 #include <QVector>

@@ -5,7 +5,7 @@
 // once per burst of the service's device notices.
 
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <list>

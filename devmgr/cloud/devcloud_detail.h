@@ -5,7 +5,7 @@
 // modally.
 
 #include "framework/waittaskdialog.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <list>
 

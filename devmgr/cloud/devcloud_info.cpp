@@ -5,6 +5,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/cloud/beans_cloud.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 

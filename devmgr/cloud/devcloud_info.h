@@ -4,7 +4,7 @@
 // on the cloud as well ("Sync to Cloud").
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 class CustomCheck;
 class CustomEdit;

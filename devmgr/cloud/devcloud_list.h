@@ -11,7 +11,7 @@
 //   DevCloudMineManage   every own device (details window, upper)
 //   DevCloudShareManage  every shared device (details window, lower)
 
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
 
 #include <QList>
 #include <QModelIndex>

@@ -4,7 +4,7 @@
 // and with remarks.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // click on a row's "Cancel Sharing" withdraws that share.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // management changes and time synchronisation.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QAtomicInt>
 #include <QList>

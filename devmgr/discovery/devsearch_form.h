@@ -12,7 +12,7 @@
 #include "onlinedev_item.h"
 
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // batch add of found IPC and NVR devices.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QMetaType>
 #include <QMutex>

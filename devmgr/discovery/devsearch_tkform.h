@@ -8,7 +8,7 @@
 #include "onlinedev_item.h"
 
 #include "framework/waittaskdialog.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -5,6 +5,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"

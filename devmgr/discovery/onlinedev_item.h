@@ -2,7 +2,7 @@
 // One row of the online device lists: the discovery answer, whether the row
 // is checked and whether the device is already in the system.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 #include <QMetaType>

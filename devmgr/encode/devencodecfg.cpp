@@ -8,6 +8,8 @@
 #include "framework/widget_title.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/session/optable.h"
 #include "tablerowdata_osd.h"
 #include "videowidget.h"

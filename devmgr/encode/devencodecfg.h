@@ -6,7 +6,8 @@
 // Every channel is addressed by its whole 64-bit id.
 
 #include "framework/popmsg.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/encode/beans_encode.h"
 
 #include <QDialog>
 #include <QList>

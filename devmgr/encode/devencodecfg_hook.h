@@ -1,4 +1,5 @@
 #pragma once
+#include "svc/device/beans_device.h"
 // Makes the encoder channel dialog what the wall channel tree's "Config"
 // opens, behind the same right check as device management.
 

@@ -7,7 +7,7 @@
 // switches to full screen and back; the native window made anew by the
 // switch is handed to the service again.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QPoint>
 #include <QRect>

@@ -4,7 +4,7 @@
 // checked library.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 class FaceAddToLibSnapInfo;
 class FaceConfigSelLib;

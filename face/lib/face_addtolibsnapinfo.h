@@ -2,7 +2,7 @@
 // Step 1 of adding a snapshot to face libraries: the snapshot beside the
 // member fields and the switched-on custom attributes.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // "Person Info" (mode 0) and sent to one library in one BatchAddFace.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // number of libraries for a new member, check boxes). The root library is
 // offered only when the picker is fixed to it.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // Edit button (rename) and an Enable or Disable button. Reloads on the
 // service's attribute notice (89) and when the member page is reset.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QModelIndex>

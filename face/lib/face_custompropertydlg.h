@@ -3,7 +3,7 @@
 // of the record and saves it itself.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 class CustomEdit;
 class QPushButton;

@@ -5,7 +5,7 @@
 // file. File names only, made unique; the folder 0700, files 0600.
 
 #include "framework/superexportthread.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QSet>
 #include <QStringList>

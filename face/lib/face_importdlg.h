@@ -4,7 +4,7 @@
 // every refused row is listed under "Failed Items" with its reason.
 
 #include "recognition/lib/member_importdlg.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 #include <QMetaType>

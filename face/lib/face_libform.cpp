@@ -20,6 +20,8 @@
 #include "widgets/file_dialogs.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/session/beans_session.h"
 #include "widgets/customcheck.h"
 #include "widgets/customdownloadnetwork.h"
 #include "widgets/customedit.h"

@@ -10,7 +10,7 @@
 #include "recognition/lib/lib_paging.h"
 #include "recognition/common/face_texts.h"
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -3,6 +3,7 @@
 #include "recognition/common/face_libdlg.h"
 #include "recognition/common/face_notice.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
 #include "trees/treeitem.h"
 #include "trees/treeviewex.h"
 

@@ -5,7 +5,7 @@
 // member read-only without buttons.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 #include "widgets/optional_dateedit.h"
 
 class ClickedLabel;

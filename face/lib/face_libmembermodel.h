@@ -4,7 +4,7 @@
 // checked member ids.
 
 #include "framework/membertablemodel.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 // and Delete buttons. Record cards: a row of snapshots with text lines and
 // labelled rows below them, the tile sized to its content.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 #include "widgets/pictablewidget.h"
 
 #include <QList>

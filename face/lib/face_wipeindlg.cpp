@@ -2,6 +2,7 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"

@@ -4,7 +4,7 @@
 
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QList>
 

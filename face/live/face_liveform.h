@@ -3,7 +3,7 @@
 // their match and no-match alarms in two tables, the ten newest snapshots
 // as tiles, the picked record as a picture pair, and the detail dialogs.
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 #include "framework/tab_page.h"
 #include "video/screen_ids.h"
 #include "video/smart_live_feed.h"

@@ -3,7 +3,7 @@
 // picture pixels, the cut-out, the red face frame, decoding and the fail
 // picture. Everything on QImage is safe on any thread.
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QImage>
 #include <QPixmap>

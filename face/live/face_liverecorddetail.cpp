@@ -6,6 +6,7 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
 #include "widgets/picturefullscreen.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 // meanwhile.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QPixmap>
 

@@ -8,7 +8,7 @@
 // refuses until the face picture exists.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // photo with the similarity over the foot (match), or beside the scene
 // (no-match, with the add-to-library hover strip on the face).
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QImage>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // carried its scene). An owner that goes first calls Abandon().
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <functional>
 

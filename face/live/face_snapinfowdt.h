@@ -4,7 +4,7 @@
 // A record without a face picture gets the face cut from its scene on a
 // worker; until then the button refuses.
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QImage>
 #include <QWidget>

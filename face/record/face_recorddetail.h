@@ -4,7 +4,8 @@
 // custom attributes, the alarm source and the snapshot time. The scene
 // picture is fetched on a worker thread and shown when it arrives.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QPixmap>
 #include <QWidget>

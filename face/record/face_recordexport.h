@@ -4,7 +4,7 @@
 // 32 (see RecordExportRunner).
 
 #include "recognition/lib/record_export.h"
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 
 #include "framework/progressbardialog.h"
 #include "recognition/record/recognition_recordpage.h"
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,7 +3,7 @@
 // (fetched on a worker thread) with the face framed in red, the alarm
 // source and the time.
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QWidget>
 

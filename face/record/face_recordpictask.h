@@ -4,7 +4,8 @@
 // for. Fetch() calls done on the GUI thread with the picture's result code,
 // the picture and the definitions, unless the receiver is gone by then.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QObject>
 

@@ -1,6 +1,9 @@
 #include "face_recordquery.h"
 
 #include "recognition/lib/record_export.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // conditions they send, the quick time ranges, the paging arithmetic and
 // labels, the tile columns and the picture names of an export.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // Asks the service for the face capacity of devices on a worker thread.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <list>
 

@@ -6,6 +6,7 @@
 // Rebuilds on the service's device and channel notices like every panel.
 
 #include "trees/device_panel.h"
+#include "svc/face/beans_face.h"
 
 #include <list>
 

@@ -5,7 +5,7 @@
 // capacities, and a fixed list of the task's devices when they may not
 // change.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 #include <QWidget>

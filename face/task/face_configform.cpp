@@ -15,6 +15,7 @@
 #include "framework/progressbardialog.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include "widgets/customiconbtn.h"
 

@@ -5,7 +5,7 @@
 // ones; and the follow-up of every deployment behind a progress dialog,
 // ending in the result dialog.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 #include "svc/observer.h"
 
 #include <QList>

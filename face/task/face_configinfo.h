@@ -2,7 +2,7 @@
 // Step 1 of the add-task wizard: name, remarks, monitoring type and the
 // monitoring object (one face library or chosen faces).
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // "Retry" hands the failed members back to the task page.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 #include <list>

@@ -2,7 +2,7 @@
 // The faces of a face task: "Select Face" opens the member selection
 // dialog; the list shows the faces chosen, removable while editable.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QWidget>
 #include <map>

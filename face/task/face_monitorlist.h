@@ -3,7 +3,7 @@
 // with the face icon and the person's name and, when the faces may be
 // changed, a delete button. Deleting a face removes every entry equal to it.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 #include "trees/selectedlist_panel.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // chosen so far on the right; at most 32 faces, none twice.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 // deployment follow-up.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 class FaceConfigDevice;
 class FaceConfigInfo;

@@ -5,7 +5,7 @@
 // be read is not shown (Loaded false, its error already shown).
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 class CustomEdit;
 class FaceConfigDevice;

@@ -3,7 +3,7 @@
 // by its device rows while unfolded, over the page's row list.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // the members that failed on it while unfolded.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 

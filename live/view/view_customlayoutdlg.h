@@ -5,7 +5,7 @@
 // records; Cancel stores nothing.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 

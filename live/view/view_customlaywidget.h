@@ -6,7 +6,7 @@
 // selection into one window and Undo splits it again. Windows are numbered
 // by a walk row by row from their top-left cells.
 
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 #include <QPoint>

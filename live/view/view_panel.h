@@ -5,7 +5,7 @@
 // it shows and on every views notice (group 10, code 63). Rows carry the
 // whole 64-bit view id.
 
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 #include "svc/observer.h"
 
 #include <QList>

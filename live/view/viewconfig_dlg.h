@@ -7,7 +7,7 @@
 // the view through the service.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 #include "video/video_types.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 // (group 10, code 63).
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 // of whole 64-bit view ids.
 
 #include "framework/name_remarks_model.h"
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 

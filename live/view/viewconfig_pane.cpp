@@ -1,6 +1,8 @@
 #include "viewconfig_pane.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/sequence/beans_sequence.h"
 #include "trees/tree_node_type.h"
 #include "wall/canvas/wall_panestatus.h"
 #include "wall/config/wall_grid.h"

@@ -3,7 +3,7 @@
 // channel or a sequence), accepts channels and sequences dragged from the
 // resource trees and reports every change to the editor by signals.
 
-#include "svc/beans.h"
+#include "svc/view/beans_view.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // runs. It reloads when it learns the page's live id and on every view-plan
 // notice (group 28, code 111). Plans are kept by their whole 64-bit ids.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 #include "svc/observer.h"
 
 #include <QModelIndex>

@@ -7,6 +7,7 @@
 #include "mixed/live/mixdetection_liveform_info.h"
 #include "mixed/live/mixdetection_livpanel.h"
 #include "svc/servicemanager.h"
+#include "svc/recognition/beans_recognition.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
 #include "widgets/form_full_screen.h"

@@ -7,7 +7,7 @@
 
 #include "framework/tab_page.h"
 #include "mixed/mix_snapitem.h"
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 #include "svc/observer.h"
 #include "video/screen_ids.h"
 #include "video/video_types.h"

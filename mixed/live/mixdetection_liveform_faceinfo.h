@@ -3,7 +3,7 @@
 // face snapshot and its age group, gender, glasses and ethnicity. A passive
 // display: presses reach the list that holds it.
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QWidget>
 

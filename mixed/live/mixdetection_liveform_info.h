@@ -4,7 +4,7 @@
 // attribute rows whose captions follow the kind. Refilled in place by newer
 // snapshots; presses reach the table that holds it.
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QWidget>
 

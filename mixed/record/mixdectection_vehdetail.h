@@ -3,7 +3,7 @@
 // search's cards: the vehicle photo (or the plate number in its place), the
 // scene and the captured values.
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QPixmap>
 #include <QWidget>

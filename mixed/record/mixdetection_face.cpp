@@ -6,6 +6,7 @@
 #include "recognition/common/face_texts.h"
 #include "mixed/mix_texts.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
 
 MixDetectionFace::MixDetectionFace(QWidget* parent) : MixDetectionRecordFrame(4, QSize(900, 551), parent)
 {

@@ -3,6 +3,7 @@
 // channel text, time and ten face and clothing attributes, four cards a row.
 
 #include "mixdetection_recordframe.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 // The card of one stored face record: the face and the person pictures, the
 // time, the camera, the age group and the gender.
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QWidget>
 

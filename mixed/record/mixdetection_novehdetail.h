@@ -6,7 +6,7 @@
 // modal; Close hides it.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QColor>
 #include <QSize>

@@ -6,6 +6,7 @@
 #include "recognition/common/face_texts.h"
 #include "mixed/mix_texts.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
 
 MixDetectionPerson::MixDetectionPerson(QWidget* parent) : MixDetectionRecordFrame(5, QSize(852, 551), parent)
 {

@@ -4,6 +4,7 @@
 // three of the vehicle, five cards a row.
 
 #include "mixdetection_recordframe.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QList>
 

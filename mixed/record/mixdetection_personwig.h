@@ -2,7 +2,7 @@
 // The card of one stored non-motor-vehicle record: its picture, the time,
 // the camera and the first rider's age group, gender and garments.
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QWidget>
 

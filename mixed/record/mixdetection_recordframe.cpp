@@ -8,6 +8,8 @@
 #include "framework/query_timebound.h"
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
+#include "svc/face/beans_face.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "widgets/commonpagecontrolwdt.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customiconbtn.h"

@@ -9,7 +9,7 @@
 // paging bar and the stored condition change only when a query succeeds;
 // paging does nothing before the first successful Search.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QPointer>
 #include <QSize>

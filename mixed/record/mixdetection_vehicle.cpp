@@ -6,6 +6,7 @@
 
 #include "mixed/mix_texts.h"
 #include "svc/servicemanager.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "recognition/common/vehicle_carlogo.h"
 #include "recognition/common/vehicle_texts.h"
 #include "recognition/common/vehicle_plate.h"

@@ -5,6 +5,7 @@
 // toggle); a double click opens "Details".
 
 #include "mixdetection_recordframe.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QList>
 

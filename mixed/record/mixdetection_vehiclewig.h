@@ -2,7 +2,7 @@
 // The card of one stored vehicle record: the vehicle picture, the time, the
 // plate, the camera, the vehicle type, colour and direction.
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QWidget>
 

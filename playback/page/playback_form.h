@@ -12,7 +12,8 @@
 #include "framework/pageform.h"
 #include "framework/popmsg.h"
 #include "playback/page/playback_rules.h"
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
+#include "svc/view/beans_view.h"
 #include "video/screen_ids.h"
 #include "video/video_types.h"
 

@@ -15,6 +15,7 @@
 #include "playback/smart_search.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 #include "video/record_search.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

@@ -2,6 +2,7 @@
 
 #include "playback/playback_log.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 // start and the download request, which keeps
 // only the channels the operator may download.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 #include "video/video_types.h"
 
 #include <QDate>

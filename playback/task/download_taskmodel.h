@@ -7,7 +7,7 @@
 
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
-#include "svc/beans.h"
+#include "svc/download/beans_download.h"
 
 #include <QList>
 #include <QPersistentModelIndex>

@@ -10,7 +10,7 @@
 
 #include "framework/dialogex.h"
 #include "framework/popmsg.h"
-#include "svc/beans.h"
+#include "svc/download/beans_download.h"
 #include "svc/recplan/beans_recplan.h"
 #include "svc/observer.h"
 

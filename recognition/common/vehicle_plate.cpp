@@ -4,6 +4,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 // Each kind lays the dialog out and names its libraries.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 #include <QString>

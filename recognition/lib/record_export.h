@@ -7,7 +7,7 @@
 // on success. Each kind gives the search, its header and lines and texts.
 
 #include "framework/superexportthread.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QByteArray>
 #include <QSet>

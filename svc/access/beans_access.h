@@ -11,7 +11,7 @@
 #include <string>
 
 // DoorSetCommand.
-enum tagDoorAction {
+enum tagDoorAction : int {
     DOOR_ACTION_OPEN = 0,
     DOOR_ACTION_CLOSE = 1
 };

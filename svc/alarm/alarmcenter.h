@@ -4,7 +4,7 @@
 // on its own thread, and the raising of one alarm (stored, delivered, its
 // linked live video and sound announced in groups 4 and 5).
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/observer.h"
 #include "svc/svc_testseam.h"
 

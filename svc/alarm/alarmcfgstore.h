@@ -6,7 +6,7 @@
 // (their device category) and their points.
 
 #include "svc/alarmlink.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // What a raised alarm does by the linkage stored for its source: the linked
 // cameras it shows live and the alarm outputs it triggers.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <list>
 #include <string>

@@ -5,7 +5,8 @@
 // trigger their alarm outputs and, with the plan's sound on, add the plan's
 // content text with its expressions filled in.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <QString>
 

@@ -4,7 +4,8 @@
 // sub-types the alarm plan groups 5005 and 5006 offer, and the site file's
 // "alarmPlans". Every statement uses bound parameters.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QString>

@@ -4,6 +4,9 @@
 
 #include "svc/core/condsql.h"
 #include "svc/resultcode.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 // 7 source name and 10 acknowledging user, operators 0 (equal) and 5
 // (contains); 9 acknowledged state "0" or "1", operator 0.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,7 +1,7 @@
 #pragma once
 // Settings record 9 (CAlarmParam) as the settings table keeps it: JSON text.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QString>
 

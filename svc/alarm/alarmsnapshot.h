@@ -1,7 +1,7 @@
 #pragma once
 // The camera's picture at an alarm, as the simulated devices deliver it.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -3,7 +3,7 @@
 // written once and acknowledged later by a user with remarks. Every source
 // name written is kept in alarm_source_names for the name searches.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QString>
 #include <list>

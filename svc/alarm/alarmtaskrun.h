@@ -8,7 +8,8 @@
 // the play time extends it (a different task of the same wall takes over,
 // the windows kept aside stay those from before the first task).
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // and the whole scene as JSON, every field kept), apart from the walls'
 // saved scenes. Every statement uses bound parameters.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QString>

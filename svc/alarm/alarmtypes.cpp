@@ -1,6 +1,6 @@
 #include "alarmtypes.h"
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/resultcode.h"
 
 #include <algorithm>

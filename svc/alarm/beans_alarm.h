@@ -58,7 +58,7 @@ enum tagAlarmGroupType {
 };
 
 // Alarm type codes the generator raises (the alarm center knows more).
-enum tagAlarmType {
+enum tagAlarmType : int {
     ALARM_TYPE_DEVICE_ONLINE = 18,
     ALARM_TYPE_DEVICE_OFFLINE = 19,
     ALARM_TYPE_MOTION_START = 501,

@@ -7,7 +7,7 @@
 // delivery thread of its own; a change of the broadcast also sends code 39
 // in event group 1.
 
-#include "svc/beans.h"
+#include "svc/audio/beans_audio.h"
 #include "svc/observer.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // The stored alarms a behaviour search reads: one alarm type on a set of
 // channels in a time range (both ends included), in time order.
 
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QList>
 #include <list>

@@ -10,6 +10,7 @@
 #include "svc/session/optable.h"
 #include "svc/svc_testseam.h"
 #include "svc/resultcode.h"
+#include "svc/behaviour/beans_behaviour.h"
 
 #include <QSet>
 

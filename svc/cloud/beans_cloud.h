@@ -16,7 +16,7 @@ struct CCloudDevBean
 };
 
 // The device sets of DevGetCloudDeviceList.
-enum tagDevCloudType {
+enum tagDevCloudType : int {
     DEV_CLOUD_ALL = 0,              // every device of the logged-in account
     DEV_CLOUD_SHARED = 1,           // devices other accounts share with it
     DEV_CLOUD_MANAGED = 2,          // its own devices under this client's management

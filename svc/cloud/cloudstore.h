@@ -3,7 +3,8 @@
 // each account reaches: read from the site file ("cloudAccounts"), kept in
 // the store. Account passwords are kept as salted hashes only.
 
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
+#include "svc/session/beans_session.h"
 
 #include <QJsonObject>
 #include <QString>

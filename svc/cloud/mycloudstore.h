@@ -4,7 +4,7 @@
 // client keeps per account (management, the installation device, the local
 // name). Read from the site file ("myCloud"), kept in the store.
 
-#include "svc/beans.h"
+#include "svc/cloud/beans_cloud.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -19,7 +19,7 @@ typedef void* N_HWND;
 typedef qint32 N_BOOL;
 
 // Event groups observers register for.
-enum tagEventGroup {
+enum tagEventGroup : int {
     EVENT_GROUP_DEVICE = 0,          // devices, channels, organisations
     EVENT_GROUP_BROADCAST = 1,
     EVENT_GROUP_DECODER = 2,

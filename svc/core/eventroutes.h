@@ -3,7 +3,7 @@
 // (64 in walls and sequences, 72/73/113 in both live groups, 55/105 in login
 // and session); a notice sent to one of them goes to all of them.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "jsonitems.h"
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

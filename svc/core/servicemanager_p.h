@@ -4,6 +4,7 @@
 #include "eventbus.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/encode/beans_encode.h"
 #include "svc/search/asyncsearch.h"
 #include "svc/session/session.h"
 #include "treecache.h"

@@ -5,7 +5,8 @@
 // the thread ends or the store is closed. Queries answer result codes
 // (resultcode.h) and leave their outputs empty on failure.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // Process-wide settings of the service library: folders taken from the
 // command line and from test overrides, and the clock. Thread-safe.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QString>
 #include <functional>

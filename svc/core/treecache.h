@@ -5,7 +5,7 @@
 // those tables counts the version up (triggers of the store), so a copy is
 // never used after a change, whichever operation made it.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QElapsedTimer>
 #include <QHash>

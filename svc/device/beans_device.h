@@ -18,7 +18,7 @@ enum {
     EVENT_LOGIN_DEVICES_CHANGED = 119
 };
 
-enum tagChannelType {
+enum tagChannelType : int {
     CHANNEL_TYPE_VIDEO = 0,
     CHANNEL_TYPE_DECODER_OUTPUT = 1,
     CHANNEL_TYPE_ALARM_IN = 2,
@@ -32,7 +32,7 @@ enum tagChannelType {
     CHANNEL_TYPE_SIGNAL_SOURCE = 11
 };
 
-enum tagDeviceType {
+enum tagDeviceType : int {
     DEVICE_TYPE_ENCODER = 0,
     DEVICE_TYPE_DECODER = 1,
     DEVICE_TYPE_ACCESS = 7
@@ -266,7 +266,7 @@ struct CChannelBean
 };
 
 // Audio source of a channel (GetChnAudioSourceInfo, SetChnAudioSourceInfo).
-enum tagAudioSourceType {
+enum tagAudioSourceType : int {
     AUDIO_SOURCE_NONE = 0,          // no selectable source
     AUDIO_SOURCE_INDEPENDENT = 1,   // the channel's own audio input
     AUDIO_SOURCE_HDMI = 2           // the audio carried in the HDMI signal

@@ -3,7 +3,8 @@
 // tree: the cameras of every encoding device and the signal sources (the
 // decoders' local inputs) of an organisation.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/view/beans_view.h"
 
 #include <list>
 #include <map>

@@ -2,7 +2,7 @@
 // Adding, changing and deleting managed devices (encoders and decoders) in
 // the store, each change in one write transaction.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QString>
 #include <list>

@@ -3,7 +3,7 @@
 // answer, each with its address, kind and answer time, read from the store
 // (seeded from the site file's "discovery" list).
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QJsonArray>
 #include <QSqlDatabase>

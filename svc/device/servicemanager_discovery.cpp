@@ -11,6 +11,7 @@
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/svc_testseam.h"
+#include "svc/view/beans_view.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -9,7 +9,7 @@
 
 // ---- downloads ---------------------------------------------------------------------
 
-enum tagDownloadSpeed {
+enum tagDownloadSpeed : int {
     DOWNLOAD_SPEED_NORMAL = 0,
     DOWNLOAD_SPEED_HIGH = 1,
     DOWNLOAD_SPEED_TOP = 2

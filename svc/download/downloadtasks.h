@@ -6,7 +6,7 @@
 // stopped with the failure code in nResult. The worker touches no store:
 // everything it needs is gathered before it starts.
 
-#include "svc/beans.h"
+#include "svc/download/beans_download.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // first (bound statements, one write transaction each) and then to memory.
 // Safe from any thread.
 
-#include "svc/beans.h"
+#include "svc/emap/beans_emap.h"
 
 #include <QString>
 #include <list>

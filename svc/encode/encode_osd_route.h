@@ -3,7 +3,7 @@
 // DecGetOsdCapability / DevGetOsdContentInfo / DevSetOsdContentInfo when
 // the id names a configurable channel (see CEncodeStore::Target).
 
-#include "svc/beans.h"
+#include "svc/encode/beans_encode.h"
 
 class CServiceManagerPrivate;
 

@@ -9,7 +9,8 @@
 // cameras (2) and encoders (16), and the local inputs (types 8 and 10) of
 // decoders, which have OSD settings only.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/encode/beans_encode.h"
 
 class CStore;
 

@@ -4,7 +4,8 @@
 // texts where they are placed. Written by the encoder settings store on
 // every read and write, read by the picture painter; any thread.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/encode/beans_encode.h"
 
 #include <QList>
 #include <QPair>

@@ -134,6 +134,6 @@ struct CDevMonitorCapacityInfo
     int m_nUsedNum = 0;
 };
 
-enum tagMonitorType {
+enum tagMonitorType : int {
     MONITOR_TYPE_FACE = 0,
 };

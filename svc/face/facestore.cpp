@@ -7,6 +7,7 @@
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QCache>
 #include <QCryptographicHash>

@@ -5,7 +5,7 @@
 // Library 1 is the root: it holds every member. Every statement binds its
 // values; each change runs in one write transaction.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,7 +5,7 @@
 // FaceGetTaskResult. Every call is serialised by one lock, also the
 // capacity query of the task wizard's worker thread.
 
-#include "svc/beans.h"
+#include "svc/face/beans_face.h"
 
 #include <QMutex>
 #include <functional>

@@ -6,7 +6,7 @@
 // statement uses bound parameters; each change runs in one write
 // transaction and is all or nothing.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QSet>
 #include <list>

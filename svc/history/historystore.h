@@ -4,7 +4,7 @@
 // (a deleted channel stays until the client removes it). Every statement
 // uses bound parameters; each change runs in one write transaction.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QSet>
 #include <QString>

@@ -4,7 +4,8 @@
 // plain-text body, QUIT. Every wait has a time limit. The password comes
 // sealed or plain and is opened in memory only.
 
-#include "svc/beans.h"
+#include "svc/mail/beans_mail.h"
+#include "svc/settings/beans_settings.h"
 
 class CSmtpClient
 {

@@ -5,7 +5,7 @@
 // stored). The scene of a batch is drawn from the batch's seed alone; its
 // key is "mix:scene:<seed>".
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QByteArray>
 #include <QString>

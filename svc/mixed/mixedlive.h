@@ -4,7 +4,8 @@
 // batch every 2 to 6 s (the site file's rate; the interval seeded per
 // channel). Each batch is stored and sent to group 26 as code 104.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/mixed/beans_mixed.h"
 #include "svc/recognition/livegenerator.h"
 
 #include <QtGlobal>

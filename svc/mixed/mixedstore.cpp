@@ -5,6 +5,8 @@
 #include "svc/core/store.h"
 #include "svc/face/face_rng.h"
 #include "svc/resultcode.h"
+#include "svc/face/beans_face.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>

@@ -5,7 +5,7 @@
 // drawn again when a page is read.
 
 #include "mixedgen.h"
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QtGlobal>
 #include <set>

@@ -4,7 +4,7 @@
 // statement uses bound parameters; each change runs in one write
 // transaction and is all or nothing.
 
-#include "svc/beans.h"
+#include "svc/netkb/beans_netkb.h"
 
 #include <QString>
 #include <list>

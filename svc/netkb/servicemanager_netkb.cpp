@@ -9,6 +9,7 @@
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
 #include "svc/wall/wallstore.h"
+#include "svc/view/beans_view.h"
 
 #include <QSqlQuery>
 #include <QStringList>

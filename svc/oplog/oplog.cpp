@@ -6,6 +6,7 @@
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
 #include "svc/wall/wallstore.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QDateTime>
 #include <QStringList>

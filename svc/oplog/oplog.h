@@ -3,7 +3,7 @@
 // operation passes its result through OpLogged with its log code and the
 // template's parameters. The record's type and module follow from the code.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QString>
 #include <list>

@@ -2,7 +2,7 @@
 // The operation log in the store: one row per operation, the query result
 // kept for paging, and the retention limit (the oldest rows go first).
 
-#include "svc/beans.h"
+#include "svc/oplog/beans_oplog.h"
 
 #include <QString>
 #include <QVariantList>

@@ -5,7 +5,8 @@
 // reads the position, so the drawn scene follows the camera. In memory,
 // guarded by one mutex; times from the play engine's clock (ms).
 
-#include "../beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/ptz/beans_ptz.h"
 
 #include <QString>
 #include <functional>

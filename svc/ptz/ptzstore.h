@@ -3,7 +3,8 @@
 // recorded patrol 16 with its moves) and the auto guard of each channel.
 // Bound parameters only; outputs empty on failure.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/ptz/beans_ptz.h"
 #include "ptz_sim.h"
 
 #include <QString>

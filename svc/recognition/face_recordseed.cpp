@@ -2,7 +2,7 @@
 
 #include "face_scene.h"
 #include "facerecordstore.h"
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 #include "svc/commonutil.h"
 #include "svc/core/queryrun.h"
 #include "svc/face/face_portrait.h"

@@ -4,7 +4,7 @@
 // for each subscribed face channel with face capability.
 
 #include "livegenerator.h"
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QtGlobal>
 

@@ -8,6 +8,8 @@
 #include "svc/face/face_portrait.h"
 #include "svc/face/facestore.h"
 #include "svc/resultcode.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QCache>
 #include <QJsonDocument>

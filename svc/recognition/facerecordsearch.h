@@ -2,7 +2,7 @@
 // The record search of the face record pages: a condition turned into bound
 // SQL over the record table, its total and one page of records.
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QString>
 #include <QVariantList>

@@ -2,7 +2,7 @@
 // Face recognition records in the store. A record keeps its fields and the
 // seeds of its pictures; the pictures are drawn again from the seeds.
 
-#include "svc/beans.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QtGlobal>
 

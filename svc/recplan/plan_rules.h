@@ -3,7 +3,8 @@
 // before it is stored, its text form in the store, and which seconds of a
 // local day a schedule records.
 
-#include "svc/beans.h"
+#include "svc/recplan/beans_recplan.h"
+#include "svc/video/beans_video.h"
 
 #include <QString>
 

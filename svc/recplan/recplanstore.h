@@ -2,7 +2,8 @@
 // Schedule templates and the local recording plans of cameras in the store.
 // Every statement uses bound parameters.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/recplan/beans_recplan.h"
 
 #include <list>
 

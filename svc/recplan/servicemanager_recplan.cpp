@@ -8,6 +8,7 @@
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
+#include "svc/download/beans_download.h"
 
 #include <atomic>
 #include <memory>

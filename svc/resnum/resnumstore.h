@@ -4,7 +4,7 @@
 // use. Every statement uses bound parameters; changes run in one write
 // transaction each and are all or nothing.
 
-#include "svc/beans.h"
+#include "svc/resnum/beans_resnum.h"
 
 #include <list>
 

@@ -2,7 +2,8 @@
 // Saved scenes of the walls and the scene and view sequence plans in the
 // store. Every function checks its input and answers a result code.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 

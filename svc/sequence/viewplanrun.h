@@ -7,7 +7,7 @@
 // finds it differs from the view it switched to last; a paused plan holds
 // its view. Times are the library clock.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <functional>
 #include <list>

@@ -20,7 +20,7 @@ struct CDeviceVerInfo
 // ---- sessions, users, settings records ----------------------------------------
 
 // The login form a session was started from.
-enum tagLoginFormMode {
+enum tagLoginFormMode : int {
     LOGIN_FORM_SERVER = 0,      // server or cloud account
     LOGIN_FORM_FULL_DEVICE = 1  // direct login to a full-mode device
 };

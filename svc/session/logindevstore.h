@@ -5,7 +5,7 @@
 // state. Passwords are kept sealed with CCommonUtil::Encrypt in both tables;
 // records handed out carry them opened. No password is ever logged.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <QJsonArray>
 #include <QString>

@@ -6,7 +6,8 @@
 // logged at level 4. Without a session nothing is checked: the service's own
 // callers before a login (start-up, tests) are not users.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/session/beans_session.h"
 
 #include <list>
 #include <map>

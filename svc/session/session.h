@@ -4,7 +4,7 @@
 // lock that survive restarts (kept in the store's settings table), the
 // logged-in user's record and the session flags.
 
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 #include <QMutex>
 #include <functional>

@@ -1,6 +1,9 @@
 // User permission ids: which are menu permissions and their normal ids.
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 namespace {
 

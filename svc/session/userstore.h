@@ -4,7 +4,7 @@
 // resource levels. Rules about who may change what live in the operations
 // (servicemanager_users.cpp); this class only reads and writes.
 
-#include "svc/beans.h"
+#include "svc/session/beans_session.h"
 
 #include <list>
 #include <set>

@@ -6,6 +6,7 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QCoreApplication>
 #include <QDir>

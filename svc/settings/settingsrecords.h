@@ -9,7 +9,7 @@
 // type answers 2. Records 7 (CLogParam), 10 (CServiceParam) and 11 (CEmailParam)
 // too. Passwords of records 4 and 11 are stored only sealed.
 
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QString>
 #include <typeinfo>

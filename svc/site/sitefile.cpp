@@ -22,7 +22,8 @@
 #include "svc/wall/wallcfgstore.h"
 #include "svc/wall/wallstore.h"
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/mixed/beans_mixed.h"
 #include "svc/core/jsonitems.h"
 #include "svc/core/passwordhash.h"
 #include "svc/core/queryrun.h"

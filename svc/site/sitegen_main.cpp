@@ -15,7 +15,8 @@
 #include "svc/face/face_seed.h"
 #include "sitefile.h"
 #include "sitegenerator.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/netkb/beans_netkb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // Vehicle libraries and their members in the store. Library 1, the root,
 // holds every vehicle: a vehicle exists while it is in the root.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QSqlDatabase>
 #include <QtGlobal>

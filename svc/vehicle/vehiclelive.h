@@ -5,7 +5,7 @@
 // pass-through record; when a monitoring task in use fires, also as an
 // alarm record. Group 24 hears 99 with lParam2 -> the record.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "svc/recognition/livegenerator.h"
 
 #include <QtGlobal>

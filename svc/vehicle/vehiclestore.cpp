@@ -7,6 +7,8 @@
 #include "svc/core/store.h"
 #include "svc/face/face_rng.h"
 #include "svc/resultcode.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

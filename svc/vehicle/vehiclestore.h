@@ -2,7 +2,7 @@
 // Vehicle libraries, members and plate records in the store. A record keeps
 // its fields and the seeds of its pictures; the pictures are drawn again.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QtGlobal>
 #include <list>

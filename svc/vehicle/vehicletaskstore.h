@@ -4,7 +4,7 @@
 // LibInUse before it deletes a library and calls RemoveVehicles when it
 // deletes vehicles; both take the connection of the caller's transaction.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QSqlDatabase>
 #include <QtGlobal>

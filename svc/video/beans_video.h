@@ -40,7 +40,7 @@ struct CRecMonthResult
 // ---- play sessions, recordings, tags, locks ------------------------------------
 
 // Recording sources, bit values (searches over several sources or them).
-enum tagRecordSrc {
+enum tagRecordSrc : int {
     RECSRC_NONE = 0,
     RECSRC_CENTER = 1,          // centre storage
     RECSRC_DEVICE = 2,          // the device's own storage
@@ -49,7 +49,7 @@ enum tagRecordSrc {
 };
 
 // Record types. Stored segments carry concrete types; 20 in a search means all.
-enum tagRecordType {
+enum tagRecordType : int {
     RECTYPE_NORMAL = 0,
     RECTYPE_EVENT = 1,
     RECTYPE_MOTION = 2,
@@ -62,7 +62,7 @@ enum tagRecordType {
 
 // Playback speed codes: 1..7 forward 1/4x..16x (3 = normal), 101..107 the same
 // backwards, 201..208 forward 2x..256x, 301..308 the same backwards.
-enum tagPlaybackSpeed {
+enum tagPlaybackSpeed : int {
     PBSPEED_NONE = 0,
     PBSPEED_F_1_4 = 1, PBSPEED_F_1_2 = 2, PBSPEED_F_1 = 3, PBSPEED_F_2 = 4,
     PBSPEED_F_4 = 5, PBSPEED_F_8 = 6, PBSPEED_F_16 = 7,
@@ -75,7 +75,7 @@ enum tagPlaybackSpeed {
 };
 
 // What a pane's video area is doing.
-enum tagVideoAreaStatus {
+enum tagVideoAreaStatus : int {
     VIDEOAREA_NORMAL = 0,
     VIDEOAREA_3D_POSITION = 1,
     VIDEOAREA_DIGITAL_ZOOM = 2,
@@ -103,7 +103,7 @@ enum tagVideoLayout : int {
     VLAYOUT_CUSTOM_LAST = 29
 };
 
-enum tagMouseMoveMode {
+enum tagMouseMoveMode : int {
     MOUSEMODE_MOVE = 0,
     MOUSEMODE_PRESS = 1,
     MOUSEMODE_RELEASE = 2,

@@ -7,7 +7,7 @@
 // the stream's resolution, brightness and mirror mode on the scene, the OSD
 // texts where they are placed.
 
-#include "../beans.h"
+#include "svc/core/beans_core.h"
 #include "../encode/encodeview.h"
 
 #include <QImage>

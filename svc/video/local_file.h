@@ -3,7 +3,7 @@
 // span, stream) followed by 188-byte transport packets of generated payload.
 // Written through a temporary file, so a failed write leaves nothing behind.
 
-#include "../beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // which something moves through a region of the picture. The moving mark of
 // the generated picture and the smart (motion) search both read them.
 
-#include "../beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QPointF>
 #include <QRect>

@@ -4,7 +4,7 @@
 // label at its rectangle's top-left corner and its rectangle the label's
 // size, so that the window's owner can hit-test it.
 
-#include "../beans.h"
+#include "svc/video/beans_video.h"
 
 class QPainter;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The state of one window's play session and the media time it has reached.
 
-#include "../beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QRectF>
 #include <QString>

@@ -7,7 +7,7 @@
 // The current day is made up to "now" on every query and kept only once it
 // is over; later days have no recordings.
 
-#include "../beans.h"
+#include "svc/video/beans_video.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Knobs of the simulated video side: channel online overrides, failing
 // recording sources, the CPU figure, output folders and the voice state.
 
-#include "../beans.h"
+#include "svc/audio/beans_audio.h"
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 #include "svc/video_testseam.h"
 
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/core/servicemanager_p.h"
 #include "frame_painter.h"
 #include "play_engine.h"

@@ -8,6 +8,7 @@
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/wall/kvmgrouprights.h"
+#include "svc/view/beans_view.h"
 
 #include <QSqlQuery>
 #include <QStringList>

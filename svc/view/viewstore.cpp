@@ -4,6 +4,7 @@
 #include "svc/core/queryrun.h"
 #include "svc/resultcode.h"
 #include "svc/core/store.h"
+#include "svc/video/beans_video.h"
 
 #include <QHash>
 #include <QJsonArray>

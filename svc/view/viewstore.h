@@ -3,7 +3,7 @@
 // part of the site file. Every statement uses bound parameters; outputs are
 // left empty on failure. Changes run in one write transaction each.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <QList>
 #include <QString>

@@ -19,7 +19,7 @@
 // 10080 position units span one screen column and one screen row of a wall.
 enum { WALL_POS_UNITS = 10080 };
 
-enum tagVideoWallType {
+enum tagVideoWallType : int {
     VIDEOWALL_TYPE_DECODER = 0,     // decoder wall
     VIDEOWALL_TYPE_RXC = 1,         // RXC unit: windows roam and overlap
     VIDEOWALL_TYPE_CARD = 2,        // decoding card
@@ -51,7 +51,7 @@ enum {
 };
 
 // How VideoWallMaxWnd placed a window.
-enum tagZoomMode {
+enum tagZoomMode : int {
     ZOOM_MODE_NONE = 0,
     ZOOM_MODE_SCREENS = 1,
     ZOOM_MODE_WALL = 2
@@ -66,7 +66,7 @@ enum {
 };
 
 // Wall sequences: the whole wall (1) or one window (0).
-enum tagResourceType {
+enum tagResourceType : int {
     RESOURCE_TYPE_WINDOW = 0,
     RESOURCE_TYPE_WALL_GROUP = 1
 };
@@ -264,7 +264,7 @@ struct CVideoWallDelaySwitchInfo
     int nDelayMin = 0;              // 1..720
 };
 
-enum tagScreenSwitchType {
+enum tagScreenSwitchType : int {
     SCREEN_SWITCH_ON = 0,
     SCREEN_SWITCH_OFF = 1
 };

@@ -4,7 +4,7 @@
 // the walls and needs the user's wall right, as adding, editing and deleting
 // walls does. Channel groups (type 2) need the device management right.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <list>
 

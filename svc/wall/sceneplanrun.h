@@ -12,7 +12,7 @@
 // A paused plan holds its scene. A plan without scenes, or whose due scene no
 // longer exists, leaves the wall as it is. Times are the library clock.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <functional>
 #include <list>

@@ -8,7 +8,7 @@
 // the wall's protocol would send over the port (Frame), and the wall's
 // displays take the new state.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QByteArray>
 #include <QString>

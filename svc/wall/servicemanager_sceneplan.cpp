@@ -2,6 +2,7 @@
 // switches the walls' scenes as they fall due.
 
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 
 #include "sceneplanrun.h"
 #include "svc/core/queryrun.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The split layouts a wall decoder offers for its windows.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <list>
 

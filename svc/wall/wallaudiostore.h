@@ -9,7 +9,7 @@
 // sound of one sub-window at a time in the whole installation: giving it to
 // one sub-window takes it from any other.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QString>
 #include <list>

@@ -5,7 +5,8 @@
 // part of the site file. Changes run in one write transaction each and
 // change nothing on failure.
 
-#include "svc/beans.h"
+#include "svc/encode/beans_encode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QSet>

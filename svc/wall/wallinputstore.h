@@ -2,7 +2,7 @@
 // Decoder local inputs in the store: their limits and how each samples its
 // signal (adaptive or a custom resolution with optional timing values).
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 

@@ -7,7 +7,7 @@
 // nMaxLed, scrolling ones at most nMaxScrollLed, clock LEDs at most
 // nMaxTimeLed; a change beyond them answers 14.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 

@@ -5,7 +5,7 @@
 // limited to kMaxPictures; a picture is a JPEG or BMP file of at most
 // kMaxBytes whose size lies within the decoders' bounds.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QByteArray>
 #include <QList>

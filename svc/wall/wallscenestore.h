@@ -4,7 +4,7 @@
 // windows into a scene and switching a wall to a scene. Every change runs in
 // one write transaction and changes nothing on failure.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 

@@ -25,7 +25,7 @@
 // the wall whose record reads differently afterwards, together with the
 // windows of the binding addressed.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 

@@ -5,7 +5,9 @@
 // a change runs in one write transaction that takes the write lock at once,
 // so a check made inside it still holds when it commits.
 
-#include "svc/beans.h"
+#include "svc/encode/beans_encode.h"
+#include "svc/video/beans_video.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QRectF>
 #include <QString>

@@ -4,7 +4,8 @@
 // Browsed sounds are copied into the folder of the sound they replace.
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QWidget>
 

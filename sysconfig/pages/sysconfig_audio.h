@@ -3,7 +3,7 @@
 // offered only with the language "Chs"; G.711 fixes the rate to 8 kHz.
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QWidget>
 

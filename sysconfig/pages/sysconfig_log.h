@@ -2,7 +2,7 @@
 // Settings page of record 7: how long the operation and alarm logs are kept.
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QWidget>
 

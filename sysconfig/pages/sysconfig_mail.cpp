@@ -6,6 +6,7 @@
 #include "framework/txt_rc.h"
 #include "framework/waitwidget.h"
 #include "svc/commonutil.h"
+#include "svc/mail/beans_mail.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 

@@ -5,7 +5,7 @@
 // kept sealed.
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // fields, so what a download window stored meanwhile stays.
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // Settings page of record 5: lock the client after idle minutes.
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QWidget>
 

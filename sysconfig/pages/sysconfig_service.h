@@ -3,7 +3,7 @@
 // devices and its interval.
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QWidget>
 

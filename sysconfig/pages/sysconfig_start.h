@@ -3,7 +3,7 @@
 // log-on with a stored account (the password kept sealed by the service).
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // policy and the four switches; GPU decoding switches on at the click.
 
 #include "page_record.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QWidget>
 

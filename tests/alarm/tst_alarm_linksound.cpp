@@ -7,6 +7,8 @@
 #include "platform/alarm_sound.h"
 
 #include "alarm_test_util.h"
+#include "svc/device/beans_device.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QMutex>
 #include <QSignalSpy>

@@ -14,6 +14,7 @@
 
 #include "alarm_test_util.h"
 #include "tests/wall/page/modal_answer.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // "Auto Login" is checked, for the installed-program test.
 
 #include "app/login_secret.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 

@@ -18,6 +18,7 @@
 #include "platform/idle_time.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/mail/beans_mail.h"
 #include "sysconfig/pages/page_record.h"
 #include "sysconfig/pages/sysconfig_alarm.h"
 #include "sysconfig/pages/sysconfig_audio.h"

@@ -2,7 +2,8 @@
 // the login line, and the presses that ask for the latest alarms.
 
 #include "app/framestatue.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
+#include "svc/session/beans_session.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 

@@ -8,6 +8,7 @@
 #include "app/menuwdt.h"
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/svc_testseam.h"
 
 #include <QAction>

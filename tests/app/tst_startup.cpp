@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "framework/txt_rc.h"
 #include "platform/crash_handler.h"
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"

@@ -27,6 +27,9 @@
 #include "tests/devmgr/devlist_steps.h"
 #include "tests/user/admin_steps.h"
 #include "tests/wall/page/modal_answer.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>

@@ -6,6 +6,7 @@
 #include "svc/face/face_portrait.h"
 #include "svc/face_testseam.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
 #include "svc/svc_testseam.h"
 
 #include "tests/demo_service.h"

@@ -14,6 +14,7 @@
 #include "tests/notices_capture.h"
 
 #include "svc/resultcode.h"
+#include "svc/view/beans_view.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/commonutil.h"
 
 #include <QDesktopServices>

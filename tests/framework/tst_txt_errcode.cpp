@@ -1,6 +1,6 @@
 #include "framework/txt_errcode.h"
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QCoreApplication>
 #include <QHash>

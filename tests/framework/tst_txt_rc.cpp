@@ -1,6 +1,6 @@
 #include "framework/txt_rc.h"
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 

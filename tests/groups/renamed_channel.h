@@ -3,6 +3,7 @@
 // as before the rename.
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include <QtTest>
 

@@ -15,6 +15,7 @@
 #include "tests/notices_capture.h"
 
 #include "svc/resultcode.h"
+#include "svc/netkb/beans_netkb.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

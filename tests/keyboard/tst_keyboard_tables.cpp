@@ -22,6 +22,7 @@
 #include "tests/notices_capture.h"
 
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -6,6 +6,8 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/cloud/beans_cloud.h"
+#include "svc/view/beans_view.h"
 #include "svc/svc_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/wall/page/modal_answer.h"

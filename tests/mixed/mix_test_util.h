@@ -1,7 +1,7 @@
 #pragma once
 // Records and pictures the mixed-traffic UI tests build their batches from.
 
-#include "svc/beans.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QBuffer>
 #include <QByteArray>

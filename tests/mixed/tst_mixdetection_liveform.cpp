@@ -13,6 +13,7 @@
 #include "mixed/mixdetection_form.h"
 #include "mixed/record/mixdetection_videostructform.h"
 #include "svc/servicemanager.h"
+#include "svc/recognition/beans_recognition.h"
 #include "svc/svc_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"

@@ -25,6 +25,7 @@
 #include "mixed/mixdetection_form.h"
 #include "svc/mixed_testseam.h"
 #include "svc/servicemanager.h"
+#include "svc/recognition/beans_recognition.h"
 #include "svc/svc_testseam.h"
 #include "trees/treeitem.h"
 #include "video/live_video_manager.h"

@@ -3,6 +3,7 @@
 // the order they first appeared, each with its last record.
 
 #include "svc/servicemanager.h"
+#include "svc/download/beans_download.h"
 #include "svc/svc_testseam.h"
 
 #include <QList>

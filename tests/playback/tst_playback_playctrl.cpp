@@ -7,6 +7,7 @@
 
 #include "playback/playback_playctrl.h"
 #include "framework/txt_rc.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QCursor>
 #include <QFile>

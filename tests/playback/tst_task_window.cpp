@@ -12,6 +12,7 @@
 
 #include "svc/download/downloadtasks.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/svc_testseam.h"
 #include "svc/video_testseam.h"
 

@@ -6,7 +6,7 @@
 #include "tests/notices_capture.h"
 #include "tests/svc/ptz/ptz_route.h"
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/svc_testseam.h"
 #include "svc/video_testseam.h"
 

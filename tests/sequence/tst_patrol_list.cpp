@@ -2,6 +2,7 @@
 
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <QTableView>
 #include <QTemporaryDir>

@@ -7,6 +7,7 @@
 #include "sequence/patrol_planlist.h"
 
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"

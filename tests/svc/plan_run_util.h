@@ -3,7 +3,7 @@
 // plans on walls): the notices as pairs by code, and the records of an
 // interval plan and of a control.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -21,6 +21,7 @@
 #include "app/login_dlg.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/beans.h"
 #include "svc/svc_testseam.h"
 #include "widgets/module_btn.h"
 

@@ -4,6 +4,7 @@
 // sizes.
 
 #include "svc/servicemanager.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "svc/svc_testseam.h"
 
 #include "tests/demo_service.h"

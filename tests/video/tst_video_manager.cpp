@@ -7,6 +7,7 @@
 #include "video/layout_manager.h"
 #include "svc/commonutil.h"
 #include "svc/svc_testseam.h"
+#include "svc/settings/beans_settings.h"
 #include "video/video_backthread.h"
 #include "video/video_camerainfo.h"
 

@@ -7,6 +7,7 @@
 
 #include "video/layout_manager.h"
 #include "svc/svc_testseam.h"
+#include "svc/settings/beans_settings.h"
 #include "video/grid_panels.h"
 #include "video/pane_dialogs.h"
 #include "video/video_camerainfo.h"

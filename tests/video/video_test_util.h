@@ -2,7 +2,7 @@
 // Helpers shared by the video tests: times of a fixed day in local time and
 // segment lists written as text.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QDateTime>
 #include <QStringList>

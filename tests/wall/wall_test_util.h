@@ -5,6 +5,7 @@
 // one source.
 
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/svc_testseam.h"
 #include "video/video_types.h"
 #include "wall/canvas/wall_pane.h"

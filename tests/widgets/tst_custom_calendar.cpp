@@ -2,7 +2,7 @@
 #include "widgets/custom_calendar.h"
 
 #include "framework/color_define.h"
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 #include "svc/svc_testseam.h"
 
 #include <QFrame>

@@ -6,6 +6,7 @@
 #include "framework/dialogtitle.h"
 
 #include "../demo_service.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QApplication>
 #include <QDialog>

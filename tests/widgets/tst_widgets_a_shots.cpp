@@ -7,7 +7,7 @@
 #include "widgets/custom_calendar.h"
 #include "widgets/showpicturewidget.h"
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
 
 #include <QApplication>
 #include <QDir>

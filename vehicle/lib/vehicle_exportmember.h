@@ -6,7 +6,7 @@
 // the export at the end. The photo folder 0700, its files 0600.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QString>
 

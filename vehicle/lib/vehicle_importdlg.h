@@ -5,7 +5,7 @@
 // vehicles are assigned to the library through sig_BatchWipeIn.
 
 #include "recognition/lib/member_importdlg.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -4,7 +4,7 @@
 // and an optional photo of at most 2 MiB.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 class ClickedLabel;
 class MapPicAdd;

@@ -8,7 +8,7 @@
 
 #include "framework/waitingdlg.h"
 #include "recognition/lib/lib_paging.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -3,6 +3,7 @@
 #include "recognition/common/face_libdlg.h"
 #include "recognition/common/face_notice.h"
 #include "svc/servicemanager.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "trees/treeitem.h"
 
 #include <QTimer>

@@ -5,7 +5,7 @@
 // column (6) carries the Edit and Delete icons.
 
 #include "framework/membertablemodel.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "widgets/optable_view.h"
 
 #include <QList>

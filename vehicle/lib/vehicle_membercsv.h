@@ -5,7 +5,7 @@
 // are translated, so a file is read under the language that wrote it (the
 // English headers are understood too).
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,7 +5,7 @@
 // acts as Next.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QPixmap>
 

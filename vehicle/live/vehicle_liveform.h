@@ -6,7 +6,7 @@
 
 #include "framework/tab_page.h"
 #include "video/live_tree_model.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "video/screen_ids.h"
 #include "video/smart_live_feed.h"
 #include "video/video_types.h"

@@ -6,7 +6,7 @@
 #include "framework/modelex.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QList>
 #include <QPixmap>

@@ -3,6 +3,8 @@
 #include "svc/core/picturegate.h"
 #include "vehicle/vehicle_form.h"
 #include "svc/commonutil.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
 
 #include <QCoreApplication>
 #include <QImage>

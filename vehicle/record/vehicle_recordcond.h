@@ -2,7 +2,7 @@
 // What both vehicle record searches share without a widget: the condition
 // a search sends, the paging arithmetic and the texts of one record.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QDateTime>
 #include <QString>

@@ -5,7 +5,7 @@
 // The scene and the member are fetched and decoded on a worker thread; the
 // panel shows the texts at once and the pictures when they arrive.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // the owner's only: they hold the plates of people's cars.
 
 #include "recognition/lib/record_export.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QSet>
 #include <QString>

@@ -3,7 +3,7 @@
 // task and, once the service took it, emits task_start.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 class QPushButton;
 class VehicleConfigInfo;

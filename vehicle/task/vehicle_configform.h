@@ -5,7 +5,7 @@
 // until the service's work is done (or makes no progress for 120 polls),
 // then 92 and 100 are published so that the task and library lists reload.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "svc/observer.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 // dialog starts it empty; the modify dialog fills it from the task read
 // and keeps every field of that record that the editor does not show.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // checked; the modify dialog keeps its task's own library listed even when
 // it holds no vehicle any more, so the task can be saved unchanged.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QWidget>
 

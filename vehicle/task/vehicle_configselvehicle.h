@@ -2,7 +2,7 @@
 // The vehicle page of the task editors: "Select Vehicle" opens the member
 // picker, the list below shows the chosen vehicles.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // per chosen vehicle with its plate, each with a delete button. It checks
 // neither duplicates nor the limit; its owners do.
 
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "trees/selectedlist_panel.h"
 
 #include <QList>

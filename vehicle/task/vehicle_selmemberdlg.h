@@ -4,7 +4,7 @@
 // into the list, never past 32 vehicles and never one twice.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QList>
 

@@ -6,7 +6,8 @@
 
 #include "inifilecfgbase.h"
 
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QMutex>
 

@@ -4,7 +4,7 @@
 // font size, spacing and needed height of a text in an area, from the
 // limits of the wall's decoder. All lengths are output pixels of the wall.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QString>
 

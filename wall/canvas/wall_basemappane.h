@@ -4,7 +4,7 @@
 // seen, whatever its resolution). It passes the mouse on to the canvas, so
 // the canvas's drags work over it, and it has no signals of its own.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "wall/canvas/wall_panebase.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 // goes out only when every item was accepted.
 
 #include "wall_batchtask_thread.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 

@@ -4,7 +4,7 @@
 // new sub-window record goes out with play_finished.
 
 #include "wall_batchtask_thread.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QMetaType>

@@ -3,7 +3,7 @@
 // (VideoWallRealPlay) and builds the sub-window record that results.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 class WallDropPlayThread : public TaskThread
 {

@@ -9,6 +9,8 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
+#include "svc/settings/beans_settings.h"
 #include "wall/wall_log.h"
 #include "widgets/customedit.h"
 #include "widgets/mulitlineedit.h"

@@ -7,7 +7,7 @@
 // order and stores the LED itself; it closes only when the service stored it.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QRect>
 #include <QRectF>

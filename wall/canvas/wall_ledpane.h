@@ -10,7 +10,7 @@
 // The clock texts are also functions without an object, for the editor, the
 // LED list and the canvas's automatic layout.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "wall_panebase.h"
 
 #include <QColor>

@@ -9,7 +9,7 @@
 // accepts only when the service agreed.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QStringList>
 

@@ -10,7 +10,9 @@
 // event, a layout and a style sheet each.
 
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
+#include "svc/view/beans_view.h"
+#include "svc/wall/beans_wall.h"
 #include "video/video_types.h"
 
 #include <QColor>

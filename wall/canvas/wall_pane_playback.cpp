@@ -11,6 +11,7 @@
 #include "framework/popmsg.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
 
 #include "video/video_play.h"
 #include "video/record_search.h"

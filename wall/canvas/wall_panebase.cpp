@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "svc/beans.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/servicemanager.h"
 #include "wall_scene.h"
 

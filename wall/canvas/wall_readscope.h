@@ -5,7 +5,8 @@
 // or the audio output list is read from the service once and reused. Outside
 // a scope, and on other threads, every read goes to the service.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 #include <map>

@@ -5,7 +5,8 @@
 // pixels and the decoders' real output pixels.
 
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/observer.h"
 #include "video/video_types.h"
 #include "wall_audiochannel.h"

@@ -8,6 +8,7 @@
 #include "wall_screen.h"
 
 #include "svc/servicemanager.h"
+#include "svc/encode/beans_encode.h"
 
 #include <QBrush>
 #include <QColor>

@@ -17,6 +17,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QTimer>
 

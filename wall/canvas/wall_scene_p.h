@@ -2,6 +2,7 @@
 // Helpers shared by the wall canvas's source files.
 
 #include "wall/wall_log.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QPointF>
 #include <QRectF>

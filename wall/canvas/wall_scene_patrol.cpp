@@ -10,6 +10,7 @@
 #include "wall_screen.h"
 
 #include "svc/servicemanager.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <algorithm>
 

@@ -5,7 +5,8 @@
 // window keeps its own copy of the service's window record; the canvas hands
 // it every change (the window is never attached to a service event group).
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/observer.h"
 #include "video/video_types.h"
 #include "wall_panebase.h"

@@ -7,6 +7,7 @@
 
 #include "ui_wall_screen.h"
 #include "svc/servicemanager.h"
+#include "svc/sequence/beans_sequence.h"
 #include "wall_pane.h"
 #include "wall_scene.h"
 

@@ -3,7 +3,7 @@
 // other. Every accepted window part goes out with edit_finished.
 
 #include "wall_batchtask_thread.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QMetaType>

@@ -4,7 +4,7 @@
 // stop_play_finished; refused items are counted and the last code is kept.
 
 #include "wall_batchtask_thread.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 

@@ -7,7 +7,7 @@
 // selector shows any sub-window of the window's split.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <functional>
 

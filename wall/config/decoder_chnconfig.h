@@ -4,7 +4,7 @@
 // output with the formats it drives and lets the operator pick one.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QString>
 

@@ -10,7 +10,9 @@
 // the resolution change, refreshes. A reload or refresh asked for while the
 // tree's own drag runs waits until the drag has ended.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/encode/beans_encode.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/observer.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Seam into DecoderPanel for tests only. Never included by the program.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 
 #include <functional>
 

@@ -4,6 +4,8 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
+#include "svc/device/beans_device.h"
+#include "svc/encode/beans_encode.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeviewex.h"
 #include "video/video_types.h"

@@ -5,7 +5,7 @@
 // from the decoder tree and the grid's own cell drags, and follows the
 // channel's state through the service's decoder notices.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/observer.h"
 
 #include <QList>

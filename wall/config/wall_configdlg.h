@@ -7,7 +7,8 @@
 // opener reads the stored record with GetWallInfo after an accepted exec().
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/encode/beans_encode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 

@@ -5,7 +5,7 @@
 // back what the dialog held when it was opened.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QString>
 #include <list>

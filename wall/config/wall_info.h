@@ -6,7 +6,7 @@
 // output at the wall's format. GetWallInfo writes the result into the record.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 class QModelIndex;
 class QTimer;

@@ -5,7 +5,7 @@
 // the wall's windows through the service when OK is pressed.
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <list>
 

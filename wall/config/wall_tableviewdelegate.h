@@ -3,7 +3,7 @@
 // centred text on the table's white base, the four corners filled like the
 // screens, and a number editor of 1 to 10000 on a double click.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QItemDelegate>
 

@@ -14,7 +14,7 @@
 // synchronously on the GUI thread.
 
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 

@@ -6,7 +6,8 @@
 // walls' scenes kept and switched, and KVM walls and groups managed.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/wall/beans_wall.h"
 #include "wall/page/sidebar.h"
 #include "wall/page/wall_noticerelay.h"
 

@@ -9,7 +9,7 @@
 // or is paused; a plan started, paused or resumed here stays current until
 // it is stopped. A wall runs one plan at a time.
 
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 #include "svc/observer.h"
 
 #include <QModelIndex>

@@ -3,7 +3,7 @@
 // small menu button with the edit and delete entries. It only reports the
 // operator's choice; the page does the work.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QPointer>
 #include <QWidget>

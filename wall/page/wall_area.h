@@ -9,7 +9,7 @@
 // pointer to a container, canvas, window or sub-window across these calls
 // (select_changed tells them the selection may be gone).
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "video/video_types.h"
 
 #include <QWidget>

@@ -6,7 +6,7 @@
 // SetInputInfo loads it for the next input.
 #include "framework/dialogex.h"
 #include "framework/popmsg.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 class CustomEdit;
 class QComboBox;

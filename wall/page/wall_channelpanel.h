@@ -10,6 +10,7 @@
 // click on a camera is passed on as sigPlayToSelScreen.
 
 #include "trees/logic_device_panel.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QString>

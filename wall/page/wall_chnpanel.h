@@ -5,7 +5,7 @@
 // are passed on under the panel's own names, so a page connects to the
 // panel alone.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // edit, delete and enable/disable buttons. It keeps only a copy of the last
 // list given; every action is a signal the panel forwards to the canvas.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 // buttons act on their own row; deleting asks first.
 
 #include "framework/nofocusdelegate.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QMetaType>

@@ -13,7 +13,7 @@
 // images) through GetPage, never by stack index; a show type without its
 // page shows the windows page.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "video/video_types.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 // The read-only status page of a scene sequence plan on the wall control
 // panel: the plan's name, how it sequences, its interval, the scene shown
 // now and the plan's table of scenes or start times.
-#include "svc/beans.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <QString>
 #include <QWidget>

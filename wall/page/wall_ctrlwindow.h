@@ -9,7 +9,8 @@
 // it derives the mode (sequence, playback, live, idle) from the window and
 // sub-window and sets the controls by it.
 
-#include "svc/beans.h"
+#include "svc/video/beans_video.h"
+#include "svc/wall/beans_wall.h"
 #include "video/video_types.h"
 
 #include <QList>

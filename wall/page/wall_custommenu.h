@@ -4,7 +4,7 @@
 // check-all box. The page owns the buttons; the bar only arranges them and
 // reports the operator's choices.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 #include <QPointer>

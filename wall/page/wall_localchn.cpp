@@ -1,6 +1,7 @@
 #include "wall/page/wall_localchn.h"
 
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"

@@ -5,7 +5,7 @@
 // onto the wall (node type 18). Rebuilt on every wall switch and when the
 // service reports decoder channels (40, 41) or this wall (45) changed.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
 #include "svc/observer.h"
 
 #include <QString>

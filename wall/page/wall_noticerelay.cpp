@@ -1,6 +1,7 @@
 #include "wall_noticerelay.h"
 
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 
 WallNoticeRelay::WallNoticeRelay(const std::list<tagEventGroup>& lstGroups, QObject* parent)
     : QObject(parent)

@@ -5,7 +5,7 @@
 // else runs on the library thread. With a wall set, only notices naming that
 // wall first (45, 46, 48) or listing it (47, 49, 50, 53) go on.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 #include "svc/observer.h"
 
 #include <QMetaType>

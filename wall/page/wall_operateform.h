@@ -12,7 +12,9 @@
 //   wall_operateform_scene.cpp   scenes, scene sequence plans, window codes
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/encode/beans_encode.h"
+#include "svc/sequence/beans_sequence.h"
+#include "svc/wall/beans_wall.h"
 #include "video/video_types.h"
 #include "wall/page/sidebar.h"
 #include "wall/page/wall_noticerelay.h"

@@ -5,7 +5,7 @@
 // notices (45) and the wall-number notices (82); a reload keeps the keyword
 // and the sort but drops the check marks.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/observer.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 // walls through sorting and filtering.
 
 #include "framework/modelex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QList>
 

@@ -2,6 +2,8 @@
 
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/session/optable.h"
 
 namespace WallRights {

@@ -5,7 +5,7 @@
 // follows the wall notices 45 and 46 of its wall. In plan mode (the KVM wall
 // page) its warnings speak of plans.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/observer.h"
 
 #include <QModelIndex>

@@ -6,7 +6,7 @@
 // playing until "Close", which only hides it.
 
 #include "framework/waitingdlg.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 // pointer to it.
 
 #include "framework/taskthread.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 class WallVideoWall;
 

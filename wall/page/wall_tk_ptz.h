@@ -5,7 +5,8 @@
 // through the service, on the GUI thread. The page aims it (SetPtzChannel),
 // places and shows it; the head strip drags it.
 
-#include "svc/beans.h"
+#include "svc/device/beans_device.h"
+#include "svc/ptz/beans_ptz.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // zoom, and the scene operations of the wall (save the present windows as a
 // scene, add an empty scene, rename and delete a scene).
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QStringList>
 #include <QWidget>

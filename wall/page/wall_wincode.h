@@ -9,7 +9,8 @@
 // reports after a change, never what was asked for; a refused change is
 // told to the operator.
 
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
+#include "svc/encode/beans_encode.h"
 
 #include <QObject>
 

@@ -5,7 +5,7 @@
 // added, changed or deleted elsewhere appear, change or go here.
 
 #include "framework/pageform.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "wall/page/wall_noticerelay.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 // The service stores and carries out everything; the panel keeps only the
 // countdown. Service calls are single calls made on the GUI thread.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QWidget>
 

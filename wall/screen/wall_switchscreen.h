@@ -7,7 +7,7 @@
 // when exec() does not answer Accepted).
 
 #include "framework/dialogex.h"
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 #include <map>
 

@@ -11,6 +11,7 @@
 #include "framework/txt_errcode.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "svc/resultcode.h"
+#include "svc/session/beans_session.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 

@@ -9,6 +9,7 @@
 #include "alarm/host/alarmhost_groupform.h"
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
+#include "svc/session/beans_session.h"
 #include "widgets/customiconbtn.h"
 
 #include "tests/alarm/alarm_test_util.h"

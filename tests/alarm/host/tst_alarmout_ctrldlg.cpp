@@ -9,6 +9,9 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/vehicle/beans_vehicle.h"
 #include "svc/svc_testseam.h"
 #include "video/pane_dialogs.h"
 #include "widgets/customiconbtn.h"

@@ -8,6 +8,7 @@
 #include "alarm/picture/alarmrecord_linkpicturepanel.h"
 
 #include "svc/commonutil.h"
+#include "svc/settings/beans_settings.h"
 #include "tests/alarm/alarm_test_util.h"
 
 #include <QDir>

@@ -15,6 +15,7 @@
 #include "devmgr/cloud/devcloud_threads.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/counting/beans_counting.h"
 #include "svc/svc_testseam.h"
 #include "widgets/customcheck.h"
 #include "widgets/customdatetimeedit.h"

@@ -15,6 +15,7 @@
 #include "framework/tableviewex.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 #include "svc/svc_testseam.h"
 #include "trees/treeviewex.h"
 #include "widgets/customedit.h"

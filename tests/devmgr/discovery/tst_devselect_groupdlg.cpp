@@ -8,6 +8,7 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 #include "svc/svc_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"

@@ -5,6 +5,7 @@
 #include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/access/beans_access.h"
 
 #include <QtTest>
 

@@ -7,6 +7,7 @@
 #include "svc/alarm/alarmcenter.h"
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -3,7 +3,7 @@
 // text form in the store.
 
 #include "svc/alarm/alarmplanstore.h"
-#include "svc/beans.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QtTest>
 

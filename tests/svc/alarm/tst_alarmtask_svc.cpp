@@ -6,6 +6,7 @@
 #include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QMutex>
 #include <QtTest>

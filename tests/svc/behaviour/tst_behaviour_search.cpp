@@ -3,6 +3,7 @@
 // pages, stopped handles, the limit per login, logout) and parallel fetches.
 
 #include "../demosite_fixture.h"
+#include "svc/behaviour/beans_behaviour.h"
 
 #include <QImage>
 #include <QSet>

@@ -3,6 +3,7 @@
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/cloud/beans_cloud.h"
 #include "svc/site/sitefile.h"
 #include "svc/svc_testseam.h"
 

@@ -8,6 +8,9 @@
 
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
+#include "svc/cloud/beans_cloud.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/view/beans_view.h"
 
 #include <QtTest>
 

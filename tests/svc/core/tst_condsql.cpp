@@ -2,6 +2,9 @@
 // escaper keeps wildcards and the escape character literal.
 #include "svc/core/condsql.h"
 #include "svc/resultcode.h"
+#include "svc/face/beans_face.h"
+#include "svc/mixed/beans_mixed.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -14,6 +14,7 @@
 #include "face/lib/face_showpicturewdt.h"
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
+#include "svc/access/beans_access.h"
 #include "vehicle/live/vehicle_liverecordmodel.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "wall/canvas/wall_basemappane.h"

@@ -7,6 +7,9 @@
 
 #include "svc/core/searchtexts.h"
 #include "svc/resultcode.h"
+#include "svc/access/beans_access.h"
+#include "svc/face/beans_face.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QtTest>
 

@@ -2,6 +2,7 @@
 // the wall capability say about favourites, input configuration and preview.
 
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/svc_testseam.h"
 
 #include "tests/wall/page/chnpanel_site.h"

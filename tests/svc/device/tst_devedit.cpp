@@ -5,6 +5,8 @@
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/recplan/beans_recplan.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/svc_testseam.h"
 
 #include "tests/demo_service.h"

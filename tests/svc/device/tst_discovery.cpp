@@ -4,6 +4,7 @@
 // rights, and the groups found devices are put into.
 
 #include "svc/servicemanager.h"
+#include "svc/view/beans_view.h"
 #include "svc/svc_testseam.h"
 
 #include "tests/demo_service.h"

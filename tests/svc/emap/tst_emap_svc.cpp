@@ -6,6 +6,7 @@
 
 #include "tests/svc/notices_fixture.h"
 #include "tests/svc/raw_store.h"
+#include "svc/view/beans_view.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,6 +3,7 @@
 
 #include "svc/face/face_portrait.h"
 #include "svc/servicemanager.h"
+#include "svc/face/beans_face.h"
 
 #include <QList>
 #include <QString>

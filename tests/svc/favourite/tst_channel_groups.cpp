@@ -6,6 +6,8 @@
 #include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/view/beans_view.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

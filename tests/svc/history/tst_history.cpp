@@ -5,6 +5,7 @@
 #include "tests/svc/video/av_test_util.h"
 
 #include "svc/resultcode.h"
+#include "svc/view/beans_view.h"
 
 #include <QtTest>
 

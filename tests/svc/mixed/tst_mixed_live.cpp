@@ -9,6 +9,7 @@
 #include "svc/mixed_testseam.h"
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QImage>
 #include <QMutex>

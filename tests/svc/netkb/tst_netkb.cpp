@@ -6,6 +6,9 @@
 #include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/netkb/beans_netkb.h"
+#include "svc/view/beans_view.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QtTest>
 

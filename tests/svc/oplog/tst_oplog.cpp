@@ -6,6 +6,10 @@
 #include "svc/oplog/logcondition.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
+#include "svc/download/beans_download.h"
+#include "svc/recplan/beans_recplan.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/view/beans_view.h"
 #include "tests/wall_live_request.h"
 
 #include <QtTest>

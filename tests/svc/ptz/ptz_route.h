@@ -2,7 +2,7 @@
 // A patrol route for the PTZ tests: its points visit the presets in order,
 // each with the same pause.
 
-#include "svc/beans.h"
+#include "svc/ptz/beans_ptz.h"
 
 #include <initializer_list>
 

@@ -4,6 +4,8 @@
 #include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/resnum/beans_resnum.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QtTest>
 

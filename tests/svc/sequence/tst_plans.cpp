@@ -6,6 +6,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QtTest>
 

@@ -3,6 +3,7 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/beans.h"
 #include "tests/rights_matrix.h"
 
 #include <QtTest>

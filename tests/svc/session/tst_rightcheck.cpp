@@ -3,6 +3,8 @@
 #include "tests/svc/wall/wall_site_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/sequence/beans_sequence.h"
+#include "svc/video/beans_video.h"
 #include "tests/rights_matrix.h"
 
 #include <QtTest>

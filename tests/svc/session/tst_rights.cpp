@@ -1,6 +1,8 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/settings/beans_settings.h"
+#include "svc/view/beans_view.h"
 
 #include <QtTest>
 

@@ -6,6 +6,7 @@
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QDirIterator>
 #include <QJsonArray>

@@ -2,6 +2,7 @@
 // records and alarms older than the retention go, "Permanent" keeps them;
 // time sync writes one line per interval while it is on.
 #include "svc/servicemanager.h"
+#include "svc/settings/beans_settings.h"
 #include "svc/svc_testseam.h"
 #include "tests/demo_service.h"
 

@@ -7,6 +7,7 @@
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QtTest>
 

@@ -3,6 +3,8 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/download/beans_download.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QtTest>
 

@@ -2,6 +2,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QDir>
 #include <QFile>

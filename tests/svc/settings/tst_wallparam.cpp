@@ -3,6 +3,7 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/settings/beans_settings.h"
 
 #include <QtTest>
 

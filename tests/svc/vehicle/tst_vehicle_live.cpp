@@ -9,6 +9,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/vehicle_testseam.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QMutex>
 #include <QtTest>

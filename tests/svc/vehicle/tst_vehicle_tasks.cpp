@@ -8,6 +8,7 @@
 #include "tests/rights_matrix.h"
 #include "svc/vehicle/vehicletaskstore.h"
 #include "svc/vehicle_testseam.h"
+#include "svc/face/beans_face.h"
 
 #include <QtTest>
 #include <atomic>

@@ -8,6 +8,7 @@
 #include "svc/resultcode.h"
 #include "svc/vehicle_testseam.h"
 #include "svc/vehicle/vehicle_pictures.h"
+#include "svc/recognition/beans_recognition.h"
 
 #include <QImage>
 #include <QtTest>

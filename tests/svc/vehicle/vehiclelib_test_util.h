@@ -3,6 +3,7 @@
 // vehicle library tests.
 
 #include "svc/servicemanager.h"
+#include "svc/vehicle/beans_vehicle.h"
 
 #include <QBuffer>
 #include <QColor>

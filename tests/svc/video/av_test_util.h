@@ -2,7 +2,7 @@
 // Helpers shared by the play-session tests.
 
 #include "svc/observer.h"
-#include "svc/beans.h"
+#include "svc/core/beans_core.h"
 
 #include <QList>
 #include <QMutex>

@@ -5,6 +5,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/site/sitefile.h"
+#include "svc/view/beans_view.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -4,6 +4,7 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <QtTest>
 

@@ -1,6 +1,7 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QtTest>
 

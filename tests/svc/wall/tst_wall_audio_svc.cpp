@@ -3,6 +3,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/site/sitefile.h"
+#include "svc/video/beans_video.h"
 
 #include <QFile>
 #include <QJsonArray>

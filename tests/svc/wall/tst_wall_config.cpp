@@ -9,6 +9,7 @@
 
 #include "svc/observer.h"
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/svc_testseam.h"
 
 #include <QFile>

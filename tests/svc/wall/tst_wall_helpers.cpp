@@ -7,6 +7,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QRegularExpression>
 #include <QtTest>

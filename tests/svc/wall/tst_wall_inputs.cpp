@@ -2,6 +2,7 @@
 
 #include "svc/observer.h"
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QtTest>
 #include <mutex>

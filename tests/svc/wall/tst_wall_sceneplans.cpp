@@ -7,6 +7,7 @@
 #include "tests/svc/plan_run_util.h"
 
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QDateTime>
 #include <QtTest>

@@ -1,6 +1,7 @@
 #include "wall_site_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/sequence/beans_sequence.h"
 
 #include <QtTest>
 

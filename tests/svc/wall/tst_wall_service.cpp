@@ -2,6 +2,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/site/sitefile.h"
+#include "svc/view/beans_view.h"
 
 #include <QJsonArray>
 #include <QtTest>

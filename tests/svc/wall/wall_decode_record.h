@@ -2,7 +2,7 @@
 // A decoding status record of a wall sub-window with every value present,
 // for the tests of the status query and of the dialog that shows it.
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 
 namespace wall_decode_test {
 

@@ -2,7 +2,7 @@
 // Wall notices (group 7) as an observer saw them, with the lists of codes
 // 47 and 49 copied during the callback (they live only that long).
 
-#include "svc/beans.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/observer.h"
 
 #include <QList>

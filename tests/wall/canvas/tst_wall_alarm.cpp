@@ -13,6 +13,7 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/sequence/beans_sequence.h"
 #include "svc/svc_testseam.h"
 #include "wall/canvas/alarm_ghwall_ini.h"
 #include "wall/canvas/wall_pane.h"

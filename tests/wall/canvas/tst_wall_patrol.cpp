@@ -11,6 +11,7 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
+#include "svc/sequence/beans_sequence.h"
 #include "svc/svc_testseam.h"
 
 #include "tests/notices_capture.h"

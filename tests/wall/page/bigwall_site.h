@@ -7,6 +7,9 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
+#include "svc/video/beans_video.h"
+#include "svc/wall/beans_wall.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
 #include "svc/svc_testseam.h"

@@ -18,6 +18,7 @@
 #include "playback/multi_downloadchnpanel.h"
 #include "playback/multi_downloadwindow.h"
 #include "svc/servicemanager.h"
+#include "svc/download/beans_download.h"
 #include "svc/svc_testseam.h"
 #include "svc/video_testseam.h"
 #include "trees/tree_node_type.h"

@@ -2,6 +2,7 @@
 
 #include "sequence/patrol_planlist.h"
 #include "svc/servicemanager.h"
+#include "svc/wall/beans_wall.h"
 
 #include "tests/demo_service.h"
 

@@ -15,6 +15,7 @@
 #include "playback/playbacktimelineform.h"
 #include "sequence/patrol_list.h"
 #include "svc/servicemanager.h"
+#include "svc/sequence/beans_sequence.h"
 #include "svc/svc_testseam.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

@@ -7,6 +7,7 @@
 #include "wall/page/sceneplanpanel.h"
 
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
