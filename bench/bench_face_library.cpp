@@ -9,7 +9,7 @@
 #include "bench_demo_site.h"
 
 #include "face/lib/face_libform.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/session/beans_session.h"
 
 #include <QApplication>

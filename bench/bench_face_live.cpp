@@ -14,7 +14,7 @@
 
 #include "face/live/face_liveform.h"
 #include "face/live/face_scenetask.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "svc/session/beans_session.h"
 #include "video/live_video_manager.h"
 #include "video/smart_live_feed.h"

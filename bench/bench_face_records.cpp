@@ -11,7 +11,7 @@
 
 #include "face/record/face_recordexport.h"
 #include "face/record/face_recordquery.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/session/beans_session.h"
 #include "svc/svc_testseam.h"

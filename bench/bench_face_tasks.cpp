@@ -12,7 +12,7 @@
 
 #include "face/task/face_configform.h"
 #include "face/task/face_configresult.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/session/beans_session.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "mixed/live/mixdetection_liveform.h"
 #include "mixed/live/mixdetection_liveform_faceinfo.h"
 #include "mixed/live/mixdetection_liveform_info.h"
-#include "svc/mixed_testseam.h"
+#include "svc/mixed/mixed_testseam.h"
 #include "svc/session/beans_session.h"
 #include "video/live_video_manager.h"
 

@@ -11,7 +11,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_mixed_records [records per kind]
 
 #include "bench_median.h"
-#include "svc/mixed_testseam.h"
+#include "svc/mixed/mixed_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/session/beans_session.h"
 #include "svc/svc_testseam.h"

@@ -22,7 +22,7 @@
 #include "playback/timelineview.h"
 #include "playback/timelineviewheader.h"
 #include "svc/commonutil.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "video/sync_clock.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

@@ -14,7 +14,7 @@
 #include "bench_event_timing.h"
 #include "bench_timing.h"
 
-#include "svc/vehicle_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "svc/session/beans_session.h"
 #include "vehicle/live/vehicle_liveform.h"
 #include "vehicle/live/vehicle_liverecordmodel.h"

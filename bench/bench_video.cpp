@@ -10,7 +10,7 @@
 #include "bench_demo_site.h"
 
 #include "svc/video/frame_painter.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "video/layout_manager.h"
 #include "video/screen_ids.h"
 #include "video/video_manager.h"

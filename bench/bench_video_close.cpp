@@ -9,7 +9,7 @@
 
 #include "bench_demo_site.h"
 
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "video/screen_ids.h"
 #include "video/video_backthread.h"
 #include "video/video_background.h"

@@ -7,7 +7,7 @@
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/resultcode.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/face/face_portrait.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
 
 #include <QBuffer>

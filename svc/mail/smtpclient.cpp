@@ -1,7 +1,7 @@
 #include "smtpclient.h"
 
 #include "svc/commonutil.h"
-#include "svc/mail_testseam.h"
+#include "svc/mail/mail_testseam.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 

@@ -6,7 +6,7 @@
 #include "mixedstore.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
-#include "svc/mixed_testseam.h"
+#include "svc/mixed/mixed_testseam.h"
 #include "svc/recognition/facelive.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"

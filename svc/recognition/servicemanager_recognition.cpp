@@ -10,7 +10,7 @@
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/mixed/mixedlive.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
 #include "svc/vehicle/vehiclelive.h"

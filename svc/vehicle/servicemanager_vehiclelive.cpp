@@ -4,7 +4,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/recognition/facelive.h"
 #include "svc/resultcode.h"
-#include "svc/vehicle_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <atomic>
 

@@ -8,7 +8,7 @@
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
 #include "svc/svc_testseam.h"
-#include "svc/vehicle_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

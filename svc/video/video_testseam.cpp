@@ -1,5 +1,5 @@
 #include "svc/encode/encodeview.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"

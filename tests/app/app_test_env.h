@@ -15,7 +15,7 @@
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include "../demo_service.h"
 #include "home_tile.h"

@@ -18,7 +18,7 @@
 #include "alarm/alarm_viewwidget.h"
 #include "platform/alarm_sound.h"
 #include "svc/commonutil.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/face/beans_face.h"
 #include "svc/mixed/beans_mixed.h"

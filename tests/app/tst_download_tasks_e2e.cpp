@@ -24,7 +24,7 @@
 #include "svc/download/downloadtasks.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "trees/device_panel.h"
 #include "video/pane_dialogs.h"
 #include "video/video_play.h"

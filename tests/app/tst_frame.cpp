@@ -7,7 +7,7 @@
 #include "app/framestatue.h"
 #include "playback/task/task_window.h"
 #include "svc/download/downloadtasks.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "app/framecentral.h"
 #include "app/framestatue.h"
 #include "app/frametitle.h"

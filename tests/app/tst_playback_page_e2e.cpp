@@ -22,7 +22,7 @@
 #include "playback/timelineviewheader.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "trees/device_panel.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

@@ -20,7 +20,7 @@
 #include "playback/playbacktimelineform.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "video/record_cut.h"
 #include "video/video_label.h"
 #include "video/video_play.h"

@@ -17,7 +17,7 @@
 #include "ptz/ptz_module.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

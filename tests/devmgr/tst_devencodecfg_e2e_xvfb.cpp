@@ -27,7 +27,7 @@
 #include "svc/face/beans_face.h"
 #include "svc/mixed/beans_mixed.h"
 #include "svc/vehicle/beans_vehicle.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "widgets/customedit.h"
 #include "widgets/module_btn.h"
 

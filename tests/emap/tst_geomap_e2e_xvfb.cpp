@@ -24,7 +24,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/wall/page/modal_answer.h"
 #include "live_window_check.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "video/video_play.h"
 #include "video/video_playdlg.h"
 #include "video/widget_form.h"

@@ -4,7 +4,7 @@
 // until the notices of a change have reached the pages.
 
 #include "svc/face/face_portrait.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/face/beans_face.h"
 #include "svc/svc_testseam.h"

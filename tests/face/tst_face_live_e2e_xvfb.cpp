@@ -24,7 +24,7 @@
 #include "face/live/face_picshow.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "widgets/customcheck.h"

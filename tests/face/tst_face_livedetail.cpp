@@ -7,7 +7,7 @@
 #include "face/live/face_scenetask.h"
 #include "face/live/face_snapinfowdt.h"
 #include "face/record/face_recorddetail.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "widgets/customlabel.h"
 #include "widgets/picture_enlarge.h"
 

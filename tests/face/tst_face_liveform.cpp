@@ -9,7 +9,7 @@
 #include "face/live/face_livesnapdetail.h"
 #include "face/live/face_liveform.h"
 #include "face/live/face_picshow.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "widgets/customcheck.h"
 #include "widgets/customlistwidgetitem.h"
 

@@ -19,7 +19,7 @@
 #include "face/lib/face_liblist.h"
 #include "face/lib/face_libform.h"
 #include "face/lib/face_wipeindlg.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"

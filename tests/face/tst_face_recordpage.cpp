@@ -11,7 +11,7 @@
 #include "face/record/face_recordpassingdetial.h"
 #include "face/record/face_recordquery.h"
 #include "framework/csv_reader.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "widgets/customedit.h"
 #include "widgets/pictablewidget.h"
 #include "widgets/picture_enlarge.h"

@@ -25,7 +25,7 @@
 #include "framework/progressbardialog.h"
 #include "framework/superexportthread.h"
 #include "svc/servicemanager.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "svc/svc_testseam.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/module_btn.h"

@@ -31,7 +31,7 @@
 #include "face/task/taskconinfo_view.h"
 #include "face/task/taskresultinfo_view.h"
 #include "framework/user_rights.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
 #include "widgets/customedit.h"
 #include "widgets/module_btn.h"

@@ -14,7 +14,7 @@
 #include "ptz/ptz_module.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "video/live_video_manager.h"

@@ -23,7 +23,7 @@
 #include "mixed/live/mixdetection_liveform_info.h"
 #include "mixed/live/mixdetection_livpanel.h"
 #include "mixed/mixdetection_form.h"
-#include "svc/mixed_testseam.h"
+#include "svc/mixed/mixed_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/recognition/beans_recognition.h"
 #include "svc/svc_testseam.h"

@@ -15,7 +15,7 @@
 #include "mixed/record/mixdetection_videostructform.h"
 
 #include "mixed/mix_picfit.h"
-#include "svc/mixed_testseam.h"
+#include "svc/mixed/mixed_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
 #include "tests/demo_service.h"

@@ -9,7 +9,7 @@
 #include "svc/download/downloadtasks.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "tests/demo_service.h"
 #include "widgets/customdatetimeedit.h"
 

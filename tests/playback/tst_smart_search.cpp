@@ -8,7 +8,7 @@
 #include "playback/smart_search.h"
 #include "tests/video/playbackmgr_log.h"
 
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -14,7 +14,7 @@
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -8,7 +8,7 @@
 
 #include "svc/core/beans_core.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

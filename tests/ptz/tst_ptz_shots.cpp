@@ -19,7 +19,7 @@
 #include "widgets/customedit.h"
 
 #include "svc/servicemanager.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

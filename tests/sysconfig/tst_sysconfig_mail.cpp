@@ -5,7 +5,7 @@
 #include "sysconfig/pages/sysconfig_mail.h"
 
 #include "svc/commonutil.h"
-#include "svc/mail_testseam.h"
+#include "svc/mail/mail_testseam.h"
 #include "tests/notices_capture.h"
 #include "tests/svc/local_smtp_server.h"
 #include "tests/sysconfig/sysconfig_fixture.h"

@@ -11,7 +11,7 @@
 #include "widgets/customcheck.h"
 #include "widgets/customvehiclelistwidgetitem.h"
 
-#include "svc/vehicle_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "tests/vehicle/vehicle_test_site.h"
 
 #include <QComboBox>

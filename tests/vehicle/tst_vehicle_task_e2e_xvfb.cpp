@@ -21,7 +21,7 @@
 #include "framework/progressbardialog.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/vehicle_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/lib/vehicle_libmembermodel.h"
 #include "vehicle/live/vehicle_livealarmdetail.h"

@@ -8,7 +8,7 @@
 #include "tests/shot_util.h"
 
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -20,7 +20,7 @@
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 
 #include "video_svc_fixture.h"
 
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>

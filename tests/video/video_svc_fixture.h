@@ -9,7 +9,7 @@
 
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include "../demo_service.h"
 

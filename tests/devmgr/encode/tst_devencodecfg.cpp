@@ -14,7 +14,7 @@
 #include "devmgr/encode/videowidget.h"
 #include "svc/servicemanager.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "widgets/customedit.h"
 
 #include "tests/demo_service.h"

@@ -24,7 +24,7 @@
 #include "video/zoom_preview_widget.h"
 
 #include "svc/resultcode.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/playback/panel_test_util.h"

@@ -8,7 +8,7 @@
 #include "svc/audio/voice_talk.h"
 #include "svc/core/schema.h"
 #include "svc/resultcode.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QMutex>
 #include <QSqlError>

@@ -6,7 +6,7 @@
 #include "tests/svc/face/face_test_util.h"
 
 #include "svc/face/face_feature.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/resultcode.h"
 
 #include <QBuffer>

@@ -6,7 +6,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/face/face_seed.h"
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/site/sitegenerator.h"
 #include "svc/resultcode.h"
 #include "svc/site/sitefile.h"

@@ -5,7 +5,7 @@
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/face/face_test_util.h"
 
-#include "svc/face_testseam.h"
+#include "svc/face/face_testseam.h"
 #include "svc/resultcode.h"
 
 #include <QMutex>

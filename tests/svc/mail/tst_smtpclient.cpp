@@ -4,7 +4,7 @@
 #include "svc/mail/smtpclient.h"
 
 #include "svc/commonutil.h"
-#include "svc/mail_testseam.h"
+#include "svc/mail/mail_testseam.h"
 #include "svc/servicemanager.h"
 #include "tests/demo_service.h"
 #include "tests/svc/local_smtp_server.h"

@@ -8,7 +8,7 @@
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/raw_store.h"
 
-#include "svc/mixed_testseam.h"
+#include "svc/mixed/mixed_testseam.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

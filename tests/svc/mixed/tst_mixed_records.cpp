@@ -6,7 +6,7 @@
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/raw_store.h"
 
-#include "svc/mixed_testseam.h"
+#include "svc/mixed/mixed_testseam.h"
 #include "svc/resultcode.h"
 #include "tests/rights_matrix.h"
 

@@ -5,7 +5,7 @@
 #include "tests/demo_service.h"
 #include "tests/svc/demosite_fixture.h"
 
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
 

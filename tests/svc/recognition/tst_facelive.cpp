@@ -9,7 +9,7 @@
 
 #include "svc/recognition/face_resultplan.h"
 #include "svc/recognition/face_scene.h"
-#include "svc/recognition_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 

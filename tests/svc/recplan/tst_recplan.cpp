@@ -6,7 +6,7 @@
 #include "svc/recplan/plan_rules.h"
 #include "svc/recplan/recplancopy.h"
 #include "svc/resultcode.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "svc/download/beans_download.h"
 
 #include <QDate>

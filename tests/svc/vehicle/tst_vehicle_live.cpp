@@ -8,7 +8,7 @@
 #include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
-#include "svc/vehicle_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "svc/recognition/beans_recognition.h"
 
 #include <QMutex>

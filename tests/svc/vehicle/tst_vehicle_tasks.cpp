@@ -7,7 +7,7 @@
 #include "svc/resultcode.h"
 #include "tests/rights_matrix.h"
 #include "svc/vehicle/vehicletaskstore.h"
-#include "svc/vehicle_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "svc/face/beans_face.h"
 
 #include <QtTest>

@@ -7,7 +7,7 @@
 #include "svc/download/downloadtasks.h"
 #include "svc/resultcode.h"
 #include "svc/video/local_file.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "svc/settings/beans_settings.h"
 
 #include <QDateTime>

@@ -6,7 +6,7 @@
 #include "svc/resultcode.h"
 #include "svc/video/frame_painter.h"
 #include "svc/video/motion.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QDateTime>
 #include <QDir>

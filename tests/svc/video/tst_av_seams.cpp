@@ -6,7 +6,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QtTest>
 

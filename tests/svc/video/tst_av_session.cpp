@@ -7,7 +7,7 @@
 #include "svc/resultcode.h"
 #include "svc/video/local_file.h"
 #include "svc/video/play_session.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QDateTime>
 #include <QFile>

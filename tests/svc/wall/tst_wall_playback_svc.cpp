@@ -1,7 +1,7 @@
 #include "wall_site_fixture.h"
 
 #include "svc/resultcode.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QDateTime>
 #include <QtTest>

@@ -20,7 +20,7 @@
 #include "svc/servicemanager.h"
 #include "svc/download/beans_download.h"
 #include "svc/svc_testseam.h"
-#include "svc/video_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treemodel.h"
 #include "wall/canvas/wall_basemappane.h"

@@ -7,6 +7,13 @@
 #include <QtGlobal>
 #include <set>
 #include <string>
+#include "svc/core/beans_core.h"
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <list>
 
 namespace svc_test {
 
@@ -41,5 +48,19 @@ void SetVehicleRecordCap(qint64 cap);
 
 // Plate records still held by notices not yet delivered.
 int HeldVehicleResults();
+
+// Vehicle records: count generated records of both kinds (about one in
+// eleven an alarm) between from and to over the plate cameras, in one
+// transaction. 0; 8 without plate cameras; 1 before start-up.
+int StoreVehicleRecords(qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
+
+// Vehicle libraries: count generated members (plates from the seed, photos
+// from a pool of 500 pictures) added to the root and to lib in one
+// transaction. 0; 8 for an unknown library; 1 before start-up.
+int SeedVehicleMembers(qint64 lib, int count, quint64 seed);
+
+// The per-library member limit of BatchAddVehicle (100,000); 0 or less
+// restores it.
+void SetVehicleLibLimit(int limit);
 
 } // namespace svc_test

@@ -2,6 +2,12 @@
 // Seams into the face libraries for tests and benchmarks only.
 
 #include <QtGlobal>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <list>
 
 namespace svc_test {
 
@@ -39,5 +45,9 @@ int SetDeviceFaceAbility(qint64 devId, int capacity);
 void SetFaceTemplatePort(int port);
 // The port it listens on now, 0 when off.
 int FaceTemplatePort();
+
+// Face monitoring tasks: ends the running deployment at once, as if its
+// time were over (its states, results and notices). 0, 1 before start-up.
+int CompleteFaceDeployment();
 
 } // namespace svc_test
