@@ -11,7 +11,11 @@
 #include "alarm/history/alarmrecord_exportthread.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

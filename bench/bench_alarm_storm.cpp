@@ -15,7 +15,11 @@
 #include "framework/csubject.h"
 #include "svc/servicemanager.h"
 #include "svc/session/beans_session.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 

@@ -7,7 +7,11 @@
 #include "svc/device/beans_device.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

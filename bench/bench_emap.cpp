@@ -26,6 +26,7 @@
 #include "emap/maprelation.h"
 #include "emap/mapwidget.h"
 #include "svc/commonutil.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "trees/treemodel.h"
 
 #include <QGraphicsPixmapItem>

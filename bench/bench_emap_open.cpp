@@ -25,7 +25,9 @@
 #include "emap/mapform.h"
 #include "emap/mapwidget.h"
 #include "framework/pageform.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "tests/app/home_tile.h"
 #include "widgets/module_btn.h"
 

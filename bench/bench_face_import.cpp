@@ -14,6 +14,7 @@
 #include "framework/csv_writer.h"
 #include "svc/face/face_portrait.h"
 #include "svc/session/beans_session.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QApplication>
 #include <QDir>

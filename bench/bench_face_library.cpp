@@ -11,6 +11,7 @@
 #include "face/lib/face_libform.h"
 #include "svc/face/face_testseam.h"
 #include "svc/session/beans_session.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QApplication>
 #include <QComboBox>

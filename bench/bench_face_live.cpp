@@ -16,6 +16,7 @@
 #include "face/live/face_scenetask.h"
 #include "svc/recognition/recognition_testseam.h"
 #include "svc/session/beans_session.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/smart_live_feed.h"
 

@@ -14,6 +14,7 @@
 #include "face/task/face_configresult.h"
 #include "svc/face/face_testseam.h"
 #include "svc/session/beans_session.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -28,7 +28,11 @@
 
 #include "framework/pageform.h"
 #include "live/live_form.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/counting/counting_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "svc/video/beans_video.h"
 
 #include <QDir>

@@ -20,6 +20,7 @@
 #include "mixed/live/mixdetection_liveform_info.h"
 #include "svc/mixed/mixed_testseam.h"
 #include "svc/session/beans_session.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "video/live_video_manager.h"
 
 #include <QBuffer>

@@ -12,6 +12,7 @@
 #include "oplog/log_export_thread.h"
 #include "oplog/log_form.h"
 #include "svc/oplog/oplog.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -17,7 +17,13 @@
 #include "svc/session/beans_session.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/counting/counting_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include "bench_timing.h"
 

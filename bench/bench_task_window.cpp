@@ -9,7 +9,9 @@
 
 #include "playback/task/task_window.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -18,6 +18,7 @@
 #include "vehicle/lib/vehicle_libform.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "svc/session/beans_session.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -11,7 +11,11 @@
 #include "svc/servicemanager.h"
 #include "svc/session/beans_session.h"
 #include "svc/vehicle/beans_vehicle.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -39,6 +39,7 @@
 #include "wall/page/wall_noticerelay.h"
 #include "wall/page/wall_switchscene_thread.h"
 #include "wall/page/wall_videowall.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,10 @@
 #include "svc/servicemanager.h"
 #include "svc/device/beans_device.h"
 #include "svc/session/beans_session.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QFile>
 #include <QJsonDocument>

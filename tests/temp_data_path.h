@@ -2,7 +2,9 @@
 // A fresh temporary folder as the service library's data path for each test
 // function (Make in init, Drop in cleanup), and files written below it.
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -14,6 +14,7 @@
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -6,7 +6,11 @@
 
 #include "svc/alarm/beans_alarm.h"
 #include "svc/observer.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QString>
 

@@ -15,6 +15,7 @@
 #include "svc/session/optable.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QDir>
 #include <QFileInfo>

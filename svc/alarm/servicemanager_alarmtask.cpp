@@ -10,7 +10,12 @@
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "svc/wall/wallstore.h"
 
 #include <algorithm>

@@ -13,7 +13,12 @@
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
 #include "svc/settings/settingsrecords.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/cloud/cloud_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

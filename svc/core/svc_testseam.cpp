@@ -1,5 +1,10 @@
 #include "svc/settings/settingsrecords.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "svc/core/passwordhash.h"
 #include "svc/encode/encodestore.h"
 

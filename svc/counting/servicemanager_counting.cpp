@@ -8,7 +8,11 @@
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/session/optable.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/counting/counting_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "svc/resultcode.h"
 
 #include <QSqlQuery>

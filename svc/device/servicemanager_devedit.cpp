@@ -9,7 +9,11 @@
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/session/userstore.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

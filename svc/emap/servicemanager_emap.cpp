@@ -1,6 +1,10 @@
 // Electronic maps: elements, views, alarms, pictures and icons.
 
 #include "svc/servicemanager.h"
+#include "svc/device/device_testseam.h"
+#include "svc/emap/emap_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "emapalarms.h"
 #include "emapstore.h"

@@ -9,6 +9,10 @@
 #include "svc/core/store.h"
 #include "svc/face/face_testseam.h"
 #include "svc/resultcode.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QJsonArray>
 #include <QMutex>

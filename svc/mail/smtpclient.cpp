@@ -4,6 +4,10 @@
 #include "svc/mail/mail_testseam.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QAtomicInt>
 #include <QElapsedTimer>

@@ -10,6 +10,9 @@
 #include "svc/recognition/facelive.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <atomic>
 #include <set>

@@ -5,6 +5,7 @@
 #include "svc/alarm/alarmlinkage.h"
 #include "svc/alarm/alarmplanstore.h"
 #include "svc/resultcode.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 namespace RecognitionKinds {
 

@@ -14,6 +14,9 @@
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
 #include "svc/vehicle/vehiclelive.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -7,7 +7,10 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/sequence/sequence_testseam.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -3,7 +3,9 @@
 
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/session/session_testseam.h"
 
 #include <QCryptographicHash>
 #include <QSqlQuery>

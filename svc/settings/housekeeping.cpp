@@ -11,7 +11,11 @@
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/settings/settings_testseam.h"
 
 #include <QDateTime>
 #include <QMutex>

@@ -5,6 +5,8 @@
 #include "svc/recognition/facelive.h"
 #include "svc/resultcode.h"
 #include "svc/vehicle/vehicle_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <atomic>
 

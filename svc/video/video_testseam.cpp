@@ -2,6 +2,9 @@
 #include "svc/video/video_testseam.h"
 
 #include "svc/servicemanager.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "svc/settings/beans_settings.h"
 #include "svc/core/servicemanager_p.h"
 #include "frame_painter.h"

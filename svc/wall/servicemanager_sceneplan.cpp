@@ -10,7 +10,10 @@
 #include "svc/session/rightcheck.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/wall/wall_testseam.h"
 
 #include <QMutex>
 #include <QMutexLocker>

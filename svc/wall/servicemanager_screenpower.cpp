@@ -10,7 +10,11 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/session/rightcheck.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/wall/wall_testseam.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -9,7 +9,10 @@
 
 #include "framework/progressbardialog.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/access/access_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "tests/csv_rows.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"

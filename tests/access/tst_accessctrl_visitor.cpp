@@ -11,7 +11,12 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/access/access_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"

@@ -5,7 +5,10 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "tests/demo_service.h"
 

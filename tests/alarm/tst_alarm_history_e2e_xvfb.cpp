@@ -24,7 +24,10 @@
 #include "framework/superexportthread.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "widgets/module_btn.h"
 
 #include "tests/app/app_test_env.h"

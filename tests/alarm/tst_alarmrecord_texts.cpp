@@ -3,7 +3,9 @@
 #include "alarm/alarmrecord_form.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QThread>
 #include <QtTest>

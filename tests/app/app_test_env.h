@@ -14,7 +14,10 @@
 #include "app/startup.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "svc/video/video_testseam.h"
 
 #include "../demo_service.h"

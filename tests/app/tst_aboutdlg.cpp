@@ -6,7 +6,9 @@
 #include "app/frametitle.h"
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include "app_test_env.h"
 

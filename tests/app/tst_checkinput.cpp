@@ -2,7 +2,9 @@
 
 #include "platform/idle_time.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "app_test_env.h"
 

@@ -11,7 +11,11 @@
 #include "ui_login_dlg.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/cloud/cloud_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include "tests/message_box_watcher.h"
 

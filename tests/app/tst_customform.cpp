@@ -8,7 +8,10 @@
 #include "framework/popinfo.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "widgets/iconbtn.h"
 
 #include "app_test_env.h"

@@ -5,7 +5,10 @@
 #include "svc/alarm/beans_alarm.h"
 #include "svc/session/beans_session.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "app_test_env.h"
 

@@ -9,7 +9,9 @@
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QAction>
 #include <QFile>

@@ -22,7 +22,10 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include "app_test_env.h"
 

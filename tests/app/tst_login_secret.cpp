@@ -1,7 +1,10 @@
 #include "app/login_defaults.h"
 #include "app/login_secret.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QFile>
 #include <QSettings>

@@ -4,7 +4,9 @@
 #include "app/customtabwidget.h"
 #include "app/maintabbutton.h"
 #include "framework/pageform.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -19,7 +19,10 @@
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "widgets/iconbtn.h"
 
 #include "app_test_env.h"

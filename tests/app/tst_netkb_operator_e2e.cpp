@@ -8,7 +8,10 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "widgets/customiconbtn.h"
 
 #include "tests/app/dialog_login.h"

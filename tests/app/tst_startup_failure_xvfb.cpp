@@ -6,7 +6,9 @@
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
 #include "svc/site/sitefile.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include "tests/deep_org_site.h"
 #include "tests/demo_service.h"

@@ -13,7 +13,10 @@
 
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "tests/demo_service.h"
 #include "trees/tree_node_type.h"
 #include "video/video_play.h"

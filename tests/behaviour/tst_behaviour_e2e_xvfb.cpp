@@ -17,6 +17,8 @@
 #include "behaviour/behaviorshowpictrue.h"
 #include "framework/superexportthread.h"
 #include "svc/servicemanager.h"
+#include "svc/behaviour/behaviour_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "video/common_videoplay_wdt.h"

@@ -7,7 +7,10 @@
 #include "central/onlineload.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "svc/visualserver/visualserver.h"
 
 #include "tests/app/local_http_server.h"

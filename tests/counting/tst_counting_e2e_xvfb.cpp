@@ -18,6 +18,8 @@
 #include "counting/passenger_real.h"
 #include "counting/passenger_report.h"
 #include "svc/servicemanager.h"
+#include "svc/counting/counting_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"

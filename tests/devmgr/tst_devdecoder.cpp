@@ -8,7 +8,9 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "widgets/customiconbtn.h"
 
 #include "tests/demo_service.h"

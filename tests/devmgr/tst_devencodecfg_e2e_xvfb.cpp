@@ -24,6 +24,7 @@
 #include "devmgr/encode/tablerowdata_osd.h"
 #include "devmgr/encode/videowidget.h"
 #include "svc/servicemanager.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "svc/face/beans_face.h"
 #include "svc/mixed/beans_mixed.h"
 #include "svc/vehicle/beans_vehicle.h"

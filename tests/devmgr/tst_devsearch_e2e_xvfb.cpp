@@ -21,6 +21,7 @@
 #include "live/live_form.h"
 #include "live/live_videochn_panel.h"
 #include "svc/servicemanager.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treemodel.h"
 #include "widgets/customedit.h"

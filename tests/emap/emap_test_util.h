@@ -6,7 +6,13 @@
 #include "emap/map_calls.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/emap/emap_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include "tests/demo_service.h"
 

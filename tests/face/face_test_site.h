@@ -7,7 +7,10 @@
 #include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/face/beans_face.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "tests/demo_service.h"
 

@@ -21,6 +21,7 @@
 #include "face/lib/face_wipeindlg.h"
 #include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"

@@ -33,6 +33,7 @@
 #include "framework/user_rights.h"
 #include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "widgets/customedit.h"
 #include "widgets/module_btn.h"
 

@@ -2,7 +2,9 @@
 // custom attribute labels, with the log lines of codes outside the tables.
 #include "recognition/common/face_texts.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QtTest>
 

@@ -15,6 +15,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/view/beans_view.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,6 +9,7 @@
 #include "tests/notices_capture.h"
 
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"

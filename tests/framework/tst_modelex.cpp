@@ -5,7 +5,10 @@
 #include "trees/pinyin_manager.h"
 
 #include "svc/commonutil.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QFile>
 #include <QItemSelectionModel>

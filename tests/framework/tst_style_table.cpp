@@ -1,7 +1,9 @@
 #include "framework/style_table.h"
 
 #include "svc/commonutil.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QApplication>
 #include <QColor>

@@ -4,6 +4,7 @@
 #include "framework/user_rights.h"
 
 #include "tests/svc/demosite_fixture.h"
+#include "svc/session/session_testseam.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -4,7 +4,9 @@
 #include "framework/waitingdlg.h"
 #include "framework/waitwidget.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QLabel>
 #include <QMovie>

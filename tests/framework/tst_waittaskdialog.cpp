@@ -3,7 +3,8 @@
 #include "framework/waittaskdialog.h"
 #include "framework/waitwidget.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

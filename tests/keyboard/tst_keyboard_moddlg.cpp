@@ -12,6 +12,7 @@
 #include "tests/notices_capture.h"
 
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -16,6 +16,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/netkb/beans_netkb.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -23,6 +23,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/wall/beans_wall.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -14,7 +14,10 @@
 #include "mixed/record/mixdetection_videostructform.h"
 #include "svc/servicemanager.h"
 #include "svc/recognition/beans_recognition.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
 

@@ -8,7 +8,9 @@
 #include "framework/csv_writer.h"
 #include "svc/oplog/oplog.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "widgets/customedit.h"
 
 #include "tests/demo_service.h"

@@ -8,7 +8,9 @@
 
 #include "svc/download/downloadtasks.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "svc/video/video_testseam.h"
 #include "tests/demo_service.h"
 #include "widgets/customdatetimeedit.h"

@@ -7,7 +7,9 @@
 #include "tests/video/video_svc_fixture.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>

@@ -4,7 +4,9 @@
 
 #include "svc/servicemanager.h"
 #include "svc/download/beans_download.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QList>
 #include <QMap>

@@ -7,6 +7,7 @@
 
 #include "favourites/collect_panel.h"
 #include "svc/servicemanager.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "playback/search_record_thread.h"
 #include "svc/resultcode.h"
 #include "tests/notices_capture.h"

@@ -11,6 +11,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QSignalSpy>
 #include <QtTest>

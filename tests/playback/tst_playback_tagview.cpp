@@ -12,6 +12,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QSignalSpy>
 #include <QtTest>

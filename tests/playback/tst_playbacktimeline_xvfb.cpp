@@ -16,7 +16,10 @@
 #include "tests/video/video_svc_fixture.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QLabel>
 #include <QSet>

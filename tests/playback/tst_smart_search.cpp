@@ -9,6 +9,7 @@
 #include "tests/video/playbackmgr_log.h"
 
 #include "svc/video/video_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -7,7 +7,9 @@
 #include "tests/svc/ptz/ptz_route.h"
 
 #include "svc/core/beans_core.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "svc/video/video_testseam.h"
 
 #include <QStringList>

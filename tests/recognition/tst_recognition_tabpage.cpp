@@ -3,7 +3,9 @@
 // and what a built page hears when its tab is refused or the page closes.
 #include "recognition/page/recognition_tabpage.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "tests/demo_service.h"
 
 #include <QSignalSpy>

@@ -15,7 +15,11 @@
 #include "recplan/recplan_copywatch.h"
 #include "svc/recplan/recplancopy.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treemodel.h"
 

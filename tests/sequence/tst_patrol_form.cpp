@@ -12,6 +12,7 @@
 
 #include "framework/tableviewex.h"
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treemodel.h"

@@ -3,6 +3,7 @@
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "svc/sequence/beans_sequence.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QTableView>
 #include <QTemporaryDir>

@@ -8,6 +8,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/wall/beans_wall.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"

@@ -3,7 +3,10 @@
 // its own on a fresh data folder with the demo site.
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "../demo_service.h"
 

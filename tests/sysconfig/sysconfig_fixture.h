@@ -5,7 +5,9 @@
 
 #include "sysconfig/pages/page_record.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "tests/demo_service.h"
 #include "widgets/file_dialogs.h"
 

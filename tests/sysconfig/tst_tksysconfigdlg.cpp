@@ -5,7 +5,11 @@
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/session/session_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "widgets/customcheck.h"

@@ -6,7 +6,9 @@
 #include "tests/notices_capture.h"
 #include "svc/servicemanager.h"
 #include "svc/site/sitefile.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 

@@ -3,6 +3,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "trees/device_panel.h"
 #include "trees/refresh_device_thread.h"
 #include "trees/searchedit.h"

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include "svc/site/sitefile.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QtTest>
 

@@ -4,7 +4,9 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"

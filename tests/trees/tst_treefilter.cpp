@@ -5,7 +5,10 @@
 
 #include "tree_test_util.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "trees/pinyin_manager.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"

@@ -9,6 +9,8 @@
 
 #include "tests/notices_capture.h"
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/session/session_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"

@@ -6,7 +6,9 @@
 #include "recognition/common/vehicle_carlogodlg.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"

@@ -17,7 +17,11 @@
 
 #include "framework/csv_writer.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"

@@ -18,7 +18,9 @@
 #include "vehicle/vehicle_form.h"
 #include "recognition/common/vehicle_plate.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "widgets/module_btn.h"
 #include "widgets/picture_enlarge.h"
 

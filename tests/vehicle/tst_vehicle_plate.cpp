@@ -4,7 +4,10 @@
 #include "recognition/common/vehicle_plate.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "tests/demo_service.h"
 
 #include <QComboBox>

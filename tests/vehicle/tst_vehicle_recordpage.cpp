@@ -10,7 +10,11 @@
 
 #include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "tests/demo_service.h"
 #include "widgets/customedit.h"
 #include "widgets/picture_enlarge.h"

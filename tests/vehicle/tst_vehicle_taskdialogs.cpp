@@ -17,6 +17,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/vehicle/vehicle_test_site.h"
+#include "svc/face/face_testseam.h"
 
 #include <QComboBox>
 #include <QListWidget>

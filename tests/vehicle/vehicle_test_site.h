@@ -5,7 +5,9 @@
 
 #include "svc/servicemanager.h"
 #include "svc/vehicle/beans_vehicle.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "tests/demo_service.h"
 

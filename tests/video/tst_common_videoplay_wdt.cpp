@@ -10,6 +10,7 @@
 
 #include "tests/shot_util.h"
 #include "tests/video/video_svc_fixture.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QDir>
 #include <QFile>

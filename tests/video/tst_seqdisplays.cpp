@@ -7,7 +7,9 @@
 
 #include "tst_live_video_manager_site.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QtTest>
 

@@ -6,6 +6,7 @@
 #include "video/video_playbackmgr.h"
 
 #include "video_svc_fixture.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QSemaphore>
 #include <QThread>

@@ -8,6 +8,7 @@
 
 #include "video_svc_fixture.h"
 #include "tests/shot_util.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QApplication>
 #include <QDir>

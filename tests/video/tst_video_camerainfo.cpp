@@ -3,6 +3,7 @@
 #include "video/video_camerainfo.h"
 
 #include "video_svc_fixture.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QLabel>
 #include <QPushButton>

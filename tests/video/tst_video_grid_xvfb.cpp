@@ -7,7 +7,9 @@
 #include "tst_video_manager_fixture.h"
 #include "tests/shot_util.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "svc/video/video_testseam.h"
 
 #include <QApplication>

@@ -6,7 +6,11 @@
 #include "tst_video_manager_fixture.h"
 
 #include "video/layout_manager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/video/video_testseam.h"
 #include "svc/settings/beans_settings.h"
 #include "video/grid_panels.h"
 #include "video/pane_dialogs.h"

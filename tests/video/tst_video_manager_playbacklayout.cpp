@@ -5,7 +5,8 @@
 #include "tst_video_manager_fixture.h"
 
 #include "video/layout_manager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
 
 using namespace video_test;
 

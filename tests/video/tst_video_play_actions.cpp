@@ -15,6 +15,7 @@
 #include "video/record_cut.h"
 
 #include "video_svc_fixture.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QApplication>
 #include <QCursor>

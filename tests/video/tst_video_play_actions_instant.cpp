@@ -11,6 +11,7 @@
 #include "framework/txt_errcode.h"
 
 #include "video_svc_fixture.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QSemaphore>
 #include <QTimer>

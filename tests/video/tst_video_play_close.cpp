@@ -11,6 +11,7 @@
 #include "video_svc_fixture.h"
 
 #include "svc/video/video_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -19,7 +19,10 @@
 
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "svc/video/video_testseam.h"
 
 #include <QPushButton>

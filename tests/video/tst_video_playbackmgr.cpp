@@ -6,6 +6,7 @@
 #include "video_svc_fixture.h"
 
 #include "video/video_background.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QDir>
 #include <QTimer>

@@ -9,6 +9,7 @@
 #include "framework/widget_title.h"
 
 #include "video_svc_fixture.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QPushButton>
 #include <QtTest>

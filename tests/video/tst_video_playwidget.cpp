@@ -7,6 +7,7 @@
 
 #include "video_svc_fixture.h"
 #include "tests/shot_util.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QLabel>
 #include <QMouseEvent>

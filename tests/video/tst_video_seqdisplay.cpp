@@ -10,7 +10,12 @@
 
 #include "video_svc_fixture.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QSignalSpy>
 #include <QTimer>

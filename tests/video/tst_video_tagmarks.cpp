@@ -5,7 +5,10 @@
 #include "video_test_util.h"
 
 #include "framework/txt_errcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QtTest>
 

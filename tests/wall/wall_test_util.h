@@ -6,7 +6,10 @@
 
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "video/video_types.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_panebase.h"

@@ -6,7 +6,10 @@
 // folder; walls and channels by name.
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "wall/config/wall_cfgpane.h"
 
 #include "../demo_service.h"

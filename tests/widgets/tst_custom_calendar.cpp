@@ -3,7 +3,9 @@
 
 #include "framework/color_define.h"
 #include "svc/video/beans_video.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QFrame>
 #include <QImage>

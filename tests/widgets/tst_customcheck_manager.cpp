@@ -1,7 +1,10 @@
 #include "widgets/customcheck.h"
 #include "widgets/customcheck_manager.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

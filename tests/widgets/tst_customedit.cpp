@@ -3,7 +3,9 @@
 #include "widgets/lengthvalidator.h"
 #include "widgets/pasteguard.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include "tests/notices_capture.h"
 

@@ -2,7 +2,8 @@
 
 #include "panelctrl_fixture.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
 
 #include <QSignalSpy>
 #include <QtTest>

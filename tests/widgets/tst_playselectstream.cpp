@@ -2,7 +2,9 @@
 
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QComboBox>
 #include <QFile>

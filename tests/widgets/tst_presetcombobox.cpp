@@ -3,7 +3,10 @@
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/site/sitefile.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QAbstractItemView>
 #include <QJsonArray>

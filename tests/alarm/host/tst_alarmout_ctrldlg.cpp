@@ -12,7 +12,10 @@
 #include "svc/face/beans_face.h"
 #include "svc/mixed/beans_mixed.h"
 #include "svc/vehicle/beans_vehicle.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "video/pane_dialogs.h"
 #include "widgets/customiconbtn.h"
 

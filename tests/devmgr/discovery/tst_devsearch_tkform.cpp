@@ -13,7 +13,9 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "widgets/customedit.h"
 #include "widgets/customiconbtn.h"
 #include "widgets/ipaddress.h"

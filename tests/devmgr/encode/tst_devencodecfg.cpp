@@ -13,7 +13,9 @@
 #include "devmgr/encode/tablerowdata_osd.h"
 #include "devmgr/encode/videowidget.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "svc/video/video_testseam.h"
 #include "widgets/customedit.h"
 

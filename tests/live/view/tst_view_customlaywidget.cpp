@@ -6,7 +6,9 @@
 #include "live/view/view_customlayoutdlg.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"

@@ -25,6 +25,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/video/video_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/playback/panel_test_util.h"

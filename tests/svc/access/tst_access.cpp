@@ -9,6 +9,7 @@
 #include "svc/commonutil.h"
 #include "svc/site/sitegenerator.h"
 #include "svc/resultcode.h"
+#include "svc/access/access_testseam.h"
 
 #include <QImage>
 #include <QJsonDocument>

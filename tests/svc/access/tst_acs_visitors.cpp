@@ -6,6 +6,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/access/beans_access.h"
+#include "svc/access/access_testseam.h"
 
 #include <QBuffer>
 #include <QImage>

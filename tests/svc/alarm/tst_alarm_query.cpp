@@ -6,6 +6,8 @@
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

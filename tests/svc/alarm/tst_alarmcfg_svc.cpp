@@ -6,6 +6,7 @@
 #include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
+#include "svc/alarm/alarm_testseam.h"
 
 #include <QMutex>
 #include <QtTest>

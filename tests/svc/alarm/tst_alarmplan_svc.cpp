@@ -7,6 +7,8 @@
 #include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/session/session_testseam.h"
 
 #include <QDateTime>
 #include <QMutex>

@@ -7,6 +7,8 @@
 
 #include "svc/resultcode.h"
 #include "svc/wall/beans_wall.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/session/session_testseam.h"
 
 #include <QMutex>
 #include <QtTest>

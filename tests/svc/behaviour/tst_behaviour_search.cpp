@@ -4,6 +4,7 @@
 
 #include "../demosite_fixture.h"
 #include "svc/behaviour/beans_behaviour.h"
+#include "svc/behaviour/behaviour_testseam.h"
 
 #include <QImage>
 #include <QSet>

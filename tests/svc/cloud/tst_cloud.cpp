@@ -5,7 +5,11 @@
 #include "svc/servicemanager.h"
 #include "svc/cloud/beans_cloud.h"
 #include "svc/site/sitefile.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/cloud/cloud_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -7,7 +7,12 @@
 #include "tests/svc/notices_fixture.h"
 
 #include "svc/resultcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/cloud/cloud_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "svc/cloud/beans_cloud.h"
 #include "svc/settings/beans_settings.h"
 #include "svc/view/beans_view.h"

@@ -3,7 +3,9 @@
 // fallback to the dump when no archive can be written.
 
 #include "svc/commonutil.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include "../../temp_data_path.h"
 

@@ -1,7 +1,10 @@
 #include "svc/commonutil.h"
 #include "svc/core/secretbox.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include "tests/demo_service.h"
 

@@ -1,6 +1,10 @@
 #include "svc/commonutil.h"
 #include "svc/core/secretbox.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QDir>
 #include <QFile>

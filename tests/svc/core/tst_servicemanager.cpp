@@ -1,7 +1,10 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QThread>
 #include <QtTest>

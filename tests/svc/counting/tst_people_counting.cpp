@@ -5,6 +5,7 @@
 #include "../demosite_fixture.h"
 
 #include "svc/counting/countingdata.h"
+#include "svc/counting/counting_testseam.h"
 
 #include <QDateTime>
 #include <QtTest>

@@ -7,7 +7,11 @@
 #include "svc/servicemanager.h"
 #include "svc/recplan/beans_recplan.h"
 #include "svc/wall/beans_wall.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include "tests/demo_service.h"
 #include "tests/svc/raw_store.h"

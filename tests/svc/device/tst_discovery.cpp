@@ -5,7 +5,10 @@
 
 #include "svc/servicemanager.h"
 #include "svc/view/beans_view.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include "tests/demo_service.h"
 

@@ -7,6 +7,8 @@
 #include "tests/svc/notices_fixture.h"
 #include "tests/svc/raw_store.h"
 #include "svc/view/beans_view.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/session/session_testseam.h"
 
 #include <QBuffer>
 #include <QFile>

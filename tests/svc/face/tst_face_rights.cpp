@@ -5,6 +5,7 @@
 #include "tests/svc/face/face_test_util.h"
 
 #include "svc/resultcode.h"
+#include "svc/session/session_testseam.h"
 #include "tests/rights_matrix.h"
 
 #include <QtTest>

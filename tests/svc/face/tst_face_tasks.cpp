@@ -9,6 +9,7 @@
 
 #include "svc/face/face_detector.h"
 #include "svc/resultcode.h"
+#include "svc/face/face_testseam.h"
 #include "tests/rights_matrix.h"
 
 #include <QtTest>

@@ -10,6 +10,7 @@
 #include "svc/recplan/beans_recplan.h"
 #include "svc/settings/beans_settings.h"
 #include "svc/view/beans_view.h"
+#include "svc/session/session_testseam.h"
 #include "tests/wall_live_request.h"
 
 #include <QtTest>

@@ -7,7 +7,11 @@
 
 #include "svc/recognition/recognition_testseam.h"
 #include "svc/resultcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"

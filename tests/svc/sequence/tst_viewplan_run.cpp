@@ -7,6 +7,7 @@
 #include "tests/svc/plan_run_util.h"
 
 #include "svc/resultcode.h"
+#include "svc/sequence/sequence_testseam.h"
 
 #include <QtTest>
 

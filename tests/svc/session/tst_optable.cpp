@@ -4,6 +4,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/beans.h"
+#include "svc/session/session_testseam.h"
 #include "tests/rights_matrix.h"
 
 #include <QtTest>

@@ -3,7 +3,12 @@
 // time sync writes one line per interval while it is on.
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/settings/settings_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "tests/demo_service.h"
 
 #include <QDateTime>

@@ -6,7 +6,10 @@
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "svc/settings/beans_settings.h"
 
 #include <QtTest>

@@ -8,6 +8,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/vehicle/vehiclelibstore.h"
+#include "svc/session/session_testseam.h"
 
 #include <QMutex>
 #include <QtTest>

@@ -7,6 +7,7 @@
 #include "tests/svc/video/av_test_util.h"
 
 #include "svc/resultcode.h"
+#include "svc/session/session_testseam.h"
 #include "tests/rights_matrix.h"
 
 #include <QtTest>

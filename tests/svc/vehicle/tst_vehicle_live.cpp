@@ -10,6 +10,7 @@
 #include "svc/resultcode.h"
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/recognition/beans_recognition.h"
+#include "svc/face/face_testseam.h"
 
 #include <QMutex>
 #include <QtTest>

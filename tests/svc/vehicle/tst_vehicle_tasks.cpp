@@ -9,6 +9,8 @@
 #include "svc/vehicle/vehicletaskstore.h"
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/face/beans_face.h"
+#include "svc/face/face_testseam.h"
+#include "svc/session/session_testseam.h"
 
 #include <QtTest>
 #include <atomic>

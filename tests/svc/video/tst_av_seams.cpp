@@ -5,7 +5,8 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
 #include "svc/video/video_testseam.h"
 
 #include <QtTest>

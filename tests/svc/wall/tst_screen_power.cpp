@@ -5,6 +5,7 @@
 #include "wall_site_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/wall/wall_testseam.h"
 
 #include <QDateTime>
 #include <QtTest>

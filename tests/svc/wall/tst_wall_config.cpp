@@ -10,7 +10,11 @@
 #include "svc/observer.h"
 #include "svc/servicemanager.h"
 #include "svc/wall/beans_wall.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QFile>
 #include <QJsonArray>

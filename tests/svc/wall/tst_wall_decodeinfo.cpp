@@ -5,7 +5,10 @@
 #include "wall_site_fixture.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QtTest>
 

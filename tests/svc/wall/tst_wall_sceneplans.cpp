@@ -8,6 +8,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/wall/beans_wall.h"
+#include "svc/wall/wall_testseam.h"
 
 #include <QDateTime>
 #include <QtTest>

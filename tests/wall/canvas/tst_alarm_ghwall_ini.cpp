@@ -3,7 +3,10 @@
 #include "wall/canvas/alarm_ghwall_ini.h"
 
 #include "svc/commonutil.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,8 @@
 #include "wall/canvas/wall_screen_stopall_thread.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
 
 #include "tests/wall/wall_test_util.h"
 

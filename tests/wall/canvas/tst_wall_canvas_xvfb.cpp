@@ -20,7 +20,8 @@
 #include "trees/treeviewex_testseam.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
 
 #include <QApplication>
 #include <QDrag>

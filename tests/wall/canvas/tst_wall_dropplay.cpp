@@ -4,7 +4,9 @@
 #include "wall/canvas/wall_dropplay_thread.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "tests/wall/wall_test_util.h"
 

@@ -26,6 +26,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "svc/video/video_testseam.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,10 @@
 #include "wall/canvas/wall_ledpane.h"
 #include "wall/canvas/wall_paneledstatus.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QLabel>
 #include <QPushButton>

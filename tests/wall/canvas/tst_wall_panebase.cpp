@@ -13,7 +13,9 @@
 #include <memory>
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "wall/canvas/wall_panebase.h"
 #include "wall/canvas/wall_screenstatus.h"
 

@@ -7,7 +7,9 @@
 
 #include "framework/txt_rc.h"
 #include "playback/playbacktimelineform.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 

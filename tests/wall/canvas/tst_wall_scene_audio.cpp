@@ -15,7 +15,10 @@
 #include "framework/txt_errcode.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "tests/notices_capture.h"
 #include "tests/wall/wall_test_util.h"

@@ -6,7 +6,9 @@
 #include "wall/canvas/wall_screen.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include "tests/notices_capture.h"
 #include "tests/wall/wall_test_util.h"

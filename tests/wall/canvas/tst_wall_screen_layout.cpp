@@ -10,7 +10,10 @@
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"

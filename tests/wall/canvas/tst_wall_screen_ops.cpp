@@ -17,7 +17,10 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "video/video_types.h"
 #include "wall/config/wall_grid.h"
 #include "wall/canvas/wall_pane.h"

@@ -9,7 +9,9 @@
 #include "tests/svc/wall/wall_format_texts.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 
 #include <QComboBox>
 #include <QLineEdit>

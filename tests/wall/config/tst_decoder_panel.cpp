@@ -5,7 +5,10 @@
 #include "wall/config/decoder_panel.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"

@@ -7,7 +7,10 @@
 #include "wall/config/wall_wnd.h"
 #include "widgets/customedit.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/wallcfg_test_util.h"
 

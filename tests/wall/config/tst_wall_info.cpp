@@ -10,7 +10,9 @@
 
 #include "tests/notices_capture.h"
 
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "widgets/customedit.h"
 
 #include <QAbstractItemDelegate>

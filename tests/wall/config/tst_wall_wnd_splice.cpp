@@ -12,7 +12,10 @@
 #include "tests/wall/wallcfg_test_util.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QGridLayout>
 #include <QtTest>

@@ -7,6 +7,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/wall/wall_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treeitembean.h"

@@ -13,7 +13,12 @@
 #include "app/login_dlg.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
+#include "svc/wall/wall_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "wall/canvas/wall_scene.h"

@@ -12,7 +12,10 @@
 #include "svc/wall/beans_wall.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 
 #include <QString>
 

@@ -5,6 +5,7 @@
 // local input and one of an unknown interface kind.
 
 #include "tests/demo_service.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -11,7 +11,9 @@
 #include "wall/page/wall_videowall.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include "tests/demo_service.h"
 

@@ -8,7 +8,9 @@
 
 #include "wall/canvas/wall_ledinfo.h"
 #include "wall/canvas/wall_scene.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
 #include "widgets/customedit.h"
 #include "widgets/mulitlineedit.h"
 

@@ -13,7 +13,11 @@
 #include "app/login_dlg.h"
 
 #include "svc/servicemanager.h"
-#include "svc/svc_testseam.h"
+#include "svc/core/core_testseam.h"
+#include "svc/device/device_testseam.h"
+#include "svc/oplog/oplog_testseam.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "wall/canvas/wall_ledinfo.h"
 #include "wall/canvas/wall_ledpane.h"
 #include "wall/canvas/wall_paneledstatus.h"

@@ -6,6 +6,8 @@
 #include "wall/page/wall_scenepanel.h"
 
 #include "svc/resultcode.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/wall/wall_testseam.h"
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"

@@ -14,6 +14,7 @@
 
 #include "tests/demo_service.h"
 #include "tests/shot_util.h"
+#include "svc/ptz/ptz_testseam.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

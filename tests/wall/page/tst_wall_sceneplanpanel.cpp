@@ -8,6 +8,8 @@
 
 #include "svc/resultcode.h"
 #include "svc/wall/beans_wall.h"
+#include "svc/ptz/ptz_testseam.h"
+#include "svc/wall/wall_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"

@@ -6,6 +6,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/wall/wall_testseam.h"
 #include "widgets/customedit.h"
 
 #include "tests/demo_service.h"
