@@ -4,6 +4,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/emap/beans_emap.h"
 #include "svc/device/beans_device.h"
 #include "svc/site/sitefile.h"
 #include "svc/site/sitegenerator.h"

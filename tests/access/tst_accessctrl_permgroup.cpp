@@ -13,6 +13,7 @@
 #include "framework/dialogtitle.h"
 
 #include "svc/servicemanager.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/core/core_testseam.h"
 #include "svc/access/access_testseam.h"
 #include "svc/device/device_testseam.h"

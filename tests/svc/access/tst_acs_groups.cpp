@@ -7,6 +7,7 @@
 #include "svc/resultcode.h"
 #include "svc/access/beans_access.h"
 #include "svc/access/access_testseam.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QtTest>
 

@@ -5,6 +5,7 @@
 #include "../demosite_fixture.h"
 #include "svc/behaviour/beans_behaviour.h"
 #include "svc/behaviour/behaviour_testseam.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QImage>
 #include <QSet>

@@ -15,6 +15,7 @@
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 #include "svc/access/beans_access.h"
+#include "svc/emap/beans_emap.h"
 #include "vehicle/live/vehicle_liverecordmodel.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "wall/canvas/wall_basemappane.h"

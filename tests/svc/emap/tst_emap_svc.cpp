@@ -9,6 +9,7 @@
 #include "svc/view/beans_view.h"
 #include "svc/alarm/alarm_testseam.h"
 #include "svc/session/session_testseam.h"
+#include "svc/emap/beans_emap.h"
 
 #include <QBuffer>
 #include <QFile>

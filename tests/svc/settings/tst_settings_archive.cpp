@@ -11,6 +11,7 @@
 #include "svc/session/session_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/settings/beans_settings.h"
+#include "svc/alarm/beans_alarm.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
