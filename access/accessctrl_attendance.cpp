@@ -10,11 +10,11 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/treemodel.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/quickrangebuttons.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/time/quickrangebuttons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

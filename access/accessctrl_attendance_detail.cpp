@@ -7,9 +7,9 @@
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/picture_decode.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/pictures/picture_decode.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -9,9 +9,9 @@
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
-#include "widgets/cbxidtype.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/inputs/cbxidtype.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -8,9 +8,9 @@
 #include "framework/txt_errcode.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
-#include "widgets/customcentercheck.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/buttons/customcentercheck.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

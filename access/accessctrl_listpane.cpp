@@ -4,8 +4,8 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "trees/searchedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

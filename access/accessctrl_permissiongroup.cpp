@@ -12,8 +12,8 @@
 #include "svc/servicemanager.h"
 #include "svc/alarm/beans_alarm.h"
 #include "trees/searchedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

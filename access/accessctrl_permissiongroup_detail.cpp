@@ -8,7 +8,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "svc/alarm/beans_alarm.h"
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -5,10 +5,10 @@
 #include "framework/txt_errcode.h"
 #include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
-#include "widgets/cbxidtype.h"
-#include "widgets/customedit.h"
-#include "widgets/image_addwdt.h"
-#include "widgets/picture_decode.h"
+#include "widgets/inputs/cbxidtype.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/pictures/image_addwdt.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -9,11 +9,11 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/customtablewdt.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/tables/customtablewdt.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

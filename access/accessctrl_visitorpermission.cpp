@@ -9,7 +9,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/commondatetimeedit.h"
+#include "widgets/time/commondatetimeedit.h"
 
 #include <QFrame>
 #include <QGridLayout>

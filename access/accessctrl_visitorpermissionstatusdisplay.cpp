@@ -10,8 +10,8 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QCoreApplication>
 #include <QFrame>

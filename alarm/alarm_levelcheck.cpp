@@ -2,7 +2,7 @@
 
 #include "alarmrecord_form.h"
 
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

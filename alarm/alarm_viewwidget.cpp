@@ -11,7 +11,7 @@
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 #include "video/playctrl_layout.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "svc/session/beans_session.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "framework/csubject.h"
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

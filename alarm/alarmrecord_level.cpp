@@ -2,7 +2,7 @@
 
 #include "alarm_levelcheck.h"
 
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QHBoxLayout>
 

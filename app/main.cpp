@@ -1,8 +1,8 @@
 // wallclient: the operator's client of the video-wall installation.
 
-#include "app/login_dlg.h"
-#include "app/module_access.h"
-#include "app/startup.h"
+#include "app/login/login_dlg.h"
+#include "app/home/module_access.h"
+#include "app/startup/startup.h"
 #include "framework/modelex.h"
 #include "live/view/view_customlayoutdlg.h"
 #include "platform/termination_watcher.h"

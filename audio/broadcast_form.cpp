@@ -9,7 +9,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCheckBox>
 #include <QComboBox>

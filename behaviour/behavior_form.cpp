@@ -18,11 +18,11 @@
 #include "svc/settings/beans_settings.h"
 #include "video/common_videoplay_wdt.h"
 #include "video/video_types.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/showpicturewidget.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/pictures/showpicturewidget.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 
 #include "behavior_common.h"
 
-#include "widgets/picture_decode.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -22,8 +22,8 @@
 #include "access/accessctrl_chnform.h"
 #include "access/accessctrl_export.h"
 #include "access/accessctrl_inoutrecord.h"
-#include "widgets/commondatetimeedit.h"
-#include "widgets/customdatetimeedit.h"
+#include "widgets/time/commondatetimeedit.h"
+#include "widgets/time/customdatetimeedit.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/access/access_testseam.h"
@@ -32,8 +32,8 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/commonutil.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QApplication>
 #include <QBuffer>

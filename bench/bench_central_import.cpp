@@ -12,7 +12,7 @@
 // Targets: each step at least 0.7 of its baseline, memory growth below
 // 32 MB, no GUI-thread gap above 50 ms.
 
-#include "app/decomprefile_thread.h"
+#include "app/startup/decomprefile_thread.h"
 #include "central/copyfile_thread.h"
 #include "central/networkimport_dlg.h"
 #include "central/onlineload.h"

@@ -11,10 +11,10 @@
 //
 //   bench_emap_open            runs and prints the table
 //   bench_emap_open --child <data folder> [nowarmup]
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/startup.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/startup/startup.h"
 #include "ui_login_dlg.h"
 
 #include "bench_demo_site.h"
@@ -29,7 +29,7 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "tests/app/home_tile.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include <QAbstractButton>
 #include <QDir>

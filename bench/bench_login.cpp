@@ -16,10 +16,10 @@
 //   bench_login shift      the start and shift-change rows alone
 //   bench_login --child <eager|lazy> <prepare|measure|exit|switch> <data folder>
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/startup.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/startup/startup.h"
 #include "ui_login_dlg.h"
 
 #include "bench_demo_site.h"

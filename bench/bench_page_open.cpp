@@ -12,10 +12,10 @@
 //
 // BENCH_PAGES=<tile>,<tile>... (the tiles' numbers) measures those alone.
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/module_access.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/home/module_access.h"
 #include "ui_login_dlg.h"
 
 #include "bench_demo_site.h"
@@ -27,7 +27,7 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "tests/app/home_tile.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>

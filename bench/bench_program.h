@@ -3,8 +3,8 @@
 // installation in a data folder of its own, the program folder for the
 // pictures and style, and the login dialog filled in for the administrator.
 
-#include "app/login_dlg.h"
-#include "app/startup.h"
+#include "app/login/login_dlg.h"
+#include "app/startup/startup.h"
 #include "ui_login_dlg.h"
 
 #include "bench_timing.h"

@@ -7,8 +7,8 @@
 #include "framework/mymessagbox.h"
 #include "framework/project_dir.h"
 #include "svc/servicemanager.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/importform.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/dialogs/importform.h"
 
 #include <QCoreApplication>
 #include <QDir>

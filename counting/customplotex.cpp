@@ -1,7 +1,7 @@
 #include "customplotex.h"
 
 #include "qcp_bridge.h"
-#include "widgets/cinfornote.h"
+#include "widgets/dialogs/cinfornote.h"
 
 #include <QDateTime>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 #include "passenger_report.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include "customplotex.h"
 #include "passenger_model.h"
@@ -13,9 +13,9 @@
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/customcheck.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

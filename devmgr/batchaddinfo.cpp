@@ -2,7 +2,7 @@
 
 #include "svc/servicemanager.h"
 #include "svc/session/beans_session.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 

@@ -2,8 +2,8 @@
 
 #include "dev_formdlg.h"
 
-#include "widgets/customedit.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include <QCheckBox>
 #include <QComboBox>

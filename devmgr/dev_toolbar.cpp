@@ -1,6 +1,6 @@
 #include "dev_toolbar.h"
 
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

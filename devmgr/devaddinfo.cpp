@@ -1,8 +1,8 @@
 #include "devaddinfo.h"
 
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include <QComboBox>
 #include <QTableWidget>

@@ -13,7 +13,7 @@
 #include "svc/servicemanager.h"
 #include "svc/session/optable.h"
 #include "trees/searchedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QAction>
 #include <QCursor>

@@ -6,8 +6,8 @@
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include <QPushButton>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "devencode_info.h"
 
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

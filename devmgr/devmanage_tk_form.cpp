@@ -17,7 +17,7 @@
 #include "svc/servicemanager.h"
 #include "svc/wall/beans_wall.h"
 #include "svc/session/optable.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // text, drawn by the style sheet as "frameIcon") and one icon at 24 x 24
 // in a thin frame with its default mark and hover and selected looks.
 
-#include "widgets/mappicadd.h"
+#include "widgets/pictures/mappicadd.h"
 
 #include <QWidget>
 

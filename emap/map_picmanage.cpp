@@ -9,9 +9,9 @@
 #include "svc/commonutil.h"
 #include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/mappicadd.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/pictures/mappicadd.h"
 
 #include <QCoreApplication>
 

@@ -15,8 +15,8 @@
 #include "svc/session/beans_session.h"
 #include "svc/session/optable.h"
 #include "video/widget_form.h"
-#include "widgets/customcheck.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -10,7 +10,7 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -11,7 +11,7 @@
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 #include "wall/page/wall_select.h"
-#include "widgets/mapscene.h"
+#include "widgets/pictures/mapscene.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -8,7 +8,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/mapscene.h"
+#include "widgets/pictures/mapscene.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -7,7 +7,7 @@
 #include "face/record/face_recordpassing.h"
 #include "face/task/face_configform.h"
 #include "framework/user_rights.h"
-#include "widgets/customlabel.h"
+#include "widgets/labels/customlabel.h"
 
 #include <QVBoxLayout>
 

@@ -6,7 +6,7 @@
 #include "framework/txt_rc.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
-#include "widgets/pasteguard.h"
+#include "widgets/inputs/pasteguard.h"
 
 #include <QComboBox>
 #include <QGridLayout>

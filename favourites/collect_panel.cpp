@@ -13,7 +13,7 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "video/preview_widget.h"
-#include "widgets/stream_names.h"
+#include "widgets/inputs/stream_names.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/device/beans_device.h"
-#include "widgets/groupinfo.h"
+#include "widgets/panels/groupinfo.h"
 
 #include <QSet>
 #include <QThread>

@@ -11,8 +11,8 @@
 #include "framework/tableviewex.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
-#include "widgets/groupinfo.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/panels/groupinfo.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QAction>
 #include <QCursor>

@@ -4,7 +4,7 @@
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -15,9 +15,9 @@
 #include "svc/servicemanager.h"
 #include "svc/session/optable.h"
 #include "video/live_video_manager.h"
-#include "widgets/panelctrl_btn.h"
-#include "widgets/panelctrl_btn_group.h"
-#include "widgets/panelctrl_btn_group_panel.h"
+#include "widgets/buttons/panelctrl_btn.h"
+#include "widgets/buttons/panelctrl_btn_group.h"
+#include "widgets/buttons/panelctrl_btn_group_panel.h"
 #include "video/playctrl_layout.h"
 
 #include <QFrame>

@@ -16,7 +16,7 @@
 #include "video/video_seqdisplay.h"
 #include "live/view/view_panel.h"
 #include "wall/page/viewsavedlg.h"
-#include "widgets/panelctrl_btn.h"
+#include "widgets/buttons/panelctrl_btn.h"
 #include "video/playctrl_layout.h"
 
 #include <QApplication>

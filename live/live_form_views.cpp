@@ -10,8 +10,8 @@
 #include "svc/servicemanager.h"
 #include "svc/session/optable.h"
 #include "video/live_video_manager.h"
-#include "widgets/panelctrl_btn.h"
-#include "widgets/panelctrl_btn_group.h"
+#include "widgets/buttons/panelctrl_btn.h"
+#include "widgets/buttons/panelctrl_btn_group.h"
 
 #include <QPushButton>
 #include <QStackedWidget>

@@ -1,6 +1,6 @@
 #include "mixed/mix_picfit.h"
 
-#include "widgets/picture_decode.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QLabel>
 

@@ -12,10 +12,10 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/download/beans_download.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customtablewdt.h"
-#include "widgets/panelctrl_btn.h"
-#include "widgets/panelctrl_btn_group.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/tables/customtablewdt.h"
+#include "widgets/buttons/panelctrl_btn.h"
+#include "widgets/buttons/panelctrl_btn_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>

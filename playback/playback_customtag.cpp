@@ -5,7 +5,7 @@
 #include "framework/txt_rc.h"
 #include "framework/widget_title.h"
 #include "svc/commonutil.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

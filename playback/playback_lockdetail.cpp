@@ -4,7 +4,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -5,8 +5,8 @@
 #include "playback_lockfile.h"
 #include "playback_tagview.h"
 
-#include "widgets/customedit.h"
-#include "widgets/searchlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/searchlineedit.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 
 #include "svc/servicemanager.h"
 #include "svc/device/beans_device.h"
-#include "widgets/custom_calendar.h"
+#include "widgets/time/custom_calendar.h"
 
 #include <QDateTime>
 #include <QEvent>

@@ -9,9 +9,9 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/download/beans_download.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

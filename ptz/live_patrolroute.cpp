@@ -10,8 +10,8 @@
 #include "svc/servicemanager.h"
 #include "video/screen_ids.h"
 #include "video/video_play.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -5,7 +5,7 @@
 
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

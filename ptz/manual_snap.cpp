@@ -3,7 +3,7 @@
 #include "manual_snapitem.h"
 
 #include "svc/servicemanager.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "ptz_notice.h"
 
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QCheckBox>
 #include <QWidget>

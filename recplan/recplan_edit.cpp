@@ -15,7 +15,7 @@
 #include "framework/txt_rc.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -13,7 +13,7 @@
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "trees/tree_node_type.h"
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

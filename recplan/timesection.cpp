@@ -1,5 +1,5 @@
 #include "timesection.h"
-#include "widgets/pasteguard.h"
+#include "widgets/inputs/pasteguard.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -8,8 +8,8 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

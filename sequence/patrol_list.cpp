@@ -9,8 +9,8 @@
 #include "svc/device/beans_device.h"
 #include "svc/settings/beans_settings.h"
 #include "svc/wall/beans_wall.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/stream_names.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/inputs/stream_names.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

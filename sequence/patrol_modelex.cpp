@@ -3,7 +3,7 @@
 #include "svc/servicemanager.h"
 #include "svc/device/beans_device.h"
 #include "svc/wall/beans_wall.h"
-#include "widgets/presetcombobox.h"
+#include "widgets/inputs/presetcombobox.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -9,8 +9,8 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 #include "svc/wall/beans_wall.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

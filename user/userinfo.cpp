@@ -14,7 +14,7 @@
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -8,8 +8,8 @@
 #include "trees/treemodel.h"
 #include "video/playing_channels.h"
 #include "video/screen_ids.h"
-#include "widgets/groupinfo.h"
-#include "widgets/stream_names.h"
+#include "widgets/panels/groupinfo.h"
+#include "widgets/inputs/stream_names.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "video/pane_dialogs.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 
 namespace {

@@ -6,7 +6,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/download/beans_download.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

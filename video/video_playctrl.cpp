@@ -1,6 +1,6 @@
 #include "video_playctrl.h"
 
-#include "widgets/stream_names.h"
+#include "widgets/inputs/stream_names.h"
 #include "svc/servicemanager.h"
 #include "svc/audio/beans_audio.h"
 #include "video/video_camerainfo.h"

@@ -1,6 +1,6 @@
 #include "alarm_input.h"
 
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

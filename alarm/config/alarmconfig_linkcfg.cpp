@@ -14,8 +14,8 @@
 #include "framework/txt_rc.h"
 #include "framework/user_rights.h"
 #include "sysconfig/sysconfigdlg.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -10,10 +10,10 @@
 #include "alarm/alarmrecord_level.h"
 
 #include "svc/servicemanager.h"
-#include "widgets/customcheck.h"
-#include "widgets/customcheck_manager.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/customcheck_manager.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

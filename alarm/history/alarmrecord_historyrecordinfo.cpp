@@ -15,9 +15,9 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/progressbardialog.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QComboBox>
 #include <QFrame>

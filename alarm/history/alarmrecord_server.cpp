@@ -8,8 +8,8 @@
 #include "alarm/alarmrecord_level.h"
 
 #include "svc/servicemanager.h"
-#include "widgets/customcheck.h"
-#include "widgets/customcheck_manager.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/customcheck_manager.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -1,6 +1,6 @@
 #include "alarmhost_chnform.h"
 
-#include "widgets/customtablewdt.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "widgets/customcentercheck.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customcentercheck.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "video/pane_dialogs.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

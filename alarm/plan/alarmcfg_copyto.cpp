@@ -3,7 +3,7 @@
 #include "alarmconfig_srclist.h"
 #include "plan_notice.h"
 
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

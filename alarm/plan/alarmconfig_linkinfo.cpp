@@ -4,9 +4,9 @@
 #include "soundtextedit.h"
 
 #include "svc/servicemanager.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "alarmlink_panels.h"
 
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

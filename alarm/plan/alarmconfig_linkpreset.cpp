@@ -2,7 +2,7 @@
 
 #include "alarmlink_panels.h"
 
-#include "widgets/presetcombobox.h"
+#include "widgets/inputs/presetcombobox.h"
 
 #include <QComboBox>
 #include <QTableWidget>

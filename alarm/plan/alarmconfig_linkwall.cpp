@@ -2,7 +2,7 @@
 
 #include "alarmtask_panel.h"
 
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "framework/tableviewex.h"
 #include "framework/user_rights.h"
 #include "trees/searchedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -11,9 +11,9 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/config/wall_splitdlg.h"
 #include "wall/page/wall_ctrlpanel.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
-#include "widgets/playselectstream.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
+#include "widgets/inputs/playselectstream.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

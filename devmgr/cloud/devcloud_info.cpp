@@ -6,8 +6,8 @@
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "svc/cloud/beans_cloud.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,9 +6,9 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -6,7 +6,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -16,8 +16,8 @@
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "svc/session/beans_session.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/ipaddress.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -11,7 +11,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/groupinfo.h"
+#include "widgets/panels/groupinfo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -13,8 +13,8 @@
 #include "svc/session/optable.h"
 #include "tablerowdata_osd.h"
 #include "videowidget.h"
-#include "widgets/colorcombox.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/colorcombox.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

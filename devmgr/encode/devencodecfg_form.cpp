@@ -3,9 +3,9 @@
 #include "framework/widget_title.h"
 #include "videowidget.h"
 #include "wall/page/wall_cfgbaseinfo.h"
-#include "widgets/colorcombox.h"
-#include "widgets/customedit.h"
-#include "widgets/customlabel.h"
+#include "widgets/inputs/colorcombox.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/labels/customlabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "svc/servicemanager.h"
 #include "tablerowdata_osd.h"
 #include "videowidget.h"
-#include "widgets/colorcombox.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/colorcombox.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

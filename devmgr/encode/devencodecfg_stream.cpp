@@ -6,7 +6,7 @@
 #include "encode_rules.h"
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "customcombobox.h"
 #include "customlineedit.h"
-#include "widgets/pasteguard.h"
+#include "widgets/inputs/pasteguard.h"
 
 #include <QCoreApplication>
 #include <QListView>

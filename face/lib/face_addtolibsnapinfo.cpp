@@ -4,8 +4,8 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
-#include "widgets/clickedlabel.h"
-#include "widgets/picture_decode.h"
+#include "widgets/labels/clickedlabel.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -9,10 +9,10 @@
 #include "framework/txt_rc.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "widgets/customcheck.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include <QCoreApplication>
 #include <QFile>

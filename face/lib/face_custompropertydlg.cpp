@@ -3,7 +3,7 @@
 #include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

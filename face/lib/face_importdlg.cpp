@@ -8,7 +8,7 @@
 #include "svc/face/face_limits.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "widgets/member_importform.h"
+#include "widgets/dialogs/member_importform.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

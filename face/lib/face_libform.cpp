@@ -17,16 +17,16 @@
 #include "framework/popmsg.h"
 #include "framework/progressbardialog.h"
 #include "framework/txt_errcode.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "svc/mixed/beans_mixed.h"
 #include "svc/session/beans_session.h"
-#include "widgets/customcheck.h"
-#include "widgets/customdownloadnetwork.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/dialogs/customdownloadnetwork.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

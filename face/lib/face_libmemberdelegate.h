@@ -1,7 +1,7 @@
 #pragma once
 // Paints the Edit and Delete icons of the face member table.
 
-#include "widgets/optable_delegate.h"
+#include "widgets/tables/optable_delegate.h"
 
 class FaceLibMemberViewEx;
 

@@ -6,10 +6,10 @@
 #include "svc/commonutil.h"
 #include "svc/face/face_limits.h"
 #include "svc/servicemanager.h"
-#include "widgets/clickedlabel.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/optional_dateedit.h"
-#include "widgets/picture_decode.h"
+#include "widgets/labels/clickedlabel.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/time/optional_dateedit.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

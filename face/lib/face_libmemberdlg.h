@@ -6,7 +6,7 @@
 
 #include "framework/dialogex.h"
 #include "svc/face/beans_face.h"
-#include "widgets/optional_dateedit.h"
+#include "widgets/time/optional_dateedit.h"
 
 class ClickedLabel;
 class QComboBox;

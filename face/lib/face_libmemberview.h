@@ -1,7 +1,7 @@
 #pragma once
 // The face member table's view: its Operation column is column 10.
 
-#include "widgets/optable_view.h"
+#include "widgets/tables/optable_view.h"
 
 class FaceLibMemberViewEx : public OpTableViewEx
 {

@@ -1,7 +1,7 @@
 #include "face/lib/face_showpicturewdt.h"
 
 #include "svc/core/picturegate.h"
-#include "widgets/customlabel.h"
+#include "widgets/labels/customlabel.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -5,7 +5,7 @@
 // labelled rows below them, the tile sized to its content.
 
 #include "svc/face/beans_face.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include <QList>
 #include <QPixmap>

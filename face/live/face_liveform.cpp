@@ -12,9 +12,9 @@
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
-#include "widgets/customcheck.h"
-#include "widgets/customlabel.h"
-#include "widgets/customlistwidgetitem.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/labels/customlabel.h"
+#include "widgets/tables/customlistwidgetitem.h"
 
 #include <QApplication>
 #include <QButtonGroup>

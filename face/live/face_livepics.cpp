@@ -1,6 +1,6 @@
 #include "face_livepics.h"
 
-#include "widgets/missing_picture.h"
+#include "widgets/pictures/missing_picture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/face/beans_face.h"
-#include "widgets/picturefullscreen.h"
+#include "widgets/pictures/picturefullscreen.h"
 
 #include <QCoreApplication>
 #include <QFrame>

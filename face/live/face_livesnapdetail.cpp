@@ -5,8 +5,8 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/customlabel.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/labels/customlabel.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "face_livepics.h"
 #include "face_scenetask.h"
 #include "svc/commonutil.h"
-#include "widgets/customlabel.h"
+#include "widgets/labels/customlabel.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -7,7 +7,7 @@
 #include "face_recordexport.h"
 #include "face_recordquery.h"
 #include "svc/commonutil.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -8,10 +8,10 @@
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -6,7 +6,7 @@
 #include "face_recordpassingdetial.h"
 #include "face_recordquery.h"
 #include "svc/commonutil.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include <QDateTimeEdit>
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "face_recordpictask.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -17,7 +17,7 @@
 #include "svc/servicemanager.h"
 #include "svc/device/beans_device.h"
 
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

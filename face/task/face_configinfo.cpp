@@ -3,8 +3,8 @@
 #include "recognition/common/face_notice.h"
 #include "face/task/face_configselface.h"
 #include "face/lib/face_configsellib.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QButtonGroup>
 #include <QDateTime>

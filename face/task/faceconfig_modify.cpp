@@ -7,8 +7,8 @@
 #include "face/lib/face_configsellib.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QFrame>
 #include <QGridLayout>

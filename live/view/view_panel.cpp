@@ -14,7 +14,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/groupinfo.h"
+#include "widgets/panels/groupinfo.h"
 
 #include <QAction>
 #include <QCursor>

@@ -15,10 +15,10 @@
 #include "sequence/patrol_panel.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 #include "video/playctrl_layout.h"
-#include "widgets/playselectstream.h"
+#include "widgets/inputs/playselectstream.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -11,7 +11,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -10,7 +10,7 @@
 #include "svc/recognition/beans_recognition.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
-#include "widgets/form_full_screen.h"
+#include "widgets/panels/form_full_screen.h"
 
 #include <QFrame>
 #include <QGuiApplication>

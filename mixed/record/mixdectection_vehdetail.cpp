@@ -7,7 +7,7 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "recognition/common/vehicle_texts.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -9,8 +9,8 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "recognition/common/vehicle_texts.h"
-#include "widgets/customelidedtext.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/labels/customelidedtext.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QFormLayout>
 #include <QFrame>

@@ -10,10 +10,10 @@
 #include "svc/commonutil.h"
 #include "svc/face/beans_face.h"
 #include "svc/vehicle/beans_vehicle.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/quickrangebuttons.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/time/quickrangebuttons.h"
 
 #include <QComboBox>
 #include <QFrame>

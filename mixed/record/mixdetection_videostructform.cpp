@@ -4,8 +4,8 @@
 #include "mixdetection_person.h"
 #include "mixdetection_vehicle.h"
 
-#include "widgets/customiconbtn.h"
-#include "widgets/panelctrl_btn_group.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/buttons/panelctrl_btn_group.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

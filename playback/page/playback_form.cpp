@@ -28,11 +28,11 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
-#include "widgets/custom_calendar.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/panelctrl_btn.h"
-#include "widgets/panelctrl_btn_group.h"
-#include "widgets/showpicturewidget.h"
+#include "widgets/time/custom_calendar.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/buttons/panelctrl_btn.h"
+#include "widgets/buttons/panelctrl_btn_group.h"
+#include "widgets/pictures/showpicturewidget.h"
 #include "video/zoom_preview_widget.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 
 #include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

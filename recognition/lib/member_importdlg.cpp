@@ -6,7 +6,7 @@
 #include "framework/popmsg.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>

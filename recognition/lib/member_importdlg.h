@@ -4,7 +4,7 @@
 // worker reads the file; each kind gives its rows, columns and service call.
 
 #include "framework/dialogex.h"
-#include "widgets/member_importform.h"
+#include "widgets/dialogs/member_importform.h"
 
 #include <QObject>
 #include <QSemaphore>

@@ -2,8 +2,8 @@
 
 #include "framework/modelex.h"
 #include "video/live_video_manager.h"
-#include "widgets/customcheck.h"
-#include "widgets/tab_full_screen.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/panels/tab_full_screen.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/commonutil.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "page_form.h"
 #include "platform/alarm_sound.h"
 #include "svc/commonutil.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCryptographicHash>

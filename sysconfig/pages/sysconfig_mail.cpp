@@ -7,8 +7,8 @@
 #include "framework/waitwidget.h"
 #include "svc/commonutil.h"
 #include "svc/mail/beans_mail.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

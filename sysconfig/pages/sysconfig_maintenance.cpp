@@ -1,7 +1,7 @@
 #include "sysconfig_maintenance.h"
 
 #include "page_record.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "sysconfig_pic.h"
 
 #include "page_form.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

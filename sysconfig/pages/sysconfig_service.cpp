@@ -1,7 +1,7 @@
 #include "sysconfig_service.h"
 
 #include "page_form.h"
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -2,8 +2,8 @@
 
 #include "page_form.h"
 #include "svc/commonutil.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QFormLayout>
 #include <QFrame>

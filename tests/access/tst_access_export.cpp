@@ -16,9 +16,9 @@
 #include "tests/csv_rows.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
-#include "widgets/commondatetimeedit.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customdatetimeedit.h"
+#include "widgets/time/commondatetimeedit.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/time/customdatetimeedit.h"
 
 #include <QFile>
 #include <QMutex>

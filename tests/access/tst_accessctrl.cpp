@@ -21,13 +21,13 @@
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/commondatetimeedit.h"
-#include "widgets/customcentercheck.h"
-#include "widgets/customtablewdt.h"
-#include "widgets/picture_enlarge.h"
-#include "widgets/quickrangebuttons.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/time/commondatetimeedit.h"
+#include "widgets/buttons/customcentercheck.h"
+#include "widgets/tables/customtablewdt.h"
+#include "widgets/pictures/picture_enlarge.h"
+#include "widgets/time/quickrangebuttons.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>

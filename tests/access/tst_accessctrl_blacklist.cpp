@@ -16,8 +16,8 @@
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "trees/searchedit.h"
-#include "widgets/cbxidtype.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/inputs/cbxidtype.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -25,8 +25,8 @@
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/customcheck.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -22,13 +22,13 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/cbxidtype.h"
-#include "widgets/commondatetimeedit.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
-#include "widgets/image_addwdt.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/inputs/cbxidtype.h"
+#include "widgets/time/commondatetimeedit.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/tables/customtablewdt.h"
+#include "widgets/pictures/image_addwdt.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 //
 //   WC_SHOT_DIR=/work/shots/h41 xvfb-run -a tst_alarm_e2e_xvfb
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/framestatue.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/frame/framestatue.h"
+#include "app/login/login_dlg.h"
 
 #include "alarm/alarm_viewwidget.h"
 #include "alarm/alarmrecord_confirmdlg.h"
@@ -27,8 +27,8 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "widgets/module_btn.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -7,9 +7,9 @@
 //
 //   WC_SHOT_DIR=/work/shots/h42 xvfb-run -a tst_alarm_history_e2e_xvfb
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "alarm/alarmrecord_form.h"
 #include "alarm/history/alarmhistory_model.h"
@@ -28,7 +28,7 @@
 #include "svc/alarm/alarm_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

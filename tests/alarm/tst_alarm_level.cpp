@@ -4,7 +4,7 @@
 #include "alarm/alarm_levelcheck.h"
 #include "alarm/alarm_levelcombobox.h"
 #include "alarm/alarmrecord_level.h"
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

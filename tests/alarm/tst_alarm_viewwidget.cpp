@@ -8,7 +8,7 @@
 #include "framework/widget_title.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include "alarm_test_util.h"
 

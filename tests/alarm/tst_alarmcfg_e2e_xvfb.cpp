@@ -8,9 +8,9 @@
 //
 //   WC_SHOT_DIR=/work/shots/h43 xvfb-run -a tst_alarmcfg_e2e_xvfb
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "framework/popinfo.h"
 
 #include "alarm/alarm_viewwidget.h"
@@ -31,8 +31,8 @@
 #include "svc/device/device_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "trees/treeviewex.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/alarm/config/alarmcfg_test_util.h"
 #include "tests/alarm/quiet_sound_player.h"

@@ -9,8 +9,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/alarmplan xvfb-run -a tst_alarmplan_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "framework/popinfo.h"
 
 #include "alarm/alarm_viewwidget.h"
@@ -40,8 +40,8 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customcheck.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/alarm/config/alarmcfg_test_util.h"
 #include "tests/alarm/quiet_sound_player.h"

@@ -3,7 +3,7 @@
 // failures are shown and keep the dialog open; remarks of 128 characters.
 
 #include "alarm/alarmrecord_confirmdlg.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include "alarm_test_util.h"
 #include "tests/wall/page/modal_answer.h"

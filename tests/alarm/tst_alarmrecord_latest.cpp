@@ -9,8 +9,8 @@
 #include "alarm/alarmrecord_model.h"
 #include "alarm/alarmrecord_view.h"
 #include "framework/csubject.h"
-#include "widgets/customcheck.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include "alarm_test_util.h"
 #include "tests/wall/page/modal_answer.h"

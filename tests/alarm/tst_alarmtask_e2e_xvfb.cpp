@@ -12,8 +12,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/walltask xvfb-run -a tst_alarmtask_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "framework/popinfo.h"
 
 #include "alarm/config/voalarmconfig_form.h"
@@ -38,8 +38,8 @@
 #include "wall/page/wall_area.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/wall_videowall.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/alarm/quiet_sound_player.h"
 #include "tests/app/app_test_env.h"

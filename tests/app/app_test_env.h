@@ -3,15 +3,15 @@
 // folder with the demo site, the program folder for pictures, and saved
 // screen grabs of windows.
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/fullmode_devlist.h"
-#include "app/login_devtable_model.h"
-#include "app/fullmode_notice.h"
-#include "app/login_dlg.h"
-#include "app/login_progress.h"
-#include "app/startup.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/fullmode/fullmode_devlist.h"
+#include "app/login/login_devtable_model.h"
+#include "app/fullmode/fullmode_notice.h"
+#include "app/login/login_dlg.h"
+#include "app/login/login_progress.h"
+#include "app/startup/startup.h"
 
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"

@@ -3,8 +3,8 @@
 // through the login dialog's form, as the operator does. Needs the login
 // form generated for wallclient_app (ui_login_dlg.h).
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "ui_login_dlg.h"
 
 #include <QComboBox>

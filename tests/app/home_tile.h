@@ -2,9 +2,9 @@
 // The home page's module tiles, for tests and benchmarks of the main window
 // (no Qt Test needed).
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // in the data folder given by --data-dir, as the login dialog does when
 // "Auto Login" is checked, for the installed-program test.
 
-#include "app/login_secret.h"
+#include "app/login/login_secret.h"
 #include "svc/settings/beans_settings.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"

@@ -2,13 +2,13 @@
 // For the network keyboard's whole-program tests: the keyboard tab of the
 // resource-number page and the rows of its tables.
 
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "framework/tab_page.h"
 #include "keyboard/keyboard_cameracfg.h"
 #include "keyboard/keyboard_tkwallcfg.h"
 #include "keyboard/keyboard_widget.h"
 #include "wall/page/resorder_form.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 

@@ -2,8 +2,8 @@
 // text never taken as markup; the mobile application code; the build line a
 // double click reveals; the ways the dialog closes.
 
-#include "app/aboutdlg.h"
-#include "app/frametitle.h"
+#include "app/dialogs/aboutdlg.h"
+#include "app/frame/frametitle.h"
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"

@@ -11,9 +11,9 @@
 // set the pop-up over the wall page, after locating, and the login dialog
 // after "Back to Login" are saved there.
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "alarm/alarm_viewwidget.h"
 #include "platform/alarm_sound.h"
@@ -42,14 +42,14 @@
 #include "wall/page/wall_chnpanel.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/wall_videowall.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "alarm/alarm_linksound.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_latest.h"
-#include "app/aboutdlg.h"
-#include "app/framestatue.h"
-#include "app/frametitle.h"
+#include "app/dialogs/aboutdlg.h"
+#include "app/frame/framestatue.h"
+#include "app/frame/frametitle.h"
 #include "emap/mapform.h"
 #include "emap/mapwidget.h"
 #include "framework/tableviewex.h"

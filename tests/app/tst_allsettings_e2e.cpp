@@ -9,10 +9,10 @@
 //
 //   WC_SHOT_DIR=/work/shots/settings xvfb-run -a tst_allsettings_e2e
 
-#include "app/checkinput_thread.h"
-#include "app/frame.h"
-#include "app/frametitle.h"
-#include "app/login_dlg.h"
+#include "app/login/checkinput_thread.h"
+#include "app/frame/frame.h"
+#include "app/frame/frametitle.h"
+#include "app/login/login_dlg.h"
 
 #include "platform/alarm_sound.h"
 #include "platform/idle_time.h"
@@ -33,9 +33,9 @@
 #include "sysconfig/pages/sysconfig_video.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "framework/user_rights.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

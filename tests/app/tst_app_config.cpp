@@ -1,7 +1,7 @@
 // Pre-start settings in "config.ini": display scaling and the stored
 // encoder passwords. Runs without an application object, as main() does.
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "svc/commonutil.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"

@@ -2,11 +2,11 @@
 // closes, an emptied window asks to be destroyed, and the owner's deferred
 // delete leaves no dangling window; maximise and restore; the title bar.
 
-#include "app/auxiliarymonitorform.h"
-#include "app/auxiliarytitleform.h"
-#include "app/customtabwidget.h"
-#include "app/maintabbutton.h"
-#include "app/tabctrlwidget.h"
+#include "app/frame/auxiliarymonitorform.h"
+#include "app/frame/auxiliarytitleform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/maintabbutton.h"
+#include "app/frame/tabctrlwidget.h"
 #include "framework/pageform.h"
 
 #include <QPointer>

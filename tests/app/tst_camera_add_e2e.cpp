@@ -10,9 +10,9 @@
 // log page names each change. With WC_SHOT_DIR set the steps are saved as
 // camera_add_*.png.
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "alarm/config/alarmcfg_camerapanel.h"
 #include "alarm/config/alarmconfig_linkcfg.h"
@@ -48,10 +48,10 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
-#include "widgets/ipaddress.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/ipaddress.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/alarm/config/alarmcfg_test_util.h"
 #include "tests/app/app_test_env.h"

@@ -10,9 +10,9 @@
 //
 //   WC_SHOT_DIR=/work/shots/clientcfg xvfb-run -a tst_central_e2e
 
-#include "app/frame.h"
-#include "app/decomprefile_thread.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/startup/decomprefile_thread.h"
+#include "app/login/login_dlg.h"
 
 #include "central/centralcontrol_form.h"
 #include "central/centralctrl_webview.h"
@@ -20,12 +20,12 @@
 #include "central/onlineload.h"
 #include "svc/commonutil.h"
 #include "svc/visualserver/visualserver.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/ipaddress.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/importform.h"
-#include "widgets/module_btn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/inputs/ipaddress.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/dialogs/importform.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -1,4 +1,4 @@
-#include "app/checkinput_thread.h"
+#include "app/login/checkinput_thread.h"
 
 #include "platform/idle_time.h"
 #include "svc/servicemanager.h"

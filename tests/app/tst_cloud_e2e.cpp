@@ -5,8 +5,8 @@
 // sync on the page, the managed devices among the installation's encoders,
 // and the automatic login of a new page. With WC_SHOT_DIR set: cloud_*.png.
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "devmgr/cloud/cloud_models.h"
 #include "devmgr/cloud/devcloud.h"
 #include "devmgr/cloud/devcloud_detail.h"
@@ -16,14 +16,14 @@
 #include "devmgr/cloud/devcloud_shareinfo.h"
 #include "devmgr/cloud/devcloud_sharelist.h"
 #include "devmgr/cloud/devcloud_threads.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/inputs/mulitlineedit.h"
 #include "devmgr/devmanage_form.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/tab_page.h"
 #include "trees/searchedit.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"

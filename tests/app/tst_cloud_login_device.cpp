@@ -1,12 +1,12 @@
 // The cloud device chooser: the list, the choice and when it is kept, the
 // login to the chosen device, closing, the NAT type detection; and the
 // cloud login of the login dialog from the account to the main window.
-#include "app/cloud_dev_list_item.h"
-#include "app/cloud_login_device.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/login_progress.h"
-#include "app/login_secret.h"
+#include "app/login/cloud_dev_list_item.h"
+#include "app/login/cloud_login_device.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/login/login_progress.h"
+#include "app/login/login_secret.h"
 #include "ui_cloud_login_device.h"
 #include "ui_login_dlg.h"
 

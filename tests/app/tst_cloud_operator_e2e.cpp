@@ -2,9 +2,9 @@
 // server: no "Device Management" tile, and the service refuses the
 // operator's cloud login and changes.
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "widgets/module_btn.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"

@@ -2,9 +2,9 @@
 // NAT detection. Runs only when WC_SHOT_DIR names the folder for the
 // pictures (under xvfb-run).
 
-#include "app/cloud_login_device.h"
-#include "app/login_dlg.h"
-#include "app/startup.h"
+#include "app/login/cloud_login_device.h"
+#include "app/login/login_dlg.h"
+#include "app/startup/startup.h"
 #include "ui_cloud_login_device.h"
 
 #include "svc/servicemanager.h"

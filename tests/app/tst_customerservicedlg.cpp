@@ -1,8 +1,8 @@
 // The contact dialog and its framed panels: the icon of each kind, the frame
 // drawn through the middle of the icon, the fixed size.
 
-#include "app/customdraw.h"
-#include "app/customerservicedlg.h"
+#include "app/frame/customdraw.h"
+#include "app/dialogs/customerservicedlg.h"
 
 #include <QLabel>
 #include <QPainter>

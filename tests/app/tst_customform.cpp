@@ -2,9 +2,9 @@
 // arrangement, the offered modules, drops into and within the groups, and
 // fitting the grid to a width.
 
-#include "app/customform.h"
-#include "app/dropframe.h"
-#include "app/module_tile.h"
+#include "app/frame/customform.h"
+#include "app/frame/dropframe.h"
+#include "app/home/module_tile.h"
 #include "framework/popinfo.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -12,7 +12,7 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
-#include "widgets/iconbtn.h"
+#include "widgets/buttons/iconbtn.h"
 
 #include "app_test_env.h"
 

@@ -2,9 +2,9 @@
 // bars and out of every bar, reordering, and the invariant that a page sits
 // in one stack with one tab.
 
-#include "app/customtabwidget.h"
-#include "app/maintabbutton.h"
-#include "app/tabctrlwidget.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/maintabbutton.h"
+#include "app/frame/tabctrlwidget.h"
 #include "framework/pageform.h"
 
 #include <QAction>

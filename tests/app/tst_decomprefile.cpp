@@ -1,6 +1,6 @@
-#include "app/decomprefile_thread.h"
-#include "app/frame.h"
-#include "app/page_factory.h"
+#include "app/startup/decomprefile_thread.h"
+#include "app/frame/frame.h"
+#include "app/home/page_factory.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"

@@ -5,10 +5,10 @@
 // resumed, both finish with their files, and the folder button opens the
 // download folder (the desktop's file handler is replaced here). With
 // WC_SHOT_DIR set the steps are saved as download_*.png.
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "platform/file_programs.h"
-#include "app/framestatue.h"
-#include "app/login_dlg.h"
+#include "app/frame/framestatue.h"
+#include "app/login/login_dlg.h"
 
 #include "alarm/host/alarmout_ctrldlg.h"
 
@@ -33,7 +33,7 @@
 #include "video/pane_dialogs.h"
 #include "video/video_play.h"
 #include "video/video_playstatusbean.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"

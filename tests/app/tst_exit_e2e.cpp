@@ -3,15 +3,15 @@
 // engine going down with the application object. The exit runs in a process
 // of its own, this executable again with "--exit-child <data folder>".
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/startup.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/startup/startup.h"
 #include "app_test_env.h"
 #include "dialog_login.h"
 #include "emap/customwebview.h"
 #include "emap/mapform.h"
 #include "home_tile.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -3,7 +3,7 @@
 // (sealed passwords inside) 0600 wherever it goes; folders and files an
 // earlier version left open are narrowed at the next start.
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"

@@ -1,7 +1,7 @@
 // The status bar: the newest alarm with its level square and count badge,
 // the login line, and the presses that ask for the latest alarms.
 
-#include "app/framestatue.h"
+#include "app/frame/framestatue.h"
 #include "svc/alarm/beans_alarm.h"
 #include "svc/session/beans_session.h"
 #include "svc/servicemanager.h"

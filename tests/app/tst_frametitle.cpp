@@ -2,10 +2,10 @@
 // buttons and entries, the documents it opens, dragging and maximising, and
 // the device switcher under its device button.
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frametitle.h"
-#include "app/menuwdt.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frametitle.h"
+#include "app/frame/menuwdt.h"
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
 #include "svc/settings/beans_settings.h"

@@ -5,9 +5,9 @@
 #include "devmgr/discovery/devsearch_form.h"
 #include "devmgr/discovery/onlinedev_modelex.h"
 #include "framework/tableviewex.h"
-#include "app/fullmode_devinfo.h"
-#include "app/fullmode_notice.h"
-#include "app/fullmode_verifythread.h"
+#include "app/fullmode/fullmode_devinfo.h"
+#include "app/fullmode/fullmode_notice.h"
+#include "app/fullmode/fullmode_verifythread.h"
 
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
@@ -16,8 +16,8 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
-#include "widgets/customedit.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include "app_test_env.h"
 

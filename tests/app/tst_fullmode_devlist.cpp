@@ -1,13 +1,13 @@
 // The direct-login device list: reloads (at once, on notices, in the
 // worker), marks and the "Enter system" button, login, edit and delete.
 
-#include "app/fullmode_devinfo.h"
-#include "app/fullmode_devlist.h"
-#include "app/fullmode_notice.h"
-#include "app/fullmode_refreshthread.h"
-#include "app/fullmode_types.h"
-#include "app/login_devtable_model.h"
-#include "app/login_devtable_view.h"
+#include "app/fullmode/fullmode_devinfo.h"
+#include "app/fullmode/fullmode_devlist.h"
+#include "app/fullmode/fullmode_notice.h"
+#include "app/fullmode/fullmode_refreshthread.h"
+#include "app/fullmode/fullmode_types.h"
+#include "app/login/login_devtable_model.h"
+#include "app/login/login_devtable_view.h"
 
 #include "framework/txt_errcode.h"
 #include "framework/waitwidget.h"

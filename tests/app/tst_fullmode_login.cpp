@@ -2,16 +2,16 @@
 // buttons, and a direct login to a demo decoder through the login dialog.
 // With WC_SHOT_DIR set (under xvfb-run) it also saves fullmode_login.png.
 
-#include "app/fullmode_devinfo.h"
-#include "app/fullmode_devlist.h"
-#include "app/fullmode_loginform.h"
-#include "app/fullmode_refreshthread.h"
-#include "app/fullmode_notice.h"
-#include "app/fullmode_types.h"
-#include "app/login_devtable_model.h"
-#include "app/login_dlg.h"
-#include "app/login_progress.h"
-#include "app/startup.h"
+#include "app/fullmode/fullmode_devinfo.h"
+#include "app/fullmode/fullmode_devlist.h"
+#include "app/fullmode/fullmode_loginform.h"
+#include "app/fullmode/fullmode_refreshthread.h"
+#include "app/fullmode/fullmode_notice.h"
+#include "app/fullmode/fullmode_types.h"
+#include "app/login/login_devtable_model.h"
+#include "app/login/login_dlg.h"
+#include "app/login/login_progress.h"
+#include "app/startup/startup.h"
 #include "ui_login_dlg.h"
 
 #include "svc/servicemanager.h"

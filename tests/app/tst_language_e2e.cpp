@@ -1,15 +1,15 @@
 // The language picked in the login dialog in a real X server: Qt's own
 // dialogs (the file chooser) speak it too, and switching back swaps both.
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/maintabbutton.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/frame/maintabbutton.h"
 #include "devmgr/devmanage_form.h"
 #include "user/usermanage_form.h"
-#include "widgets/module_btn.h"
-#include "app/startup.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/buttons/module_btn.h"
+#include "app/startup/startup.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -2,9 +2,9 @@
 // current device first, marks and their pruning, the view's clicks and its
 // per-row state beyond 256 rows.
 
-#include "app/login_devtable_delegate.h"
-#include "app/login_devtable_model.h"
-#include "app/login_devtable_view.h"
+#include "app/login/login_devtable_delegate.h"
+#include "app/login/login_devtable_model.h"
+#include "app/login/login_devtable_view.h"
 
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"

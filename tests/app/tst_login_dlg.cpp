@@ -1,9 +1,9 @@
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/login_progress.h"
-#include "app/login_secret.h"
-#include "app/login_thread.h"
-#include "app/server_history.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/login/login_progress.h"
+#include "app/login/login_secret.h"
+#include "app/login/login_thread.h"
+#include "app/login/server_history.h"
 #include "ui_login_dlg.h"
 
 #include "svc/servicemanager.h"
@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTemporaryDir>
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QtTest>
 

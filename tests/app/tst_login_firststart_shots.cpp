@@ -5,16 +5,16 @@
 // lock, and the crash notice of the next start. With WC_SHOT_DIR set it saves
 // login_*.png there.
 
-#include "app/aboutdlg.h"
-#include "app/frame.h"
-#include "app/framestatue.h"
-#include "app/frametitle.h"
-#include "app/fullmode_devinfo.h"
+#include "app/dialogs/aboutdlg.h"
+#include "app/frame/frame.h"
+#include "app/frame/framestatue.h"
+#include "app/frame/frametitle.h"
+#include "app/fullmode/fullmode_devinfo.h"
 #include "devmgr/discovery/devsearch_form.h"
 #include "devmgr/discovery/onlinedev_modelex.h"
-#include "app/fullmode_types.h"
-#include "app/login_dlg.h"
-#include "app/title_devswitch.h"
+#include "app/fullmode/fullmode_types.h"
+#include "app/login/login_dlg.h"
+#include "app/frame/title_devswitch.h"
 #include "ui_login_dlg.h"
 
 #include "framework/mymessagbox.h"

@@ -1,5 +1,5 @@
-#include "app/language_list.h"
-#include "app/server_history.h"
+#include "app/login/language_list.h"
+#include "app/login/server_history.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,6 +1,6 @@
 // The older-server notice: what each way out answers, and what the version
 // check makes of the answer.
-#include "app/login_lower_verdlg.h"
+#include "app/login/login_lower_verdlg.h"
 #include "ui_login_lower_verdlg.h"
 
 #include "framework/dialogtitle.h"

@@ -1,4 +1,4 @@
-#include "app/login_progress.h"
+#include "app/login/login_progress.h"
 
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"

@@ -1,4 +1,4 @@
-#include "app/login_result.h"
+#include "app/login/login_result.h"
 
 #include "framework/txt_errcode.h"
 

@@ -1,5 +1,5 @@
-#include "app/login_defaults.h"
-#include "app/login_secret.h"
+#include "app/login/login_defaults.h"
+#include "app/login/login_secret.h"
 
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"

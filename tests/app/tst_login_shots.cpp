@@ -1,9 +1,9 @@
 // Screenshots of the login dialog and the start-up progress window. Runs
 // only when WC_SHOT_DIR names the folder for the pictures (under xvfb-run).
 
-#include "app/login_dlg.h"
-#include "app/login_progress.h"
-#include "app/startup.h"
+#include "app/login/login_dlg.h"
+#include "app/login/login_progress.h"
+#include "app/startup/startup.h"
 
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"

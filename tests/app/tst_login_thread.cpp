@@ -1,4 +1,4 @@
-#include "app/login_thread.h"
+#include "app/login/login_thread.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>

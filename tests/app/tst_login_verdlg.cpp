@@ -1,7 +1,7 @@
 // The client upgrade dialog: installer names and addresses, safe local file
 // names, and the download against a local HTTP server (success, redirects,
 // missing file, cut connection, stop, close, unwritable folder).
-#include "app/login_verdlg.h"
+#include "app/login/login_verdlg.h"
 #include "ui_login_verdlg.h"
 
 #include "svc/servicemanager.h"

@@ -6,9 +6,9 @@
 // that caused it, the encoder dialog opened over the main window and the
 // status bar's alarm badge. With WC_SHOT_DIR set each is saved there as
 // looks_*.png.
-#include "app/frame.h"
-#include "app/framestatue.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/frame/framestatue.h"
+#include "app/login/login_dlg.h"
 
 #include "alarm/alarm_viewwidget.h"
 #include "devmgr/encode/devencodecfg.h"
@@ -28,7 +28,7 @@
 #include "wall/kvm/kvm_walloperateform.h"
 #include "wall/page/wall_chnpanel.h"
 #include "wall/page/wall_ctrlmap.h"
-#include "widgets/customdatetimeedit.h"
+#include "widgets/time/customdatetimeedit.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"

@@ -1,8 +1,8 @@
 // One page tab: its title and icon, its looks next to its neighbours, and
 // the press and drag gestures it reports.
 
-#include "app/customtabwidget.h"
-#include "app/maintabbutton.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/maintabbutton.h"
 #include "framework/pageform.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"

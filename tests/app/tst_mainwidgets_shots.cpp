@@ -2,17 +2,17 @@
 // in a real X server with the application style sheet. With WC_SHOT_DIR set,
 // the pictures are saved there as module_menu.png and aux_window.png.
 
-#include "app/auxiliarymonitorform.h"
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/maintabbutton.h"
-#include "app/menuwdt.h"
+#include "app/frame/auxiliarymonitorform.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/maintabbutton.h"
+#include "app/frame/menuwdt.h"
 #include "framework/pageform.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
-#include "widgets/iconbtn.h"
+#include "widgets/buttons/iconbtn.h"
 
 #include "app_test_env.h"
 

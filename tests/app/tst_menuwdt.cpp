@@ -1,14 +1,14 @@
 // The module menu: the stored arrangement it reads, the modules it offers,
 // and its grid of three columns.
 
-#include "app/customform.h"
-#include "app/menuwdt.h"
+#include "app/frame/customform.h"
+#include "app/frame/menuwdt.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
-#include "widgets/iconbtn.h"
+#include "widgets/buttons/iconbtn.h"
 
 #include "app_test_env.h"
 

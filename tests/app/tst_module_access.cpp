@@ -1,5 +1,5 @@
-#include "app/module_access.h"
-#include "app/page_factory.h"
+#include "app/home/module_access.h"
+#include "app/home/page_factory.h"
 
 #include "framework/pageform.h"
 #include "svc/servicemanager.h"

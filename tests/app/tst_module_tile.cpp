@@ -1,9 +1,9 @@
 // The large module tile and the drop frame: what a tile shows, its looks,
 // when a drag starts, what it carries, and which drops a frame takes.
 
-#include "app/dropframe.h"
-#include "app/module_tile.h"
-#include "widgets/iconbtn.h"
+#include "app/frame/dropframe.h"
+#include "app/home/module_tile.h"
+#include "widgets/buttons/iconbtn.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

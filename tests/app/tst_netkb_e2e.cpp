@@ -6,8 +6,8 @@
 // reaching the table. With WC_SHOT_DIR set the steps are saved as
 // netkb_*.png.
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -25,8 +25,8 @@
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/app/dialog_login.h"
 #include "tests/app/netkb_e2e_util.h"

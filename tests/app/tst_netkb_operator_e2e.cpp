@@ -3,8 +3,8 @@
 // and the service refuses the operator's changes. With WC_SHOT_DIR set:
 // netkb_operator.png.
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -12,7 +12,7 @@
 #include "svc/alarm/alarm_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/app/dialog_login.h"
 #include "tests/app/netkb_e2e_util.h"

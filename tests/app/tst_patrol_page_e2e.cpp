@@ -2,10 +2,10 @@
 // demo installation, in a real X server (xvfb-run); with WC_SHOT_DIR set it
 // saves the page, the sequence dialog and the plan dialog as seq_page.png,
 // seq_dialog.png and seq_plan.png.
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "framework/tableviewex.h"
 #include "sequence/patrol_dlg.h"
@@ -20,8 +20,8 @@
 #include "svc/device/device_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
-#include "widgets/module_btn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"

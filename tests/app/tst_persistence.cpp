@@ -1,7 +1,7 @@
-#include "app/auxiliarymonitorform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/page_factory.h"
+#include "app/frame/auxiliarymonitorform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/home/page_factory.h"
 
 #include "framework/pageform.h"
 #include "svc/servicemanager.h"

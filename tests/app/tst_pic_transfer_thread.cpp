@@ -3,7 +3,7 @@
 // picture that does not load gets none; links never lead outside the two
 // folders; the run holds the mutex it was handed.
 
-#include "app/pic_transfer_thread.h"
+#include "app/startup/pic_transfer_thread.h"
 
 #include "svc/commonutil.h"
 

@@ -4,9 +4,9 @@
 // searched and play, play synchronised at x4, a click on the timeline seeks
 // all four, a tag is added and listed, a recording is locked and unlocked.
 // With WC_SHOT_DIR set the steps are saved as playback_*.png.
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "playback/page/playback_form.h"
 #include "playback/page/playback_videomanager.h"
@@ -16,7 +16,7 @@
 #include "playback/playback_rightpanel.h"
 #include "playback/playback_tagview.h"
 #include "playback/playback_videochnpanel.h"
-#include "widgets/custom_calendar.h"
+#include "widgets/time/custom_calendar.h"
 #include "playback/playbacktimelineform.h"
 #include "playback/timelineview.h"
 #include "playback/timelineviewheader.h"
@@ -30,7 +30,7 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 #include "video/zoom_preview_widget.h"
 
 #include "app_test_env.h"

@@ -5,9 +5,9 @@
 // played; the demo's cameras with tags and locks show them once the centre
 // row is played.
 // With WC_SHOT_DIR set the steps are saved as playback_sync_*.png.
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "framework/popinfo.h"
 #include "playback/page/playback_form.h"
@@ -29,8 +29,8 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
-#include "widgets/custom_calendar.h"
-#include "widgets/module_btn.h"
+#include "widgets/time/custom_calendar.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"

@@ -2,7 +2,7 @@
 // "res/" (an installed one: its folder is not the user's) lies in the user's
 // data folder; the main window and the page agree on it.
 
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "framework/project_dir.h"
 
 #include "tests/temp_data_path.h"

@@ -4,7 +4,7 @@
 // main window forward. A second instance is this executable run again with
 // "--probe", which prints what its application object found.
 
-#include "app/singleapplication.h"
+#include "app/startup/singleapplication.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // check, the translator, the style sheet and the crash message at the next
 // start.
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "framework/txt_rc.h"
 #include "platform/crash_handler.h"
 #include "svc/settings/beans_settings.h"

@@ -2,7 +2,7 @@
 // of the operator: the program's message box, raised and active, and a line
 // on stderr; nothing else opens and the code is the service's.
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
 #include "svc/site/sitefile.h"

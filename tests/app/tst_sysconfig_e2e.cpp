@@ -7,17 +7,17 @@
 //
 //   WC_SHOT_DIR=/work/shots/clientcfg xvfb-run -a tst_sysconfig_e2e
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/module_access.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/home/module_access.h"
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "sysconfig/tksysconfigdlg.h"
 #include "video/grid_panels.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -1,13 +1,13 @@
 // The title-bar device switcher on its own: sections, reloads on pop-up,
 // the current device first with its tick, switching and offline refusal.
 
-#include "app/fullmode_devlist.h"
-#include "app/fullmode_notice.h"
-#include "app/fullmode_refreshthread.h"
-#include "app/fullmode_types.h"
-#include "app/login_devtable_model.h"
-#include "app/login_devtable_view.h"
-#include "app/title_devswitch.h"
+#include "app/fullmode/fullmode_devlist.h"
+#include "app/fullmode/fullmode_notice.h"
+#include "app/fullmode/fullmode_refreshthread.h"
+#include "app/fullmode/fullmode_types.h"
+#include "app/login/login_devtable_model.h"
+#include "app/login/login_devtable_view.h"
+#include "app/frame/title_devswitch.h"
 
 #include "framework/waitwidget.h"
 #include "svc/servicemanager.h"
@@ -15,7 +15,7 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
-#include "widgets/customcomboxbtn.h"
+#include "widgets/buttons/customcomboxbtn.h"
 
 #include "app_test_env.h"
 

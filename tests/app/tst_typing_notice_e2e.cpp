@@ -3,8 +3,8 @@
 // keyboard nor selects the text, the refused key is dropped and the typing
 // goes on where it was.
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "devmgr/devinfo.h"
 #include "devmgr/devmanage_form.h"
@@ -20,8 +20,8 @@
 #include "framework/popmsg.h"
 #include "user/userform.h"
 #include "user/usermanage_form.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/app/x11_program_test.h"
 #include "tests/devmgr/devlist_steps.h"

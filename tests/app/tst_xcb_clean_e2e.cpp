@@ -4,10 +4,10 @@
 // out and in again. The X server never answers with an error about one of
 // the program's windows: Qt's log gets no such "XCB error" line.
 
-#include "app/auxiliarymonitorform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/auxiliarymonitorform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "live/live_form.h"
 #include "playback/page/playback_form.h"
@@ -25,7 +25,7 @@
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
 #include "video/widget_form.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "app_test_env.h"
 #include "dialog_login.h"

@@ -7,8 +7,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/audio xvfb-run -a tst_audio_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "audio/audio_form.h"
 #include "audio/broadcast_form.h"
 #include "audio/broadcast_panel.h"
@@ -29,7 +29,7 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "video/video_play.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

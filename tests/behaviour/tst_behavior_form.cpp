@@ -16,7 +16,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/commonpagecontrolwdt.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
 
 #include "tests/demo_service.h"
 #include "tests/picture_inputs.h"

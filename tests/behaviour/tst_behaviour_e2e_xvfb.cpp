@@ -7,8 +7,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/behaviour xvfb-run -a tst_behaviour_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "behaviour/behavior_form.h"
 #include "behaviour/behaviorformpictablewidget.h"
@@ -22,11 +22,11 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "video/common_videoplay_wdt.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/module_btn.h"
-#include "widgets/showpicturewidget.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/pictures/showpicturewidget.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

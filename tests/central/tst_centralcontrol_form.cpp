@@ -5,8 +5,8 @@
 #include "central/centralcontrol_form.h"
 #include "central/centralctrl_webview.h"
 
-#include "widgets/file_dialogs.h"
-#include "widgets/importform.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/dialogs/importform.h"
 
 #include "tests/message_box_watcher.h"
 

@@ -4,7 +4,7 @@
 #include "central/centralcontrol_form.h"
 #include "central/copyfile_thread.h"
 
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,9 +8,9 @@
 #include "central/onlineload.h"
 
 #include "framework/popinfo.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include "tests/app/local_http_server.h"
 #include "tests/message_box_watcher.h"

@@ -8,8 +8,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/peoplecount xvfb-run -a tst_counting_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "counting/customplotex.h"
 #include "counting/customplotreal.h"
@@ -27,9 +27,9 @@
 #include "video/live_video_manager.h"
 #include "video/playctrl_layout.h"
 #include "video/playing_channels.h"
-#include "widgets/cinfornote.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/module_btn.h"
+#include "widgets/dialogs/cinfornote.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

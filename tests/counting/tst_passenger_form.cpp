@@ -17,7 +17,7 @@
 #include "trees/treeitem.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
-#include "widgets/customdatetimeedit.h"
+#include "widgets/time/customdatetimeedit.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -7,9 +7,9 @@
 //
 //   WC_SHOT_DIR=/work/shots/h46 xvfb-run -a tst_channelgroup_e2e_xvfb
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "devmgr/devmanage_form.h"
 #include "framework/popinfo.h"
@@ -24,7 +24,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -11,7 +11,7 @@
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"

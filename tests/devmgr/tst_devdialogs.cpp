@@ -9,8 +9,8 @@
 #include "devmgr/devmodify_ipaddress_dlg.h"
 
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"

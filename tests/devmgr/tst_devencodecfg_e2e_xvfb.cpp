@@ -9,8 +9,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/h47 xvfb-run -a tst_devencodecfg_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "devmgr/devmanage_form.h"
 #include "devmgr/devmanage_tk_form.h"
@@ -29,8 +29,8 @@
 #include "svc/mixed/beans_mixed.h"
 #include "svc/vehicle/beans_vehicle.h"
 #include "svc/video/video_testseam.h"
-#include "widgets/customedit.h"
-#include "widgets/module_btn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

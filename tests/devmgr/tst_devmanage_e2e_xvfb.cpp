@@ -7,10 +7,10 @@
 //
 //   WC_SHOT_DIR=/work/shots/h44 xvfb-run -a tst_devmanage_e2e_xvfb
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "devmgr/devaddinfo.h"
 #include "devmgr/devchannel_edit.h"
@@ -27,9 +27,9 @@
 #include "trees/treemodel.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "widgets/customedit.h"
-#include "widgets/ipaddress.h"
-#include "widgets/module_btn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/ipaddress.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

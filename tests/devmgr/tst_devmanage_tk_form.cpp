@@ -17,8 +17,8 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
-#include "widgets/customedit.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"

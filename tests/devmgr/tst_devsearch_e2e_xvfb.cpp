@@ -8,8 +8,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/h45 xvfb-run -a tst_devsearch_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "devmgr/batchaddinfo.h"
 #include "devmgr/devdecoder.h"
@@ -24,9 +24,9 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "trees/tree_node_type.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -23,8 +23,8 @@
 #include "emap/mapwidget.h"
 
 #include "alarm/alarm_viewwidget.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/alarm/alarm_testseam.h"
@@ -38,8 +38,8 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "wall/page/wall_select.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

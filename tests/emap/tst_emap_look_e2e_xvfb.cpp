@@ -12,8 +12,8 @@
 #include "emap/mapwidget.h"
 #include "svc/emap/emapplan.h"
 
-#include "app/frame.h"
-#include "app/startup.h"
+#include "app/frame/frame.h"
+#include "app/startup/startup.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/alarm/alarm_testseam.h"
@@ -22,7 +22,7 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

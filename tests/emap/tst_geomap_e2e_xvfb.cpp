@@ -4,8 +4,8 @@
 // first; the zone opens its plan; in review mode a double-click opens live
 // video, an alarm shows its dot and "Clear Alarm" takes it, a box selection
 // plays back.
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "emap/customwebview.h"
 #include "emap/mapform.h"
 #include "emap/mapplaybackdlg.h"
@@ -22,7 +22,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -11,7 +11,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
 #include "tests/notices_capture.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QFile>

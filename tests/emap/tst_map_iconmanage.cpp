@@ -8,7 +8,7 @@
 
 #include "emap_test_util.h"
 #include "tests/notices_capture.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QFile>
 #include <QListWidget>

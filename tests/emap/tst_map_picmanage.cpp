@@ -7,10 +7,10 @@
 #include "emap_test_util.h"
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QDir>
 #include <QFile>

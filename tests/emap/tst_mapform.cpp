@@ -7,8 +7,8 @@
 #include "emap/mapwidget.h"
 #include "trees/treemodel.h"
 
-#include "widgets/customcheck.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "emap_test_util.h"
 #include "tests/notices_capture.h"

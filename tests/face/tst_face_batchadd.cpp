@@ -8,7 +8,7 @@
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/message_box_watcher.h"

@@ -3,14 +3,14 @@
 // the field reach the service, and the next person of a batch is stored with
 // the date the field shows for them.
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "face/face_form.h"
 #include "face/lib/face_batchadddlg.h"
 #include "face/lib/face_libform.h"
 #include "face/lib/face_libmemberdlg.h"
 #include "svc/servicemanager.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/x11_program_test.h"
 #include "tests/face/face_test_site.h"

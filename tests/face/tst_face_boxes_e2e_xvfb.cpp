@@ -3,15 +3,15 @@
 // above its dialog in the X server's stack, has the keyboard, and a click
 // through the server answers it.
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "face/face_form.h"
 #include "face/lib/face_batchadddlg.h"
 #include "face/lib/face_importdlg.h"
 #include "face/lib/face_libform.h"
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/x11_program_test.h"
 #include "tests/wall/page/modal_answer.h"

@@ -7,7 +7,7 @@
 
 #include "framework/dialogtitle.h"
 #include "trees/treeitem.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/notices_capture.h"

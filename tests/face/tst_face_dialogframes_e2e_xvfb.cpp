@@ -4,8 +4,8 @@
 //
 //   xvfb-run -a build/tests/bin/tests_face tst_face_dialogframes_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "framework/dialog_look.h"
 
 #include "face/face_form.h"
@@ -13,7 +13,7 @@
 #include "face/lib/face_importdlg.h"
 #include "face/live/face_livesnapdetail.h"
 #include "vehicle/lib/vehicle_importdlg.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -11,8 +11,8 @@
 #include "face/lib/face_libmemberview.h"
 #include "face/lib/face_showpicturewdt.h"
 #include "trees/treeitem.h"
-#include "widgets/customcheck.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/message_box_watcher.h"

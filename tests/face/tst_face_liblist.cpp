@@ -7,7 +7,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/message_box_watcher.h"

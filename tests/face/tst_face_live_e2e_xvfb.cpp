@@ -8,8 +8,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/faceliveui xvfb-run -a build/tests/bin/tests_face tst_face_live_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "face/face_form.h"
 #include "face/lib/face_addtolibdialog.h"
@@ -30,10 +30,10 @@
 #include "svc/video/video_testseam.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "widgets/customcheck.h"
-#include "widgets/customlabel.h"
-#include "widgets/picture_enlarge.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/labels/customlabel.h"
+#include "widgets/pictures/picture_enlarge.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -8,8 +8,8 @@
 #include "face/live/face_snapinfowdt.h"
 #include "face/record/face_recorddetail.h"
 #include "svc/recognition/recognition_testseam.h"
-#include "widgets/customlabel.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/labels/customlabel.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/message_box_watcher.h"

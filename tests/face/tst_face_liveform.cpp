@@ -10,8 +10,8 @@
 #include "face/live/face_liveform.h"
 #include "face/live/face_picshow.h"
 #include "svc/recognition/recognition_testseam.h"
-#include "widgets/customcheck.h"
-#include "widgets/customlistwidgetitem.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/tables/customlistwidgetitem.h"
 
 #include "tests/face/face_test_site.h"
 

@@ -8,8 +8,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/facemember xvfb-run -a build/tests/bin/tests_face tst_face_memberfiles_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "face/face_form.h"
 #include "face/lib/customtreemodel.h"
@@ -26,9 +26,9 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customdownloadnetwork.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/dialogs/customdownloadnetwork.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

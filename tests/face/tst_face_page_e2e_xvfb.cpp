@@ -8,8 +8,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/face xvfb-run -a build/tests/bin/tests_face tst_face_page_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "face/face_form.h"
 #include "face/lib/customtreemodel.h"
@@ -26,9 +26,9 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customedit.h"
-#include "widgets/module_btn.h"
-#include "widgets/pictablewidget.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -12,9 +12,9 @@
 #include "face/record/face_recordquery.h"
 #include "framework/csv_reader.h"
 #include "svc/recognition/recognition_testseam.h"
-#include "widgets/customedit.h"
-#include "widgets/pictablewidget.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/pictures/pictablewidget.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/notices_capture.h"

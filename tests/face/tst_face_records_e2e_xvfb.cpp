@@ -9,9 +9,9 @@
 //
 //   WC_SHOT_DIR=/work/shots/facerecs xvfb-run -a build/tests/bin/tests_face tst_face_records_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/startup.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/startup/startup.h"
 
 #include "face/face_form.h"
 #include "face/lib/face_addtolibdialog.h"
@@ -30,10 +30,10 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/module_btn.h"
-#include "widgets/pictablewidget.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/pictures/pictablewidget.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

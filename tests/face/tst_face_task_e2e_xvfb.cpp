@@ -11,8 +11,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/facetask xvfb-run -a build/tests/bin/tests_face tst_face_task_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "face/face_form.h"
 #include "face/task/face_configdevice.h"
@@ -34,8 +34,8 @@
 #include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
 #include "svc/ptz/ptz_testseam.h"
-#include "widgets/customedit.h"
-#include "widgets/module_btn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -16,7 +16,7 @@
 #include "face/task/taskconinfo_view.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/notices_capture.h"

@@ -5,8 +5,8 @@
 #include "face/lib/face_libform.h"
 #include "svc/commonutil.h"
 #include "svc/face/face_templateserver.h"
-#include "widgets/customdownloadnetwork.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/customdownloadnetwork.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/http_ask.h"

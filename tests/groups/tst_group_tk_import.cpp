@@ -19,7 +19,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"

@@ -6,7 +6,7 @@
 #include "keyboard/keyboard_cammodifydlg.h"
 #include "keyboard/keyboard_tkwallmoddlg.h"
 
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"

@@ -14,8 +14,8 @@
 #include "framework/tableviewex.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/keyboard/keyboard_test_util.h"
 #include "tests/message_box_watcher.h"

@@ -7,11 +7,11 @@
 //
 //   WC_SHOT_DIR=/work/shots/h36 xvfb-run -a tst_live_page_e2e_xvfb
 
-#include "app/customform.h"
-#include "app/auxiliarymonitorform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/auxiliarymonitorform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "live/live_form.h"
 #include "live/live_playctrl.h"
@@ -30,7 +30,7 @@
 #include "trees/treeviewex.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 #include "video/playctrl_layout.h"
 
 #include "tests/app/app_test_env.h"

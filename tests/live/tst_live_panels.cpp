@@ -20,7 +20,7 @@
 #include "trees/treeitemdelegate.h"
 #include "trees/treeviewex.h"
 #include "video/playing_channels.h"
-#include "widgets/groupinfo.h"
+#include "widgets/panels/groupinfo.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // written and read back, sequences by their 32-bit id, empty panes, screens
 // without a group.
 
-#include "app/frame.h"
+#include "app/frame/frame.h"
 
 #include "svc/servicemanager.h"
 #include "tests/demo_service.h"

@@ -5,9 +5,9 @@
 // shows its state text. With WC_SHOT_DIR set the two moments are saved as
 // live_motion_1.png and live_motion_2.png.
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "live/live_form.h"
 #include "live/live_videochn_panel.h"
@@ -23,7 +23,7 @@
 #include "video/live_video_manager.h"
 #include "video/video_label.h"
 #include "video/video_play.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -7,7 +7,7 @@
 #include "mixed/live/mixdetection_liveform_info.h"
 #include "mixed/live/mixdetectlive_snapdetail.h"
 #include "mixed/mix_picfit.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include "tests/demo_service.h"
 #include "tests/mixed/mix_test_util.h"

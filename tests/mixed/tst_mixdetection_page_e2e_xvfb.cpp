@@ -12,10 +12,10 @@
 //
 //   WC_SHOT_DIR=/work/shots/mixlive xvfb-run -a build/tests/bin/tests_mixed tst_mixdetection_page_e2e_xvfb
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
-#include "app/startup.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
+#include "app/startup/startup.h"
 
 #include "mixed/live/mixdetectlive_snapdetail.h"
 #include "mixed/live/mixdetection_liveform.h"
@@ -32,9 +32,9 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "trees/treeitem.h"
 #include "video/live_video_manager.h"
-#include "widgets/module_btn.h"
-#include "widgets/picture_enlarge.h"
-#include "widgets/picturefullscreen.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/pictures/picture_enlarge.h"
+#include "widgets/pictures/picturefullscreen.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -2,15 +2,15 @@
 // window manager: clicks through the X server on each empty video pane (left,
 // right, double) raise no notice and no message box.
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "framework/popinfo.h"
 #include "mixed/live/mixdetection_liveform.h"
 #include "mixed/live/mixdetection_livpanel.h"
 #include "mixed/mixdetection_form.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -25,11 +25,11 @@
 #include "tests/notices_capture.h"
 #include "recognition/common/vehicle_carlogo.h"
 #include "recognition/common/vehicle_plate.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customelidedtext.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/labels/customelidedtext.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/mixrec xvfb-run -a build/tests/bin/tests_mixed tst_mixdetection_records_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "mixed/mixdetection_form.h"
 #include "mixed/record/mixdectection_vehdetail.h"
@@ -28,12 +28,12 @@
 #include "recognition/common/vehicle_carlogo.h"
 #include "recognition/common/vehicle_carlogodlg.h"
 #include "recognition/common/vehicle_plate.h"
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customelidedtext.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/module_btn.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/labels/customelidedtext.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

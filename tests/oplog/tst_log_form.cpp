@@ -11,7 +11,7 @@
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"

@@ -13,7 +13,7 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/video/video_testseam.h"
 #include "tests/demo_service.h"
-#include "widgets/customdatetimeedit.h"
+#include "widgets/time/customdatetimeedit.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -11,8 +11,8 @@
 #include "playback/search_record_thread.h"
 #include "svc/resultcode.h"
 #include "tests/notices_capture.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include <QComboBox>
 #include <QLabel>

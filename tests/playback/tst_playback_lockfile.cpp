@@ -15,7 +15,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>

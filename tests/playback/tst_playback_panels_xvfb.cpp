@@ -19,7 +19,7 @@
 #include "tests/shot_util.h"
 
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 #include "trees/treeviewex.h"
 
 #include <QLabel>

@@ -21,8 +21,8 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customedit.h"
-#include "widgets/searchlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/searchlineedit.h"
 
 #include <QFocusEvent>
 #include <QFrame>

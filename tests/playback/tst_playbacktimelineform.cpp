@@ -11,7 +11,7 @@
 #include "playback/playbacktimelinedelegate.h"
 #include "playback/playbacktimelineform.h"
 
-#include "widgets/custom_calendar.h"
+#include "widgets/time/custom_calendar.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/download/downloadtasks.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include "../video/video_svc_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "ptz/tablerowdata.h"
 #include "ptz/presetcmb_intabwgt.h"
 #include "ptz/watchcmb.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"

@@ -16,7 +16,7 @@
 #include "ptz/video_ptz.h"
 #include "ptz/video_ptz_form.h"
 #include "video/video_play.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "svc/servicemanager.h"
 #include "svc/video/video_testseam.h"

@@ -8,7 +8,7 @@
 #include "ptz/presetcombobox_inptz.h"
 #include "ptz/video_ptz.h"
 #include "ptz/video_ptz_form.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "framework/mymessagbox.h"
 #include "svc/resultcode.h"

@@ -3,7 +3,7 @@
 // the record area.
 #include "recognition/live/recognition_liveform.h"
 
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include <QPushButton>
 #include <QStandardItemModel>

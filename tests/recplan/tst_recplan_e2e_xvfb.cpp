@@ -6,9 +6,9 @@
 //
 //   WC_SHOT_DIR=/work/shots/h49 xvfb-run -a tst_recplan_e2e_xvfb
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "framework/tableviewex.h"
 #include "oplog/log_form.h"
@@ -29,8 +29,8 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customcheck.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -16,8 +16,8 @@
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

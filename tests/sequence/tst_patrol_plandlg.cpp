@@ -13,7 +13,7 @@
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QPushButton>
 #include <QRadioButton>

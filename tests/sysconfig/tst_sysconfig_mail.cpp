@@ -9,8 +9,8 @@
 #include "tests/notices_capture.h"
 #include "tests/svc/local_smtp_server.h"
 #include "tests/sysconfig/sysconfig_fixture.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -18,8 +18,8 @@
 
 #include "platform/alarm_sound.h"
 #include "svc/commonutil.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

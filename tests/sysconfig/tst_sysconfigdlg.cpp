@@ -16,8 +16,8 @@
 #include "sysconfig/pages/sysconfig_video.h"
 #include "tests/notices_capture.h"
 #include "tests/sysconfig/sysconfig_fixture.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,8 +12,8 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
-#include "widgets/customcheck.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -8,7 +8,7 @@
 
 #include "alarm/alarm_viewwidget.h"
 #include "alarm/alarmrecord_form.h"
-#include "app/frame.h"
+#include "app/frame/frame.h"
 #include "favourites/chnlres_info.h"
 #include "framework/user_rights.h"
 #include "recplan/recplan_chnpanel.h"
@@ -18,7 +18,7 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "wall/page/resorder_form.h"
-#include "app/login_dlg.h"
+#include "app/login/login_dlg.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/ptz/ptz_testseam.h"
@@ -28,7 +28,7 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/session/session_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

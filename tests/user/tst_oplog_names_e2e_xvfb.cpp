@@ -5,12 +5,12 @@
 
 #include "admin_steps.h"
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 #include "oplog/log_form.h"
 #include "oplog/log_model.h"
 #include "svc/servicemanager.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -6,11 +6,11 @@
 //
 //   WC_SHOT_DIR=/work/shots/h48 xvfb-run -a tst_user_page_e2e_xvfb
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/frametitle.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/frame/frametitle.h"
+#include "app/login/login_dlg.h"
 
 #include "live/live_form.h"
 #include "live/live_videochn_panel.h"
@@ -26,9 +26,9 @@
 #include "user/userform.h"
 #include "user/usermanage_form.h"
 #include "user/usermanage_info.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/module_btn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -7,7 +7,7 @@
 
 #include "tests/notices_capture.h"
 #include "svc/commonutil.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QPushButton>

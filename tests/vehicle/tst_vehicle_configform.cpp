@@ -3,7 +3,7 @@
 // first poll, a failing poll, no progress in time).
 #include "vehicle/task/vehicle_configform.h"
 #include "framework/progressbardialog.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"

@@ -10,8 +10,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/vehlib xvfb-run -a build/tests/bin/tests_vehicle tst_vehicle_library_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "recognition/common/face_libdlg.h"
 #include "framework/csv_reader.h"
@@ -31,11 +31,11 @@
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
 #include "recognition/common/vehicle_plate.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/mappicadd.h"
-#include "widgets/module_btn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/pictures/mappicadd.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -6,7 +6,7 @@
 #include "vehicle/live/vehicle_liverecordmodel.h"
 #include "vehicle/live/vehicle_livesnapdetail.h"
 #include "vehicle/record/vehicle_recorddetail.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include "tests/missing_words.h"
 #include "tests/vehicle/vehicle_test_site.h"

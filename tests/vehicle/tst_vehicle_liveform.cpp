@@ -8,8 +8,8 @@
 #include "vehicle/live/vehicle_livesnapdetail.h"
 #include "vehicle/vehicle_form.h"
 #include "video/playing_channels.h"
-#include "widgets/customcheck.h"
-#include "widgets/customvehiclelistwidgetitem.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/tables/customvehiclelistwidgetitem.h"
 
 #include "svc/vehicle/vehicle_testseam.h"
 #include "tests/vehicle/vehicle_test_site.h"

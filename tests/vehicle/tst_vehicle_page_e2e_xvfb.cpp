@@ -9,8 +9,8 @@
 //
 //   WC_SHOT_DIR=/work/shots/vehicle xvfb-run -a build/tests/bin/tests_vehicle tst_vehicle_page_e2e_xvfb
 
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "vehicle/record/vehicle_recorddetail.h"
 #include "vehicle/record/vehicle_recordexport.h"
@@ -21,8 +21,8 @@
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
-#include "widgets/module_btn.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -16,8 +16,8 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
 #include "tests/demo_service.h"
-#include "widgets/customedit.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -12,9 +12,9 @@
 //
 //   WC_SHOT_DIR=/work/shots/vehtask xvfb-run -a build/tests/bin/tests_vehicle tst_vehicle_task_e2e_xvfb
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "face/face_form.h"
 #include "face/live/face_liveform.h"
@@ -31,7 +31,7 @@
 #include "vehicle/live/vehicle_livechnpanel.h"
 #include "vehicle/live/vehicle_liveform.h"
 #include "vehicle/live/vehicle_liverecordmodel.h"
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 #include "vehicle/live/vehicle_livesnapdetail.h"
 #include "vehicle/record/vehicle_recordpage.h"
 #include "vehicle/task/vehicle_configdialog.h"
@@ -43,9 +43,9 @@
 #include "vehicle/task/vehicle_selmemberdlg.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_video_manager.h"
-#include "widgets/customedit.h"
-#include "widgets/module_btn.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -11,8 +11,8 @@
 #include "vehicle/task/vehicle_monitorlist.h"
 #include "vehicle/task/vehicle_selmemberdlg.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"

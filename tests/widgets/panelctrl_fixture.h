@@ -2,8 +2,8 @@
 // A side panel for the panel-control tests: groups of checkable buttons over
 // their own stacked widgets, wired in the owner's order.
 
-#include "widgets/panelctrl_btn.h"
-#include "widgets/panelctrl_btn_group.h"
+#include "widgets/buttons/panelctrl_btn.h"
+#include "widgets/buttons/panelctrl_btn_group.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "widgets/buttonedit.h"
+#include "widgets/buttons/buttonedit.h"
 
 #include "framework/dialogex.h"
 #include "framework/dialogtitle.h"

@@ -1,4 +1,4 @@
-#include "widgets/cbxidtype.h"
+#include "widgets/inputs/cbxidtype.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "widgets/cinfornote.h"
+#include "widgets/dialogs/cinfornote.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "widgets/clickedlabel.h"
+#include "widgets/labels/clickedlabel.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "widgets/colorcombox.h"
+#include "widgets/inputs/colorcombox.h"
 
 #include <QAbstractItemView>
 #include <QColorDialog>

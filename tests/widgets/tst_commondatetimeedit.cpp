@@ -1,4 +1,4 @@
-#include "widgets/commondatetimeedit.h"
+#include "widgets/time/commondatetimeedit.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/customedit.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QIntValidator>

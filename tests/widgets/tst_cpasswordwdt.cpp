@@ -1,7 +1,7 @@
-#include "widgets/cpasswordwdt.h"
+#include "widgets/inputs/cpasswordwdt.h"
 
-#include "widgets/cpswdbtn.h"
-#include "widgets/customedit.h"
+#include "widgets/buttons/cpswdbtn.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QFrame>
 #include <QLayout>

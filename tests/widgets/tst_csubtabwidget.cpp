@@ -1,5 +1,5 @@
-#include "widgets/csubtabbutton.h"
-#include "widgets/csubtabwidget.h"
+#include "widgets/buttons/csubtabbutton.h"
+#include "widgets/panels/csubtabwidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

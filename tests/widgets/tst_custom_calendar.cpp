@@ -1,5 +1,5 @@
-#include "widgets/calendarplayback.h"
-#include "widgets/custom_calendar.h"
+#include "widgets/time/calendarplayback.h"
+#include "widgets/time/custom_calendar.h"
 
 #include "framework/color_define.h"
 #include "svc/video/beans_video.h"

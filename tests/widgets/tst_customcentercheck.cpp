@@ -1,4 +1,4 @@
-#include "widgets/customcentercheck.h"
+#include "widgets/buttons/customcentercheck.h"
 
 #include "check_click_signals.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/customcheck.h"
+#include "widgets/buttons/customcheck.h"
 
 #include "check_click_signals.h"
 

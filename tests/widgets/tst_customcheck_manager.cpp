@@ -1,5 +1,5 @@
-#include "widgets/customcheck.h"
-#include "widgets/customcheck_manager.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/customcheck_manager.h"
 
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"

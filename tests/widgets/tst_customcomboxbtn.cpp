@@ -1,4 +1,4 @@
-#include "widgets/customcomboxbtn.h"
+#include "widgets/buttons/customcomboxbtn.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "widgets/customdatetimeedit.h"
+#include "widgets/time/customdatetimeedit.h"
 
-#include "widgets/calendarplayback.h"
-#include "widgets/custom_calendar.h"
+#include "widgets/time/calendarplayback.h"
+#include "widgets/time/custom_calendar.h"
 
 #include <QPushButton>
 #include <QTimeEdit>

@@ -1,4 +1,4 @@
-#include "widgets/customdownloadnetwork.h"
+#include "widgets/dialogs/customdownloadnetwork.h"
 
 #include "framework/mymessagbox.h"
 #include "tests/app/local_http_server.h"

@@ -1,7 +1,7 @@
-#include "widgets/customedit.h"
-#include "widgets/devaddredit.h"
-#include "widgets/lengthvalidator.h"
-#include "widgets/pasteguard.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/devaddredit.h"
+#include "widgets/inputs/lengthvalidator.h"
+#include "widgets/inputs/pasteguard.h"
 
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"

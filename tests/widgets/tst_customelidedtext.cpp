@@ -1,4 +1,4 @@
-#include "widgets/customelidedtext.h"
+#include "widgets/labels/customelidedtext.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "framework/style_table.h"
 

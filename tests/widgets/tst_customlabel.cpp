@@ -1,4 +1,4 @@
-#include "widgets/customlabel.h"
+#include "widgets/labels/customlabel.h"
 
 #include "tests/message_box_watcher.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/customlabelbtn.h"
+#include "widgets/buttons/customlabelbtn.h"
 
 #include <QImage>
 #include <QtTest>

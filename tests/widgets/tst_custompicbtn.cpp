@@ -1,10 +1,10 @@
-#include "widgets/custombtn.h"
-#include "widgets/customcombtn.h"
-#include "widgets/customlinkbtn.h"
-#include "widgets/custommainbtn.h"
-#include "widgets/custompicbtn.h"
-#include "widgets/customsecbtn.h"
-#include "widgets/customtranpicbtn.h"
+#include "widgets/buttons/custombtn.h"
+#include "widgets/buttons/customcombtn.h"
+#include "widgets/buttons/customlinkbtn.h"
+#include "widgets/buttons/custommainbtn.h"
+#include "widgets/buttons/custompicbtn.h"
+#include "widgets/buttons/customsecbtn.h"
+#include "widgets/buttons/customtranpicbtn.h"
 
 #include "framework/style_table.h"
 

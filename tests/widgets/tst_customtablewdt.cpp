@@ -1,6 +1,6 @@
-#include "widgets/customcentercheck.h"
-#include "widgets/customcheck.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/buttons/customcentercheck.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include "framework/nofocusdelegate.h"
 

@@ -1,6 +1,6 @@
 // The vehicle strip item: its own copy of the record, and the order by
 // snapshot time then id (never by its text).
-#include "widgets/customvehiclelistwidgetitem.h"
+#include "widgets/tables/customvehiclelistwidgetitem.h"
 
 #include <QListWidget>
 #include <QtTest>

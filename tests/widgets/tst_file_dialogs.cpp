@@ -1,6 +1,6 @@
 // FileDialogs: the folder a dialog starts in, and the chooser parented to
 // and stacked above the dialog that opens it.
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include "framework/dialog_look.h"
 #include "framework/dialogtitle.h"

@@ -1,4 +1,4 @@
-#include "widgets/helpvideodlg.h"
+#include "widgets/dialogs/helpvideodlg.h"
 
 #include <QLabel>
 #include <QPixmap>

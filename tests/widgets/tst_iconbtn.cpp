@@ -1,4 +1,4 @@
-#include "widgets/iconbtn.h"
+#include "widgets/buttons/iconbtn.h"
 
 #include <QDrag>
 #include <QFrame>

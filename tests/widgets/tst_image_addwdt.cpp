@@ -1,12 +1,12 @@
 // The picture tiles editor: a run of chosen files (the six-picture limit,
 // the 512 KiB bound, unreadable and undecodable files) and the rules that
 // decide the major picture.
-#include "widgets/image_addwdt.h"
+#include "widgets/pictures/image_addwdt.h"
 
 #include "tests/notices_capture.h"
 #include "tests/picture_inputs.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/mappicadd.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/pictures/mappicadd.h"
 
 #include <QBuffer>
 #include <QImage>

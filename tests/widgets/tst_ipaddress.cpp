@@ -1,4 +1,4 @@
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include <QApplication>
 #include <QSignalSpy>

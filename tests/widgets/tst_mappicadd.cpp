@@ -1,6 +1,6 @@
 // The add-picture tile: the press signal and its way on to the parent, the
 // hover colours of enabled and disabled tiles, and the frame's style name.
-#include "widgets/mappicadd.h"
+#include "widgets/pictures/mappicadd.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QSignalSpy>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "widgets/panelctrl_btn.h"
+#include "widgets/buttons/panelctrl_btn.h"
 
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"

@@ -1,4 +1,4 @@
-#include "widgets/panelctrl_btn_group.h"
+#include "widgets/buttons/panelctrl_btn_group.h"
 
 #include "panelctrl_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/pictablewidget.h"
+#include "widgets/pictures/pictablewidget.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // the GUI thread and shown when ready (a later call wins), hostile ones
 // refused from their header, with the process's peak memory bounded.
 
-#include "widgets/picture_decode.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "tests/picture_inputs.h"
 

@@ -1,6 +1,6 @@
-#include "widgets/mapscene.h"
-#include "widgets/picture_enlarge.h"
-#include "widgets/picturefullscreen.h"
+#include "widgets/pictures/mapscene.h"
+#include "widgets/pictures/picture_enlarge.h"
+#include "widgets/pictures/picturefullscreen.h"
 
 #include <QApplication>
 #include <QGraphicsPixmapItem>

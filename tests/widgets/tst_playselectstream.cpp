@@ -1,4 +1,4 @@
-#include "widgets/playselectstream.h"
+#include "widgets/inputs/playselectstream.h"
 
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"

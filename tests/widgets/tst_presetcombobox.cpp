@@ -1,4 +1,4 @@
-#include "widgets/presetcombobox.h"
+#include "widgets/inputs/presetcombobox.h"
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"

@@ -1,7 +1,7 @@
 // The quick range buttons: a click checks that one alone and names its
 // days; Check(0) clears them all.
 
-#include "widgets/quickrangebuttons.h"
+#include "widgets/time/quickrangebuttons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

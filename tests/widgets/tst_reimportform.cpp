@@ -2,8 +2,8 @@
 // signal (and only that one), the dialog relays both, its title bar offers
 // no maximise, and the panel paints its ground beneath the picture.
 
-#include "widgets/importform.h"
-#include "widgets/reimportform.h"
+#include "widgets/dialogs/importform.h"
+#include "widgets/dialogs/reimportform.h"
 
 #include "framework/dialogtitle.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/searchlineedit.h"
+#include "widgets/inputs/searchlineedit.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "widgets/showpicturewidget.h"
+#include "widgets/pictures/showpicturewidget.h"
 
 #include <QApplication>
 #include <QBuffer>

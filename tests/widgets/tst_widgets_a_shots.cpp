@@ -3,9 +3,9 @@
 // environment names a folder (WC_SHOT_DIR); run under xvfb-run, since the
 // pictures are taken from the screen.
 
-#include "widgets/commonpagecontrolwdt.h"
-#include "widgets/custom_calendar.h"
-#include "widgets/showpicturewidget.h"
+#include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/time/custom_calendar.h"
+#include "widgets/pictures/showpicturewidget.h"
 
 #include "svc/video/beans_video.h"
 

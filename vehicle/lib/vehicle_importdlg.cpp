@@ -6,7 +6,7 @@
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
-#include "widgets/member_importform.h"
+#include "widgets/dialogs/member_importform.h"
 
 #include <QCoreApplication>
 #include <QFile>

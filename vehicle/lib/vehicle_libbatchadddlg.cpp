@@ -9,10 +9,10 @@
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
 #include "recognition/common/vehicle_plate.h"
-#include "widgets/clickedlabel.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/mappicadd.h"
-#include "widgets/picture_decode.h"
+#include "widgets/labels/clickedlabel.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/pictures/mappicadd.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

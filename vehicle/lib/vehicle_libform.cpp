@@ -15,10 +15,10 @@
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/lib/vehicle_wipeindlg.h"
 #include "vehicle/vehicle_form.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
-#include "widgets/file_dialogs.h"
-#include "widgets/optable_delegate.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
+#include "widgets/dialogs/file_dialogs.h"
+#include "widgets/tables/optable_delegate.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 
 #include "framework/membertablemodel.h"
 #include "svc/vehicle/beans_vehicle.h"
-#include "widgets/optable_view.h"
+#include "widgets/tables/optable_view.h"
 
 #include <QList>
 

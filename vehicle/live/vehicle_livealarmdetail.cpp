@@ -3,8 +3,8 @@
 #include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 #include "vehicle/vehicle_form.h"
-#include "widgets/picture_decode.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/pictures/picture_decode.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -5,8 +5,8 @@
 #include "svc/core/picturegate.h"
 #include "vehicle/record/vehicle_recordcond.h"
 #include "vehicle/vehicle_form.h"
-#include "widgets/missing_picture.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/pictures/missing_picture.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QFormLayout>
 #include <QFrame>

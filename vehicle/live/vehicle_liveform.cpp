@@ -10,9 +10,9 @@
 #include "vehicle_livesnapdetail.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
-#include "widgets/customcheck.h"
-#include "widgets/customvehiclelistwidgetitem.h"
-#include "widgets/missing_picture.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/tables/customvehiclelistwidgetitem.h"
+#include "widgets/pictures/missing_picture.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 #include "vehicle/vehicle_form.h"
 #include "framework/taskthread.h"
 #include "svc/servicemanager.h"
-#include "widgets/missing_picture.h"
-#include "widgets/picture_decode.h"
-#include "widgets/picture_enlarge.h"
+#include "widgets/pictures/missing_picture.h"
+#include "widgets/pictures/picture_decode.h"
+#include "widgets/pictures/picture_enlarge.h"
 
 #include <QCoreApplication>
 #include <QFrame>

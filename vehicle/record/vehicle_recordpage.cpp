@@ -1,5 +1,5 @@
 #include "vehicle/record/vehicle_recordpage.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include "vehicle/record/vehicle_recorddetail.h"
 #include "vehicle/record/vehicle_recordexport.h"
@@ -13,8 +13,8 @@
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -12,7 +12,7 @@
 #include "svc/servicemanager.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle_configdialog.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

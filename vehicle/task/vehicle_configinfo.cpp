@@ -3,9 +3,9 @@
 #include "recognition/common/face_notice.h"
 #include "vehicle_configsellib.h"
 #include "vehicle_configselvehicle.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

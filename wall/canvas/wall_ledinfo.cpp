@@ -12,8 +12,8 @@
 #include "svc/session/beans_session.h"
 #include "svc/settings/beans_settings.h"
 #include "wall/wall_log.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "svc/commonutil.h"
 #include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
-#include "widgets/file_dialogs.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/dialogs/file_dialogs.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -16,7 +16,7 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
-#include "widgets/custom_calendar.h"
+#include "widgets/time/custom_calendar.h"
 
 #include <QDateTime>
 #include <QHideEvent>

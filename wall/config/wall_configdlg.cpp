@@ -12,7 +12,7 @@
 #include "wall_info.h"
 #include "wall/wall_log.h"
 #include "wall/canvas/wall_scene.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include "wall/wall_log.h"
 #include "wall_tablemodel.h"
 #include "wall_tableviewdelegate.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "wall_tableviewdelegate.h"
 
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QApplication>
 #include <QColor>

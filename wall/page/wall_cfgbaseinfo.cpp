@@ -6,7 +6,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/waitwidget.h"
 #include "svc/servicemanager.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

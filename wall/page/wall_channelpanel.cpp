@@ -9,7 +9,7 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "wall/page/wall_cfgbaseinfo.h"
-#include "widgets/groupinfo.h"
+#include "widgets/panels/groupinfo.h"
 #include "video/preview_widget.h"
 
 #include <QAction>

@@ -16,7 +16,7 @@
 #include "wall/page/wall_chnpanel.h"
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_tk_ptz.h"
-#include "widgets/playselectstream.h"
+#include "widgets/inputs/playselectstream.h"
 #include "framework/ptz_offer.h"
 
 #include <QCoreApplication>

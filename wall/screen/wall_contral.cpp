@@ -10,8 +10,8 @@
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "wall/page/wall_rights.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include <QCheckBox>
 #include <QComboBox>

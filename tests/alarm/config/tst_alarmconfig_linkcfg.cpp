@@ -12,8 +12,8 @@
 #include "sysconfig/sysconfigdlg.h"
 #include "svc/resultcode.h"
 #include "svc/session/beans_session.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/alarm/alarm_test_util.h"
 #include "tests/alarm/config/alarmcfg_test_util.h"

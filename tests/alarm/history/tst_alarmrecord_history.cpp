@@ -9,10 +9,10 @@
 #include "alarm/history/alarmrecord_history.h"
 #include "alarm/history/alarmrecord_historyrecordinfo.h"
 #include "alarm/history/alarmrecord_server.h"
-#include "widgets/customcheck.h"
-#include "widgets/customcheck_manager.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customcheck.h"
+#include "widgets/buttons/customcheck_manager.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/alarm/alarm_test_util.h"
 

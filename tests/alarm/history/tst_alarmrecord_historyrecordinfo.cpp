@@ -8,8 +8,8 @@
 #include "alarm/history/alarmhistory_model.h"
 #include "alarm/history/alarmrecord_historydetaildlg.h"
 #include "alarm/history/alarmrecord_historyrecordinfo.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/alarm/alarm_test_util.h"
 #include "tests/wall/page/modal_answer.h"

@@ -10,7 +10,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
 #include "svc/session/beans_session.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/alarm/alarm_test_util.h"
 #include "tests/alarm/config/alarmcfg_test_util.h"

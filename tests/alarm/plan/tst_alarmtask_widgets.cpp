@@ -18,8 +18,8 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "wall/canvas/wall_scene.h"
-#include "widgets/customedit.h"
-#include "widgets/customiconbtn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/customiconbtn.h"
 
 #include "tests/alarm/alarm_test_util.h"
 #include "tests/notices_capture.h"

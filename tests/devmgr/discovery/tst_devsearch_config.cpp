@@ -5,7 +5,7 @@
 #include "devmgr/discovery/devsearch_config.h"
 #include "devmgr/discovery/discovery_settings.h"
 
-#include "widgets/ipaddress.h"
+#include "widgets/inputs/ipaddress.h"
 
 #include "tests/notices_capture.h"
 #include "tests/temp_data_path.h"

@@ -16,7 +16,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"

@@ -17,7 +17,7 @@
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QDropEvent>
 #include <QLabel>

@@ -8,9 +8,9 @@
 //
 //   WC_SHOT_DIR=/work/shots/h37 xvfb-run -a tst_views_page_e2e_xvfb
 
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "video/layout_manager.h"
 #include "live/live_form.h"
@@ -34,9 +34,9 @@
 #include "trees/treeviewex.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "widgets/customedit.h"
-#include "widgets/module_btn.h"
-#include "widgets/panelctrl_btn.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/buttons/module_btn.h"
+#include "widgets/buttons/panelctrl_btn.h"
 #include "video/playctrl_layout.h"
 
 #include "tests/app/app_test_env.h"

@@ -19,8 +19,8 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
-#include "widgets/custom_calendar.h"
-#include "widgets/customdatetimeedit.h"
+#include "widgets/time/custom_calendar.h"
+#include "widgets/time/customdatetimeedit.h"
 #include "video/zoom_preview_widget.h"
 
 #include "svc/resultcode.h"

@@ -9,7 +9,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 #include "wall/canvas/wall_screen.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"

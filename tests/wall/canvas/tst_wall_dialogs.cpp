@@ -8,7 +8,7 @@
 #include "wall/canvas/wall_customscreen.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screeninfo.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/notices_capture.h"
 #include "tests/wall/wall_test_util.h"

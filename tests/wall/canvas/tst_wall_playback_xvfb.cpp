@@ -15,7 +15,7 @@
 #include "playback/playbacktimelineform.h"
 #include "playback/timelineview.h"
 #include "playback/timelineviewheader.h"
-#include "widgets/custom_calendar.h"
+#include "widgets/time/custom_calendar.h"
 #include "svc/servicemanager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

@@ -1,5 +1,5 @@
-#include "widgets/groupinfo.h"
-#include "widgets/customedit.h"
+#include "widgets/panels/groupinfo.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/notices_capture.h"
 

@@ -5,7 +5,7 @@
 #include "wall/config/wall_configdlg.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/config/wall_wnd.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"

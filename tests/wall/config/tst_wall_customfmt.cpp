@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 using namespace wall_test;
 

@@ -13,7 +13,7 @@
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>

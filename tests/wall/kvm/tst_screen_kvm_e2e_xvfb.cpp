@@ -7,10 +7,10 @@
 //
 //   WC_SHOT_DIR=/work/shots/h35 xvfb-run -a tst_screen_kvm_e2e_xvfb
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
@@ -30,7 +30,7 @@
 #include "wall/page/wall_videowall.h"
 #include "wall/screen/wall_configform.h"
 #include "wall/screen/wall_contral.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

@@ -4,7 +4,7 @@
 #include "wall/page/viewsavedlg.h"
 
 #include "framework/dialogtitle.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "../../notices_capture.h"
 

@@ -9,11 +9,11 @@
 //
 //   WC_SHOT_DIR=/work/shots/h34 xvfb-run -a tst_wall_basemap_e2e_xvfb
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/framestatue.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/frame/framestatue.h"
+#include "app/login/login_dlg.h"
 
 #include "playback/multi_downloadchnpanel.h"
 #include "playback/multi_downloadwindow.h"
@@ -36,9 +36,9 @@
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/wall_videowall.h"
-#include "widgets/customdatetimeedit.h"
-#include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "widgets/time/customdatetimeedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/tables/customtablewdt.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

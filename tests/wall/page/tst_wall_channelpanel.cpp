@@ -11,8 +11,8 @@
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
 #include "wall/page/wall_cfgbaseinfo.h"
-#include "widgets/customedit.h"
-#include "widgets/groupinfo.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/panels/groupinfo.h"
 #include "video/preview_widget.h"
 
 #include "tests/notices_capture.h"

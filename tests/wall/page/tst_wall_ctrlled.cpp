@@ -11,8 +11,8 @@
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include "tests/notices_capture.h"
 #include "tests/wall/wall_test_util.h"

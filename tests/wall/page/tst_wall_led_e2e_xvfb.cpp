@@ -7,10 +7,10 @@
 //
 //   WC_SHOT_DIR=/work/shots/h33 xvfb-run -a tst_wall_led_e2e_xvfb
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
@@ -28,8 +28,8 @@
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_operateform.h"
 #include "wall/page/wall_videowall.h"
-#include "widgets/customedit.h"
-#include "widgets/mulitlineedit.h"
+#include "widgets/inputs/customedit.h"
+#include "widgets/inputs/mulitlineedit.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

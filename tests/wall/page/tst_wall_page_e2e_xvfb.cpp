@@ -7,10 +7,10 @@
 //
 //   WC_SHOT_DIR=/work/shots/p7 xvfb-run -a tst_wall_page_e2e_xvfb
 
-#include "app/customform.h"
-#include "app/customtabwidget.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/customtabwidget.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "framework/mymessagbox.h"
 #include "svc/servicemanager.h"
@@ -39,7 +39,7 @@
 #include "wall/page/wall_operateform.h"
 #include "wall/page/wall_tk_ptz.h"
 #include "wall/page/wall_videowall.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/wall/page/modal_answer.h"
 #include "tests/app/app_test_env.h"

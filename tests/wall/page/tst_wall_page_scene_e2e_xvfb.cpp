@@ -3,9 +3,9 @@
 // wall, a sequence on one window, and a whole-wall sequence started and
 // stopped. With WC_SHOT_DIR set it saves wall_scene_*.png at each step.
 
-#include "app/customform.h"
-#include "app/frame.h"
-#include "app/login_dlg.h"
+#include "app/frame/customform.h"
+#include "app/frame/frame.h"
+#include "app/login/login_dlg.h"
 
 #include "framework/tab_page.h"
 #include "framework/waitwidget.h"
@@ -23,7 +23,7 @@
 #include "wall/page/wall_patrolprogress.h"
 #include "wall/page/wall_scenepanel.h"
 #include "wall/page/wall_videowall.h"
-#include "widgets/module_btn.h"
+#include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"

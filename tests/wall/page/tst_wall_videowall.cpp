@@ -9,7 +9,7 @@
 
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "../wall_test_util.h"
 #include "../../notices_capture.h"

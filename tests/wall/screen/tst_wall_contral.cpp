@@ -7,7 +7,7 @@
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/wall/wall_testseam.h"
-#include "widgets/customedit.h"
+#include "widgets/inputs/customedit.h"
 
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"

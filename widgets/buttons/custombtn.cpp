@@ -1,0 +1,6 @@
+#include "custombtn.h"
+
+CustomBtn::CustomBtn(QWidget* parent)
+    : QPushButton(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "customcombtn.h"
+
+CustomComBtn::CustomComBtn(QWidget* parent)
+    : CustomBtn(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "customlinkbtn.h"
+
+CustomLinkBtn::CustomLinkBtn(QWidget* parent)
+    : CustomBtn(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "custommainbtn.h"
+
+CustomMainBtn::CustomMainBtn(QWidget* parent)
+    : CustomBtn(parent)
+{
+}

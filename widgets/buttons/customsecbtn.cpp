@@ -1,0 +1,6 @@
+#include "customsecbtn.h"
+
+CustomSecBtn::CustomSecBtn(QWidget* parent)
+    : CustomBtn(parent)
+{
+}

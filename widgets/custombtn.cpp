@@ -1,6 +1,0 @@
-#include "widgets/custombtn.h"
-
-CustomBtn::CustomBtn(QWidget* parent)
-    : QPushButton(parent)
-{
-}

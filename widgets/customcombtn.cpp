@@ -1,6 +1,0 @@
-#include "widgets/customcombtn.h"
-
-CustomComBtn::CustomComBtn(QWidget* parent)
-    : CustomBtn(parent)
-{
-}

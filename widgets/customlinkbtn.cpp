@@ -1,6 +1,0 @@
-#include "widgets/customlinkbtn.h"
-
-CustomLinkBtn::CustomLinkBtn(QWidget* parent)
-    : CustomBtn(parent)
-{
-}

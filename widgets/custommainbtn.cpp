@@ -1,6 +1,0 @@
-#include "widgets/custommainbtn.h"
-
-CustomMainBtn::CustomMainBtn(QWidget* parent)
-    : CustomBtn(parent)
-{
-}

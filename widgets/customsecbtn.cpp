@@ -1,6 +1,0 @@
-#include "widgets/customsecbtn.h"
-
-CustomSecBtn::CustomSecBtn(QWidget* parent)
-    : CustomBtn(parent)
-{
-}

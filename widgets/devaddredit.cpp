@@ -1,7 +1,0 @@
-#include "widgets/devaddredit.h"
-
-DevAddrEdit::DevAddrEdit(QWidget* parent)
-    : CustomEdit(parent)
-{
-    SetInputLimit(1, 128, 1);
-}
