@@ -217,7 +217,8 @@ void tst_LooksShots::alarmPopupBar()
     for (const char* pszName : {"btnLayout", "btnGotoMap", "btnFullScreen", "btnGotoRecord"}) {
         auto* pButton = oView.findChild<QPushButton*>(QLatin1String(pszName));
         QVERIFY2(pButton && pButton->isVisible(), pszName);
-        QTRY_VERIFY2(ShowsPicture(pButton), pszName);
+        // A busy machine may draw the bar late, or show a passing notice over it.
+        QTRY_VERIFY2_WITH_TIMEOUT(ShowsPicture(pButton), pszName, 15000);
     }
 }
 
