@@ -28,7 +28,7 @@ void AccessExportThread::DoExport()
     if (!OpenExportFile())
         return;
     if (!WriteCsvHead(HeaderFields())) {
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }
     ReportProgress(0);
@@ -48,7 +48,7 @@ void AccessExportThread::DoExport()
         }
         for (const QStringList& row : rows) {
             if (!WriteCsvLine(row)) {
-                emit sig_ShowErrMsg(0, tr("Failed to write file."));
+                emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
                 return;
             }
         }
@@ -160,8 +160,8 @@ AccessExportThread* AccessExportRunner::EnsureThread()
                 Qt::QueuedConnection);
         connect(m_pThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
                 qOverload<int>(&AccessExportRunner::slot_ShowErrMsg), Qt::QueuedConnection);
-        connect(m_pThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&AccessExportRunner::slot_ShowErrMsg), Qt::QueuedConnection);
+        connect(m_pThread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<PopMsg::Kind, QString>(&AccessExportRunner::slot_ShowErrMsg), Qt::QueuedConnection);
     }
     return m_pThread;
 }
@@ -206,9 +206,9 @@ void AccessExportRunner::slot_ShowErrMsg(int nCode)
     PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
-void AccessExportRunner::slot_ShowErrMsg(int lRet, QString strMsg)
+void AccessExportRunner::slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(lRet), strMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(eKind, strMsg));
 }
 
 ProgressBarDialog* AccessExportRunner::Dialog() const

@@ -101,7 +101,7 @@ public slots:
     void OnStopExport();
     void OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
     void slot_ShowErrMsg(int nCode);
-    void slot_ShowErrMsg(int lRet, QString strMsg);
+    void slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg);
 
 private:
     QWidget* m_pTab;

@@ -994,8 +994,8 @@ void BehaviorForm::StartExport(const QString& strFile)
                 Qt::QueuedConnection);
         connect(m_pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
                 qOverload<int>(&BehaviorForm::slot_ShowErrMsg), Qt::QueuedConnection);
-        connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&BehaviorForm::slot_ShowErrMsg), Qt::QueuedConnection);
+        connect(m_pExportThread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<PopMsg::Kind, QString>(&BehaviorForm::slot_ShowErrMsg), Qt::QueuedConnection);
     }
     if (!m_pExportThread->SetExportFile(strFile))
         return;
@@ -1033,7 +1033,7 @@ void BehaviorForm::slot_ShowErrMsg(int nCode)
     ShowError(nCode);
 }
 
-void BehaviorForm::slot_ShowErrMsg(int nType, QString strMsg)
+void BehaviorForm::slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nType), strMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(eKind, strMsg));
 }

@@ -7,6 +7,7 @@
 
 #include "behavior_common.h"
 #include "framework/pageform.h"
+#include "framework/popmsg.h"
 
 #include <QFutureWatcher>
 #include <QList>
@@ -107,7 +108,7 @@ private slots:
     void OnCellClicked(int row, int column);
     void OnPageChangeSearch(uint ulStartNum, uint ulPageNumber);
     void slot_ShowErrMsg(int nCode);
-    void slot_ShowErrMsg(int nType, QString strMsg);
+    void slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg);
     void OnRefreshList();
 
 private:

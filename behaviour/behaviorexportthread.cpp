@@ -73,13 +73,13 @@ bool BehaviorExportThread::WriteRecords(const QList<CBehaviorBean>& lst, const Q
         QString path;
         // A record without a whole picture keeps its line, without a path.
         if (!SavePicture(rec, strFolder, path) && Exportable(rec)) {
-            emit sig_ShowErrMsg(0, tr("Failed to save picture %1.").arg(rec.strPicName));
+            emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to save picture %1.").arg(rec.strPicName));
             return false;
         }
         if (!WriteCsvLine({QString::fromStdString(rec.strDevName), QString::fromStdString(rec.strChnName),
                            QString::fromStdString(rec.strAlarmTime), Behavior::GetAlarmTypeText(rec.nAlarmType),
                            path})) {
-            emit sig_ShowErrMsg(0, tr("Failed to write file."));
+            emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
             return false;
         }
         ++m_ulWritten;
@@ -96,11 +96,11 @@ void BehaviorExportThread::DoExport()
     const QString strFolder = QFileInfo(m_strFile).absolutePath() + QStringLiteral("/Image");
     if (!QDir().mkpath(strFolder)) {
         Behavior::Log(4, __LINE__, QStringLiteral("Create folder [%1] failed").arg(strFolder));
-        emit sig_ShowErrMsg(0, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(strFolder)));
+        emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(strFolder)));
         return;
     }
     if (!WriteCsvHead({tr("Device"), tr("Channel"), tr("Alarm Time"), tr("Alarm Type"), tr("Image Path")})) {
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }
     const bool bOnline = m_nDevState == 1;
@@ -114,7 +114,7 @@ void BehaviorExportThread::DoExport()
         }
         m_ulTotal = static_cast<quint32>(qMax(0, nTotal));
     } else {
-        emit sig_ShowErrMsg(1, tr("The device is offline: only the records on display are exported."));
+        emit sig_ShowErrMsg(PopMsg::Kind::Info, tr("The device is offline: only the records on display are exported."));
         lstPage = m_lstRecords;
         m_ulTotal = static_cast<quint32>(lstPage.size());
     }
@@ -134,7 +134,7 @@ void BehaviorExportThread::DoExport()
         // A page short of records would leave the export incomplete.
         const quint32 ulExpected = qMin<quint32>(Behavior::kPageSize, m_ulTotal - i);
         if (bOnline && static_cast<quint32>(lstPage.size()) < ulExpected) {
-            emit sig_ShowErrMsg(0, tr("Not all records could be read."));
+            emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Not all records could be read."));
             return;
         }
         if (!WriteRecords(lstPage, strFolder))

@@ -35,3 +35,4 @@ struct PopMsg
 };
 
 Q_DECLARE_METATYPE(PopMsg)
+Q_DECLARE_METATYPE(PopMsg::Kind)

@@ -27,6 +27,8 @@ void Log(int nLevel, int nLine, const QString& strText)
 
 SuperExportThread::SuperExportThread()
 {
+    // The notice kind crosses to the GUI thread in queued connections.
+    qRegisterMetaType<PopMsg::Kind>("PopMsg::Kind");
     // Whatever emits an error while a run is in progress makes it fail.
     connect(
         this, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
@@ -36,9 +38,9 @@ SuperExportThread::SuperExportThread()
         },
         Qt::DirectConnection);
     connect(
-        this, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-        [this](int ltype, const QString&) {
-            if (ltype == 0)
+        this, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+        [this](PopMsg::Kind eKind, const QString&) {
+            if (eKind == PopMsg::Kind::Failure)
                 m_bFailed = true;
         },
         Qt::DirectConnection);
@@ -116,7 +118,7 @@ void SuperExportThread::run()
             if (!m_pFile->commit()) {
                 Log(4, __LINE__,
                     QStringLiteral("Write file [%1] failed: %2").arg(m_strFile, m_pFile->errorString()));
-                emit sig_ShowErrMsg(0, tr("Failed to write file."));
+                emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
                 lResult = EXPORT_FAILED;
             }
         } else {
@@ -160,7 +162,7 @@ QIODevice* SuperExportThread::OpenExportFile()
     auto pFile = std::make_unique<QSaveFile>(m_strFile);
     if (!pFile->open(QIODevice::WriteOnly)) {
         Log(4, __LINE__, QStringLiteral("Open file [%1] failed: %2").arg(m_strFile, pFile->errorString()));
-        emit sig_ShowErrMsg(0, tr("Failed to open file."));
+        emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to open file."));
         return nullptr;
     }
     // Exports hold people's records: readable by their owner only.

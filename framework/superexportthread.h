@@ -27,6 +27,8 @@
 // progress dialog, start(). Its finish slot hides the dialog and calls
 // ShowFinishedNotice().
 
+#include "popmsg.h"
+
 #include <QReadWriteLock>
 #include <QString>
 #include <QThread>
@@ -83,8 +85,8 @@ public:
 signals:
     // A service result code that made the export fail.
     void sig_ShowErrMsg(int lCode);
-    // A ready notice of kind ltype (as PopMsg); kind 0 makes the export fail.
-    void sig_ShowErrMsg(int ltype, QString strMsg);
+    // A ready notice of kind eKind; a Failure makes the export fail.
+    void sig_ShowErrMsg(PopMsg::Kind eKind, QString strMsg);
     // Percentage done; 100 only when the export succeeded.
     void sig_progress(int lPercent);
     // The run has ended: the target file, its folder, its path for the file

@@ -14,7 +14,7 @@ void LogExportThread::DoExport()
     if (!pFile)
         return;
     if (!WriteCsvHead({LogModel::tr("Log Time"), LogModel::tr("Username"), LogModel::tr("Log Description")})) {
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }
     ReportProgress(0);
@@ -33,7 +33,7 @@ void LogExportThread::DoExport()
                                       LogModel::ExportDescription(rec)});
         }
         if (pFile->write(block) != block.size()) {
-            emit sig_ShowErrMsg(0, tr("Failed to write file."));
+            emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
             return;
         }
         m_ulWritten += static_cast<quint32>(lstPage.size());

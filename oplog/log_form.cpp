@@ -203,8 +203,8 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
             Qt::DirectConnection);
     connect(m_pExport, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this, &LogForm::ShowError,
             Qt::QueuedConnection);
-    connect(m_pExport, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int nType, const QString& strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nType), strMsg)); },
+    connect(m_pExport, QOverload<PopMsg::Kind, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
+            [](PopMsg::Kind eKind, const QString& strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(eKind, strMsg)); },
             Qt::QueuedConnection);
     connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &LogForm::OnExportFinished, Qt::QueuedConnection);
 

@@ -38,7 +38,7 @@ void AlarmRecordExportThread::DoExport()
     if (!OpenExportFile())
         return;
     if (!WriteCsvLine(HeaderFields())) {
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }
     ReportProgress(0);
@@ -59,7 +59,7 @@ void AlarmRecordExportThread::DoExport()
         }
         for (const CAlarmBean& a : page) {
             if (!WriteCsvLine(RecordFields(a))) {
-                emit sig_ShowErrMsg(0, tr("Failed to write file."));
+                emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
                 return;
             }
         }

@@ -506,8 +506,8 @@ void AlarmRecordHistoryRecordInfo::StartExport(const QString& strFile)
                 &AlarmRecordHistoryRecordInfo::OnExprotFinished, Qt::QueuedConnection);
         connect(m_pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
                 qOverload<int>(&AlarmRecordHistoryRecordInfo::slot_ShowErrMsg), Qt::QueuedConnection);
-        connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&AlarmRecordHistoryRecordInfo::slot_ShowErrMsg), Qt::QueuedConnection);
+        connect(m_pExportThread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<PopMsg::Kind, QString>(&AlarmRecordHistoryRecordInfo::slot_ShowErrMsg), Qt::QueuedConnection);
     }
     if (!m_pExportThread->SetExportFile(strFile))
         return;
@@ -545,7 +545,7 @@ void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int nRet)
     AlarmNotice::ShowError(nRet);
 }
 
-void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int lRet, QString strMsg)
+void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(lRet), strMsg, QString(), -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(eKind, strMsg, QString(), -1, QString()));
 }

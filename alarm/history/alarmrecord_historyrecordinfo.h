@@ -9,6 +9,7 @@
 // shown, brought into range of the count; a failed request leaves the page
 // shown as it was, with its number and buttons.
 
+#include "framework/popmsg.h"
 #include "svc/alarm/beans_alarm.h"
 
 #include <QList>
@@ -100,7 +101,7 @@ public slots:
     void OnGetAlarmInfoSlot(int nRow);
     void OnPressAlarmInfoSlot(int nRow);
     void slot_ShowErrMsg(int nRet);
-    void slot_ShowErrMsg(int lRet, QString strMsg);
+    void slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg);
 
 private slots:
     void OnTaskFinished();

@@ -126,14 +126,14 @@ void ExportFaceInfoThread::DoExport()
     if (!QFileInfo::exists(strFolder)) {
         if (!QDir().mkpath(strFolder)) {
             Log(4, __LINE__, QStringLiteral("Create folder [%1] failed").arg(strFolder));
-            emit sig_ShowErrMsg(0, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(strFolder)));
+            emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(strFolder)));
             return;
         }
         QFile::setPermissions(strFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const QByteArray bom = CsvWriter::Bom();
     if (pFile->write(bom) != bom.size() || !WriteCsvLine(HeaderFields(lstProperty))) {
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }
     ReportProgress(0);
@@ -164,7 +164,7 @@ void ExportFaceInfoThread::DoExport()
         for (const CFaceInfo& face : lstPage) {
             const QString strPicture = WritePicture(face, strFolder, lstUsed);
             if (!WriteCsvLine(MemberFields(face, strPicture, lstProperty))) {
-                emit sig_ShowErrMsg(0, tr("Failed to write file."));
+                emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
                 return;
             }
         }

@@ -947,8 +947,8 @@ bool FaceLibForm::StartExport(const QString& strFile)
                 Qt::QueuedConnection);
         connect(m_pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
                 [](int nCode) { FaceNotice::Error(nCode); }, Qt::QueuedConnection);
-        connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                [](int nType, QString strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(nType), strMsg)); },
+        connect(m_pExportThread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                [](PopMsg::Kind eKind, QString strMsg) { PopInfo::GetInstance()->ShowMsg(PopMsg(eKind, strMsg)); },
                 Qt::QueuedConnection);
         m_pExportDlg = new ProgressBarDialog(this, 100);
         m_pExportDlg->setWindowTitle(tr("Export Face Info"));

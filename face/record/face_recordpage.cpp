@@ -476,8 +476,8 @@ bool FaceRecordPage::StartExport(const QString& strFile)
                 Qt::QueuedConnection);
         connect(m_pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
                 qOverload<int>(&FaceRecordPage::slot_ShowErrMsg), Qt::QueuedConnection);
-        connect(m_pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&FaceRecordPage::slot_ShowErrMsg), Qt::QueuedConnection);
+        connect(m_pExportThread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                qOverload<PopMsg::Kind, QString>(&FaceRecordPage::slot_ShowErrMsg), Qt::QueuedConnection);
     }
     if (!m_pExportThread->SetExportFile(strFile))
         return false;
@@ -516,7 +516,7 @@ void FaceRecordPage::slot_ShowErrMsg(int lCode)
     PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(lCode)));
 }
 
-void FaceRecordPage::slot_ShowErrMsg(int lRet, QString strMsg)
+void FaceRecordPage::slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(lRet), strMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(eKind, strMsg));
 }

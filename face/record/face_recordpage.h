@@ -5,6 +5,7 @@
 // searches run on a worker thread; a page request's total and condition
 // replace the page's own only when it succeeds.
 
+#include "framework/popmsg.h"
 #include "framework/progressbardialog.h"
 #include "recognition/record/recognition_recordpage.h"
 #include "svc/recognition/beans_recognition.h"
@@ -72,7 +73,7 @@ public slots:
     void on_resetBtn_clicked();
     void on_exportBtn_clicked();
     void slot_ShowErrMsg(int lCode);
-    void slot_ShowErrMsg(int lRet, QString strMsg);
+    void slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg);
 
 protected:
     // Builds the shared widgets; the derived page then fills the condition

@@ -95,7 +95,7 @@ bool RecordExportBase::StartFiles()
     m_oPictures.Begin(strFolder);
     if (!QDir().mkpath(strFolder)) {
         Log(m_pszLogModule, __LINE__, QStringLiteral("Create folder [%1] failed").arg(strFolder));
-        emit sig_ShowErrMsg(0, ExportTexts().strFolderFailed.arg(QDir::toNativeSeparators(strFolder)));
+        emit sig_ShowErrMsg(PopMsg::Kind::Failure, ExportTexts().strFolderFailed.arg(QDir::toNativeSeparators(strFolder)));
         return false;
     }
     QFile::setPermissions(strFolder, kOwnerFolder);

@@ -59,8 +59,8 @@ protected:
     // after the error notice.
     bool StartFiles();
     QString SavePicture(const QByteArray& baData, const QString& strFileName, qint64 lId);
-    void FailWrite() { emit sig_ShowErrMsg(0, ExportTexts().strWriteFailed); }
-    void FailShortRead() { emit sig_ShowErrMsg(0, ExportTexts().strShortRead); }
+    void FailWrite() { emit sig_ShowErrMsg(PopMsg::Kind::Failure, ExportTexts().strWriteFailed); }
+    void FailShortRead() { emit sig_ShowErrMsg(PopMsg::Kind::Failure, ExportTexts().strShortRead); }
 
     ExportPictures m_oPictures;
     const char* m_pszLogModule;

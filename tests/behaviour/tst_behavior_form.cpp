@@ -568,7 +568,7 @@ void tst_BehaviorForm::exportOffline()
     BehaviorExportThread thread;
     QVERIFY(thread.SetExportFile(file));
     thread.SetSearchInfo(Behavior::kNoHandle, 905, 2, QStringLiteral("NVR Parking"), shown);
-    QSignalSpy notice(&thread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg));
+    QSignalSpy notice(&thread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg));
     QList<int> progress;
     int result = -1;
     QVERIFY(Export(thread, &progress, &result));
@@ -577,7 +577,7 @@ void tst_BehaviorForm::exportOffline()
     QCOMPARE(thread.Written(), 3u);
     QVERIFY(m_pApi->dataThreads.isEmpty());
     QCOMPARE(notice.size(), 1);
-    QCOMPARE(notice.at(0).at(0).toInt(), 1);
+    QCOMPARE(notice.at(0).at(0).value<PopMsg::Kind>(), PopMsg::Kind::Info);
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Image/shown2.jpg"))));
 }
 

@@ -235,11 +235,11 @@ void tst_FaceRecordExport::unopenableFile()
     Script s;
     s.records << Record(1);
     Scripted<ExportRecordPassingThread> thread(s);
-    QSignalSpy notices(&thread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg));
+    QSignalSpy notices(&thread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg));
     const QString file = dir.filePath(QStringLiteral("missing/folder/out.csv"));
     QCOMPARE(Run(thread, file), int(SuperExportThread::EXPORT_FAILED));
     QCOMPARE(notices.size(), 1);
-    QCOMPARE(notices.at(0).at(0).toInt(), 0);
+    QCOMPARE(notices.at(0).at(0).value<PopMsg::Kind>(), PopMsg::Kind::Failure);
     QVERIFY(!QFile::exists(file));
 }
 
@@ -256,7 +256,7 @@ void tst_FaceRecordExport::shortBlock()
             s.records = s.records.mid(0, 40);
     };
     Scripted<ExportBRecordThread> thread(s);
-    QSignalSpy notices(&thread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg));
+    QSignalSpy notices(&thread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg));
     const QString file = dir.filePath(QStringLiteral("short.csv"));
     QCOMPARE(Run(thread, file), int(SuperExportThread::EXPORT_FAILED));
     QCOMPARE(notices.size(), 1);

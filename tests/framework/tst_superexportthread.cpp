@@ -73,7 +73,7 @@ struct RunResult
     QString strConvertPath;
     int lResult = -1;
     QList<int> lstErrCode;
-    QList<QPair<int, QString>> lstNotice;
+    QList<QPair<PopMsg::Kind, QString>> lstNotice;
 };
 
 // Starts the export and collects every signal it sends until it ends.
@@ -93,8 +93,8 @@ RunResult RunExport(SuperExportThread& thread)
                      });
     QObject::connect(&thread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), &guard,
                      [&](int lCode) { result.lstErrCode << lCode; });
-    QObject::connect(&thread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), &guard,
-                     [&](int ltype, QString strMsg) { result.lstNotice.append({ltype, strMsg}); });
+    QObject::connect(&thread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg), &guard,
+                     [&](PopMsg::Kind eKind, QString strMsg) { result.lstNotice.append({eKind, strMsg}); });
     thread.start(QThread::InheritPriority);
     if (!thread.wait(10000))
         qWarning("export did not end");
@@ -268,7 +268,7 @@ void tst_SuperExportThread::openFailureWritesNothing()
     const RunResult result = RunExport(thread);
 
     QCOMPARE(result.lstNotice.size(), 1);
-    QCOMPARE(result.lstNotice.first().first, 0);
+    QCOMPARE(result.lstNotice.first().first, PopMsg::Kind::Failure);
     QCOMPARE(result.lstNotice.first().second, QStringLiteral("Failed to open file."));
     QCOMPARE(result.nFinished, 1);
     QCOMPARE(result.lResult, int(SuperExportThread::EXPORT_FAILED));

@@ -90,7 +90,7 @@ int Run(FakeExport& thread, const QString& strFile, QList<int>* pProgress = null
 {
     QSignalSpy finished(&thread, &SuperExportThread::sig_exprotfinished);
     QSignalSpy progress(&thread, &SuperExportThread::sig_progress);
-    QSignalSpy errors(&thread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg));
+    QSignalSpy errors(&thread, qOverload<PopMsg::Kind, QString>(&SuperExportThread::sig_ShowErrMsg));
     QSignalSpy codes(&thread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg));
     if (!thread.SetExportFile(strFile))
         return -1;

@@ -648,8 +648,8 @@ bool VehicleRecordPage::StartExport(const QString& strFile)
                 Qt::QueuedConnection);
         connect(m_pExport, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
                 QOverload<int>::of(&VehicleRecordPage::slot_ShowErrMsg), Qt::QueuedConnection);
-        connect(m_pExport, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-                QOverload<int, QString>::of(&VehicleRecordPage::slot_ShowErrMsg), Qt::QueuedConnection);
+        connect(m_pExport, QOverload<PopMsg::Kind, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
+                QOverload<PopMsg::Kind, QString>::of(&VehicleRecordPage::slot_ShowErrMsg), Qt::QueuedConnection);
     }
     if (!m_pExport->SetExportFile(strFile))
         return false;
@@ -688,9 +688,9 @@ void VehicleRecordPage::slot_ShowErrMsg(int lCode)
     ShowError(TxtErrCode::GetInstance()->GetErrText(lCode));
 }
 
-void VehicleRecordPage::slot_ShowErrMsg(int lType, QString strMsg)
+void VehicleRecordPage::slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(static_cast<PopMsg::Kind>(lType), strMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(eKind, strMsg));
 }
 
 VehicleRecordPassing::VehicleRecordPassing(QWidget* parent)

@@ -7,6 +7,7 @@
 // A page request runs on a worker thread; its condition and total are the
 // page's only once it has succeeded. Paging does nothing before a search.
 
+#include "framework/popmsg.h"
 #include "recognition/record/recognition_recordpage.h"
 #include "vehicle/record/vehicle_recordcond.h"
 
@@ -95,7 +96,7 @@ private slots:
     void on_resetBtn_clicked();
     void on_exportBtn_clicked();
     void slot_ShowErrMsg(int lCode);
-    void slot_ShowErrMsg(int lType, QString strMsg);
+    void slot_ShowErrMsg(PopMsg::Kind eKind, QString strMsg);
     void OnQueryDone();
 
 public:

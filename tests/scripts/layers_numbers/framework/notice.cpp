@@ -3,3 +3,4 @@ void Failed(const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
 }
+void NoticeThread::Fail(const QString& strText) { emit sig_ShowErrMsg(0, strText); }
