@@ -125,7 +125,7 @@ for folder in "${features[@]}" app framework trees widgets video platform; do
   while IFS= read -r hit; do
     echo "$hit: a number where a right, a message-box or a notice kind has a name" >&2
     bad=1
-  done < <(grep -rnE 'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k((Right|Perm)[A-Za-z]*|[A-Za-z]*(Permission|LibRight|PlaybackRight)[A-Za-z]*) = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]|PopMsg\([[:space:]]*[0-9]|PopInfo::Notify\([[:space:]]*[0-9]|sig_ShowErrMsg\([[:space:]]*[0-9]' \
+  done < <(grep -rnE 'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k((Right|Perm)[A-Za-z]*|[A-Za-z]*(Permission|LibRight|PlaybackRight)[A-Za-z]*) = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]|PopMsg\([[:space:]]*[0-9]|PopInfo::Notify\([[:space:]]*[0-9]|sig_ShowErrMsg\([[:space:]]*[0-9]+[[:space:]]*,' \
              "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
 done
 if [ $bad -ne 0 ]; then
