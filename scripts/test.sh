@@ -43,9 +43,11 @@ test_cpu=$((cpu - build_cpu))
 
 echo
 echo "Slowest tests (seconds):"
-# ctest's result lines: "  3/714 Test  #12: name ......   Passed   12.34 sec"
+# ctest's result lines: "  3/714 Test  #12: name ......   Passed   12.34 sec".
+# awk reads the whole list: a reader that stopped early (head) would end sort
+# with SIGPIPE, and pipefail would end the script before the summary.
 sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$log" |
-  sort -rn | head -20 | awk '{ printf "  %8.1f  %s\n", $1, $2 }'
+  sort -rn | awk 'NR <= 20 { printf "  %8.1f  %s\n", $1, $2 }'
 echo
 printf 'Build: %d s (%d CPU s); tests: %d s (%d CPU s); together %d s (%d CPU s) on %d cores\n' \
   "$build_wall" "$build_cpu" "$test_wall" "$test_cpu" $((build_wall + test_wall)) $((build_cpu + test_cpu)) "$(nproc)"
