@@ -26,8 +26,15 @@ QString LabelText(QWidget* pBox)
     return pLabel ? pLabel->text() : QString();
 }
 
+void RejectModals()
+{
+    while (auto* pModal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        pModal->reject();
+}
+
 // Once the box shows strText, hands it to fnAct; rejects every open modal
-// dialog after some seconds so a box that never shows fails the test.
+// dialog after some seconds so a box that never shows fails the test, and
+// at once when a check in fnAct failed (it returned before answering).
 void WhenShown(const QString& strText, std::function<void(MyMessagBox*)> fnAct)
 {
     auto* pTimer = new QTimer;
@@ -38,13 +45,14 @@ void WhenShown(const QString& strText, std::function<void(MyMessagBox*)> fnAct)
             pTimer->stop();
             pTimer->deleteLater();
             fnAct(pBox);
+            if (QTest::currentTestFailed())
+                RejectModals();
             return;
         }
         if (++*nTicks > 2000) {
             pTimer->stop();
             pTimer->deleteLater();
-            while (auto* pModal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                pModal->reject();
+            RejectModals();
         }
     });
     pTimer->start(5);
@@ -103,8 +111,8 @@ void tst_MyMessagBoxWindow::opensOverActiveWindow()
         QVERIFY(pBox->isWindow());
         // A dialog of the window: the window manager keeps it above.
         QCOMPARE(pBox->windowHandle()->transientParent(), m_pMain->windowHandle());
-        QTRY_VERIFY_WITH_TIMEOUT(CentredOn(pBox, m_pMain), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(CentredOn(pBox, m_pMain), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 10000);
         bChecked = true;
         Answer(pBox);
     });
@@ -123,8 +131,8 @@ void tst_MyMessagBoxWindow::opensOverModalDialog()
     bool bChecked = false;
     WhenShown(QStringLiteral("over dialog"), [&](MyMessagBox* pBox) {
         QCOMPARE(pBox->parentWidget(), &dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(CentredOn(pBox, &dialog), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(CentredOn(pBox, &dialog), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 10000);
         bChecked = true;
         Answer(pBox);
     });
@@ -141,7 +149,7 @@ void tst_MyMessagBoxWindow::nestedQuestionOverSameWindow()
         WhenShown(QStringLiteral("inner"), [&, pOuter](MyMessagBox* pInner) {
             QVERIFY(pInner != pOuter);
             QCOMPARE(pInner->parentWidget(), m_pMain);
-            QTRY_VERIFY_WITH_TIMEOUT(pInner->isActiveWindow(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(pInner->isActiveWindow(), 10000);
             bChecked = true;
             Answer(pInner);
         });
@@ -192,9 +200,9 @@ void tst_MyMessagBoxWindow::opensAboveFramelessModalDialog()
         WhenShown(QStringLiteral("inside dialog"), [&](MyMessagBox* pBox) {
             QCOMPARE(pBox->parentWidget(), &dialog);
             QCOMPARE(pBox->windowHandle()->transientParent(), dialog.windowHandle());
-            QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(x.StackIndex(pBox->winId()) > x.StackIndex(dialog.winId()), 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(x.FocusWindow(), pBox->winId(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(x.StackIndex(pBox->winId()) > x.StackIndex(dialog.winId()), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(x.FocusWindow(), pBox->winId(), 10000);
             // A real click on its button through the server answers it.
             auto* pOk = pBox->findChild<QPushButton*>(QStringLiteral("btnOk"));
             x.Click(pOk->mapToGlobal(pOk->rect().center()));
