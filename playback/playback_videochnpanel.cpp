@@ -23,7 +23,11 @@ PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, bool bAsync)
     InitTree(true, false, false, false);
 }
 
-PlaybackVideoChnPanel::~PlaybackVideoChnPanel() = default;
+PlaybackVideoChnPanel::~PlaybackVideoChnPanel()
+{
+    // A build on the worker calls this class's hooks: it ends first.
+    StopBuild();
+}
 
 void PlaybackVideoChnPanel::OnShowColFlag(bool bNeed)
 {

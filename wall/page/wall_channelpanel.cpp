@@ -98,6 +98,8 @@ WallChannelPanel::WallChannelPanel(QWidget* parent, bool bAsync)
 
 WallChannelPanel::~WallChannelPanel()
 {
+    // A build on the worker calls this class's hooks: it ends first.
+    StopBuild();
     delete m_pTimingDlg;
     m_pTimingDlg = nullptr;
 }
