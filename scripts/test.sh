@@ -17,11 +17,14 @@ children_cpu() {
     "$cpu_file")
 }
 
+# The installing before the build counts in neither figure.
+children_cpu
+deps_cpu=$cpu
 start=$SECONDS
 ./scripts/build.sh
 build_wall=$((SECONDS - start))
 children_cpu
-build_cpu=$cpu
+build_cpu=$((cpu - deps_cpu))
 
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-build}"
@@ -39,7 +42,7 @@ status=${PIPESTATUS[0]}
 set -e
 test_wall=$((SECONDS - start))
 children_cpu
-test_cpu=$((cpu - build_cpu))
+test_cpu=$((cpu - deps_cpu - build_cpu))
 
 echo
 echo "Slowest tests (seconds):"
