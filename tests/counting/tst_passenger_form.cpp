@@ -10,6 +10,7 @@
 #include "counting/passenger_report.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
+#include "svc/counting/beans_counting.h"
 #include "svc/counting/counting_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(pTabs->tabText(1), QStringLiteral("Report Statistics"));
         QCOMPARE(pTabs->currentIndex(), clickTab ? 1 : 0);
         // Built after the page's start: it starts as the page did.
-        QCOMPARE(pReport->TypeBox()->currentData().toInt(), 2);
+        QCOMPARE(pReport->TypeBox()->currentData().toInt(), int(ReportType::kByDay));
     }
 
     void realTreeListsTheDomainsCountingChannels()
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(real->EnterText(), QStringLiteral("--"));
         QCOMPARE(real->YMaxText(), QStringLiteral("10"));
         QVERIFY(real->XBeginText().isEmpty());
-        QCOMPARE(m_pPage->Report()->TypeBox()->currentData().toInt(), 2);
+        QCOMPARE(m_pPage->Report()->TypeBox()->currentData().toInt(), int(ReportType::kByDay));
     }
 
     // A unit's text is the chart's long text of its position (index + 1);
