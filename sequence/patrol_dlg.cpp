@@ -19,11 +19,6 @@
 
 namespace {
 
-void patrolDlgWarn(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
 bool patrolDlgAutoStream()
 {
     CVideoWallInfo oWall;
@@ -174,7 +169,7 @@ void PatrolDlg::on_btnOK_clicked()
     if (!CheckStream())
         return;
     if (oNameEdit->text().trimmed().isEmpty()) {
-        patrolDlgWarn(tr("Please enter sequence resource name."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please enter sequence resource name."));
         return;
     }
     if (!SavePatrolInfo())
@@ -185,7 +180,7 @@ void PatrolDlg::on_btnOK_clicked()
         // An add that failed must not keep an id a later retry would modify.
         if (m_bAdd)
             m_patrolInfo.lId = -1;
-        patrolDlgWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     accept();
@@ -209,7 +204,7 @@ void PatrolDlg::on_btnAdd_clicked()
     for (qint64 lChnId : lstChecked) {
         ++nCount;
         if (nCount > nMax) {
-            patrolDlgWarn(tr("Up to %1 video channels are allowed.").arg(nMax));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Up to %1 video channels are allowed.").arg(nMax));
             break;
         }
         CPatrolRes oRes;
@@ -225,7 +220,7 @@ void PatrolDlg::on_DbClickTreeItemButton(CHN_ID lChnId)
     QList<qint64> lstRows;
     oList->GetChnIds(lstRows);
     if (lstRows.size() >= m_capability.nMaxPatrolChn) {
-        patrolDlgWarn(tr("Up to %1 video channels are allowed.").arg(m_capability.nMaxPatrolChn));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Up to %1 video channels are allowed.").arg(m_capability.nMaxPatrolChn));
         return;
     }
     CPatrolRes oRes;

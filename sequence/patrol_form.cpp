@@ -18,15 +18,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace {
-
-void patrolFormWarn(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
-} // namespace
-
 PatrolForm::PatrolForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("PatrolForm"));
@@ -115,7 +106,7 @@ void PatrolForm::LoadList()
     m_pModel->m_setCheck.clear();
     if (nRet != 0) {
         m_pModel->Refresh();
-        patrolFormWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     for (const CPatrolBean& p : lst)
@@ -144,13 +135,13 @@ void PatrolForm::on_btnAdd_clicked()
 {
     const int nMax = patrol_runner::RunNewPatrolDlg(this);
     if (nMax >= 0)
-        patrolFormWarn(tr("Up to %1 sequence resources are allowed.").arg(nMax));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Up to %1 sequence resources are allowed.").arg(nMax));
 }
 
 void PatrolForm::on_btnEdit_clicked()
 {
     if (m_pModel->m_setCheck.size() != 1) {
-        patrolFormWarn(tr("Please select one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
         return;
     }
     for (const CPatrolBean& p : m_lstPatrol) {
@@ -178,7 +169,7 @@ std::list<CBatchTaskResult> PatrolForm::CheckedItems() const
 void PatrolForm::on_btnDel_clicked()
 {
     if (m_pModel->m_setCheck.isEmpty()) {
-        patrolFormWarn(tr("Please select at least one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select at least one item."));
         return;
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Deleting the item(s) may affect existing services. Continue?"))
@@ -193,7 +184,7 @@ void PatrolForm::on_btnDel_clicked()
 void PatrolForm::BatchEnable(int nEnable)
 {
     if (m_pModel->m_setCheck.isEmpty()) {
-        patrolFormWarn(tr("Please select at least one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select at least one item."));
         return;
     }
     std::list<CBatchTaskResult> lst = CheckedItems();

@@ -22,11 +22,6 @@
 
 namespace {
 
-void patrolListWarn(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
 void patrolListLog(int nLevel, int nLine, const QString& strText)
 {
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, "patrol_list",
@@ -152,7 +147,7 @@ void PatrolList::Fill(const std::vector<CPatrolRes>& vecRes, QList<PatrolItem>& 
         lstOut.append(item);
     }
     if (nUnknown > 0)
-        patrolListWarn(tr("%1 step(s) refer to channels that cannot be read; they are kept.").arg(nUnknown));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("%1 step(s) refer to channels that cannot be read; they are kept.").arg(nUnknown));
 }
 
 int PatrolList::UnknownCount() const
@@ -232,7 +227,7 @@ bool PatrolList::GetPatrolRes(std::vector<CPatrolRes>& vecRes)
             oRes.nPlayMode = 11;
         if (oRes.nStream < 0) {
             m_pTable->verticalScrollBar()->setValue(int(vecRes.size()));
-            patrolListWarn(tr("Please select a stream type."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select a stream type."));
             return false;
         }
         vecRes.push_back(oRes);
@@ -249,7 +244,7 @@ bool PatrolList::CheckSupportStream()
             continue;   // an unknown channel is the service's to refuse
         int nStream = 0;
         if (!pSvc->GetRealSupportStream(oChn, nStream)) {
-            patrolListWarn(tr("At least one camera does not support any stream types. Please check camera settings."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("At least one camera does not support any stream types. Please check camera settings."));
             return false;
         }
     }
@@ -306,7 +301,7 @@ int PatrolList::SelectedRow()
     }
     if (nCount == 1)
         return nRow;
-    patrolListWarn(tr("Please select one item."));
+    PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
     return -1;
 }
 
@@ -339,7 +334,7 @@ void PatrolList::on_btnDel_clicked()
             }
         }
         if (!bAny) {
-            patrolListWarn(tr("Please select at least one item."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select at least one item."));
             return;
         }
         m_pModel->Reset();

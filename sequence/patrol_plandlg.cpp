@@ -19,15 +19,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-void planDlgWarn(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
-} // namespace
-
 PatrolPlanDlg::PatrolPlanDlg(const CPatrolPlanInfo* pPlan, qint64 lWallId, const std::map<int, CPatrolPlanInfo>* pPlans,
                              QWidget* parent, int nPlanType, bool bHideOk)
     : DialogEx(parent), m_lWallId(lWallId), m_nPlanType(nPlanType)
@@ -232,7 +223,7 @@ void PatrolPlanDlg::AddItems(const std::list<std::pair<int, QString>>& lstItems,
         ++nRows;
         if (nRows > PatrolPlanList::kMaxRows) {
             if (bReportLimit)
-                planDlgWarn(tr("Up to %1 Scene Num are allowed.").arg(int(PatrolPlanList::kMaxRows)));
+                PopInfo::Notify(PopMsg::Kind::Failure, tr("Up to %1 Scene Num are allowed.").arg(int(PatrolPlanList::kMaxRows)));
             break;
         }
         oList->AddItem(item.first, item.second, QString(), bWithTime);
@@ -247,7 +238,7 @@ void PatrolPlanDlg::on_btnAdd_clicked()
     std::list<CPlanCheckItem> lstChecked;
     oChn->GetCheckedItems(lstChecked);
     if (lstChecked.empty()) {
-        planDlgWarn(tr("Please select one or more items."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one or more items."));
         return;
     }
     std::list<std::pair<int, QString>> lstItems;
@@ -285,17 +276,17 @@ void PatrolPlanDlg::on_btnOK_clicked()
     if (!CustomEdit::CheckEntries(this))
         return;
     if (oNameEdit->text().trimmed().isEmpty()) {
-        planDlgWarn(tr("Please enter the plan name."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please enter the plan name."));
         oNameEdit->setFocus();
         return;
     }
     SavePlanInfo();
     if (!CheckStartTimes()) {
-        planDlgWarn(tr("Please enter a valid start time."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please enter a valid start time."));
         return;
     }
     if (IsNameExist()) {
-        planDlgWarn(tr("The name already exists."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("The name already exists."));
         return;
     }
     CServiceManager* pSvc = CServiceManager::GetInstance();
@@ -305,7 +296,7 @@ void PatrolPlanDlg::on_btnOK_clicked()
     else
         nRet = m_bAdd ? pSvc->ViewPlanAddElement(m_planInfo) : pSvc->ViewPlanModifyElement(m_planInfo);
     if (nRet != 0) {
-        planDlgWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     accept();

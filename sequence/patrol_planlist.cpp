@@ -21,11 +21,6 @@
 
 namespace {
 
-void planListWarn(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
 const char* const kPlanTimeFormat = "hh:mm:ss";
 
 } // namespace
@@ -341,7 +336,7 @@ void PatrolPlanList::on_btnDel_clicked()
         }
     }
     if (!bAny)
-        planListWarn(tr("Please select one or more items."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one or more items."));
 }
 
 int PatrolPlanList::GetCheckedRow()
@@ -356,7 +351,7 @@ int PatrolPlanList::GetCheckedRow()
     }
     if (nCount == 1)
         return nRow;
-    planListWarn(tr("Please select one row."));
+    PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one row."));
     return -1;
 }
 

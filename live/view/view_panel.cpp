@@ -32,11 +32,6 @@ namespace {
 const int kViewBtnMenu = 0;
 const int kViewBtnPlay = 1;
 
-void viewPanelError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
 } // namespace
 
 ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
@@ -222,7 +217,7 @@ void ViewPanel::OnEdit()
     oView.strName = oDlg.GetName().toUtf8().toStdString();
     const int nRet = pSvc->ViewModifyElement(oView);
     if (nRet != 0) {
-        viewPanelError(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("View modified successfully.")));
@@ -232,7 +227,7 @@ void ViewPanel::OnDelete()
 {
     TreeItem* pItem = treeView->GetCurrentItem();
     if (!pItem) {
-        viewPanelError(tr("Please select one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
         return;
     }
     const qint64 lViewId = pItem->GetBean().varId.toLongLong();
@@ -242,11 +237,11 @@ void ViewPanel::OnDelete()
     lstItem.front().lId = lViewId;
     const int nRet = CServiceManager::GetInstance()->ViewDelElements(lstItem);
     if (nRet != 0) {
-        viewPanelError(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     if (lstItem.front().nResult != 0) {
-        viewPanelError(TxtErrCode::GetInstance()->GetErrText(lstItem.front().nResult));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(lstItem.front().nResult));
         return;
     }
     emit delete_view(lViewId);
@@ -276,13 +271,13 @@ void ViewPanel::on_btnEdit_clicked()
 {
     TreeItem* pItem = treeView->GetCurrentItem();
     if (!pItem) {
-        viewPanelError(tr("Please select one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
         return;
     }
     CViewBean oView;
     const int nRet = CServiceManager::GetInstance()->ViewGetElement(pItem->GetBean().varId.toLongLong(), oView);
     if (nRet != 0) {
-        viewPanelError(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     ViewConfigDlg oDlg(&oView, this);

@@ -29,11 +29,6 @@
 
 namespace {
 
-void viewDlgWarn(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
 QPushButton* titleButton(QWidget* pParent, const QString& strText)
 {
     auto* pBtn = new QPushButton(strText, pParent);
@@ -309,7 +304,7 @@ void ViewConfigDlg::OnBatchAdd()
     if (!oChn->GetCheckedChnIds(lstChn, true, false))
         return;
     if (!m_pCurPane) {
-        viewDlgWarn(tr("Please select a window."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select a window."));
         return;
     }
     PlaySelectStream oDlg(this);
@@ -363,7 +358,7 @@ bool ViewConfigDlg::CheckStreams()
         pSvc->GetChnInfo(oRes.oChnRes.lChnId, oChn);
         int nStream = 0;
         if (!pSvc->GetRealSupportStream(oChn, nStream)) {
-            viewDlgWarn(tr("At least one camera does not support any stream types. Please check camera settings."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("At least one camera does not support any stream types. Please check camera settings."));
             return false;
         }
     }
@@ -387,7 +382,7 @@ void ViewConfigDlg::on_btnOK_clicked()
     if (!CheckStreams())
         return;
     if (oNameEdit->text().isEmpty()) {
-        viewDlgWarn(tr("Please enter the view name."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please enter the view name."));
         return;
     }
     GatherView();
@@ -401,7 +396,7 @@ void ViewConfigDlg::on_btnOK_clicked()
         nRet = pSvc->ViewModifyElement(m_oView);
     }
     if (nRet != 0) {
-        viewDlgWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     accept();

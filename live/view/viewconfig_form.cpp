@@ -19,15 +19,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace {
-
-void viewFormWarn(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
-} // namespace
-
 ViewConfigForm::ViewConfigForm(QWidget* parent) : PageForm(parent)
 {
     qRegisterMetaType<CEventBean>("CEventBean");
@@ -106,7 +97,7 @@ void ViewConfigForm::RefreshList()
     if (nRet != 0) {
         // The emptied list reaches the table at once; the checks stay.
         m_pModel->Refresh();
-        viewFormWarn(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
     for (const CViewBean& oView : lstView) {
@@ -143,7 +134,7 @@ void ViewConfigForm::on_btnAdd_clicked()
 void ViewConfigForm::on_btnEdit_clicked()
 {
     if (m_pModel->m_setCheck.size() != 1) {
-        viewFormWarn(tr("Please select one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
         return;
     }
     for (const CViewBean& oView : m_lstView) {
@@ -159,7 +150,7 @@ void ViewConfigForm::on_btnEdit_clicked()
 void ViewConfigForm::on_btnDel_clicked()
 {
     if (m_pModel->m_setCheck.isEmpty()) {
-        viewFormWarn(tr("Please select at least one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select at least one item."));
         return;
     }
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo,

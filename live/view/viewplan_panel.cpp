@@ -28,11 +28,6 @@ const int kPlanBtnStop = 1;
 const int kPlanRunning = 0;
 const int kPlanPaused = 2;
 
-void planError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strText));
-}
-
 } // namespace
 
 ViewPlanPanel::ViewPlanPanel(QWidget* parent) : QWidget(parent)
@@ -174,7 +169,7 @@ bool ViewPlanPanel::SendCtrl(qint64 lPlanId, int nCtrl, const QString& strFailur
     oCtrl.lPlanId = lPlanId;
     oCtrl.nCtrl = nCtrl;
     if (CServiceManager::GetInstance()->ViewPlanCtrled(static_cast<int>(m_lLiveId), oCtrl) != 0) {
-        planError(strFailure);
+        PopInfo::Notify(PopMsg::Kind::Failure, strFailure);
         return false;
     }
     return true;
@@ -226,7 +221,7 @@ void ViewPlanPanel::on_pushTreeItemButton(long nBtn, QModelIndex& index)
             else
                 StartPlan(lPlanId);
         } else if (m_lCurPlanId > 0) {
-            planError(tr("View sequence is already started."));
+            PopInfo::Notify(PopMsg::Kind::Failure, tr("View sequence is already started."));
             return;
         } else {
             StartPlan(lPlanId);
@@ -272,7 +267,7 @@ bool ViewPlanPanel::CurrentRow(qint64& lPlanId)
 {
     TreeItem* pItem = treeView->GetCurrentItem();
     if (!pItem) {
-        planError(tr("Please select one item."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
         return false;
     }
     lPlanId = pItem->GetBean().varId.toLongLong();
@@ -290,7 +285,7 @@ std::map<int, CPatrolPlanInfo> ViewPlanPanel::EditorPlans() const
 void ViewPlanPanel::OnAdd()
 {
     if (m_mapPlan.size() >= size_t(kMaxPlans)) {
-        planError(tr("No more view sequence plans allowed."));
+        PopInfo::Notify(PopMsg::Kind::Failure, tr("No more view sequence plans allowed."));
         return;
     }
     const std::map<int, CPatrolPlanInfo> mapPlans = EditorPlans();
@@ -338,7 +333,7 @@ void ViewPlanPanel::OnDelete()
     }
     const int nRet = CServiceManager::GetInstance()->ViewPlanDeleteElement(lPlanId);
     if (nRet != 0) {
-        planError(TxtErrCode::GetInstance()->GetErrText(nRet));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         ResetModel();
         return;
     }
