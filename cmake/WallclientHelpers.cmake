@@ -61,6 +61,7 @@ set(WC_TEST_TIMEOUT 300 CACHE STRING "Seconds a test case may run")
 # they were added and the run would end waiting for them: their typical
 # seconds (tests/test_costs.txt, "<name> <seconds>") give the order.
 file(STRINGS "${PROJECT_SOURCE_DIR}/tests/test_costs.txt" _wc_test_costs REGEX "^[A-Za-z]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/test_costs.txt")
 foreach(_wc_entry ${_wc_test_costs})
   string(REGEX MATCH "^([^ ]+) +([0-9]+)$" _wc_match "${_wc_entry}")
   if(_wc_match)
