@@ -12,6 +12,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
+#include "svc/session/optable.h"
 #include "svc/core/core_testseam.h"
 #include "svc/access/access_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -123,12 +124,13 @@ private slots:
     {
         QTest::addColumn<QList<int>>("rights");
         QTest::addColumn<QStringList>("tabs");
-        QTest::newRow("records only") << QList<int>{18} << QStringList{"Records Search"};
-        QTest::newRow("manual and visitor config") << QList<int>{16, 19} << QStringList{"Manual Control", "Visitor Config"};
-        QTest::newRow("visitor config only") << QList<int>{19} << QStringList{"Visitor Config"};
-        QTest::newRow("visitors only") << QList<int>{17} << QStringList{"Visitor Management"};
+        QTest::newRow("records only") << QList<int>{SvcOps::kAcsRecords} << QStringList{"Records Search"};
+        QTest::newRow("manual and visitor config") << QList<int>{SvcOps::kDoorControl, SvcOps::kVisitorConfig}
+                                                   << QStringList{"Manual Control", "Visitor Config"};
+        QTest::newRow("visitor config only") << QList<int>{SvcOps::kVisitorConfig} << QStringList{"Visitor Config"};
+        QTest::newRow("visitors only") << QList<int>{SvcOps::kVisitor} << QStringList{"Visitor Management"};
         QTest::newRow("none") << QList<int>{} << QStringList{};
-        QTest::newRow("all") << QList<int>{16, 17, 18, 19}
+        QTest::newRow("all") << QList<int>{SvcOps::kDoorControl, SvcOps::kVisitor, SvcOps::kAcsRecords, SvcOps::kVisitorConfig}
                              << QStringList{"Manual Control", "Records Search", "Visitor Management", "Visitor Config"};
     }
     void tabsByRights()
