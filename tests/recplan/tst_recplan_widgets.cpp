@@ -225,8 +225,11 @@ void tst_RecPlanWidgets::periodFieldsShowTwoDigits()
 
 void tst_RecPlanWidgets::holidayDate()
 {
+    // Today, read before and after: midnight may pass in between.
+    const QString strBefore = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     AddHolidayDlg dlg;
-    QCOMPARE(dlg.GetDate(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString strAfter = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QVERIFY2(dlg.GetDate() == strBefore || dlg.GetDate() == strAfter, qPrintable(dlg.GetDate()));
     QCOMPARE(dlg.FormatDate(QDate(2024, 3, 7)), QStringLiteral("2024-03-07"));
     dlg.Calendar()->setSelectedDate(QDate(2025, 11, 2));
     dlg.setDate_slot();
