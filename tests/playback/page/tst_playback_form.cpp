@@ -15,6 +15,7 @@
 #include "playback/playback_tagview.h"
 #include "playback/playback_videochnpanel.h"
 #include "playback/playbacktimelineform.h"
+#include "video/screen_ids.h"
 #include "video/sync_clock.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -163,7 +164,7 @@ void tst_PlaybackForm::init()
 {
     video_test::SvcFixture::SetNow(QDateTime(m_oDay, QTime(12, 0)).toSecsSinceEpoch());
     m_pNotices.reset(new test_notices::Notices);
-    m_pPage.reset(new PlayBackForm(1));
+    m_pPage.reset(new PlayBackForm(ScreenId::kPlayback));
     m_pPage->resize(1400, 900);
     m_pPage->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pPage.get()));
@@ -313,7 +314,7 @@ void tst_PlaybackForm::sparePanesComeAfterTheShow()
 {
     // A page of its own, built from nothing while the test watches.
     m_pPage.reset();
-    PlayBackForm oPage(1);
+    PlayBackForm oPage(ScreenId::kPlayback);
     oPage.resize(1400, 900);
     oPage.show();
     // Shown with its first layout's four panes; the other twelve and the
