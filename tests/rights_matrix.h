@@ -90,9 +90,8 @@ inline void AddRows(const QList<Role>& roles, const QList<Op>& ops, int refused 
     QTest::addColumn<int>("rc");
     for (int r = 0; r < roles.size(); ++r) {
         for (int o = 0; o < ops.size(); ++o) {
-            const bool allowed = Holds(roles.at(r).rights, ops.at(o).need);
             QTest::newRow(qPrintable(roles.at(r).name + QStringLiteral(": ") + ops.at(o).name))
-                << r << o << roles.at(r).rights << (allowed ? 0 : refused);
+                << r << o << roles.at(r).rights << Expect(roles.at(r).rights, ops.at(o).need, refused);
         }
     }
 }
