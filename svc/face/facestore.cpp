@@ -41,15 +41,6 @@ bool run(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList&
     return RunLoggedSql(db, q, sql, values, kSource, line, what);
 }
 
-// "?, ?, ..." for n values.
-QString marks(int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("?");
-    return l.join(QStringLiteral(", "));
-}
-
 // Text for a NOT NULL column: never a null QString.
 QString text(const QString& t)
 {
@@ -137,7 +128,7 @@ int readMembers(QSqlDatabase& db, const std::vector<qint64>& ids, std::list<CFac
     QVariantList values;
     for (qint64 id : ids)
         values << id;
-    const QString in = marks(static_cast<int>(ids.size()));
+    const QString in = CondSql::Marks(static_cast<int>(ids.size()));
     QSqlQuery q(db);
     if (!run(db, q,
              QStringLiteral("SELECT m.id, m.name, m.gender, m.birthday, m.nationality, m.province, m.city,"
