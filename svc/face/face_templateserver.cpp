@@ -4,8 +4,6 @@
 #include "svc/face/face_portrait.h"
 #include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
-#include "svc/device/device_testseam.h"
-#include "svc/oplog/oplog_testseam.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
