@@ -131,12 +131,9 @@ void addChannels(const std::set<qint64>& channels, QString& where, QVariantList&
         where += QStringLiteral(" AND 0");
         return;
     }
-    QStringList marks;
-    for (qint64 id : channels) {
-        marks << QStringLiteral("?");
+    for (qint64 id : channels)
         values << id;
-    }
-    where += QStringLiteral(" AND r.chn_id IN (%1)").arg(marks.join(QLatin1Char(',')));
+    where += QStringLiteral(" AND r.chn_id IN (%1)").arg(CondSql::Marks(int(channels.size())));
 }
 
 // The channels whose records may carry a camera name like pattern; sure when
