@@ -113,12 +113,9 @@ bool attendanceWhere(const CAlarmQueryCond& cond, Where& w)
             const QStringList names = QString::fromStdString(item.strValue).split(QLatin1Char(','), Qt::SkipEmptyParts);
             if (names.isEmpty())
                 return false;
-            QStringList marks;
-            for (const QString& name : names) {
-                marks << QStringLiteral("?");
+            for (const QString& name : names)
                 w.values << name;
-            }
-            w.parts << QStringLiteral("d.name IN (%1)").arg(marks.join(QLatin1Char(',')));
+            w.parts << QStringLiteral("d.name IN (%1)").arg(CondSql::Marks(names.size()));
             break;
         }
         case ACS_KEY_NAME:

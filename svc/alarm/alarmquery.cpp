@@ -33,14 +33,6 @@ const CondSql::Key kKeys[] = {
     CondSql::NumberKey(AlarmKey::kSubType, CondOp::kInList, "sub_type", -0x80000000LL, 0x7fffffffLL),
 };
 
-QString placeholders(int n)
-{
-    QStringList marks;
-    for (int i = 0; i < n; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
-}
-
 } // namespace
 
 int AlarmQuery::Parse(const CAlarmQueryCond& cond, CAlarmFilter& filter)
@@ -58,7 +50,7 @@ int AlarmQuery::Parse(const CAlarmQueryCond& cond, CAlarmFilter& filter)
             const std::list<qint64> server = AlarmTypes::GroupTypes(ALARM_GROUP_SYSTEM);
             where.lstParts << QStringLiteral("alarm_type %1 IN (%2)")
                                   .arg(value == QLatin1String("1") ? QString() : QStringLiteral("NOT"),
-                                       placeholders(static_cast<int>(server.size())));
+                                       CondSql::Marks(static_cast<int>(server.size())));
             for (qint64 t : server)
                 where.lstValues << t;
             continue;

@@ -23,6 +23,14 @@ QString Contains(const QString& text)
     return QLatin1Char('%') + EscapeLike(text) + QLatin1Char('%');
 }
 
+QString Marks(int n)
+{
+    QStringList marks;
+    for (int i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
 QString Where::Clause(const QString& strLead) const
 {
     return lstParts.isEmpty() ? QString() : strLead + lstParts.join(QStringLiteral(" AND "));
@@ -72,7 +80,6 @@ int Add(const Key& key, const CAlarmQueryCondItem& item, Where& where, const Lim
         const QStringList parts = value.split(QLatin1Char(','));
         if (parts.size() > limits.nMaxListItems)
             return SVC_ERR_INVALID_PARAM;
-        QStringList marks;
         for (const QString& part : parts) {
             qint64 n = 0;
             if (key.eValue == Value::Number) {
@@ -82,9 +89,8 @@ int Add(const Key& key, const CAlarmQueryCondItem& item, Where& where, const Lim
             } else {
                 where.lstValues << part;
             }
-            marks << QStringLiteral("?");
         }
-        where.lstParts << QStringLiteral("%1 IN (%2)").arg(column, marks.join(QLatin1Char(',')));
+        where.lstParts << QStringLiteral("%1 IN (%2)").arg(column, Marks(parts.size()));
         return SVC_OK;
     }
     const char* test = key.nOperator == CondOp::kFrom ? " >= ?"

@@ -20,6 +20,8 @@ QString EscapeLike(const QString& text);
 QString Contains(const QString& text);
 // The test that goes with Contains.
 extern const char kLikeTest[];
+// "?,?,..." for n values.
+QString Marks(int n);
 
 enum class Value
 {

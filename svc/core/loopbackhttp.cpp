@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QHostAddress>
@@ -337,6 +338,21 @@ CLoopbackHttpServer::Reply CLoopbackHttpServer::Refusal(Style style, int nCode, 
         reply.body = message;
     }
     return reply;
+}
+
+CLoopbackHttpServer::Handler CLoopbackHttpServer::FilesBelow(const QString& strRoot, Style style)
+{
+    return [strRoot, style](const QByteArray& target) {
+        const QString strFile = FileBelow(strRoot, target);
+        auto file = std::make_unique<QFile>(strFile);
+        if (strFile.isEmpty() || !file->open(QIODevice::ReadOnly))
+            return Refusal(style, 404, "not found");
+        Reply reply;
+        reply.status = "200 OK";
+        reply.type = "application/octet-stream";
+        reply.file = std::move(file);
+        return reply;
+    };
 }
 
 QString CLoopbackHttpServer::FileBelow(const QString& strRoot, const QByteArray& target)

@@ -56,6 +56,9 @@ public:
     // path is decoded and its dot segments resolved; a path that climbs,
     // names a folder or leads out of strRoot through a link names nothing.
     static QString FileBelow(const QString& strRoot, const QByteArray& target);
+    // A handler answering the files below strRoot (FileBelow), anything
+    // else with a 404 in style.
+    static Handler FilesBelow(const QString& strRoot, Style style);
 
     // Stops every running server (the application ends).
     static void StopAll();

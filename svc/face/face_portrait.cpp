@@ -2,7 +2,6 @@
 
 #include "face_detector.h"
 #include "face_rng.h"
-#include "svc/mixed/beans_mixed.h"
 
 #include <QBuffer>
 #include <QCache>

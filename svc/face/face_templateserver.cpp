@@ -4,13 +4,10 @@
 #include "svc/face/face_portrait.h"
 #include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
-#include "svc/device/device_testseam.h"
-#include "svc/oplog/oplog_testseam.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSaveFile>
@@ -21,7 +18,6 @@
 #include <quazip/quazipnewinfo.h>
 
 #include <atomic>
-#include <memory>
 
 #define FT_LOG(level, text) \
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
@@ -145,19 +141,9 @@ bool CFaceTemplateServer::Start(int nPort, const QString& strWebFolder)
     if (m_server.IsRunning() && m_strFolder == strWebFolder && (nPort == 0 || nPort == m_server.Port()))
         return true;
     using Server = CLoopbackHttpServer;
-    const auto serve = [strWebFolder](const QByteArray& target) {
-        const QString strFile = Server::FileBelow(strWebFolder, target);
-        auto file = std::make_unique<QFile>(strFile);
-        if (strFile.isEmpty() || !file->open(QIODevice::ReadOnly))
-            return Server::Refusal(Server::Style::Text, 404, "not found");
-        Server::Reply reply;
-        reply.status = "200 OK";
-        reply.type = "application/octet-stream";
-        reply.file = std::move(file);
-        return reply;
-    };
     QString strError;
-    if (!m_server.Start(nPort, serve, Server::Style::Text, &strError)) {
+    if (!m_server.Start(nPort, Server::FilesBelow(strWebFolder, Server::Style::Text), Server::Style::Text,
+                        &strError)) {
         // Another program on this machine (a second client, a test) may
         // hold the port; only a download then fails, with its own error.
         FT_LOG(2, QStringLiteral("Face template download off: 127.0.0.1:%1 not available (%2)").arg(nPort).arg(strError));

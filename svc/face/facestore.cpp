@@ -9,9 +9,7 @@
 #include "svc/resultcode.h"
 #include "svc/mixed/beans_mixed.h"
 
-#include <QCache>
 #include <QCryptographicHash>
-#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -43,16 +41,6 @@ bool run(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList&
     return RunLoggedSql(db, q, sql, values, kSource, line, what);
 }
 
-// "?, ?, ..." for n values.
-QString marks(int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("?");
-    return l.join(QStringLiteral(", "));
-}
-
-// A contains pattern with % and _ (and the escape) taken literally.
 // Text for a NOT NULL column: never a null QString.
 QString text(const QString& t)
 {
@@ -66,23 +54,6 @@ QString text(const std::string& t)
 QString nameKey(const QString& name)
 {
     return name.toCaseFolded();
-}
-
-// Generated portraits kept as their seeds, drawn once and kept a while.
-QByteArray portraitBytes(quint64 identity, quint64 rendering, int gender)
-{
-    static QMutex mutex;
-    static QCache<QString, QByteArray> cache(600);
-    const QString key = QStringLiteral("%1:%2:%3").arg(identity).arg(rendering).arg(gender);
-    {
-        QMutexLocker lock(&mutex);
-        if (QByteArray* found = cache.object(key))
-            return *found;
-    }
-    const QByteArray bytes = FacePortrait::Render(identity, rendering, gender);
-    QMutexLocker lock(&mutex);
-    cache.insert(key, new QByteArray(bytes));
-    return bytes;
 }
 
 bool libraryExists(QSqlDatabase& db, qint64 libId, bool& exists)
@@ -157,7 +128,7 @@ int readMembers(QSqlDatabase& db, const std::vector<qint64>& ids, std::list<CFac
     QVariantList values;
     for (qint64 id : ids)
         values << id;
-    const QString in = marks(static_cast<int>(ids.size()));
+    const QString in = CondSql::Marks(static_cast<int>(ids.size()));
     QSqlQuery q(db);
     if (!run(db, q,
              QStringLiteral("SELECT m.id, m.name, m.gender, m.birthday, m.nationality, m.province, m.city,"
@@ -185,7 +156,8 @@ int readMembers(QSqlDatabase& db, const std::vector<qint64>& ids, std::list<CFac
             if (!q.value(10).isNull())
                 f.m_byPicData = q.value(10).toByteArray();
             else
-                f.m_byPicData = portraitBytes(q.value(11).toULongLong(), q.value(12).toULongLong(), q.value(13).toInt());
+                f.m_byPicData =
+                    FacePortrait::Render(q.value(11).toULongLong(), q.value(12).toULongLong(), q.value(13).toInt());
         }
         f.m_nMonitor = q.value(15).toInt() ? 1 : 0;
         f.m_listLibId.push_back(CFaceStore::kRootLib);
@@ -662,8 +634,8 @@ int CFaceStore::EditMember(CStore& store, const CFaceInfo& face)
             QByteArray stored;
             if (!pictureId.isNull())
                 stored = !cur.value(1).isNull() ? cur.value(1).toByteArray()
-                                                : portraitBytes(cur.value(2).toULongLong(), cur.value(3).toULongLong(),
-                                                                cur.value(4).toInt());
+                                                : FacePortrait::Render(cur.value(2).toULongLong(),
+                                                                       cur.value(3).toULongLong(), cur.value(4).toInt());
             if (pictureId.isNull() || stored != face.m_byPicData) {
                 qint64 newPicture = 0;
                 const int rc = storePicture(db, face.m_byPicData, newPicture);

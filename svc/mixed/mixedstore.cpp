@@ -447,12 +447,9 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
         if (visible->empty()) {
             term = QStringLiteral("0");
         } else {
-            QStringList marks;
-            for (qint64 id : *visible) {
-                marks << QStringLiteral("?");
+            for (qint64 id : *visible)
                 ids << id;
-            }
-            term = QStringLiteral("chn_id IN (%1)").arg(marks.join(QLatin1Char(',')));
+            term = QStringLiteral("chn_id IN (%1)").arg(CondSql::Marks(ids.size()));
         }
         all << term;
         s.values << ids;

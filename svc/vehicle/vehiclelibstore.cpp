@@ -239,14 +239,6 @@ CVehicleInfo memberFrom(const QSqlQuery& q, qint64& seed)
     return v;
 }
 
-QString marksFor(const QVariantList& values)
-{
-    QStringList marks;
-    for (int i = 0; i < values.size(); ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
-}
-
 // The members of a query that ran, with their photos and monitoring state.
 bool readMembers(QSqlDatabase& db, QSqlQuery& q, std::list<CVehicleInfo>& out)
 {
@@ -276,7 +268,7 @@ bool readMembers(QSqlDatabase& db, QSqlQuery& q, std::list<CVehicleInfo>& out)
     QSqlQuery p(db);
     if (!run(db, p,
              QStringLiteral("SELECT member_id, pool_id, data, pic_name FROM vehicle_member_photos WHERE member_id IN (%1)")
-                 .arg(marksFor(ids)),
+                 .arg(CondSql::Marks(ids.size())),
              ids, __LINE__, "vehicle member photos"))
         return false;
     while (p.next()) {
@@ -290,7 +282,9 @@ bool readMembers(QSqlDatabase& db, QSqlQuery& q, std::list<CVehicleInfo>& out)
     std::map<qint64, QByteArray> pooled;
     if (!pools.isEmpty()) {
         QSqlQuery pq(db);
-        if (!run(db, pq, QStringLiteral("SELECT id, data FROM vehicle_photo_pool WHERE id IN (%1)").arg(marksFor(pools)),
+        if (!run(db, pq,
+                 QStringLiteral("SELECT id, data FROM vehicle_photo_pool WHERE id IN (%1)")
+                     .arg(CondSql::Marks(pools.size())),
                  pools, __LINE__, "vehicle photo pool"))
             return false;
         while (pq.next())

@@ -131,12 +131,9 @@ void addChannels(const std::set<qint64>& channels, QString& where, QVariantList&
         where += QStringLiteral(" AND 0");
         return;
     }
-    QStringList marks;
-    for (qint64 id : channels) {
-        marks << QStringLiteral("?");
+    for (qint64 id : channels)
         values << id;
-    }
-    where += QStringLiteral(" AND r.chn_id IN (%1)").arg(marks.join(QLatin1Char(',')));
+    where += QStringLiteral(" AND r.chn_id IN (%1)").arg(CondSql::Marks(int(channels.size())));
 }
 
 // The channels whose records may carry a camera name like pattern; sure when
@@ -145,8 +142,9 @@ bool cameraChannels(QSqlDatabase& db, const QString& pattern, std::set<qint64>& 
 {
     QSqlQuery q(db);
     if (!run(db, q,
-             QStringLiteral("SELECT chn_id, MIN(camera LIKE ? ESCAPE '\\') FROM vehicle_record_cameras"
-                            " GROUP BY chn_id HAVING MAX(camera LIKE ? ESCAPE '\\')"),
+             QStringLiteral("SELECT chn_id, MIN(camera%1) FROM vehicle_record_cameras"
+                            " GROUP BY chn_id HAVING MAX(camera%1)")
+                 .arg(QLatin1String(CondSql::kLikeTest)),
              {pattern, pattern}, __LINE__, "vehicle camera channels"))
         return false;
     sure = true;
@@ -526,7 +524,7 @@ int CVehicleStore::Query(CStore& store, const CAlarmQueryCond& cond, int kind, c
         }
         addChannels(channels, where, values);
         if (!sure) {
-            where += QStringLiteral(" AND r.camera LIKE ? ESCAPE '\\'");
+            where += QStringLiteral(" AND r.camera") + QLatin1String(CondSql::kLikeTest);
             values << lookups.camera;
         }
     } else if (visible) {

@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 
 namespace {
 
@@ -44,22 +43,6 @@ bool WriteFile(const QString& strPath, const QByteArray& data)
 {
     QFile f(strPath);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-// Serves the files below strRoot, as the template download does.
-Server::Handler FilesBelow(const QString& strRoot, Server::Style style)
-{
-    return [strRoot, style](const QByteArray& target) {
-        const QString strFile = Server::FileBelow(strRoot, target);
-        auto file = std::make_unique<QFile>(strFile);
-        if (strFile.isEmpty() || !file->open(QIODevice::ReadOnly))
-            return Server::Refusal(style, 404, "not found");
-        Server::Reply reply;
-        reply.status = "200 OK";
-        reply.type = "application/octet-stream";
-        reply.file = std::move(file);
-        return reply;
-    };
 }
 
 // A large file whose bytes depend on their place.
@@ -157,7 +140,7 @@ void tst_LoopbackHttp::files()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, body);
-    QVERIFY(m_server.Start(0, FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
+    QVERIFY(m_server.Start(0, Server::FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
     const QByteArray answer = Ask(m_server.Port(), "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     if (body.isEmpty()) {
         QVERIFY2(answer.startsWith("HTTP/1.1 404 Not Found\r\n"), answer.constData());
@@ -208,7 +191,7 @@ void tst_LoopbackHttp::refusals()
     QFETCH(QByteArray, status);
     QFETCH(QByteArray, words);
     const Server::Style style = json ? Server::Style::Json : Server::Style::Text;
-    QVERIFY(m_server.Start(0, FilesBelow(m_strRoot, style), style));
+    QVERIFY(m_server.Start(0, Server::FilesBelow(m_strRoot, style), style));
     const QByteArray answer = Ask(m_server.Port(), request);
     QVERIFY2(answer.startsWith("HTTP/1.1 " + status + "\r\n"), answer.left(60).constData());
     const QByteArray body = BodyOf(answer);
@@ -226,7 +209,7 @@ void tst_LoopbackHttp::refusals()
 
 void tst_LoopbackHttp::largeFile()
 {
-    QVERIFY(m_server.Start(0, FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
+    QVERIFY(m_server.Start(0, Server::FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
     const QByteArray data = LargeBytes();
     // Sent in chunks, each answer has the whole file.
     const QByteArray first = Ask(m_server.Port(), "GET /large.bin HTTP/1.1\r\n\r\n");
@@ -244,18 +227,18 @@ void tst_LoopbackHttp::portInUse()
 {
     QTcpServer oHolder;
     QVERIFY(oHolder.listen(QHostAddress::LocalHost));
+    const Server::Handler files = Server::FilesBelow(m_strRoot, Server::Style::Text);
     QString strError;
-    QVERIFY(!m_server.Start(oHolder.serverPort(), FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text,
-                            &strError));
+    QVERIFY(!m_server.Start(oHolder.serverPort(), files, Server::Style::Text, &strError));
     QVERIFY(!strError.isEmpty());
     QVERIFY(!m_server.IsRunning());
     QCOMPARE(m_server.Port(), 0);
     // A running server that cannot move to the port stops.
-    QVERIFY(m_server.Start(0, FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
+    QVERIFY(m_server.Start(0, files, Server::Style::Text));
     QVERIFY(m_server.IsRunning());
-    QVERIFY(!m_server.Start(oHolder.serverPort(), FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
+    QVERIFY(!m_server.Start(oHolder.serverPort(), files, Server::Style::Text));
     QVERIFY(!m_server.IsRunning());
-    QVERIFY(!m_server.Start(70000, FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
+    QVERIFY(!m_server.Start(70000, files, Server::Style::Text));
     QVERIFY(!m_server.IsRunning());
 }
 
@@ -270,7 +253,7 @@ void tst_LoopbackHttp::loopbackOnly()
     }
     if (other.isNull())
         QSKIP("this machine has no address but the loopback one");
-    QVERIFY(m_server.Start(0, FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
+    QVERIFY(m_server.Start(0, Server::FilesBelow(m_strRoot, Server::Style::Text), Server::Style::Text));
     QCOMPARE(BodyOf(Ask(m_server.Port(), "GET /a.txt HTTP/1.1\r\n\r\n")), QByteArray("alpha"));
     QTcpSocket socket;
     socket.connectToHost(other, quint16(m_server.Port()));

@@ -1,17 +1,21 @@
 // A loopback responder's thread ends with the application that started it,
 // also when its owner never stops it: the plain server, and the visual
-// programming server built on it.
+// programming and face template servers built on it.
 
 #include "svc/core/loopbackhttp.h"
+#include "svc/face/face_templateserver.h"
 #include "svc/visualserver/visualserver.h"
 
 #include <QCoreApplication>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
 
 namespace {
+
+enum Kind { kPlain, kVisual, kTemplate };
 
 bool Listens(int nPort)
 {
@@ -39,22 +43,28 @@ void tst_LoopbackHttpExit::stopsWhenTheApplicationEnds_data()
 {
     QTest::addColumn<int>("servers");
     QTest::addColumn<int>("starts");
-    QTest::addColumn<bool>("visual");
-    QTest::newRow("one server") << 1 << 1 << false;
+    QTest::addColumn<int>("kind");
+    QTest::newRow("one server") << 1 << 1 << int(kPlain);
     // A second start registers nothing twice.
-    QTest::newRow("started twice") << 1 << 2 << false;
-    QTest::newRow("two servers") << 2 << 1 << false;
-    QTest::newRow("visual programming server") << 1 << 1 << true;
+    QTest::newRow("started twice") << 1 << 2 << int(kPlain);
+    QTest::newRow("two servers") << 2 << 1 << int(kPlain);
+    QTest::newRow("visual programming server") << 1 << 1 << int(kVisual);
+    QTest::newRow("face template server") << 1 << 1 << int(kTemplate);
+    // Its second start on the same folder keeps the one listening.
+    QTest::newRow("face template server started twice") << 1 << 2 << int(kTemplate);
 }
 
 void tst_LoopbackHttpExit::stopsWhenTheApplicationEnds()
 {
     QFETCH(int, servers);
     QFETCH(int, starts);
-    QFETCH(bool, visual);
+    QFETCH(int, kind);
+    QTemporaryDir oDir;
+    QVERIFY(oDir.isValid());
     CVisualServer oVisual;
+    CFaceTemplateServer& oTemplates = CFaceTemplateServer::Instance();
     std::vector<std::unique_ptr<CLoopbackHttpServer>> plain;
-    for (int i = 0; i < servers && !visual; ++i)
+    for (int i = 0; i < servers && kind == kPlain; ++i)
         plain.push_back(std::make_unique<CLoopbackHttpServer>(QStringLiteral("exit test")));
     std::vector<int> ports;
     {
@@ -63,19 +73,24 @@ void tst_LoopbackHttpExit::stopsWhenTheApplicationEnds()
         char* argv[] = {name, nullptr};
         QCoreApplication app(argc, argv);
         for (int i = 0; i < starts; ++i) {
-            if (visual)
+            if (kind == kVisual)
                 QVERIFY(oVisual.Start(0, QStringLiteral("code"), QStringLiteral("/nonexistent.zip")));
+            if (kind == kTemplate)
+                QVERIFY(oTemplates.Start(0, oDir.path()));
             for (auto& pServer : plain)
                 QVERIFY(pServer->Start(0, &Nothing, CLoopbackHttpServer::Style::Text));
         }
-        if (visual)
+        if (kind == kVisual)
             ports.push_back(oVisual.Port());
+        if (kind == kTemplate)
+            ports.push_back(oTemplates.Port());
         for (auto& pServer : plain)
             ports.push_back(pServer->Port());
         for (int nPort : ports)
             QVERIFY(nPort > 0 && Listens(nPort));
     }
     QCOMPARE(oVisual.IsRunning(), false);
+    QCOMPARE(oTemplates.Port(), 0);
     for (auto& pServer : plain)
         QCOMPARE(pServer->IsRunning(), false);
     // Nothing listens any more.

@@ -70,6 +70,9 @@ private slots:
         QCOMPARE(FacePortrait::Draw(identity, rendering, gender), first);
         QVERIFY(FacePortrait::Render(identity, rendering + 1, gender) != first);
         QVERIFY(FacePortrait::Render(identity + 1, rendering, gender) != first);
+        // Kept pictures are told apart by the gender too.
+        const int other = gender == 2 ? 1 : 2;
+        QCOMPARE(FacePortrait::Render(identity, rendering, other), FacePortrait::Draw(identity, rendering, other));
         // A library photo: 300 x 370, about 30 KB, well inside the limits.
         QImage image;
         QVERIFY(image.loadFromData(first, "JPG"));
