@@ -18,11 +18,6 @@ VehicleRecordExportThread::~VehicleRecordExportThread()
     }
 }
 
-QString VehicleRecordExportThread::PictureName(const QString& strName, qint64 lRecordId, QSet<QString>& used)
-{
-    return ExportPictures::UniqueName(strName, lRecordId, used);
-}
-
 QStringList VehicleRecordExportThread::HeaderFields(tagVehicleRecordType eType)
 {
     // The table's monitoring reason is not exported.
