@@ -12,10 +12,7 @@ VehicleRecordExportThread::VehicleRecordExportThread(tagVehicleRecordType eType)
 
 VehicleRecordExportThread::~VehicleRecordExportThread()
 {
-    if (isRunning()) {
-        OnSetExportStop(true);
-        wait();
-    }
+    StopAndWait();
 }
 
 QStringList VehicleRecordExportThread::HeaderFields(tagVehicleRecordType eType)
