@@ -48,6 +48,11 @@ SuperExportThread::SuperExportThread()
 
 SuperExportThread::~SuperExportThread()
 {
+    StopAndWait();
+}
+
+void SuperExportThread::StopAndWait()
+{
     if (isRunning()) {
         OnSetExportStop(true);
         wait();

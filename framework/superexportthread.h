@@ -100,6 +100,11 @@ protected:
     void run() override;
     virtual void DoExport() = 0;
 
+    // Stops a running export and waits for it (at most one page). A class
+    // whose DoExport calls virtual operations of its own calls it from its
+    // destructor: this class's comes after those are gone.
+    void StopAndWait();
+
     // Items written so far. Below m_ulTotal: sig_progress with the
     // percentage (truncated); from m_ulTotal on, completion is reported when
     // the run ends, after the file is in place.

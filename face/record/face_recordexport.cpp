@@ -26,14 +26,6 @@ FaceRecordExportThread::FaceRecordExportThread(tagFaceRecordType type)
 {
 }
 
-void FaceRecordExportThread::StopAndWait()
-{
-    if (isRunning()) {
-        OnSetExportStop(true);
-        wait();
-    }
-}
-
 void FaceRecordExportThread::SetCondition(const CAlarmQueryCond& cond)
 {
     m_cond = cond;

@@ -1,7 +1,8 @@
 #pragma once
 // The CSV exports of the face record pages. FaceRecordExportThread counts
 // the page's last search, then pages through its whole result in blocks of
-// 32 (see RecordExportRunner).
+// 32 (see RecordExportRunner). Each final class calls StopAndWait() from
+// its destructor.
 
 #include "recognition/lib/record_export.h"
 #include "svc/recognition/beans_recognition.h"
@@ -22,11 +23,6 @@ public:
     tagFaceRecordType RecordType() const { return m_type; }
 
 protected:
-    // Stops a running export and waits for it (one block at most). Every
-    // final class calls it from its destructor: the body calls its virtual
-    // operations until it returns.
-    void StopAndWait();
-
     // The service's search (worker thread); tests replace it.
     virtual int Fetch(const CAlarmQueryCond& cond, unsigned int& total, std::list<CFaceRecordLogInfo>& records);
 

@@ -1,12 +1,10 @@
 #include "face_recordquery.h"
 
-#include "recognition/lib/record_export.h"
 #include "svc/face/beans_face.h"
 #include "svc/mixed/beans_mixed.h"
 #include "svc/vehicle/beans_vehicle.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <limits>
 
@@ -113,11 +111,6 @@ int PassColumns(int nWidth)
 int AlarmColumns(int nAlarmKind)
 {
     return nAlarmKind == kNotMatchAlarm ? 8 : 4;
-}
-
-QString ExportPictureName(const QString& strFileName, qint64 lId, QSet<QString>& used)
-{
-    return ExportPictures::UniqueName(strFileName, lId, used);
 }
 
 } // namespace FaceRecordQuery

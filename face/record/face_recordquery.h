@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QSet>
 #include <QString>
 
 namespace FaceRecordQuery {
@@ -55,11 +54,5 @@ QString RangeText(quint32 nStart, int nReturned, quint32 total);
 int PassColumns(int nWidth);
 // Tile columns of the alarm grid: 4 for match alarms, 8 for no-match ones.
 int AlarmColumns(int nAlarmKind);
-
-// The name a picture is written under in an export's "Image" folder: the
-// last component of the name only; empty for an empty name; a name met
-// before in this export gets "_<id>" before its extension. The name is
-// added to used.
-QString ExportPictureName(const QString& strFileName, qint64 lId, QSet<QString>& used);
 
 } // namespace FaceRecordQuery

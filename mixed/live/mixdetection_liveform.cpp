@@ -10,7 +10,7 @@
 #include "svc/recognition/beans_recognition.h"
 #include "video/live_video_manager.h"
 #include "video/playing_channels.h"
-#include "widgets/panels/form_full_screen.h"
+#include "widgets/panels/tab_full_screen.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -270,6 +270,9 @@ void MixDetectionLiveForm::BuildForm()
     connect(btnSnap, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnSnap_clicked);
     connect(btnCloseAll, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnCloseAll_clicked);
     connect(btnHideDown, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnHideDown_clicked);
+    m_pFullScreen = new TabFullScreen(this, frameleft);
+    connect(m_pFullScreen, &TabFullScreen::changed, this,
+            [this](bool bFull) { emit sig_full_screen(TAB_PAGE_MIX_DETECTION, bFull); });
 
     // Style hooks, after the connections.
     frameleft->setObjectName(QStringLiteral("PanelBackgroud2_2"));
@@ -700,36 +703,30 @@ void MixDetectionLiveForm::on_btnHideDown_clicked()
     frameleft->setVisible(btnHideDown->isChecked());
 }
 
+bool MixDetectionLiveForm::IsFullScreen() const
+{
+    return m_pFullScreen->IsFull();
+}
+
 void MixDetectionLiveForm::OnFullScreen()
 {
-    if (!m_bFullScreen) {
-        m_bFullScreen = true;
-        frameleft->hide();
-        frameHideDown->hide();
-        FormFullScreen::Enter(this);
-        QTimer::singleShot(100, this, &MixDetectionLiveForm::OnFullScreenTimeout);
-    } else {
-        m_bFullScreen = false;
-        frameleft->show();
-        frameHideDown->show();
+    const bool bFull = !IsFullScreen();
+    // The hide strip goes with the channel panel and comes back open.
+    frameHideDown->setVisible(!bFull);
+    if (!bFull)
         btnHideDown->setChecked(true);
-        FormFullScreen::Leave(this);
-        emit sig_full_screen(TAB_PAGE_MIX_DETECTION, false);
-    }
-    Video()->SetFullScreen(m_bFullScreen);
+    m_pFullScreen->Toggle();
+    Video()->SetFullScreen(bFull);
 }
 
 void MixDetectionLiveForm::OnFullScreenTimeout()
 {
-    if (!m_bFullScreen)
-        return;
-    FormFullScreen::ShowOverScreen(this);
-    emit sig_full_screen(TAB_PAGE_MIX_DETECTION, true);
+    m_pFullScreen->FinishEnter();
 }
 
 void MixDetectionLiveForm::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_bFullScreen) {
+    if (event->key() == Qt::Key_Escape && IsFullScreen()) {
         OnFullScreen();
         return;
     }

@@ -30,6 +30,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
+class TabFullScreen;
 
 // One report as the library thread copied it.
 struct MixLiveReport
@@ -80,7 +81,7 @@ public:
     const QList<CMixSnapItem>& PersonsNonMotor() const { return m_lstPersonNonMotor; }
     const QList<CMixSnapItem>& Faces() const { return m_lstFace; }
     const QSet<N_HWND>& SubscribedWindows() const { return m_setSubscribed; }
-    bool IsFullScreen() const { return m_bFullScreen; }
+    bool IsFullScreen() const;
     // Snapshots filed since construction, by kind (MIXDETECTION_TYPE_E).
     quint64 FiledCount(int nType) const;
     quint64 FiledReports() const { return m_nReports; }
@@ -155,7 +156,7 @@ private:
     int m_nPersonCol = 0;
     int m_nVehicleCol = 0;
     MixDetectLiveFormSnapDetail* m_pSnapDetail = nullptr;
-    bool m_bFullScreen = false;
+    TabFullScreen* m_pFullScreen = nullptr;
     bool m_bPanesSet = false;
     bool m_bAttached = false;
     QSet<N_HWND> m_setSubscribed;

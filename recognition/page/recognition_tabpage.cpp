@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <iterator>
+
 RecognitionTabPage::RecognitionTabPage(QWidget* parent) : PageForm(parent)
 {
     m_pLayout = new QVBoxLayout(this);
@@ -85,22 +87,19 @@ void RecognitionTabPage::InitPage()
     // of the event loop (built, put in place, reset), each short. Asked for
     // or selected before, it is finished there and then.
     const int nRow = RowOfHolder(m_pTabWidget->widget(0));
-    if (nRow < 0)
+    if (nRow >= 0)
+        QTimer::singleShot(0, this, [this, nRow, nLayout = m_nLayout] { FollowFirst(nRow, nLayout, 0); });
+}
+
+void RecognitionTabPage::FollowFirst(int nRow, int nLayout, int nStep)
+{
+    static void (RecognitionTabPage::*const s_steps[])(Row&) = {&RecognitionTabPage::Build, &RecognitionTabPage::Place,
+                                                                 &RecognitionTabPage::FinishReset};
+    if (nLayout != m_nLayout)
         return;
-    const int nLayout = m_nLayout;
-    const auto step = [this, nRow, nLayout](void (RecognitionTabPage::*fnStep)(Row&)) {
-        if (nLayout == m_nLayout)
-            (this->*fnStep)(m_vecRows[size_t(nRow)]);
-        return nLayout == m_nLayout;
-    };
-    QTimer::singleShot(0, this, [this, step] {
-        if (!step(&RecognitionTabPage::Build))
-            return;
-        QTimer::singleShot(0, this, [this, step] {
-            if (step(&RecognitionTabPage::Place))
-                QTimer::singleShot(0, this, [step] { step(&RecognitionTabPage::FinishReset); });
-        });
-    });
+    (this->*s_steps[nStep])(m_vecRows[size_t(nRow)]);
+    if (nStep + 1 < int(std::size(s_steps)))
+        QTimer::singleShot(0, this, [this, nRow, nLayout, nStep] { FollowFirst(nRow, nLayout, nStep + 1); });
 }
 
 void RecognitionTabPage::OnPageClose()

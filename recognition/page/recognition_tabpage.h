@@ -115,6 +115,9 @@ private:
     void Build(Row& row);
     void Place(Row& row);
     void FinishReset(Row& row);
+    // Step nStep of row nRow's first showing after layout nLayout, the
+    // next one in the next turn of the event loop.
+    void FollowFirst(int nRow, int nLayout, int nStep);
     int RowOfHolder(const QWidget* pWidget) const;
 
     QVBoxLayout* m_pLayout = nullptr;

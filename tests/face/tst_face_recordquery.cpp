@@ -42,7 +42,6 @@ private slots:
     void rangeValid();
     void columns_data();
     void columns();
-    void pictureNames();
 };
 
 void tst_FaceRecordQuery::paging_data()
@@ -231,24 +230,6 @@ void tst_FaceRecordQuery::columns()
     QCOMPARE(PassColumns(width), pass);
     QCOMPARE(AlarmColumns(kMatchAlarm), 4);
     QCOMPARE(AlarmColumns(kNotMatchAlarm), 8);
-}
-
-void tst_FaceRecordQuery::pictureNames()
-{
-    QSet<QString> used;
-    QCOMPARE(ExportPictureName(QStringLiteral("../x.jpg"), 1, used), QStringLiteral("x.jpg"));
-    QCOMPARE(ExportPictureName(QStringLiteral("/etc/x.jpg"), 2, used), QStringLiteral("x_2.jpg"));
-    QCOMPARE(ExportPictureName(QStringLiteral("..\\..\\x.jpg"), 3, used), QStringLiteral("x_3.jpg"));
-    QCOMPARE(ExportPictureName(QString(), 4, used), QString());
-    QCOMPARE(ExportPictureName(QStringLiteral("dir/.."), 5, used), QString());
-    QCOMPARE(ExportPictureName(QStringLiteral("noext"), 6, used), QStringLiteral("noext"));
-    QCOMPARE(ExportPictureName(QStringLiteral("noext"), 7, used), QStringLiteral("noext_7"));
-    QCOMPARE(ExportPictureName(QStringLiteral("face.tar.jpg"), 8, used), QStringLiteral("face.tar.jpg"));
-    QCOMPARE(ExportPictureName(QStringLiteral("face.tar.jpg"), 9, used), QStringLiteral("face_9.tar.jpg"));
-    // A name that already carries the id of a later duplicate.
-    QCOMPARE(ExportPictureName(QStringLiteral("x_10.jpg"), 11, used), QStringLiteral("x_10.jpg"));
-    QCOMPARE(ExportPictureName(QStringLiteral("x.jpg"), 10, used), QStringLiteral("x_10_2.jpg"));
-    QCOMPARE(used.size(), 9);
 }
 
 QTEST_GUILESS_MAIN(tst_FaceRecordQuery)

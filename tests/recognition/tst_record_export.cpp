@@ -229,21 +229,32 @@ private slots:
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("climbing out") << QStringList{"../x.jpg", "..\\..\\y.jpg"} << QStringList{"x.jpg", "y.jpg"};
-        QTest::newRow("no name") << QStringList{"", ".", "..", "a/"} << QStringList{"", "", "", ""};
-        QTest::newRow("equal") << QStringList{"p.jpg", "dir/p.jpg"} << QStringList{"p.jpg", "p_2.jpg"};
-        QTest::newRow("two dots") << QStringList{"f.tar.jpg", "f.tar.jpg"} << QStringList{"f.tar.jpg", "f_2.tar.jpg"};
-        QTest::newRow("no extension") << QStringList{"p", "p"} << QStringList{"p", "p_2"};
+        QTest::addColumn<qint64>("firstId");
+        QTest::newRow("climbing out") << QStringList{"../x.jpg", "..\\..\\y.jpg"} << QStringList{"x.jpg", "y.jpg"}
+                                      << qint64(1);
+        QTest::newRow("paths to one name") << QStringList{"../x.jpg", "/etc/x.jpg", "..\\..\\x.jpg"}
+                                           << QStringList{"x.jpg", "x_2.jpg", "x_3.jpg"} << qint64(1);
+        QTest::newRow("no name") << QStringList{"", ".", "..", "a/", "dir/.."} << QStringList{"", "", "", "", ""}
+                                 << qint64(1);
+        QTest::newRow("equal") << QStringList{"p.jpg", "dir/p.jpg"} << QStringList{"p.jpg", "p_2.jpg"} << qint64(1);
+        QTest::newRow("two dots") << QStringList{"f.tar.jpg", "f.tar.jpg"} << QStringList{"f.tar.jpg", "f_2.tar.jpg"}
+                                  << qint64(1);
+        QTest::newRow("no extension") << QStringList{"p", "p"} << QStringList{"p", "p_2"} << qint64(1);
         QTest::newRow("id taken") << QStringList{"x_3.jpg", "x.jpg", "x.jpg"}
-                                  << QStringList{"x_3.jpg", "x.jpg", "x_3_2.jpg"};
+                                  << QStringList{"x_3.jpg", "x.jpg", "x_3_2.jpg"} << qint64(1);
+        // Ids beyond 32 bits are written whole.
+        QTest::newRow("wide id") << QStringList{"p.jpg", "p.jpg", "dir/p.jpg"}
+                                 << QStringList{"p.jpg", "p_4294967298.jpg", "p_4294967299.jpg"}
+                                 << (qint64(1) << 32) + 1;
     }
     void uniqueNames()
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, files);
+        QFETCH(qint64, firstId);
         QSet<QString> used;
         QStringList got;
-        qint64 lId = 1;
+        qint64 lId = firstId;
         for (const QString& name : names)
             got << ExportPictures::UniqueName(name, lId++, used);
         QCOMPARE(got, files);

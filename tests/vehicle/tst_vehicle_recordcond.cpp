@@ -3,7 +3,6 @@
 // texts and the export's picture names.
 
 #include "vehicle/record/vehicle_recordcond.h"
-#include "vehicle/record/vehicle_recordexport.h"
 
 #include <QtTest>
 
@@ -157,33 +156,6 @@ private slots:
         QFETCH(int, unit);
         QFETCH(QString, text);
         QCOMPARE(VehicleRecordCond::SpeedText(speed, unit), text);
-    }
-
-    void pictureNames_data()
-    {
-        QTest::addColumn<QStringList>("names");
-        QTest::addColumn<QStringList>("files");
-        QTest::newRow("plain") << QStringList{"1_plate.jpg"} << QStringList{"1_plate.jpg"};
-        QTest::newRow("path climbing out") << QStringList{"../x.jpg"} << QStringList{"x.jpg"};
-        QTest::newRow("windows path") << QStringList{"..\\..\\y.jpg"} << QStringList{"y.jpg"};
-        QTest::newRow("no name") << QStringList{"", ".", "..", "a/"} << QStringList{"", "", "", ""};
-        QTest::newRow("equal names") << QStringList{"p.jpg", "p.jpg", "dir/p.jpg"}
-                                     << QStringList{"p.jpg", "p_4294967298.jpg", "p_4294967299.jpg"};
-        QTest::newRow("equal names without extension") << QStringList{"p", "p"} << QStringList{"p", "p_4294967298"};
-        // The name with the id is taken already: counted on, not dropped.
-        QTest::newRow("name with the id taken") << QStringList{"p_4294967299.jpg", "p.jpg", "p.jpg"}
-                                                << QStringList{"p_4294967299.jpg", "p.jpg", "p_4294967299_2.jpg"};
-    }
-    void pictureNames()
-    {
-        QFETCH(QStringList, names);
-        QFETCH(QStringList, files);
-        QSet<QString> used;
-        QStringList got;
-        qint64 id = (qint64(1) << 32) + 1;
-        for (const QString& n : names)
-            got << VehicleRecordExportThread::PictureName(n, id++, used);
-        QCOMPARE(got, files);
     }
 };
 

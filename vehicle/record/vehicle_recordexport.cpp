@@ -12,15 +12,7 @@ VehicleRecordExportThread::VehicleRecordExportThread(tagVehicleRecordType eType)
 
 VehicleRecordExportThread::~VehicleRecordExportThread()
 {
-    if (isRunning()) {
-        OnSetExportStop(true);
-        wait();
-    }
-}
-
-QString VehicleRecordExportThread::PictureName(const QString& strName, qint64 lRecordId, QSet<QString>& used)
-{
-    return ExportPictures::UniqueName(strName, lRecordId, used);
+    StopAndWait();
 }
 
 QStringList VehicleRecordExportThread::HeaderFields(tagVehicleRecordType eType)

@@ -7,7 +7,6 @@
 #include "recognition/lib/record_export.h"
 #include "svc/vehicle/beans_vehicle.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +24,6 @@ public:
     void SetQueryCond(const CAlarmQueryCond& cond) { m_cond = cond; }
     tagVehicleRecordType Type() const { return m_eType; }
 
-    // The file name a record's picture gets in the folder
-    // (ExportPictures::UniqueName).
-    static QString PictureName(const QString& strName, qint64 lRecordId, QSet<QString>& used);
     // The header and one record's fields; alarm exports add the cause.
     static QStringList HeaderFields(tagVehicleRecordType eType);
     static QStringList RecordFields(const CVehicleRecordLogInfo& record, tagVehicleRecordType eType,
