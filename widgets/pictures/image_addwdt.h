@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QVariant>
 #include <QWidget>
 
 class MapPicAdd;
