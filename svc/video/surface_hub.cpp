@@ -197,6 +197,8 @@ bool CSurfaceHub::eventFilter(QObject* watched, QEvent* event)
         for (auto& entry : m_entries) {
             if (entry.second.window == watched) {
                 Place(entry.first);
+                if (event->type() == QEvent::Show)
+                    entry.second.bRemapDue = true;
                 break;
             }
         }
@@ -216,9 +218,24 @@ void CSurfaceHub::OnTick()
         CPlaySession session;
         if (entry.second.surface && engine.Get(entry.first, session))
             ShowFor(entry.second, session);
+        RemapIfDue(entry.second);
         if (Visible(entry.second))
             entry.second.surface->update();
     }
+}
+
+void CSurfaceHub::RemapIfDue(Entry& entry)
+{
+    // A window shown again in another place (full screen and back, another
+    // parent) may leave its child surface unmapped at the X server while Qt
+    // counts it shown and exposed: map it again once the window is back.
+    if (!entry.bRemapDue || !entry.surface || !entry.window || !entry.window->isExposed())
+        return;
+    entry.bRemapDue = false;
+    if (!entry.surface->isVisible())
+        return;
+    entry.surface->hide();
+    entry.surface->show();
 }
 
 bool CSurfaceHub::Visible(const Entry& entry)

@@ -66,10 +66,13 @@ private:
     {
         QPointer<QWindow> window;
         QPointer<CVideoSurface> surface;
+        bool bRemapDue = false; // its window was shown again
     };
     static bool Visible(const Entry& entry);
     // Shows the surface while the session has a picture, hides it else.
     static void ShowFor(Entry& entry, const CPlaySession& session);
+    // Maps the surface again after its window was shown again.
+    static void RemapIfDue(Entry& entry);
 
     std::map<void*, Entry> m_entries;       // GUI thread only
     std::set<void*> m_pending;              // sessions whose window was not found yet
