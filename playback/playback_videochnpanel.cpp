@@ -34,6 +34,21 @@ void PlaybackVideoChnPanel::OnShowColFlag(bool bNeed)
     m_bShowColBtn = bNeed;
 }
 
+bool PlaybackVideoChnPanel::SetBoundChannels(const QList<CHN_ID>& lstChn)
+{
+    const QMutexLocker lock(&m_boundMutex);
+    if (lstChn == m_lstBound)
+        return false;
+    m_lstBound = lstChn;
+    return true;
+}
+
+QList<CHN_ID> PlaybackVideoChnPanel::BoundChannels() const
+{
+    const QMutexLocker lock(&m_boundMutex);
+    return m_lstBound;
+}
+
 void PlaybackVideoChnPanel::SetPlaybackType(int nType)
 {
     m_nPlaybackType = nType;
@@ -43,7 +58,12 @@ void PlaybackVideoChnPanel::SetPlaybackType(int nType)
 bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon)
 {
     lstStatusIcon.clear();
-    if (m_lstBound.contains(oChn.lChnId))
+    bool bBound = false;
+    {
+        const QMutexLocker lock(&m_boundMutex);
+        bBound = m_lstBound.contains(oChn.lChnId);
+    }
+    if (bBound)
         lstStatusIcon << QStringLiteral(":/pic/status/res_bind.png");
     return LogicDevicePanel::FilterChannel(oChn, lstStatusIcon);
 }

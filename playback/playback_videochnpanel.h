@@ -7,6 +7,10 @@
 
 #include "trees/logic_device_panel.h"
 
+#include <QMutex>
+
+#include <atomic>
+
 class PlaybackVideoChnPanel : public LogicDevicePanel
 {
     Q_OBJECT
@@ -21,8 +25,10 @@ public:
     int GetPlaybackType() const { return m_nPlaybackType; }
     CHN_ID GetSmartChannel() const { return m_lSmartChn; }
 
-    // Channels shown with the bound mark from the next tree build on.
-    QList<CHN_ID> m_lstBound;
+    // Channels shown with the bound mark from the next tree build on (a
+    // build on the worker reads them meanwhile); false when unchanged.
+    bool SetBoundChannels(const QList<CHN_ID>& lstChn);
+    QList<CHN_ID> BoundChannels() const;
 
 signals:
     // Smart mode: the channel clicked, -1 for another node.
@@ -38,7 +44,9 @@ protected:
     bool GetChnButtons(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn, QStringList& lstBtnIcon) override;
 
 private:
-    bool m_bShowColBtn = true;
+    std::atomic<bool> m_bShowColBtn{true};
+    mutable QMutex m_boundMutex;
+    QList<CHN_ID> m_lstBound;
     int m_nPlaybackType = 0;
     CHN_ID m_lSmartChn = -1;
 };

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <memory>
@@ -80,7 +81,8 @@ private:
     void TickAudioSource(int nSource);
     void ShowError(int nCode);
 
-    bool m_bShowColBtn = true;
+    // Read by a build on the worker.
+    std::atomic<bool> m_bShowColBtn{true};
     bool m_bShowPreviewBtn = true;
     std::unique_ptr<PreviewWidget> m_pPreview;
     WallCfgBaseInfo* m_pTimingDlg = nullptr;
@@ -88,8 +90,8 @@ private:
     std::list<CChnInCapInfo> m_lstInCap;
     std::list<CImgInModeInfo> m_lstInMode;
     QString m_strCurName;
-    bool m_bChnPreview = false;
-    bool m_bInputPreview = false;
+    std::atomic<bool> m_bChnPreview{false};
+    std::atomic<bool> m_bInputPreview{false};
     // The source the ticks show: as read at the last "more" click or as set
     // since.
     int m_nAudioSource = 0;
