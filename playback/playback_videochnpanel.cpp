@@ -14,13 +14,18 @@ enum {
 } // namespace
 
 PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, bool bAsync)
-    : LogicDevicePanel(parent)
+    : PlaybackVideoChnPanel(parent, DerivedBuilds())
 {
     SetAsyncBuild(bAsync);
+    InitTree(true, false, false, false);
+}
+
+PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, DerivedBuilds)
+    : LogicDevicePanel(parent)
+{
     // The kinds first, so that the tree is built once.
     m_setChnType = {CHANNEL_TYPE_VIDEO};
     m_ulAbility = 0;
-    InitTree(true, false, false, false);
 }
 
 PlaybackVideoChnPanel::~PlaybackVideoChnPanel()

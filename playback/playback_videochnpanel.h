@@ -39,6 +39,13 @@ public slots:
     void OnShowColFlag(bool bNeed);
 
 protected:
+    // For a derived panel whose own queries build the tree: it calls
+    // InitTree itself, so the tree is not read twice.
+    struct DerivedBuilds
+    {
+    };
+    PlaybackVideoChnPanel(QWidget* parent, DerivedBuilds);
+
     bool FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon) override;
     void onTreeItemLeftClicked(long nBtn, QModelIndex& index) override;
     bool GetChnButtons(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn, QStringList& lstBtnIcon) override;
