@@ -142,9 +142,8 @@ bool WallChannelPanel::GetChnButtons(const CChannelBean& oChn, QList<QPair<int, 
         else
             add(kChnBtnAddFavorite, QStringLiteral(":/pic/button/star_white.png"));
     }
-    if (m_bShowPreviewBtn
-        && ((m_bChnPreview && oChn.nChnType == CHANNEL_TYPE_VIDEO)
-            || (m_bInputPreview && oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2)))
+    if ((m_bChnPreview && oChn.nChnType == CHANNEL_TYPE_VIDEO)
+        || (m_bInputPreview && oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2))
         add(kChnBtnPreview, QStringLiteral(":/pic/button/picture_preview.png"));
     add(kChnBtnMore, QStringLiteral(":/pic/button/more_set_normal.png"));
     return true;

@@ -83,7 +83,6 @@ private:
 
     // Read by a build on the worker.
     std::atomic<bool> m_bShowColBtn{true};
-    bool m_bShowPreviewBtn = true;
     std::unique_ptr<PreviewWidget> m_pPreview;
     WallCfgBaseInfo* m_pTimingDlg = nullptr;
     CHN_ID m_lCurChnId = -1;
