@@ -4,15 +4,6 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 
-namespace {
-
-enum {
-    kChnBtnAddFavorite = 0,
-    kChnBtnDelFavorite = 1
-};
-
-} // namespace
-
 PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, bool bAsync)
     : PlaybackVideoChnPanel(parent, DerivedBuilds())
 {
@@ -90,12 +81,7 @@ void PlaybackVideoChnPanel::onTreeItemLeftClicked(long nBtn, QModelIndex& index)
 bool PlaybackVideoChnPanel::GetChnButtons(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn,
                                          QStringList& lstBtnIcon)
 {
-    if (!m_bShowColBtn)
-        return true;
-    const bool bFavourite = oChn.bCollect == 1;
-    const QString strIcon = bFavourite ? QStringLiteral(":/pic/button/star_orange.png")
-                                       : QStringLiteral(":/pic/button/star_white.png");
-    lstBtn.append(qMakePair(bFavourite ? int(kChnBtnDelFavorite) : int(kChnBtnAddFavorite), strIcon));
-    lstBtnIcon.append(strIcon);
+    if (m_bShowColBtn)
+        AddFavouriteButton(oChn, lstBtn, lstBtnIcon);
     return true;
 }
