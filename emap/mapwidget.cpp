@@ -137,7 +137,7 @@ MapWidget::~MapWidget()
     m_pPosSaver->FlushAll();
     ClearItems();
     // The scroll bars move when the scene goes, and their handler reads the
-    // eagle-eye: take the scene away while it still exists.
+    // eagle-eye: the scene goes while the eagle-eye still exists.
     setScene(nullptr);
     delete m_pAlarmDlg;
     delete m_pPlaybackDlg;

@@ -59,13 +59,8 @@ bool LiveVideoChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bShowDevNode
 bool LiveVideoChnPanel::GetChnButtons(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn,
                                       QStringList& lstBtnIcon)
 {
-    if (!m_bShowColFlag)
-        return true;
-    const bool bFavourite = oChn.bCollect == 1;
-    const QString strIcon = bFavourite ? QStringLiteral(":/pic/button/star_orange.png")
-                                       : QStringLiteral(":/pic/button/star_white.png");
-    lstBtn.append(qMakePair(bFavourite ? int(kBtnDelFavorite) : int(kBtnAddFavorite), strIcon));
-    lstBtnIcon.append(strIcon);
+    if (m_bShowColFlag)
+        AddFavouriteButton(oChn, lstBtn, lstBtnIcon);
     return true;
 }
 

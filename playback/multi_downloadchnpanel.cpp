@@ -3,9 +3,9 @@
 #include "svc/servicemanager.h"
 
 MultiDownloadChnPanel::MultiDownloadChnPanel(QWidget* parent)
-    : PlaybackVideoChnPanel(parent)
+    : PlaybackVideoChnPanel(parent, DerivedBuilds())
 {
-    // Rebuilt through this class's queries.
+    // Built through this class's queries.
     InitTree(true, false, false, false);
 }
 

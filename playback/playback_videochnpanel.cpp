@@ -4,23 +4,19 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 
-namespace {
-
-enum {
-    kChnBtnAddFavorite = 0,
-    kChnBtnDelFavorite = 1
-};
-
-} // namespace
-
 PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, bool bAsync)
-    : LogicDevicePanel(parent)
+    : PlaybackVideoChnPanel(parent, DerivedBuilds())
 {
     SetAsyncBuild(bAsync);
+    InitTree(true, false, false, false);
+}
+
+PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, DerivedBuilds)
+    : LogicDevicePanel(parent)
+{
     // The kinds first, so that the tree is built once.
     m_setChnType = {CHANNEL_TYPE_VIDEO};
     m_ulAbility = 0;
-    InitTree(true, false, false, false);
 }
 
 PlaybackVideoChnPanel::~PlaybackVideoChnPanel()
@@ -34,6 +30,21 @@ void PlaybackVideoChnPanel::OnShowColFlag(bool bNeed)
     m_bShowColBtn = bNeed;
 }
 
+bool PlaybackVideoChnPanel::SetBoundChannels(const QList<CHN_ID>& lstChn)
+{
+    const QMutexLocker lock(&m_boundMutex);
+    if (lstChn == m_lstBound)
+        return false;
+    m_lstBound = lstChn;
+    return true;
+}
+
+QList<CHN_ID> PlaybackVideoChnPanel::BoundChannels() const
+{
+    const QMutexLocker lock(&m_boundMutex);
+    return m_lstBound;
+}
+
 void PlaybackVideoChnPanel::SetPlaybackType(int nType)
 {
     m_nPlaybackType = nType;
@@ -43,7 +54,12 @@ void PlaybackVideoChnPanel::SetPlaybackType(int nType)
 bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon)
 {
     lstStatusIcon.clear();
-    if (m_lstBound.contains(oChn.lChnId))
+    bool bBound = false;
+    {
+        const QMutexLocker lock(&m_boundMutex);
+        bBound = m_lstBound.contains(oChn.lChnId);
+    }
+    if (bBound)
         lstStatusIcon << QStringLiteral(":/pic/status/res_bind.png");
     return LogicDevicePanel::FilterChannel(oChn, lstStatusIcon);
 }
@@ -65,12 +81,7 @@ void PlaybackVideoChnPanel::onTreeItemLeftClicked(long nBtn, QModelIndex& index)
 bool PlaybackVideoChnPanel::GetChnButtons(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn,
                                          QStringList& lstBtnIcon)
 {
-    if (!m_bShowColBtn)
-        return true;
-    const bool bFavourite = oChn.bCollect == 1;
-    const QString strIcon = bFavourite ? QStringLiteral(":/pic/button/star_orange.png")
-                                       : QStringLiteral(":/pic/button/star_white.png");
-    lstBtn.append(qMakePair(bFavourite ? int(kChnBtnDelFavorite) : int(kChnBtnAddFavorite), strIcon));
-    lstBtnIcon.append(strIcon);
+    if (m_bShowColBtn)
+        AddFavouriteButton(oChn, lstBtn, lstBtnIcon);
     return true;
 }

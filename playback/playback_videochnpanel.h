@@ -7,6 +7,10 @@
 
 #include "trees/logic_device_panel.h"
 
+#include <QMutex>
+
+#include <atomic>
+
 class PlaybackVideoChnPanel : public LogicDevicePanel
 {
     Q_OBJECT
@@ -21,8 +25,10 @@ public:
     int GetPlaybackType() const { return m_nPlaybackType; }
     CHN_ID GetSmartChannel() const { return m_lSmartChn; }
 
-    // Channels shown with the bound mark from the next tree build on.
-    QList<CHN_ID> m_lstBound;
+    // Channels shown with the bound mark from the next tree build on (a
+    // build on the worker reads them meanwhile); false when unchanged.
+    bool SetBoundChannels(const QList<CHN_ID>& lstChn);
+    QList<CHN_ID> BoundChannels() const;
 
 signals:
     // Smart mode: the channel clicked, -1 for another node.
@@ -33,12 +39,21 @@ public slots:
     void OnShowColFlag(bool bNeed);
 
 protected:
+    // For a derived panel whose own queries build the tree: it calls
+    // InitTree itself, so the tree is not read twice.
+    struct DerivedBuilds
+    {
+    };
+    PlaybackVideoChnPanel(QWidget* parent, DerivedBuilds);
+
     bool FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon) override;
     void onTreeItemLeftClicked(long nBtn, QModelIndex& index) override;
     bool GetChnButtons(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn, QStringList& lstBtnIcon) override;
 
 private:
-    bool m_bShowColBtn = true;
+    std::atomic<bool> m_bShowColBtn{true};
+    mutable QMutex m_boundMutex;
+    QList<CHN_ID> m_lstBound;
     int m_nPlaybackType = 0;
     CHN_ID m_lSmartChn = -1;
 };

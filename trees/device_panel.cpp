@@ -411,6 +411,16 @@ bool DevicePanel::GetDevButtons(const CDeviceBean& /*oDev*/, QList<QPair<int, QS
     return false;
 }
 
+void DevicePanel::AddFavouriteButton(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn,
+                                     QStringList& lstBtnIcon)
+{
+    const bool bFavourite = oChn.bCollect == 1;
+    const QString strIcon = bFavourite ? QStringLiteral(":/pic/button/star_orange.png")
+                                       : QStringLiteral(":/pic/button/star_white.png");
+    lstBtn.append(qMakePair(bFavourite ? int(kBtnDelFavorite) : int(kBtnAddFavorite), strIcon));
+    lstBtnIcon.append(strIcon);
+}
+
 void DevicePanel::GetOrgChannels(qint64 lOrgId, std::list<CChannelBean>& lstChn)
 {
     lstChn.clear();

@@ -111,6 +111,10 @@ protected:
     // Whether the running build is to stop (its tree is dropped); building
     // loops stop early on it.
     bool BuildCancelled() const;
+    // Appends the favourite star of a channel node: button 0 adds the
+    // channel to the favourites, 1 (an orange star) takes it out.
+    static void AddFavouriteButton(const CChannelBean& oChn, QList<QPair<int, QString>>& lstBtn,
+                                   QStringList& lstBtnIcon);
     // Fills the tree being built: the physical organisation tree.
     virtual void BuildTree();
     // Null when the channel is left out.

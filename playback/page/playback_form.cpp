@@ -875,10 +875,8 @@ void PlayBackForm::RefreshBoundChannels()
         if (m && m->GetChannel() > 0 && !lstBound.contains(m->GetChannel()))
             lstBound << m->GetChannel();
     }
-    if (lstBound == oGroupPanel->m_lstBound)
-        return;
-    oGroupPanel->m_lstBound = lstBound;
-    oGroupPanel->RefreshTree();
+    if (oGroupPanel->SetBoundChannels(lstBound))
+        oGroupPanel->RefreshTree();
 }
 
 // ---- month marks -------------------------------------------------------------------------------
@@ -1113,7 +1111,7 @@ void PlayBackForm::SearchLocal(QList<CHN_ID>& lstIds, bool bPicture)
 
 void PlayBackForm::MarkSearched(const QList<CHN_ID>& lstIds)
 {
-    oGroupPanel->m_lstBound = lstIds;
+    oGroupPanel->SetBoundChannels(lstIds);
     oGroupPanel->RefreshTree();
     oGroupPanel->UncheckAll();
     oCollect->UncheckAll();

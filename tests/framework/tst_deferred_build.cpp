@@ -130,7 +130,8 @@ void tst_DeferredBuild::stepAddedLater()
     pBuild->Add([&nRan] { ++nRan; });
     page.show();
     QTRY_COMPARE(spyBuilt.count(), 1);
-    // Hidden and shown again: a new step still runs, and tells again.
+    // Once started, a step added later runs even while the page is hidden,
+    // and the end is told again.
     page.hide();
     pBuild->Add([&nRan] { nRan += 10; });
     QTRY_COMPARE(spyBuilt.count(), 2);

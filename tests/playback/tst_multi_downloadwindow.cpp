@@ -10,6 +10,7 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "playback/search_record_thread.h"
 #include "svc/resultcode.h"
+#include "trees/treemodel.h"
 #include "tests/notices_capture.h"
 #include "widgets/time/customdatetimeedit.h"
 #include "widgets/tables/customtablewdt.h"
@@ -42,6 +43,7 @@ private slots:
     void byTimeNeedsSearch();
     void channelFilterById();
     void diskSpaceShown();
+    void channelTreeReadOnce();
 
 private:
     // Searches two cameras of recorder 101 over the week before kToday; both have recordings.
@@ -281,6 +283,17 @@ void tst_MultiDownloadWindow::diskSpaceShown()
     m_pWindow->hide();
     m_pWindow->show();
     QCOMPARE(m_pWindow->DiskSpaceLabel()->text(), QStringLiteral("0.0GB"));
+}
+
+void tst_MultiDownloadWindow::channelTreeReadOnce()
+{
+    // The tree is built once, through the window's own queries: a failing
+    // first read of the organisations leaves it empty, no second read fills it.
+    MultiDownloadChnPanel oFull;
+    QVERIFY(oFull.GetModel()->rowCount() > 0);
+    svc_test::FailOperation("OrgGetRootOrgList", SVC_ERR_TIMEOUT, 1);
+    MultiDownloadChnPanel oPanel;
+    QCOMPARE(oPanel.GetModel()->rowCount(), 0);
 }
 
 QTEST_MAIN(tst_MultiDownloadWindow)

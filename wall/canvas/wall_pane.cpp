@@ -96,9 +96,13 @@ void WallPane::SetSubWndInfo(CVideoWallSceneSubWndInfo* pInfo)
     if (*pInfo == m_oSubWndInfo) {
         if (IsInPatrol()) {
             SetErrCode(0);
-            m_nLinesLayout = static_cast<int>(m_pScreen->GetLayout());
-            m_bDrawLines = true;
-            update();
+            // Repainted only when the lines change.
+            const int nLayout = static_cast<int>(m_pScreen->GetLayout());
+            if (!m_bDrawLines || m_nLinesLayout != nLayout) {
+                m_nLinesLayout = nLayout;
+                m_bDrawLines = true;
+                update();
+            }
         }
     } else {
         // Another playback (or none) is not paused by this pane.

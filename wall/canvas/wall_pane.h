@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QStaticText>
 
+struct CChannelBean;
 class QContextMenuEvent;
 class QMenu;
 class QMovie;
@@ -302,6 +303,9 @@ private:
     // The alarm animation runs while it shows on a shown pane.
     void RunAlarmMovie();
     int IndicatorCount() const;
+    // The name shown, with the bound channel read into oChn (left as it is
+    // when none is bound or the read fails).
+    QString ReadDisplayName(CChannelBean& oChn);
 
     qint64 m_lWallId = 0;
     int m_nWndId = 0;

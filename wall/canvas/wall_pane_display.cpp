@@ -116,31 +116,32 @@ void WallPane::SetDrawing(bool bDrawing)
 
 QString WallPane::GetDisplayName()
 {
+    CChannelBean oChn;
+    return ReadDisplayName(oChn);
+}
+
+QString WallPane::ReadDisplayName(CChannelBean& oChn)
+{
+    const bool bRead = m_oSubWndInfo.lChnId > 0 && WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn) == 0;
     // A window that runs a sequence shows the sequence's name.
     if (IsInPatrol())
         return m_pScreen->GetPatrolName();
-    if (m_oSubWndInfo.lChnId > 0) {
-        CChannelBean oChn;
-        if (WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn) == 0)
-            return QString::fromStdString(oChn.strName);
-    }
-    return QString();
+    return bRead ? QString::fromStdString(oChn.strName) : QString();
 }
 
 void WallPane::SetErrCode(int nCode)
 {
     m_nErrCode = nCode;
-    const QString strName = GetDisplayName();
+    CChannelBean oChn;
+    const QString strName = ReadDisplayName(oChn);
+    if (m_oSubWndInfo.lChnId > 0 && IsInputWithoutSignal(oChn)) {
+        SetLabel(strName + tr(":NoSignal"));
+        return;
+    }
     QString strText = strName;
     if (nCode != 0) {
         strText += nCode == kErrSecondLine ? QStringLiteral(":\n") : QStringLiteral(":");
         strText += TxtErrCode::GetInstance()->GetErrTextInSentence(nCode);
-    }
-    if (m_oSubWndInfo.lChnId > 0) {
-        CChannelBean oChn;
-        WallReadScope::ChnInfo(m_oSubWndInfo.lChnId, oChn);
-        if (IsInputWithoutSignal(oChn))
-            strText = strName + tr(":NoSignal");
     }
     SetLabel(strText);
 }

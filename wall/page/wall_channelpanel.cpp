@@ -22,8 +22,6 @@
 namespace {
 
 enum {
-    kChnBtnAddFavorite = 0,
-    kChnBtnDelFavorite = 1,
     kChnBtnPreview = 4,
     kChnBtnMore = 5
 };
@@ -136,15 +134,10 @@ bool WallChannelPanel::GetChnButtons(const CChannelBean& oChn, QList<QPair<int, 
         lstBtn.append(qMakePair(nBtn, strIcon));
         lstBtnIcon.append(strIcon);
     };
-    if (m_bShowColBtn) {
-        if (oChn.bCollect == 1)
-            add(kChnBtnDelFavorite, QStringLiteral(":/pic/button/star_orange.png"));
-        else
-            add(kChnBtnAddFavorite, QStringLiteral(":/pic/button/star_white.png"));
-    }
-    if (m_bShowPreviewBtn
-        && ((m_bChnPreview && oChn.nChnType == CHANNEL_TYPE_VIDEO)
-            || (m_bInputPreview && oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2)))
+    if (m_bShowColBtn)
+        AddFavouriteButton(oChn, lstBtn, lstBtnIcon);
+    if ((m_bChnPreview && oChn.nChnType == CHANNEL_TYPE_VIDEO)
+        || (m_bInputPreview && oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2))
         add(kChnBtnPreview, QStringLiteral(":/pic/button/picture_preview.png"));
     add(kChnBtnMore, QStringLiteral(":/pic/button/more_set_normal.png"));
     return true;

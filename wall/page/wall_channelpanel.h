@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <memory>
@@ -80,16 +81,16 @@ private:
     void TickAudioSource(int nSource);
     void ShowError(int nCode);
 
-    bool m_bShowColBtn = true;
-    bool m_bShowPreviewBtn = true;
+    // Read by a build on the worker.
+    std::atomic<bool> m_bShowColBtn{true};
     std::unique_ptr<PreviewWidget> m_pPreview;
     WallCfgBaseInfo* m_pTimingDlg = nullptr;
     CHN_ID m_lCurChnId = -1;
     std::list<CChnInCapInfo> m_lstInCap;
     std::list<CImgInModeInfo> m_lstInMode;
     QString m_strCurName;
-    bool m_bChnPreview = false;
-    bool m_bInputPreview = false;
+    std::atomic<bool> m_bChnPreview{false};
+    std::atomic<bool> m_bInputPreview{false};
     // The source the ticks show: as read at the last "more" click or as set
     // since.
     int m_nAudioSource = 0;

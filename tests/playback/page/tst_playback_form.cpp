@@ -367,9 +367,11 @@ void tst_PlaybackForm::normalSearchFromSelectedPane()
     QCOMPARE(m_pPage->GetPageDate(), m_oDay);
     QVERIFY(VideoManager::WndCountOf(m_pPage->VideoGrid()->GetLayout()) >= 16);
     // Once the panes answer, the tree marks the channels they hold.
-    QTRY_COMPARE_WITH_TIMEOUT(QSet<CHN_ID>(m_pPage->ChannelPanel()->m_lstBound.begin(),
-                                           m_pPage->ChannelPanel()->m_lstBound.end()),
-                              QSet<CHN_ID>(lstIds.begin(), lstIds.begin() + 4), 10000);
+    const auto boundSet = [this] {
+        const QList<CHN_ID> lstBound = m_pPage->ChannelPanel()->BoundChannels();
+        return QSet<CHN_ID>(lstBound.begin(), lstBound.end());
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(boundSet(), QSet<CHN_ID>(lstIds.begin(), lstIds.begin() + 4), 10000);
     // The tree is unchecked afterwards.
     QList<qint64> lstChecked;
     m_pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
@@ -464,7 +466,7 @@ void tst_PlaybackForm::rangeSearch()
     for (int i = 1; i < VideoManager::kPlaybackPanes; ++i)
         QVERIFY(m_arrReq[i].lstAlarm.isEmpty());
     // The searched channels carry the bound mark; the tree is unchecked.
-    QCOMPARE(m_pPage->ChannelPanel()->m_lstBound, lstIds);
+    QCOMPARE(m_pPage->ChannelPanel()->BoundChannels(), lstIds);
     QList<qint64> lstChecked;
     m_pPage->ChannelPanel()->GetCheckedChnIds(lstChecked, false, true);
     QVERIFY(lstChecked.isEmpty());

@@ -153,6 +153,7 @@ private slots:
     void stopPlayDeferred();
     void displayName_data();
     void displayName();
+    void sameRecordNoRepaint();
     void patrolPaused_data();
     void patrolPaused();
     void dragEnterTakesSequences();
@@ -572,6 +573,39 @@ void tst_WallPatrol::displayName()
     QCOMPARE(pPane->GetDisplayName(), expected);
     pPane->SetErrCode(0);
     QCOMPARE(pPane->GetText(), expected);
+}
+
+void tst_WallPatrol::sameRecordNoRepaint()
+{
+    // A pane of a sequence's window that is handed its record again paints
+    // nothing anew: its label and lines are as they were.
+    ShowWithBinds({Bind(5, kTour, {1})});
+    m_pCanvas->resize(800, 600);
+    m_pCanvas->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pCanvas.get()));
+    WallPane* pPane = Wnd(1)->GetPaneList().first();
+    QTRY_VERIFY(pPane->isVisible());
+    QVERIFY(pPane->IsDrawingLines());
+    struct PaintCount : QObject
+    {
+        int nPaints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            nPaints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } oCount;
+    pPane->installEventFilter(&oCount);
+    // The first paints are over.
+    pPane->repaint();
+    QCoreApplication::processEvents();
+    oCount.nPaints = 0;
+    CVideoWallSceneSubWndInfo oSame = pPane->GetSubWndInfo();
+    pPane->SetSubWndInfo(&oSame);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(oCount.nPaints, 0);
+    pPane->removeEventFilter(&oCount);
 }
 
 void tst_WallPatrol::patrolPaused_data()
