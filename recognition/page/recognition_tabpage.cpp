@@ -39,10 +39,6 @@ void RecognitionTabPage::SetTabs(std::vector<Tab> vecTabs)
         row.tab = std::move(tab);
         m_vecRows.push_back(std::move(row));
     }
-    for (Row& row : m_vecRows) {
-        if (row.tab.bEager)
-            Build(row);
-    }
 }
 
 void RecognitionTabPage::InitPage()

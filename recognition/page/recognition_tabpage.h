@@ -28,7 +28,6 @@ public:
         std::function<void(QWidget*)> fnReset;     // the tab is granted and shown
         std::function<void(QWidget*)> fnHidden;    // a built page whose tab is refused (may be empty)
         std::function<void(QWidget*)> fnClose;     // a built page when the page closes (may be empty)
-        bool bEager = false;                       // built with the page, not on first access
     };
 
     // The row of a page class T built with its parent and reset by its
@@ -79,9 +78,6 @@ protected:
     Tab LiveTabOf(SvcOps::Right eRight, const char* pszTitle)
     {
         Tab tab = TabOf<T>(eRight, pszTitle);
-        // Video panes keep their picture through full screen and back only
-        // when made before the page is first shown.
-        tab.bEager = true;
         tab.fnBuild = [this](QWidget* parent) -> QWidget* {
             auto* pLive = new T(parent);
             connect(pLive, &T::sig_full_screen, this, &PageForm::sig_full_screen);

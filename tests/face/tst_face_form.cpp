@@ -98,9 +98,8 @@ void tst_FaceForm::initTwiceKeepsOneTab()
     QCOMPARE(form.TabWidget()->currentIndex(), 0);
 }
 
-// Opening builds the first tab's page and the realtime tab (its video panes
-// are made with the page); the others come when selected, once, and take
-// their tab's place.
+// Opening builds the first tab's page only; the others come when selected,
+// once, and take their tab's place.
 void tst_FaceForm::tabsBuiltWhenFirstSelected()
 {
     QCOMPARE(svc_test::SetRolePermissions(1, {20, 21, 22, 23, 24}), 0);
@@ -109,9 +108,8 @@ void tst_FaceForm::tabsBuiltWhenFirstSelected()
     // The first tab's page follows the laying out.
     QTRY_VERIFY(form.BuiltPage(FaceForm::kLibTab));
     QTRY_COMPARE(form.TabWidget()->currentWidget(), form.BuiltPage(FaceForm::kLibTab));
-    for (int nTab : {FaceForm::kTaskTab, FaceForm::kAlarmTab, FaceForm::kPassTab})
+    for (int nTab : {FaceForm::kTaskTab, FaceForm::kLiveTab, FaceForm::kAlarmTab, FaceForm::kPassTab})
         QVERIFY(!form.BuiltPage(nTab));
-    QVERIFY(qobject_cast<FaceLiveForm*>(form.BuiltPage(FaceForm::kLiveTab)));
     form.TabWidget()->setCurrentIndex(FaceForm::kLiveTab);
     QWidget* pLive = form.BuiltPage(FaceForm::kLiveTab);
     QVERIFY(qobject_cast<FaceLiveForm*>(pLive));
