@@ -36,11 +36,11 @@ QString FaceLibTexts::GenderText(int nGender)
 {
     switch (nGender) {
     case 1:
-        return tr(QT_TRANSLATE_NOOP("FaceLibForm", "Male"));
+        return QCoreApplication::translate("FaceLibForm", "Male");
     case 2:
-        return tr(QT_TRANSLATE_NOOP("FaceLibForm", "Female"));
+        return QCoreApplication::translate("FaceLibForm", "Female");
     default:
-        return tr(QT_TRANSLATE_NOOP("FaceLibForm", "Unidentified"));
+        return QCoreApplication::translate("FaceLibForm", "Unidentified");
     }
 }
 
@@ -48,18 +48,18 @@ QString FaceLibTexts::IdTypeText(int nIdType)
 {
     switch (nIdType) {
     case 0:
-        return tr(QT_TRANSLATE_NOOP("FaceLibForm", "ID Card"));
+        return QCoreApplication::translate("FaceLibForm", "ID Card");
     case 2:
-        return tr(QT_TRANSLATE_NOOP("FaceLibForm", "Passport"));
+        return QCoreApplication::translate("FaceLibForm", "Passport");
     case 3:
-        return tr(QT_TRANSLATE_NOOP("FaceLibForm", "Driver's License"));
+        return QCoreApplication::translate("FaceLibForm", "Driver's License");
     case 99:
         break;
     default:
         logLine(__LINE__, QStringLiteral("Invalid ID type [%1]").arg(nIdType));
         break;
     }
-    return tr(QT_TRANSLATE_NOOP("FaceLibForm", "Other"));
+    return QCoreApplication::translate("FaceLibForm", "Other");
 }
 
 QString FaceLibTexts::TemplateColumnText(int nColumn)

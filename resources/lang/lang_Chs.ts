@@ -6993,6 +6993,22 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <translation>未知</translation>
     </message>
     <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
         <source> Search</source>
         <translation> 查询</translation>
     </message>
