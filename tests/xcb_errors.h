@@ -4,6 +4,7 @@
 // window manager's frames (its own resources, which it may destroy while Qt
 // still asks about them) are not the program's.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMutex>
 #include <QRegularExpression>
@@ -62,6 +63,19 @@ inline void Clear()
     Lines().clear();
 }
 
+// " (window of ClassName \"name\")" for the widget whose native window has
+// the id, to say which window an error is about; empty for other resources.
+inline QString WindowNamed(quint64 nId)
+{
+    for (QWidget* pWidget : QApplication::allWidgets()) {
+        if (quint64(pWidget->internalWinId()) == nId)
+            return QStringLiteral(" (window of %1 \"%2\", %3)")
+                .arg(QLatin1String(pWidget->metaObject()->className()), pWidget->objectName(),
+                     pWidget->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    }
+    return QString();
+}
+
 // The lines so far about resources of the connection that made the widget's
 // window (X gives each client one 2^21 block of resource ids), after a round
 // trip, so that the answers to the requests made so far are in; the lines
@@ -77,8 +91,10 @@ inline QStringList TakeOwn(QWidget* pOwnWindow)
     QStringList lst;
     for (const QString& strLine : Lines()) {
         const QRegularExpressionMatch m = re.match(strLine);
-        if (!m.hasMatch() || !nBase || (m.captured(1).toULongLong() & ~quint64(0x1fffff)) == nBase)
+        if (!m.hasMatch())
             lst << strLine;
+        else if (!nBase || (m.captured(1).toULongLong() & ~quint64(0x1fffff)) == nBase)
+            lst << strLine + WindowNamed(m.captured(1).toULongLong());
     }
     Lines().clear();
     return lst;

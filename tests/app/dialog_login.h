@@ -32,6 +32,11 @@ inline bool LoginThroughDialog(LoginDlg* pDlg, const QString& strUser, const QSt
 {
     pDlg->SetDlgMode(LoginDlg::ModeLogin);
     pDlg->show();
+    // As an operator, only on a dialog that is on screen: one hidden again
+    // before a slow X server mapped it gets Qt's deferred focus request
+    // after all, which X refuses (BadMatch on SetInputFocus).
+    if (!QTest::qWaitForWindowExposed(pDlg, 10000))
+        return false;
     Ui::LoginDlg* ui = pDlg->Form();
     ui->cbxServer->lineEdit()->setText(QStringLiteral("127.0.0.1"));
     ui->editPort->setText(QStringLiteral("9000"));

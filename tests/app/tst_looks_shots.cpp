@@ -217,8 +217,10 @@ void tst_LooksShots::alarmPopupBar()
     for (const char* pszName : {"btnLayout", "btnGotoMap", "btnFullScreen", "btnGotoRecord"}) {
         auto* pButton = oView.findChild<QPushButton*>(QLatin1String(pszName));
         QVERIFY2(pButton && pButton->isVisible(), pszName);
-        // A busy machine may draw the bar late, or show a passing notice over it.
-        QTRY_VERIFY2_WITH_TIMEOUT(ShowsPicture(pButton), pszName, 15000);
+        // A busy machine may draw the bar late, and the program's own alarm
+        // view (an alarm of an earlier case) or a notice may pop up over it:
+        // the view under test is raised again before each look.
+        QTRY_VERIFY2_WITH_TIMEOUT((oView.raise(), ShowsPicture(pButton)), pszName, 15000);
     }
 }
 
