@@ -11,28 +11,28 @@
 
 namespace QueryTimeBound {
 
-// cond with its end time (key 5, operator 4) no later than newest; an end
+// cond with its end time (the time key, CondOp::kTo) no later than newest; an end
 // bound is added before the closing item when cond has none.
 inline void CloseAt(CAlarmQueryCond& cond, N_TIME_T newest)
 {
     const std::string value = std::to_string(newest);
     auto closing = cond.lstItem.end();
     for (auto it = cond.lstItem.begin(); it != cond.lstItem.end(); ++it) {
-        if (it->nKey != 5)
+        if (it->nKey != kRecordTimeKey)
             continue;
-        if (it->nOperator == 4) {
+        if (it->nOperator == CondOp::kTo) {
             bool ok = false;
             const qint64 end = QString::fromStdString(it->strValue).toLongLong(&ok);
             if (!ok || end > newest)
                 it->strValue = value;
             return;
         }
-        if (it->nOperator == 7)
+        if (it->nOperator == CondOp::kClosing)
             closing = it;
     }
     CAlarmQueryCondItem item;
-    item.nKey = 5;
-    item.nOperator = 4;
+    item.nKey = kRecordTimeKey;
+    item.nOperator = CondOp::kTo;
     item.strValue = value;
     cond.lstItem.insert(closing, item);
 }

@@ -128,6 +128,16 @@ for folder in "${features[@]}" app framework trees widgets video platform; do
   done < <(grep -rnE 'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k((Right|Perm)[A-Za-z]*|[A-Za-z]*(Permission|LibRight|PlaybackRight)[A-Za-z]*) = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]|PopMsg\([[:space:]]*[0-9]|PopInfo::Notify\([[:space:]]*[0-9]|sig_ShowErrMsg\([[:space:]]*[0-9]+[[:space:]]*,' \
              "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
 done
+# Search operators have names too (CondOp): none is written as its number in
+# an item, a comparison or a call after a named key.
+for folder in "${features[@]}" app framework trees widgets video platform; do
+  [ -d "$folder" ] || continue
+  while IFS= read -r hit; do
+    echo "$hit: a number where a search operator has a name (CondOp)" >&2
+    bad=1
+  done < <(grep -rnE 'nOperator[[:space:]]*(==|!=|=)[[:space:]]*[0-9]|CAlarmQueryCondItem[[:space:]]*\{[^,}]+,[[:space:]]*[0-9]|(Key::k[A-Za-z]+|ACS_KEY_[A-Z_]+)[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*[^&[:space:]]' \
+             "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
+done
 if [ $bad -ne 0 ]; then
   echo "check-layers: includes that point upward or sideways (see docs/DEVELOPING.md, Layers and include directions)" >&2
   exit 1

@@ -8,7 +8,7 @@ namespace AlarmKey {
 enum : int
 {
     kServer = 0,        // "1" server alarms, "0" device alarms
-    kTime = 5,
+    kTime = kRecordTimeKey,
     kType = 6,
     kSourceName = 7,
     kLevel = 8,

@@ -100,6 +100,9 @@ enum : int
 };
 } // namespace CondOp
 
+// The time key, the same in every record search.
+constexpr int kRecordTimeKey = 5;
+
 // One criterion of a record search: the key codes are those of the search
 // operation it is handed to (each domain names its own).
 struct CAlarmQueryCondItem

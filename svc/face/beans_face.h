@@ -15,7 +15,7 @@ namespace FaceKey {
 enum : int
 {
     kName = 1,
-    kTime = 5,
+    kTime = kRecordTimeKey,
     kRecordKind = 6,    // "911" match, "909" no match
     kCamera = 7,
     kIdNumber = 15,

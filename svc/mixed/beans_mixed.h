@@ -19,7 +19,7 @@ namespace MixedKey {
 enum : int
 {
     kCamera = 4,
-    kTime = 5,
+    kTime = kRecordTimeKey,
     kGender = 16,
     kDirection = 33,
     kAgeGroup = 34,

@@ -14,7 +14,7 @@ namespace VehicleKey {
 enum : int
 {
     kCamera = 4,
-    kTime = 5,
+    kTime = kRecordTimeKey,
     kAlarmKind = 6,
     kPlate = 18,
     kVehicleType = 19,

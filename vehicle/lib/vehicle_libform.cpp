@@ -524,15 +524,18 @@ void VehicleLibForm::BuildQueryCond(CAlarmQueryCond& cond) const
         strPlate = m_pCombProvince->currentText();
     strPlate += m_pEditPlate->text().toUpper();
     if (!strPlate.isEmpty())
-        cond.lstItem.push_back(CAlarmQueryCondItem{18, 5, strPlate.toStdString()});
+        cond.lstItem.push_back(CAlarmQueryCondItem{VehicleKey::kPlate, CondOp::kContains, strPlate.toStdString()});
     const std::pair<int, QComboBox*> kCodes[] = {
-        {19, m_pCombVehType}, {20, m_pCombPlateColor}, {21, m_pCombPlateType}, {22, m_pCombVehColor}};
+        {VehicleKey::kVehicleType, m_pCombVehType},
+        {VehicleKey::kPlateColor, m_pCombPlateColor},
+        {VehicleKey::kPlateType, m_pCombPlateType},
+        {VehicleKey::kVehicleColor, m_pCombVehColor}};
     for (const auto& code : kCodes) {
         if (code.second->currentIndex() < 0)
             continue;
         const int nData = code.second->currentData().toInt();
         if (nData != -1)
-            cond.lstItem.push_back(CAlarmQueryCondItem{code.first, 0, std::to_string(nData)});
+            cond.lstItem.push_back(CAlarmQueryCondItem{code.first, CondOp::kEqual, std::to_string(nData)});
     }
 }
 
