@@ -117,27 +117,28 @@ for folder in "${features[@]}"; do
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$folder" --include='*.h' --include='*.cpp' || true)
 done
 
+# flag_numbers <what> <pattern>: each line of the client's code that matches
+# the pattern writes a number where <what> has a name.
+flag_numbers() {
+  local what=$1 pattern=$2 folder hit
+  for folder in "${features[@]}" app framework trees widgets video platform; do
+    [ -d "$folder" ] || continue
+    while IFS= read -r hit; do
+      echo "$hit: a number where $what has a name" >&2
+      bad=1
+    done < <(grep -rnE "$pattern" "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
+  done
+}
+
 # Rights, message-box and notice kinds have names (SvcOps::Right,
 # MyMessagBox::Kind, PopMsg::Kind): no number stands for one in the client's code,
 # nor in an export thread's notice (sig_ShowErrMsg).
-for folder in "${features[@]}" app framework trees widgets video platform; do
-  [ -d "$folder" ] || continue
-  while IFS= read -r hit; do
-    echo "$hit: a number where a right, a message-box or a notice kind has a name" >&2
-    bad=1
-  done < <(grep -rnE 'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k((Right|Perm)[A-Za-z]*|[A-Za-z]*(Permission|LibRight|PlaybackRight)[A-Za-z]*) = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]|PopMsg\([[:space:]]*[0-9]|PopInfo::Notify\([[:space:]]*[0-9]|sig_ShowErrMsg\([[:space:]]*[0-9]+[[:space:]]*,' \
-             "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
-done
-# Search operators have names too (CondOp): none is written as its number in
-# an item, a comparison or a call after a named key.
-for folder in "${features[@]}" app framework trees widgets video platform; do
-  [ -d "$folder" ] || continue
-  while IFS= read -r hit; do
-    echo "$hit: a number where a search operator has a name (CondOp)" >&2
-    bad=1
-  done < <(grep -rnE 'nOperator[[:space:]]*(==|!=|=)[[:space:]]*[0-9]|CAlarmQueryCondItem[[:space:]]*\{[^,}]+,[[:space:]]*[0-9]|(Key::k[A-Za-z]+|ACS_KEY_[A-Z_]+)[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*[^&[:space:]]' \
-             "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,2 || true)
-done
+flag_numbers "a right, a message-box or a notice kind" \
+  'SessionQueryUserPermission\([[:space:]]*[0-9]|UserRights::Holds[A-Za-z]*\([[:space:]]*[0-9]|(const|constexpr) int k((Right|Perm)[A-Za-z]*|[A-Za-z]*(Permission|LibRight|PlaybackRight)[A-Za-z]*) = [0-9]|MyMessagBox::ShowMsg\([[:space:]]*[0-9]|PopMsg\([[:space:]]*[0-9]|PopInfo::Notify\([[:space:]]*[0-9]|sig_ShowErrMsg\([[:space:]]*[0-9]+[[:space:]]*,'
+# Search operators (CondOp): none written as its number in an item, a
+# comparison or a call after a named key.
+flag_numbers "a search operator (CondOp)" \
+  'nOperator[[:space:]]*(==|!=|=)[[:space:]]*[0-9]|CAlarmQueryCondItem[[:space:]]*\{[^,}]+,[[:space:]]*[0-9]|(Key::k[A-Za-z]+|ACS_KEY_[A-Z_]+)[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*[^&[:space:]]'
 if [ $bad -ne 0 ]; then
   echo "check-layers: includes that point upward or sideways (see docs/DEVELOPING.md, Layers and include directions)" >&2
   exit 1
