@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <iterator>
 
 RecognitionTabPage::RecognitionTabPage(QWidget* parent) : PageForm(parent)
 {
@@ -89,13 +88,21 @@ void RecognitionTabPage::InitPage()
 
 void RecognitionTabPage::FollowFirst(int nRow, int nLayout, int nStep)
 {
-    static void (RecognitionTabPage::*const s_steps[])(Row&) = {&RecognitionTabPage::Build, &RecognitionTabPage::Place,
-                                                                 &RecognitionTabPage::FinishReset};
     if (nLayout != m_nLayout)
         return;
-    (this->*s_steps[nStep])(m_vecRows[size_t(nRow)]);
-    if (nStep + 1 < int(std::size(s_steps)))
-        QTimer::singleShot(0, this, [this, nRow, nLayout, nStep] { FollowFirst(nRow, nLayout, nStep + 1); });
+    Row& row = m_vecRows[size_t(nRow)];
+    switch (nStep) {
+    case 0:
+        Build(row);
+        break;
+    case 1:
+        Place(row);
+        break;
+    default:
+        FinishReset(row);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, nRow, nLayout, nStep] { FollowFirst(nRow, nLayout, nStep + 1); });
 }
 
 void RecognitionTabPage::OnPageClose()
