@@ -22,6 +22,9 @@ RecognitionTabPage::RecognitionTabPage(QWidget* parent) : PageForm(parent)
 
 RecognitionTabPage::~RecognitionTabPage()
 {
+    // A page leaving the tab widget selects the next tab: nothing is built
+    // for it now (the subclass that builds is gone already).
+    disconnect(m_pTabWidget, nullptr, this, nullptr);
     // The pages go before the tab widget that parents them.
     for (Row& row : m_vecRows) {
         delete row.pPage;

@@ -24,6 +24,9 @@ public:
     int nClosed = 0;
 };
 
+// Pages built by every probe page so far.
+int g_nBuilds = 0;
+
 // Three tabs on rights 20, 21 and 22.
 class ProbePage : public RecognitionTabPage
 {
@@ -39,6 +42,7 @@ public:
             tab.pszTitle = titles[i];
             tab.fnBuild = [this, i](QWidget* parent) -> QWidget* {
                 ++nBuilt[i];
+                ++g_nBuilds;
                 auto* pProbe = new Probe(parent);
                 pProbe->setObjectName(QString::fromLatin1(titles[i]));
                 return pProbe;
@@ -102,6 +106,7 @@ private slots:
     void pageAskedForWhileRefusedWaitsHidden();
     void refusedBuiltPageIsHiddenAndTold();
     void closeReachesBuiltPagesOnly();
+    void nothingBuiltWhileThePageGoes();
 
 private:
     demo_service::Fixture m_site;
@@ -320,6 +325,19 @@ void tst_RecognitionTabPage::closeReachesBuiltPagesOnly()
     QCOMPARE(page.Built(2)->nClosed, 1);
     QVERIFY(!page.Built(1));
     QCOMPARE(page.nBuilt[1], 0);
+}
+
+// Deleting the built pages selects the tabs still unbuilt, one after the
+// other: none is built for a page on its way out.
+void tst_RecognitionTabPage::nothingBuiltWhileThePageGoes()
+{
+    auto* pPage = new ProbePage;
+    QVERIFY(open(*pPage));
+    settle();
+    const int nBefore = g_nBuilds;
+    QCOMPARE(pPage->nBuilt[1] + pPage->nBuilt[2], 0);
+    delete pPage;
+    QCOMPARE(g_nBuilds, nBefore);
 }
 
 QTEST_MAIN(tst_RecognitionTabPage)
