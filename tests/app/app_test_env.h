@@ -140,6 +140,20 @@ inline bool LogoutWhenIdle(LoginDlg* pDlg)
     return true;
 }
 
+// Logs out once the login dialog's worker has ended, deletes the main
+// window and ends the service, as the program's own end does. The pages,
+// web views and the web engine's warm-up page among them, go while the
+// application still runs: left to the application's end, the engine's
+// teardown crashes on them now and then.
+inline void EndProgramTest(LoginDlg* pDlg)
+{
+    if (pDlg) {
+        LogoutWhenIdle(pDlg);
+        delete pDlg->GetFrame();
+    }
+    CServiceManager::GetInstance()->CleanupService();
+}
+
 #ifdef WC_BIN_DIR
 // Makes the build's program folder the module and working folder (the
 // program's pictures are named relative to it) and applies the style sheet
@@ -204,15 +218,7 @@ protected:
     }
 
     // Logs out once the login dialog's worker has ended and ends the service.
-    void EndProgram()
-    {
-        if (m_pDlg)
-            LogoutWhenIdle(m_pDlg);
-        // The pages, web views among them, go while the application still runs.
-        if (m_pDlg)
-            delete m_pDlg->GetFrame();
-        CServiceManager::GetInstance()->CleanupService();
-    }
+    void EndProgram() { EndProgramTest(m_pDlg); }
 
     // With WC_SHOT_DIR set, lets the window settle for nSettleMs (pictures
     // that arrive, animations) and saves a grab of it (of the main window

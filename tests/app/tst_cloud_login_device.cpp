@@ -153,7 +153,7 @@ void tst_CloudLoginDevice::cleanup()
 
 void tst_CloudLoginDevice::cleanupTestCase()
 {
-    Svc()->CleanupService();
+    app_test::EndProgramTest(LoginDlg::GetInstance());
 }
 
 void tst_CloudLoginDevice::keptChoice_data()

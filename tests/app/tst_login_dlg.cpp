@@ -121,7 +121,7 @@ void tst_LoginDlg::cleanup()
 void tst_LoginDlg::cleanupTestCase()
 {
     LoginDlg::SetWorkerHook(nullptr);
-    Svc()->CleanupService();
+    app_test::EndProgramTest(m_pDlg);
 }
 
 void tst_LoginDlg::FillForm(const QString& strUser, const QString& strPwd, bool bSave, bool bAuto)

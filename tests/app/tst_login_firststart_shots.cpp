@@ -108,7 +108,7 @@ void tst_LoginFirstStartShots::cleanupTestCase()
     if (m_pDlg)
         QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
     LoginDlg::SetMessageHandler(nullptr);
-    Svc()->CleanupService();
+    app_test::EndProgramTest(m_pDlg);
 }
 
 bool tst_LoginFirstStartShots::Shot(QWidget* pWnd, const QString& strName)
