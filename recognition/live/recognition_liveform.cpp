@@ -5,6 +5,8 @@
 #include "widgets/buttons/customcheck.h"
 #include "widgets/panels/tab_full_screen.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -33,6 +35,32 @@ void RecognitionLiveForm::SetAlarmParts(QPushButton* pMatchTab, QTableView* pMat
     m_pRefresh = pRefresh;
 }
 
+void RecognitionLiveForm::SetRecordParts(QPushButton* pNoMatchTab, QComboBox* pFilter, const QString& strAll,
+                                         const QString& strCurrent, QWidget* pDetail)
+{
+    m_pNoMatchTab = pNoMatchTab;
+    m_pFilter = pFilter;
+    m_pDetail = pDetail;
+    auto* pTabs = new QButtonGroup(this);
+    pTabs->setExclusive(true);
+    for (QPushButton* pTab : {m_pMatchTab, m_pNoMatchTab}) {
+        pTab->setCheckable(true);
+        pTabs->addButton(pTab);
+        connect(pTab, &QPushButton::clicked, this, &RecognitionLiveForm::OnSetCurrentAlarmRecord);
+    }
+    m_pMatchTab->setChecked(true);
+    m_pMatchTable->show();
+    m_pNoMatchTable->hide();
+    for (QTableView* pTable : {m_pMatchTable, m_pNoMatchTable})
+        connect(pTable, &QAbstractItemView::entered, this, &RecognitionLiveForm::mouseEnterEncView);
+    connect(m_pRefresh, QOverload<>::of(&CustomCheck::clicked), this, &RecognitionLiveForm::OnRefreshChkChanged);
+    m_pFilter->addItem(strAll, 0);
+    m_pFilter->addItem(strCurrent, 1);
+    m_pFilter->setCurrentIndex(0);
+    connect(m_pFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RecognitionLiveForm::OnAlarmFilter);
+}
+
 bool RecognitionLiveForm::MatchTabShown() const
 {
     return m_pMatchTab->isChecked();
@@ -55,10 +83,56 @@ void RecognitionLiveForm::RefreshShownTable(QWidget* pDetail)
         pDetail->hide();
 }
 
-void RecognitionLiveForm::OnRefreshChkChanged()
+void RecognitionLiveForm::FollowNewest(bool bMatch)
 {
     if (m_pRefresh->isChecked())
-        SelectFirstRow(MatchTabShown());
+        SelectFirstRow(bMatch);
+}
+
+void RecognitionLiveForm::OnRefreshChkChanged()
+{
+    FollowNewest(MatchTabShown());
+}
+
+void RecognitionLiveForm::OnAlarmFilter()
+{
+    const int nMode = m_pFilter->currentData().toInt();
+    if (m_nAlarmFilter == 0 && nMode == 0)
+        return;
+    m_nAlarmFilter = nMode;
+    ApplyFilter();
+    RefreshShownTable(m_pDetail);
+}
+
+void RecognitionLiveForm::OnSetCurrentAlarmRecord()
+{
+    TabPicked();
+    const bool bMatch = MatchTabShown();
+    m_pMatchTable->setVisible(bMatch);
+    m_pNoMatchTable->setVisible(!bMatch);
+    (bMatch ? m_pMatchTab : m_pNoMatchTab)->setChecked(true);
+    RefreshShownTable(m_pDetail);
+}
+
+void RecognitionLiveForm::OnSelRowChanged(int row)
+{
+    ShowRow(row);
+}
+
+void RecognitionLiveForm::mouseEnterEncView(const QModelIndex& index)
+{
+    if (ModelEx* pModel = Model(MatchTabShown()))
+        pModel->SetHoverRow(index.row());
+}
+
+void RecognitionLiveForm::OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip)
+{
+    StepDetail(lAlarmId, lEventType, bFromStrip, +1);
+}
+
+void RecognitionLiveForm::OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip)
+{
+    StepDetail(lAlarmId, lEventType, bFromStrip, -1);
 }
 
 void RecognitionLiveForm::on_btnLayout01_clicked()
