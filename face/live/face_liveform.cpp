@@ -39,14 +39,6 @@ namespace {
 
 const int kFaceResultCode = 96;
 
-QPushButton* iconButton(const char* pszName, const QString& strTip, QWidget* parent)
-{
-    auto* pBtn = new QPushButton(parent);
-    pBtn->setObjectName(QString::fromLatin1(pszName));
-    pBtn->setToolTip(strTip);
-    return pBtn;
-}
-
 } // namespace
 
 FaceLiveForm::FaceLiveForm(QWidget* parent)
@@ -122,90 +114,33 @@ void FaceLiveForm::BuildForm()
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setHandleWidth(5);
-    frameleft = new QFrame(splitter);
-    frameleft->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    QPushButton* btnGroup = nullptr;
+    frameleft = ChannelFrame(
+        splitter, tr("Video Channel"), [this](QWidget* pFrame) { return oGroup = new FaceLiveChnPanel(pFrame); },
+        &btnGroup);
     // The splitter's first size (100) is a share: the panel keeps the width
     // camera names and the keyword box need.
     frameleft->setMinimumWidth(kChannelPanelWidth);
-    auto* pLeft = new QVBoxLayout(frameleft);
-    pLeft->setSpacing(0);
-    pLeft->setContentsMargins(0, 0, 0, 0);
-    auto* btnGroup = new QPushButton(tr("Video Channel"), frameleft);
-    btnGroup->setObjectName(QStringLiteral("PanelCtrl"));
     btnGroup->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    oGroup = new FaceLiveChnPanel(frameleft);
-    oGroup->setObjectName(QStringLiteral("oGroup"));
-    pLeft->addWidget(btnGroup);
-    pLeft->addWidget(oGroup, 1);
 
     auto* pRightWidget = new QWidget(splitter);
     auto* pRight = new QHBoxLayout(pRightWidget);
     pRight->setSpacing(0);
     pRight->setContentsMargins(0, 0, 0, 0);
-    auto* pVideoColumn = new QVBoxLayout;
-    pVideoColumn->setSpacing(0);
-    oVideoPlay = new LiveVideoManager(pRightWidget);
-    oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
-    oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* frameLayout = new QFrame(pRightWidget);
-    frameLayout->setObjectName(QStringLiteral("PlayCtrlPanel"));
-    frameLayout->setFrameShape(QFrame::NoFrame);
-    auto* pButtons = new QHBoxLayout(frameLayout);
-    pButtons->setSpacing(6);
-    pButtons->setContentsMargins(10, 0, 0, 0);
-    auto* btnLayout01 = iconButton("Screen1", tr("1-Window"), frameLayout);
-    auto* btnLayout04 = iconButton("Screen4_1", tr("4-Window"), frameLayout);
-    auto* btnCloseAll = iconButton("CloseAll", tr("Close All Windows"), frameLayout);
-    pButtons->addWidget(btnLayout01);
-    pButtons->addWidget(btnLayout04);
-    pButtons->addWidget(btnCloseAll);
-    pButtons->addStretch();
-    pVideoColumn->addWidget(oVideoPlay, 1);
-    pVideoColumn->addWidget(frameLayout);
-    pRight->addLayout(pVideoColumn, 1);
-    connect(btnLayout01, &QPushButton::clicked, this, &FaceLiveForm::on_btnLayout01_clicked);
-    connect(btnLayout04, &QPushButton::clicked, this, &FaceLiveForm::on_btnLayout04_clicked);
-    connect(btnCloseAll, &QPushButton::clicked, this, &FaceLiveForm::on_btnCloseAll_clicked);
-
-    auto* pSnapColumn = new QVBoxLayout;
-    pSnapColumn->setSpacing(0);
-    auto* pSnapTitle = new QLabel(tr("Snapshots"), pRightWidget);
-    pSnapTitle->setObjectName(QStringLiteral("Record"));
-    pSnapTitle->setMinimumHeight(30);
-    pSnapTitle->setMargin(10);
-    listWidget = new QListWidget(pRightWidget);
-    listWidget->setObjectName(QStringLiteral("ListWidget"));
+    oVideoPlay = AddVideoColumn(pRightWidget, pRight, {tr("1-Window"), tr("4-Window"), tr("Close All Windows")});
+    listWidget = AddStripColumn(pRightWidget, pRight, tr("Snapshots"));
     listWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     listWidget->setLineWidth(0);
-    listWidget->setViewMode(QListView::IconMode);
     listWidget->setUniformItemSizes(true);
-    listWidget->setSpacing(14);
     listWidget->setAutoScrollMargin(14);
     listWidget->setIconSize(QSize(200, 200));
-    listWidget->setMovement(QListView::Static);
-    listWidget->setMinimumWidth(250);
     SetStrip(listWidget);
-    pSnapColumn->addWidget(pSnapTitle);
-    pSnapColumn->addWidget(listWidget, 1);
-    pRight->addLayout(pSnapColumn);
     splitter->addWidget(frameleft);
     splitter->addWidget(pRightWidget);
     splitter->setSizes({100, 400});
     splitter->setStretchFactor(1, 1);
     pRoot->addWidget(splitter, 1);
-
-    auto* pHideRow = new QHBoxLayout;
-    pHideRow->setContentsMargins(0, 0, 0, 0);
-    btnHideDown = new QPushButton(this);
-    btnHideDown->setObjectName(QStringLiteral("btnHideHorizontal"));
-    btnHideDown->setFixedHeight(10);
-    btnHideDown->setCheckable(true);
-    btnHideDown->setChecked(true);
-    pHideRow->addStretch();
-    pHideRow->addWidget(btnHideDown);
-    pHideRow->addStretch();
-    pRoot->addLayout(pHideRow);
-    connect(btnHideDown, &QPushButton::clicked, this, &FaceLiveForm::on_btnHideDown_clicked);
+    btnHideDown = AddHideButton(pRoot);
 
     frameRecord = new QFrame(this);
     frameRecord->setObjectName(QStringLiteral("PanelFrame5"));
@@ -213,25 +148,8 @@ void FaceLiveForm::BuildForm()
     auto* pRecord = new QVBoxLayout(frameRecord);
     pRecord->setSpacing(0);
     pRecord->setContentsMargins(0, 0, 0, 0);
-    auto* frameRecordTitle = new QFrame(frameRecord);
-    frameRecordTitle->setFixedHeight(40);
-    frameRecordTitle->setFrameShape(QFrame::NoFrame);
-    auto* pTitle = new QHBoxLayout(frameRecordTitle);
-    pTitle->setSpacing(10);
-    pTitle->setContentsMargins(0, 10, 10, 0);
-    btnMAlarmList = new QPushButton(tr("Match Alarm"), frameRecordTitle);
-    btnNoMAlarmList = new QPushButton(tr("Not Match Alarm"), frameRecordTitle);
-    btnMAlarmList->setObjectName(QStringLiteral("CustomTabBtn2"));
-    btnNoMAlarmList->setObjectName(QStringLiteral("CustomTabBtn2"));
-    cbxAlarmFilter = new QComboBox(frameRecordTitle);
-    cbxAlarmFilter->setObjectName(QStringLiteral("cbxAlarmFilter"));
-    cbxAlarmFilter->setMinimumWidth(160);
-    cbxAlarmFilter->setView(new QListView(cbxAlarmFilter));
-    pTitle->addWidget(btnMAlarmList);
-    pTitle->addWidget(btnNoMAlarmList);
-    pTitle->addStretch();
-    pTitle->addWidget(cbxAlarmFilter);
-    pRecord->addWidget(frameRecordTitle);
+    pRecord->addWidget(RecordTitle(frameRecord, QMargins(0, 10, 10, 0), tr("Match Alarm"), tr("Not Match Alarm"),
+                                   btnMAlarmList, btnNoMAlarmList, cbxAlarmFilter));
 
     auto* framedown = new QFrame(frameRecord);
     framedown->setObjectName(QStringLiteral("PanelBackgroud2_2"));
@@ -244,26 +162,15 @@ void FaceLiveForm::BuildForm()
     pCompare->setSpacing(0);
     pCompare->setContentsMargins(0, 0, 0, 0);
     auto* frame_3 = new QFrame(frame);
-    frame_3->setObjectName(QStringLiteral("PanelBackground8_1"));
     frame_3->setFixedHeight(30);
-    auto* pCompareTitle = new QHBoxLayout(frame_3);
-    pCompareTitle->setContentsMargins(10, 0, 10, 0);
-    pCompareTitle->addWidget(new QLabel(tr("Comparison"), frame_3));
-    pCompareTitle->addStretch();
+    QHBoxLayout* pCompareTitle = TitleBar(frame_3, "PanelBackground8_1", QMargins(10, 0, 10, 0), tr("Comparison"));
     auto* btnAlarmDetail = new QPushButton(tr("Show Details"), frame_3);
     btnAlarmDetail->setObjectName(QStringLiteral("ShowDetail"));
     pCompareTitle->addWidget(btnAlarmDetail);
     connect(btnAlarmDetail, &QPushButton::clicked, this, &FaceLiveForm::on_btnAlarmDetail_clicked);
     widgetPic = new FacePicShow(frame);
     connect(widgetPic, &FacePicShow::sig_scene_fetched, this, &FaceLiveForm::OnSceneFetched);
-    auto* pCheckFrame = new QFrame(frame);
-    auto* pCheckRow = new QHBoxLayout(pCheckFrame);
-    pCheckRow->setContentsMargins(10, 0, 0, 10);
-    chkRefresh = new CustomCheck(pCheckFrame);
-    chkRefresh->setObjectName(QStringLiteral("chkRefresh"));
-    chkRefresh->setText(tr("Refresh Automatically"));
-    pCheckRow->addWidget(chkRefresh);
-    pCheckRow->addStretch();
+    QFrame* pCheckFrame = RefreshRow(frame, tr("Refresh Automatically"), chkRefresh);
     pCompare->addWidget(frame_3);
     pCompare->addWidget(widgetPic, 1);
     pCompare->addStretch();
@@ -276,11 +183,7 @@ void FaceLiveForm::BuildForm()
     pList->setSpacing(0);
     pList->setContentsMargins(0, 0, 0, 0);
     auto* frameRecordListTitle = new QFrame(frameRecordList);
-    frameRecordListTitle->setObjectName(QStringLiteral("PanelBackground8_1"));
-    auto* pListTitle = new QHBoxLayout(frameRecordListTitle);
-    pListTitle->setContentsMargins(10, 0, 10, 0);
-    pListTitle->addWidget(new QLabel(tr("Alarm Records"), frameRecordListTitle));
-    pListTitle->addStretch();
+    TitleBar(frameRecordListTitle, "PanelBackground8_1", QMargins(10, 0, 10, 0), tr("Alarm Records"));
     tableViewMatch = new FaceMatchAlarmRecordEx(frameRecordList);
     tableViewMatch->setObjectName(QStringLiteral("tableViewMatch"));
     tableViewNoMatch = new FaceNoMatchAlarmRecordEx(frameRecordList);

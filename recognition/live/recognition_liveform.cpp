@@ -7,12 +7,165 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 RecognitionLiveForm::RecognitionLiveForm(QWidget* parent) : QWidget(parent)
 {
+}
+
+QPushButton* RecognitionLiveForm::IconButton(const char* pszName, const QString& strTip, QWidget* parent)
+{
+    auto* pBtn = new QPushButton(parent);
+    pBtn->setObjectName(QString::fromLatin1(pszName));
+    pBtn->setToolTip(strTip);
+    return pBtn;
+}
+
+QFrame* RecognitionLiveForm::ChannelFrame(QWidget* parent, const QString& strTitle,
+                                          const std::function<QWidget*(QWidget*)>& fnPanel, QPushButton** ppTitle)
+{
+    auto* pFrame = new QFrame(parent);
+    pFrame->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    auto* pLeft = new QVBoxLayout(pFrame);
+    pLeft->setSpacing(0);
+    pLeft->setContentsMargins(0, 0, 0, 0);
+    auto* pTitle = new QPushButton(strTitle, pFrame);
+    pTitle->setObjectName(QStringLiteral("PanelCtrl"));
+    QWidget* pPanel = fnPanel(pFrame);
+    pPanel->setObjectName(QStringLiteral("oGroup"));
+    pLeft->addWidget(pTitle);
+    pLeft->addWidget(pPanel, 1);
+    if (ppTitle)
+        *ppTitle = pTitle;
+    return pFrame;
+}
+
+LiveVideoManager* RecognitionLiveForm::AddVideoColumn(QWidget* parent, QBoxLayout* pRow, const QStringList& lstTips,
+                                                      const char* pszExtra, QPushButton** ppExtra)
+{
+    auto* pVideoColumn = new QVBoxLayout;
+    pVideoColumn->setSpacing(0);
+    auto* pVideo = new LiveVideoManager(parent);
+    pVideo->setObjectName(QStringLiteral("oVideoPlay"));
+    pVideo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* pButtonFrame = new QFrame(parent);
+    pButtonFrame->setObjectName(QStringLiteral("PlayCtrlPanel"));
+    pButtonFrame->setFrameShape(QFrame::NoFrame);
+    auto* pButtons = new QHBoxLayout(pButtonFrame);
+    pButtons->setSpacing(6);
+    pButtons->setContentsMargins(10, 0, 0, 0);
+    auto* btnLayout01 = IconButton("Screen1", lstTips.value(0), pButtonFrame);
+    auto* btnLayout04 = IconButton("Screen4_1", lstTips.value(1), pButtonFrame);
+    auto* btnCloseAll = IconButton("CloseAll", lstTips.value(2), pButtonFrame);
+    QPushButton* pExtra = pszExtra ? IconButton(pszExtra, lstTips.value(3), pButtonFrame) : nullptr;
+    if (ppExtra)
+        *ppExtra = pExtra;
+    for (QPushButton* pBtn : {btnLayout01, btnLayout04, btnCloseAll, pExtra})
+        if (pBtn)
+            pButtons->addWidget(pBtn);
+    pButtons->addStretch();
+    pVideoColumn->addWidget(pVideo, 1);
+    pVideoColumn->addWidget(pButtonFrame);
+    pRow->addLayout(pVideoColumn, 1);
+    connect(btnLayout01, &QPushButton::clicked, this, &RecognitionLiveForm::on_btnLayout01_clicked);
+    connect(btnLayout04, &QPushButton::clicked, this, &RecognitionLiveForm::on_btnLayout04_clicked);
+    connect(btnCloseAll, &QPushButton::clicked, this, &RecognitionLiveForm::on_btnCloseAll_clicked);
+    return pVideo;
+}
+
+QListWidget* RecognitionLiveForm::AddStripColumn(QWidget* parent, QBoxLayout* pRow, const QString& strTitle)
+{
+    auto* pSnapColumn = new QVBoxLayout;
+    pSnapColumn->setSpacing(0);
+    auto* pSnapTitle = new QLabel(strTitle, parent);
+    pSnapTitle->setObjectName(QStringLiteral("Record"));
+    pSnapTitle->setMinimumHeight(30);
+    pSnapTitle->setMargin(10);
+    auto* pStrip = new QListWidget(parent);
+    pStrip->setObjectName(QStringLiteral("ListWidget"));
+    pStrip->setViewMode(QListView::IconMode);
+    pStrip->setSpacing(14);
+    pStrip->setMovement(QListView::Static);
+    pStrip->setMinimumWidth(250);
+    pSnapColumn->addWidget(pSnapTitle);
+    pSnapColumn->addWidget(pStrip, 1);
+    pRow->addLayout(pSnapColumn);
+    return pStrip;
+}
+
+QPushButton* RecognitionLiveForm::AddHideButton(QBoxLayout* pRoot)
+{
+    auto* pHideRow = new QHBoxLayout;
+    pHideRow->setContentsMargins(0, 0, 0, 0);
+    auto* pHide = new QPushButton(this);
+    pHide->setObjectName(QStringLiteral("btnHideHorizontal"));
+    pHide->setFixedHeight(10);
+    pHide->setCheckable(true);
+    pHide->setChecked(true);
+    pHideRow->addStretch();
+    pHideRow->addWidget(pHide);
+    pHideRow->addStretch();
+    pRoot->addLayout(pHideRow);
+    connect(pHide, &QPushButton::clicked, this, &RecognitionLiveForm::on_btnHideDown_clicked);
+    return pHide;
+}
+
+QFrame* RecognitionLiveForm::RecordTitle(QWidget* parent, const QMargins& margins, const QString& strMatch, const QString& strNoMatch,
+                                         QPushButton*& pMatchTab, QPushButton*& pNoMatchTab, QComboBox*& pFilter,
+                                         const QString& strFilterCaption)
+{
+    auto* pFrame = new QFrame(parent);
+    pFrame->setFixedHeight(40);
+    pFrame->setFrameShape(QFrame::NoFrame);
+    auto* pTitle = new QHBoxLayout(pFrame);
+    pTitle->setSpacing(10);
+    pTitle->setContentsMargins(margins);
+    pMatchTab = new QPushButton(strMatch, pFrame);
+    pNoMatchTab = new QPushButton(strNoMatch, pFrame);
+    pMatchTab->setObjectName(QStringLiteral("CustomTabBtn2"));
+    pNoMatchTab->setObjectName(QStringLiteral("CustomTabBtn2"));
+    pFilter = new QComboBox(pFrame);
+    pFilter->setObjectName(QStringLiteral("cbxAlarmFilter"));
+    pFilter->setMinimumWidth(160);
+    pFilter->setView(new QListView(pFilter));
+    pTitle->addWidget(pMatchTab);
+    pTitle->addWidget(pNoMatchTab);
+    pTitle->addStretch();
+    if (!strFilterCaption.isEmpty())
+        pTitle->addWidget(new QLabel(strFilterCaption, pFrame));
+    pTitle->addWidget(pFilter);
+    return pFrame;
+}
+
+QHBoxLayout* RecognitionLiveForm::TitleBar(QFrame* pBar, const char* pszName, const QMargins& margins,
+                                           const QString& strTitle)
+{
+    pBar->setObjectName(QString::fromLatin1(pszName));
+    auto* pRow = new QHBoxLayout(pBar);
+    pRow->setContentsMargins(margins);
+    pRow->addWidget(new QLabel(strTitle, pBar));
+    pRow->addStretch();
+    return pRow;
+}
+
+QFrame* RecognitionLiveForm::RefreshRow(QWidget* parent, const QString& strText, CustomCheck*& pCheck)
+{
+    auto* pFrame = new QFrame(parent);
+    auto* pRow = new QHBoxLayout(pFrame);
+    pRow->setContentsMargins(10, 0, 0, 10);
+    pCheck = new CustomCheck(pFrame);
+    pCheck->setObjectName(QStringLiteral("chkRefresh"));
+    pCheck->setText(strText);
+    pRow->addWidget(pCheck);
+    pRow->addStretch();
+    return pFrame;
 }
 
 void RecognitionLiveForm::SetLiveParts(LiveVideoManager* pVideo, QWidget* pSide, QPushButton* pHide,

@@ -19,11 +19,15 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CustomCheck;
 class LiveVideoManager;
+class QBoxLayout;
 class QComboBox;
+class QFrame;
+class QHBoxLayout;
 class QModelIndex;
 class QPushButton;
 class TabFullScreen;
@@ -60,6 +64,33 @@ public slots:
 
 protected:
     explicit RecognitionLiveForm(QWidget* parent = nullptr);
+
+    // The pieces both kinds' forms are built of; the texts come in the
+    // kind's own words.
+    static QPushButton* IconButton(const char* pszName, const QString& strTip, QWidget* parent);
+    // The channel panel's frame: its title button (ppTitle) over the panel
+    // fnPanel makes in it.
+    static QFrame* ChannelFrame(QWidget* parent, const QString& strTitle,
+                                const std::function<QWidget*(QWidget*)>& fnPanel, QPushButton** ppTitle = nullptr);
+    // The panes over the 1-window, 4-window and Close All buttons, and the
+    // button pszExtra (ppExtra) when given, with the tooltips of lstTips;
+    // added to pRow.
+    LiveVideoManager* AddVideoColumn(QWidget* parent, QBoxLayout* pRow, const QStringList& lstTips,
+                                     const char* pszExtra = nullptr, QPushButton** ppExtra = nullptr);
+    // The snapshot strip under its title, added to pRow.
+    static QListWidget* AddStripColumn(QWidget* parent, QBoxLayout* pRow, const QString& strTitle);
+    // The button that hides the record area, centred in a row of pRoot.
+    QPushButton* AddHideButton(QBoxLayout* pRoot);
+    // The record area's title: the match and no-match tabs, then the
+    // filter (after strFilterCaption when one is given) at the right.
+    static QFrame* RecordTitle(QWidget* parent, const QMargins& margins, const QString& strMatch, const QString& strNoMatch,
+                               QPushButton*& pMatchTab, QPushButton*& pNoMatchTab, QComboBox*& pFilter,
+                               const QString& strFilterCaption = QString());
+    // A title bar: strTitle at the left; the caller adds to the right.
+    static QHBoxLayout* TitleBar(QFrame* pBar, const char* pszName, const QMargins& margins,
+                                 const QString& strTitle);
+    // The Refresh Automatically row.
+    static QFrame* RefreshRow(QWidget* parent, const QString& strText, CustomCheck*& pCheck);
 
     // The panes, the channel panel's frame (hidden in full screen), the
     // hide button and the record area it hides, and this tab's page.

@@ -35,14 +35,6 @@ namespace {
 
 const char kFailPic[] = ":/pic/status/load_pic_fail_2.png";
 
-QPushButton* iconButton(const char* pszName, const QString& strTip, QWidget* parent)
-{
-    auto* pBtn = new QPushButton(parent);
-    pBtn->setObjectName(QString::fromLatin1(pszName));
-    pBtn->setToolTip(strTip);
-    return pBtn;
-}
-
 } // namespace
 
 VehicleLiveForm::VehicleLiveForm(QWidget* parent)
@@ -129,85 +121,32 @@ void VehicleLiveForm::BuildForm()
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setHandleWidth(5);
-    frameleft = new QFrame(splitter);
-    frameleft->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    frameleft = ChannelFrame(splitter, tr("Video Channel"), [this](QWidget* pFrame) {
+        return oGroup = new VehicleLiveChnPanel(&s_mapPlayingWnd, pFrame);
+    });
     frameleft->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    auto* pLeft = new QVBoxLayout(frameleft);
-    pLeft->setSpacing(0);
-    pLeft->setContentsMargins(0, 0, 0, 0);
-    auto* btnGroup = new QPushButton(tr("Video Channel"), frameleft);
-    btnGroup->setObjectName(QStringLiteral("PanelCtrl"));
-    oGroup = new VehicleLiveChnPanel(&s_mapPlayingWnd, frameleft);
-    oGroup->setObjectName(QStringLiteral("oGroup"));
-    pLeft->addWidget(btnGroup);
-    pLeft->addWidget(oGroup, 1);
 
     auto* pRightWidget = new QWidget(splitter);
     auto* pRight = new QHBoxLayout(pRightWidget);
     pRight->setSpacing(0);
     pRight->setContentsMargins(0, 0, 0, 0);
-    auto* pVideoColumn = new QVBoxLayout;
-    pVideoColumn->setSpacing(0);
-    oVideoPlay = new LiveVideoManager(pRightWidget);
-    oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
-    oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* frameLayout = new QFrame(pRightWidget);
-    frameLayout->setObjectName(QStringLiteral("PlayCtrlPanel"));
-    auto* pButtons = new QHBoxLayout(frameLayout);
-    pButtons->setSpacing(6);
-    pButtons->setContentsMargins(10, 0, 0, 0);
-    auto* btnLayout01 = iconButton("Screen1", tr("1-Window"), frameLayout);
-    auto* btnLayout04 = iconButton("Screen4_1", tr("4-Window"), frameLayout);
-    auto* btnCloseAll = iconButton("CloseAll", tr("Close All Windows"), frameLayout);
-    auto* btnSnapAll = iconButton("SnapAll", tr("Snapshot All"), frameLayout);
-    for (QPushButton* pBtn : {btnLayout01, btnLayout04, btnCloseAll, btnSnapAll})
-        pButtons->addWidget(pBtn);
-    pButtons->addStretch();
-    pVideoColumn->addWidget(oVideoPlay, 1);
-    pVideoColumn->addWidget(frameLayout);
-    pRight->addLayout(pVideoColumn, 1);
-    connect(btnLayout01, &QPushButton::clicked, this, &VehicleLiveForm::on_btnLayout01_clicked);
-    connect(btnLayout04, &QPushButton::clicked, this, &VehicleLiveForm::on_btnLayout04_clicked);
-    connect(btnCloseAll, &QPushButton::clicked, this, &VehicleLiveForm::on_btnCloseAll_clicked);
+    QPushButton* btnSnapAll = nullptr;
+    oVideoPlay = AddVideoColumn(pRightWidget, pRight,
+                                {tr("1-Window"), tr("4-Window"), tr("Close All Windows"), tr("Snapshot All")},
+                                "SnapAll", &btnSnapAll);
     connect(btnSnapAll, &QPushButton::clicked, this, &VehicleLiveForm::on_btnSnapAll_clicked);
-
-    auto* pSnapColumn = new QVBoxLayout;
-    pSnapColumn->setSpacing(0);
-    auto* pSnapTitle = new QLabel(tr("Snapshots"), pRightWidget);
-    pSnapTitle->setObjectName(QStringLiteral("Record"));
-    pSnapTitle->setMinimumHeight(30);
-    pSnapTitle->setMargin(10);
-    listWidget = new QListWidget(pRightWidget);
-    listWidget->setObjectName(QStringLiteral("ListWidget"));
+    listWidget = AddStripColumn(pRightWidget, pRight, tr("Snapshots"));
     listWidget->setFrameShape(QFrame::NoFrame);
-    listWidget->setViewMode(QListView::IconMode);
-    listWidget->setSpacing(14);
     listWidget->setIconSize(QSize(200, 150));
-    listWidget->setMovement(QListView::Static);
-    listWidget->setMinimumWidth(250);
     SetStrip(listWidget);
     // The page places each item itself, by time and id.
     listWidget->setSortingEnabled(false);
-    pSnapColumn->addWidget(pSnapTitle);
-    pSnapColumn->addWidget(listWidget, 1);
-    pRight->addLayout(pSnapColumn);
     splitter->addWidget(frameleft);
     splitter->addWidget(pRightWidget);
     splitter->setSizes({50, 900});
     splitter->setStretchFactor(1, 1);
     pRoot->addWidget(splitter, 1);
-
-    auto* pHideRow = new QHBoxLayout;
-    btnHideDown = new QPushButton(this);
-    btnHideDown->setObjectName(QStringLiteral("btnHideHorizontal"));
-    btnHideDown->setFixedHeight(10);
-    btnHideDown->setCheckable(true);
-    btnHideDown->setChecked(true);
-    pHideRow->addStretch();
-    pHideRow->addWidget(btnHideDown);
-    pHideRow->addStretch();
-    pRoot->addLayout(pHideRow);
-    connect(btnHideDown, &QPushButton::clicked, this, &VehicleLiveForm::on_btnHideDown_clicked);
+    btnHideDown = AddHideButton(pRoot);
 
     frame_4 = new QFrame(this);
     frame_4->setObjectName(QStringLiteral("PanelFrame5"));
@@ -215,25 +154,8 @@ void VehicleLiveForm::BuildForm()
     auto* pRecord = new QVBoxLayout(frame_4);
     pRecord->setSpacing(0);
     pRecord->setContentsMargins(0, 0, 0, 0);
-    auto* frameRecordTitle = new QFrame(frame_4);
-    frameRecordTitle->setFixedHeight(40);
-    auto* pTitle = new QHBoxLayout(frameRecordTitle);
-    pTitle->setSpacing(10);
-    pTitle->setContentsMargins(0, 0, 10, 0);
-    btnMAlarmList = new QPushButton(tr("Match Alarm"), frameRecordTitle);
-    btnNoMAlarmList = new QPushButton(tr("Not Match Alarm"), frameRecordTitle);
-    btnMAlarmList->setObjectName(QStringLiteral("CustomTabBtn2"));
-    btnNoMAlarmList->setObjectName(QStringLiteral("CustomTabBtn2"));
-    cbxAlarmFilter = new QComboBox(frameRecordTitle);
-    cbxAlarmFilter->setObjectName(QStringLiteral("cbxAlarmFilter"));
-    cbxAlarmFilter->setMinimumWidth(160);
-    cbxAlarmFilter->setView(new QListView(cbxAlarmFilter));
-    pTitle->addWidget(btnMAlarmList);
-    pTitle->addWidget(btnNoMAlarmList);
-    pTitle->addStretch();
-    pTitle->addWidget(new QLabel(tr("Select Camera"), frameRecordTitle));
-    pTitle->addWidget(cbxAlarmFilter);
-    pRecord->addWidget(frameRecordTitle);
+    pRecord->addWidget(RecordTitle(frame_4, QMargins(0, 0, 10, 0), tr("Match Alarm"), tr("Not Match Alarm"),
+                                   btnMAlarmList, btnNoMAlarmList, cbxAlarmFilter, tr("Select Camera")));
 
     auto* pDownRow = new QHBoxLayout;
     pDownRow->setSpacing(6);
@@ -243,11 +165,7 @@ void VehicleLiveForm::BuildForm()
     pDetail->setSpacing(0);
     pDetail->setContentsMargins(0, 0, 0, 0);
     auto* pDetailHead = new QFrame(frame);
-    pDetailHead->setObjectName(QStringLiteral("PanelBackground8_2"));
-    auto* pHead = new QHBoxLayout(pDetailHead);
-    pHead->setContentsMargins(10, 6, 10, 6);
-    pHead->addWidget(new QLabel(tr("Alarm Details"), pDetailHead));
-    pHead->addStretch();
+    QHBoxLayout* pHead = TitleBar(pDetailHead, "PanelBackground8_2", QMargins(10, 6, 10, 6), tr("Alarm Details"));
     btnviewdetails = new QPushButton(tr("View Details"), pDetailHead);
     btnviewdetails->setObjectName(QStringLiteral("ShowDetail"));
     pHead->addWidget(btnviewdetails);
@@ -258,14 +176,7 @@ void VehicleLiveForm::BuildForm()
     widgetPic->setLineWidth(6);
     widgetPic->setMargin(10);
     widgetPic->setAlignment(Qt::AlignCenter);
-    auto* pCheckFrame = new QFrame(frame);
-    auto* pCheckRow = new QHBoxLayout(pCheckFrame);
-    pCheckRow->setContentsMargins(10, 0, 0, 10);
-    chkRefresh = new CustomCheck(pCheckFrame);
-    chkRefresh->setObjectName(QStringLiteral("chkRefresh"));
-    chkRefresh->setText(tr("Refresh Automatically"));
-    pCheckRow->addWidget(chkRefresh);
-    pCheckRow->addStretch();
+    QFrame* pCheckFrame = RefreshRow(frame, tr("Refresh Automatically"), chkRefresh);
     pDetail->addWidget(pDetailHead);
     pDetail->addWidget(widgetPic, 1);
     pDetail->addStretch();
@@ -278,11 +189,7 @@ void VehicleLiveForm::BuildForm()
     pList->setSpacing(0);
     pList->setContentsMargins(0, 0, 0, 0);
     auto* frameRecordListTitle = new QFrame(framedown);
-    frameRecordListTitle->setObjectName(QStringLiteral("PanelBackground8_2"));
-    auto* pListTitle = new QHBoxLayout(frameRecordListTitle);
-    pListTitle->setContentsMargins(10, 6, 10, 6);
-    pListTitle->addWidget(new QLabel(tr("Alarm Records"), frameRecordListTitle));
-    pListTitle->addStretch();
+    TitleBar(frameRecordListTitle, "PanelBackground8_2", QMargins(10, 6, 10, 6), tr("Alarm Records"));
     tableViewMatch = new VehicleMatchRecordEX(framedown);
     tableViewMatch->setObjectName(QStringLiteral("tableViewMatch"));
     tableViewNoMatch = new VehicleNoMatchRecordEX(framedown);
