@@ -86,8 +86,6 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
     connect(oVideoPlay, &VideoManager::playstatus_changed, this, &FaceLiveForm::OnPanelPlayChange);
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &FaceLiveForm::OnFullScreen);
     HoldTables();
-    connect(tableViewMatch, &FaceLiveAlarmView::rowSelectChanged, this, &FaceLiveForm::OnSelRowChanged);
-    connect(tableViewNoMatch, &FaceLiveAlarmView::rowSelectChanged, this, &FaceLiveForm::OnSelRowChanged);
     oVideoPlay->SetSelPane(0);
 
     StartFeed(SMART_SUBSCRIBE_FACE, EVENT_GROUP_FACE_LIVE, kFaceResultCode);

@@ -1,6 +1,7 @@
 #include "recognition/live/recognition_liveform.h"
 
 #include "framework/modelex.h"
+#include "recognition/live/recognition_livetableview.h"
 #include "video/live_video_manager.h"
 #include "widgets/buttons/customcheck.h"
 #include "widgets/panels/tab_full_screen.h"
@@ -204,8 +205,11 @@ void RecognitionLiveForm::SetRecordParts(QPushButton* pNoMatchTab, QComboBox* pF
     m_pMatchTab->setChecked(true);
     m_pMatchTable->show();
     m_pNoMatchTable->hide();
-    for (QTableView* pTable : {m_pMatchTable, m_pNoMatchTable})
+    for (QTableView* pTable : {m_pMatchTable, m_pNoMatchTable}) {
         connect(pTable, &QAbstractItemView::entered, this, &RecognitionLiveForm::mouseEnterEncView);
+        if (auto* pLive = qobject_cast<RecognitionLiveTableView*>(pTable))
+            connect(pLive, &RecognitionLiveTableView::rowSelectChanged, this, &RecognitionLiveForm::OnSelRowChanged);
+    }
     connect(m_pRefresh, QOverload<>::of(&CustomCheck::clicked), this, &RecognitionLiveForm::OnRefreshChkChanged);
     m_pFilter->addItem(strAll, 0);
     m_pFilter->addItem(strCurrent, 1);

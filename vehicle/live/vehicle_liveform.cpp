@@ -88,11 +88,8 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
     connect(oVideoPlay, &VideoManager::playstatus_changed, this, &VehicleLiveForm::OnPanelPlayChange);
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &VehicleLiveForm::OnFullScreen);
     HoldTables();
-    for (VehicleLiveRecordView* pView : {static_cast<VehicleLiveRecordView*>(tableViewMatch),
-                                         static_cast<VehicleLiveRecordView*>(tableViewNoMatch)}) {
-        connect(pView, &VehicleLiveRecordView::rowSelectChanged, this, &VehicleLiveForm::OnSelRowChanged);
+    for (QTableView* pView : {Table(true), Table(false)})
         connect(pView, &QAbstractItemView::doubleClicked, this, &VehicleLiveForm::OnDetailsShow);
-    }
 
     StartFeed(SMART_SUBSCRIBE_VEHICLE, EVENT_GROUP_VEHICLE_LIVE, kPlateResultCode);
 }
