@@ -17,15 +17,12 @@
 #include "widgets/tables/customlistwidgetitem.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>

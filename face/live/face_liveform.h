@@ -30,7 +30,6 @@ class QComboBox;
 class QFrame;
 class QListWidget;
 class QListWidgetItem;
-class QModelIndex;
 class QPushButton;
 
 class FaceLiveForm : public RecognitionLiveFormOf<CFaceRecordLogInfo, CustomListWidgetItem>

@@ -14,13 +14,11 @@
 #include "widgets/tables/customvehiclelistwidgetitem.h"
 #include "widgets/pictures/missing_picture.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>

@@ -23,7 +23,6 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QModelIndex;
 class QPushButton;
 class VehicleLiveAlarmDetail;
 class VehicleLiveChnPanel;
