@@ -128,18 +128,3 @@ QVariant FaceNoMatchAlarmRecordModel::data(const QModelIndex& index, int role) c
         return QVariant();
     }
 }
-
-FaceLiveAlarmView::FaceLiveAlarmView(QWidget* parent) : TableViewEx(parent)
-{
-    setMouseTracking(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
-void FaceLiveAlarmView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    QTableView::selectionChanged(selected, deselected);
-    const int row = currentIndex().row();
-    if (row != -1)
-        emit rowSelectChanged(row);
-}

@@ -3,7 +3,7 @@
 // shown lists, views that report the selected row.
 
 #include "framework/modelex.h"
-#include "framework/tableviewex.h"
+#include "recognition/live/recognition_livetableview.h"
 #include "svc/recognition/beans_recognition.h"
 
 #include <QList>
@@ -42,28 +42,16 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
 
-// Single row selection and mouse tracking; reports the current row.
-class FaceLiveAlarmView : public TableViewEx
+class FaceMatchAlarmRecordEx : public RecognitionLiveTableView
 {
     Q_OBJECT
 public:
-    explicit FaceLiveAlarmView(QWidget* parent = nullptr);
-signals:
-    void rowSelectChanged(int row);
-protected:
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    explicit FaceMatchAlarmRecordEx(QWidget* parent = nullptr) : RecognitionLiveTableView(parent) {}
 };
 
-class FaceMatchAlarmRecordEx : public FaceLiveAlarmView
+class FaceNoMatchAlarmRecordEx : public RecognitionLiveTableView
 {
     Q_OBJECT
 public:
-    explicit FaceMatchAlarmRecordEx(QWidget* parent = nullptr) : FaceLiveAlarmView(parent) {}
-};
-
-class FaceNoMatchAlarmRecordEx : public FaceLiveAlarmView
-{
-    Q_OBJECT
-public:
-    explicit FaceNoMatchAlarmRecordEx(QWidget* parent = nullptr) : FaceLiveAlarmView(parent) {}
+    explicit FaceNoMatchAlarmRecordEx(QWidget* parent = nullptr) : RecognitionLiveTableView(parent) {}
 };

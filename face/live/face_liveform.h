@@ -9,14 +9,13 @@
 #include "video/smart_live_feed.h"
 #include "video/video_types.h"
 
+#include "recognition/live/recognition_liveform.h"
+#include "widgets/tables/customlistwidgetitem.h"
+
 #include <QCache>
 #include <QList>
-#include "recognition/live/recognition_liveform.h"
-
-#include <memory>
 
 class CustomCheck;
-class CustomListWidgetItem;
 class FaceLiveChnPanel;
 class FaceLiveRecordDetail;
 class FaceLiveSnapDetail;
@@ -24,20 +23,16 @@ class FaceMatchAlarmRecordEx;
 class FaceMatchAlarmRecordModel;
 class FaceNoMatchAlarmRecordEx;
 class FaceNoMatchAlarmRecordModel;
-template <typename T>
-class HeldQueue;
 class FacePicShow;
 class LiveVideoManager;
 class NoFocusDelegate;
-class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QListWidget;
 class QListWidgetItem;
-class QModelIndex;
 class QPushButton;
 
-class FaceLiveForm : public RecognitionLiveForm
+class FaceLiveForm : public RecognitionLiveFormOf<CFaceRecordLogInfo, CustomListWidgetItem>
 {
     Q_OBJECT
 public:
@@ -53,23 +48,11 @@ public:
     explicit FaceLiveForm(QWidget* parent = nullptr);
     ~FaceLiveForm() override;
 
-    void ResetPage();
     void StopMonitor();
 
     // The playing marks of screen 9 (the registry the channel panel reads).
     static void AddPlayingWnd(CHN_ID lChnId, N_HWND hWnd);
     static void RemovePlayingWnd(N_HWND hWnd);
-
-    // Files one result as the event hand-over does.
-    void FileRecord(const CFaceRecordLogInfo& record);
-
-    const QList<CFaceRecordLogInfo>& AllMatch() const { return m_lstAllMatch; }
-    const QList<CFaceRecordLogInfo>& AllNoMatch() const { return m_lstAllNoMatch; }
-    const QList<CFaceRecordLogInfo>& ShownMatch() const { return m_lstMatch; }
-    const QList<CFaceRecordLogInfo>& ShownNoMatch() const { return m_lstNoMatch; }
-    const QList<qint64>& SubscribedChannels() const;
-    int AlarmFilter() const { return m_nAlarmFilter; }
-    SmartLiveFeed* Feed() const { return m_pFeed; }
 
     // The narrowest the channel panel gets.
     static constexpr int kChannelPanelWidth = 230;
@@ -94,42 +77,30 @@ public:
     CFaceRecordLogInfo WithScene(const CFaceRecordLogInfo& record) const;
     int KeptScenes() const { return m_sceneCache.count(); }
 
-    // The record of a snapshot item, or null.
-    static const CFaceRecordLogInfo* ItemRecord(QListWidgetItem* pItem);
-
 public slots:
     void on_btnAlarmDetail_clicked();
-    void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
-    void OnSetCurrentAlarmRecord();
     void onSnapPicClicked(QListWidgetItem* pItem);
-    void OnSelRowChanged(int row);
-    void mouseEnterEncView(const QModelIndex& index);
-    void OnAlarmFilter();
     void UnitAlarmList();
-    void OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
-    void OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
     void slotAddFaceToLib(CPicFile& picFile);
     void OnSceneFetched(qint64 lRecordId, const CPicFile& scene);
 
+protected:
+    qint64 IdOf(const CFaceRecordLogInfo& record) const override { return record.lId; }
+    CustomListWidgetItem* NewStripItem(const CFaceRecordLogInfo& record) override;
+    void FillStripItem(CustomListWidgetItem* pItem, const CFaceRecordLogInfo& record) override;
+    bool IsRepeat(const QList<CFaceRecordLogInfo>& lstAll, const CFaceRecordLogInfo& record) const override;
+    void PrependShown(bool bMatch, const CFaceRecordLogInfo& record) override;
+    void ShowPicked(CFaceRecordLogInfo& record) override;
+    void ResetKind() override;
+    void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep) override;
+
 private:
     void BuildForm();
-    void AddMatchRecord(const CFaceRecordLogInfo& record);
-    void AddNoMatchRecord(const CFaceRecordLogInfo& record);
-    void AddSnapshotItem(const CFaceRecordLogInfo& record);
-    // Where the item goes in the strip (newest first).
-    int SnapshotRow(const QListWidgetItem& item) const;
-    void ClearSnapshots();
-    // Steps by nStep (+1 older, -1 newer) with wrap-around.
-    void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
 
     FaceLiveChnPanel* oGroup = nullptr;
     QFrame* frameleft = nullptr;
     LiveVideoManager* oVideoPlay = nullptr;
     QListWidget* listWidget = nullptr;
-    // What arrives while the pointer holds the strip or an alarm table.
-    std::unique_ptr<HeldQueue<CFaceRecordLogInfo>> m_pSnapQueue;
-    std::unique_ptr<HeldQueue<CFaceRecordLogInfo>> m_pMatchQueue;
-    std::unique_ptr<HeldQueue<CFaceRecordLogInfo>> m_pNoMatchQueue;
     QPushButton* btnHideDown = nullptr;
     QFrame* frameRecord = nullptr;
     QPushButton* btnMAlarmList = nullptr;
@@ -141,19 +112,12 @@ private:
     FaceMatchAlarmRecordEx* tableViewMatch = nullptr;
     FaceNoMatchAlarmRecordEx* tableViewNoMatch = nullptr;
 
-    QButtonGroup* m_pTabGroup = nullptr;
-    QList<CFaceRecordLogInfo> m_lstAllMatch;
-    QList<CFaceRecordLogInfo> m_lstAllNoMatch;
-    QList<CFaceRecordLogInfo> m_lstMatch;
-    QList<CFaceRecordLogInfo> m_lstNoMatch;
     FaceMatchAlarmRecordModel* m_pMatchModel = nullptr;
     FaceNoMatchAlarmRecordModel* m_pNoMatchModel = nullptr;
     NoFocusDelegate* m_pMatchDelegate = nullptr;
     NoFocusDelegate* m_pNoMatchDelegate = nullptr;
     FaceLiveSnapDetail* m_pSnapDetail = nullptr;
     FaceLiveRecordDetail* m_pRecordDetail = nullptr;
-    int m_nAlarmFilter = 0;
-    SmartLiveFeedOf<CFaceRecordLogInfo>* m_pFeed = nullptr;
     // Scenes fetched lately (cost in KiB): the dialogs need not fetch them
     // again, and the record lists never carry them.
     QCache<qint64, CPicFile> m_sceneCache{kSceneCacheKb};

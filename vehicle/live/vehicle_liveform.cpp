@@ -14,14 +14,11 @@
 #include "widgets/tables/customvehiclelistwidgetitem.h"
 #include "widgets/pictures/missing_picture.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
@@ -36,24 +33,10 @@ namespace {
 
 const char kFailPic[] = ":/pic/status/load_pic_fail_2.png";
 
-QPushButton* iconButton(const char* pszName, const QString& strTip, QWidget* parent)
-{
-    auto* pBtn = new QPushButton(parent);
-    pBtn->setObjectName(QString::fromLatin1(pszName));
-    pBtn->setToolTip(strTip);
-    return pBtn;
-}
-
-void prependCapped(QList<CVehicleRecordLogInfo>& list, const CVehicleRecordLogInfo& record)
-{
-    list.prepend(record);
-    if (list.size() > VehicleLiveForm::kMaxRecords)
-        list.removeLast();
-}
-
 } // namespace
 
-VehicleLiveForm::VehicleLiveForm(QWidget* parent) : RecognitionLiveForm(parent)
+VehicleLiveForm::VehicleLiveForm(QWidget* parent)
+    : RecognitionLiveFormOf<CVehicleRecordLogInfo, CustomVehicleListWidgetItem>(kMaxRecords, kMaxSnapshots, parent)
 {
     static bool s_bFollowing = false;
     if (!s_bFollowing) {
@@ -69,30 +52,17 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : RecognitionLiveForm(parent)
     oVideoPlay->Init(kScreen, true, 0);
     oVideoPlay->SetMaxPaneNum(4);
 
-    m_pTabGroup = new QButtonGroup(this);
-    m_pTabGroup->setExclusive(true);
-    btnMAlarmList->setCheckable(true);
-    btnNoMAlarmList->setCheckable(true);
-    m_pTabGroup->addButton(btnMAlarmList);
-    m_pTabGroup->addButton(btnNoMAlarmList);
-    btnMAlarmList->setChecked(true);
-
-    m_pMatchModel = new VehicleMatchRecordModel(tableViewMatch, &m_lstMatch);
+    m_pMatchModel = new VehicleMatchRecordModel(tableViewMatch, &Shown(true));
     tableViewMatch->setModel(m_pMatchModel);
     tableViewMatch->setItemDelegate(new VehicleMatchRecordDelegate(this));
     for (int i = 0; i < 10; ++i)
         tableViewMatch->setColumnWidth(i, 150);
-    m_pNoMatchModel = new VehicleNoMatchRecordModel(tableViewNoMatch, &m_lstNoMatch);
+    m_pNoMatchModel = new VehicleNoMatchRecordModel(tableViewNoMatch, &Shown(false));
     tableViewNoMatch->setModel(m_pNoMatchModel);
     tableViewNoMatch->setItemDelegate(new VehicleNoMatchRecordDelegate(this));
     for (int i = 0; i < 9; ++i)
         tableViewNoMatch->setColumnWidth(i, 150);
-    tableViewNoMatch->hide();
-
-    cbxAlarmFilter->addItem(tr("All"), 0);
-    cbxAlarmFilter->addItem(tr("Current"), 1);
-    cbxAlarmFilter->setCurrentIndex(0);
-    connect(cbxAlarmFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VehicleLiveForm::OnAlarmFilter);
+    SetRecordParts(btnNoMAlarmList, cbxAlarmFilter, tr("All"), tr("Current"), frame);
 
     m_pSnapDetail = new VehicleLiveSnapDetail(this);
     m_pAlarmDetail = new VehicleLiveAlarmDetail(this);
@@ -115,33 +85,16 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : RecognitionLiveForm(parent)
     connect(oGroup, &LiveVideoBasePanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     connect(oVideoPlay, &VideoManager::playstatus_changed, this, &VehicleLiveForm::OnPanelPlayChange);
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &VehicleLiveForm::OnFullScreen);
-    // The alarm tables hold still under the pointer like the strip.
-    m_pMatchQueue.reset(new HeldQueue<CVehicleRecordLogInfo>(
-        {tableViewMatch->viewport()}, kMaxRecords,
-        [this](const CVehicleRecordLogInfo& record) { AddMatchRecord(record); }));
-    m_pNoMatchQueue.reset(new HeldQueue<CVehicleRecordLogInfo>(
-        {tableViewNoMatch->viewport()}, kMaxRecords,
-        [this](const CVehicleRecordLogInfo& record) { AddNoMatchRecord(record); }));
-    for (VehicleLiveRecordView* pView : {static_cast<VehicleLiveRecordView*>(tableViewMatch),
-                                         static_cast<VehicleLiveRecordView*>(tableViewNoMatch)}) {
-        connect(pView, &VehicleLiveRecordView::rowSelectChanged, this, &VehicleLiveForm::OnSelRowChanged);
-        connect(pView, &QAbstractItemView::entered, this, &VehicleLiveForm::mouseEnterEncView);
+    HoldTables();
+    for (QTableView* pView : {Table(true), Table(false)})
         connect(pView, &QAbstractItemView::doubleClicked, this, &VehicleLiveForm::OnDetailsShow);
-    }
-    connect(btnMAlarmList, &QPushButton::clicked, this, &VehicleLiveForm::OnSetCurrentAlarmRecord);
-    connect(btnNoMAlarmList, &QPushButton::clicked, this, &VehicleLiveForm::OnSetCurrentAlarmRecord);
-    connect(chkRefresh, QOverload<>::of(&CustomCheck::clicked), this, &VehicleLiveForm::OnRefreshChkChanged);
 
-    m_pFeed = new SmartLiveFeedOf<CVehicleRecordLogInfo>(
-        SMART_SUBSCRIBE_VEHICLE, EVENT_GROUP_VEHICLE_LIVE, kPlateResultCode,
-        [this](const CVehicleRecordLogInfo& record) { FileRecord(record); }, this);
+    StartFeed(SMART_SUBSCRIBE_VEHICLE, EVENT_GROUP_VEHICLE_LIVE, kPlateResultCode);
 }
 
 VehicleLiveForm::~VehicleLiveForm()
 {
-    // No result reaches the page once it starts going; queued copies are freed.
-    delete m_pFeed;
-    m_pFeed = nullptr;
+    EndFeed();
     if (s_pChnPanel == oGroup)
         s_pChnPanel = nullptr;
     delete m_pSnapDetail;
@@ -163,87 +116,32 @@ void VehicleLiveForm::BuildForm()
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setHandleWidth(5);
-    frameleft = new QFrame(splitter);
-    frameleft->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    frameleft = ChannelFrame(splitter, tr("Video Channel"), [this](QWidget* pFrame) {
+        return oGroup = new VehicleLiveChnPanel(&s_mapPlayingWnd, pFrame);
+    });
     frameleft->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    auto* pLeft = new QVBoxLayout(frameleft);
-    pLeft->setSpacing(0);
-    pLeft->setContentsMargins(0, 0, 0, 0);
-    auto* btnGroup = new QPushButton(tr("Video Channel"), frameleft);
-    btnGroup->setObjectName(QStringLiteral("PanelCtrl"));
-    oGroup = new VehicleLiveChnPanel(&s_mapPlayingWnd, frameleft);
-    oGroup->setObjectName(QStringLiteral("oGroup"));
-    pLeft->addWidget(btnGroup);
-    pLeft->addWidget(oGroup, 1);
 
     auto* pRightWidget = new QWidget(splitter);
     auto* pRight = new QHBoxLayout(pRightWidget);
     pRight->setSpacing(0);
     pRight->setContentsMargins(0, 0, 0, 0);
-    auto* pVideoColumn = new QVBoxLayout;
-    pVideoColumn->setSpacing(0);
-    oVideoPlay = new LiveVideoManager(pRightWidget);
-    oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
-    oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* frameLayout = new QFrame(pRightWidget);
-    frameLayout->setObjectName(QStringLiteral("PlayCtrlPanel"));
-    auto* pButtons = new QHBoxLayout(frameLayout);
-    pButtons->setSpacing(6);
-    pButtons->setContentsMargins(10, 0, 0, 0);
-    auto* btnLayout01 = iconButton("Screen1", tr("1-Window"), frameLayout);
-    auto* btnLayout04 = iconButton("Screen4_1", tr("4-Window"), frameLayout);
-    auto* btnCloseAll = iconButton("CloseAll", tr("Close All Windows"), frameLayout);
-    auto* btnSnapAll = iconButton("SnapAll", tr("Snapshot All"), frameLayout);
-    for (QPushButton* pBtn : {btnLayout01, btnLayout04, btnCloseAll, btnSnapAll})
-        pButtons->addWidget(pBtn);
-    pButtons->addStretch();
-    pVideoColumn->addWidget(oVideoPlay, 1);
-    pVideoColumn->addWidget(frameLayout);
-    pRight->addLayout(pVideoColumn, 1);
-    connect(btnLayout01, &QPushButton::clicked, this, &VehicleLiveForm::on_btnLayout01_clicked);
-    connect(btnLayout04, &QPushButton::clicked, this, &VehicleLiveForm::on_btnLayout04_clicked);
-    connect(btnCloseAll, &QPushButton::clicked, this, &VehicleLiveForm::on_btnCloseAll_clicked);
+    QPushButton* btnSnapAll = nullptr;
+    oVideoPlay = AddVideoColumn(pRightWidget, pRight,
+                                {tr("1-Window"), tr("4-Window"), tr("Close All Windows"), tr("Snapshot All")},
+                                "SnapAll", &btnSnapAll);
     connect(btnSnapAll, &QPushButton::clicked, this, &VehicleLiveForm::on_btnSnapAll_clicked);
-
-    auto* pSnapColumn = new QVBoxLayout;
-    pSnapColumn->setSpacing(0);
-    auto* pSnapTitle = new QLabel(tr("Snapshots"), pRightWidget);
-    pSnapTitle->setObjectName(QStringLiteral("Record"));
-    pSnapTitle->setMinimumHeight(30);
-    pSnapTitle->setMargin(10);
-    listWidget = new QListWidget(pRightWidget);
-    listWidget->setObjectName(QStringLiteral("ListWidget"));
+    listWidget = AddStripColumn(pRightWidget, pRight, tr("Snapshots"));
     listWidget->setFrameShape(QFrame::NoFrame);
-    listWidget->setViewMode(QListView::IconMode);
-    listWidget->setSpacing(14);
     listWidget->setIconSize(QSize(200, 150));
-    listWidget->setMovement(QListView::Static);
-    listWidget->setMinimumWidth(250);
-    m_pSnapQueue.reset(new HeldQueue<CVehicleRecordLogInfo>(
-        {listWidget->viewport()}, kMaxSnapshots,
-        [this](const CVehicleRecordLogInfo& record) { AddSnapshotItem(record); }));
+    SetStrip(listWidget);
     // The page places each item itself, by time and id.
     listWidget->setSortingEnabled(false);
-    pSnapColumn->addWidget(pSnapTitle);
-    pSnapColumn->addWidget(listWidget, 1);
-    pRight->addLayout(pSnapColumn);
     splitter->addWidget(frameleft);
     splitter->addWidget(pRightWidget);
     splitter->setSizes({50, 900});
     splitter->setStretchFactor(1, 1);
     pRoot->addWidget(splitter, 1);
-
-    auto* pHideRow = new QHBoxLayout;
-    btnHideDown = new QPushButton(this);
-    btnHideDown->setObjectName(QStringLiteral("btnHideHorizontal"));
-    btnHideDown->setFixedHeight(10);
-    btnHideDown->setCheckable(true);
-    btnHideDown->setChecked(true);
-    pHideRow->addStretch();
-    pHideRow->addWidget(btnHideDown);
-    pHideRow->addStretch();
-    pRoot->addLayout(pHideRow);
-    connect(btnHideDown, &QPushButton::clicked, this, &VehicleLiveForm::on_btnHideDown_clicked);
+    btnHideDown = AddHideButton(pRoot);
 
     frame_4 = new QFrame(this);
     frame_4->setObjectName(QStringLiteral("PanelFrame5"));
@@ -251,25 +149,8 @@ void VehicleLiveForm::BuildForm()
     auto* pRecord = new QVBoxLayout(frame_4);
     pRecord->setSpacing(0);
     pRecord->setContentsMargins(0, 0, 0, 0);
-    auto* frameRecordTitle = new QFrame(frame_4);
-    frameRecordTitle->setFixedHeight(40);
-    auto* pTitle = new QHBoxLayout(frameRecordTitle);
-    pTitle->setSpacing(10);
-    pTitle->setContentsMargins(0, 0, 10, 0);
-    btnMAlarmList = new QPushButton(tr("Match Alarm"), frameRecordTitle);
-    btnNoMAlarmList = new QPushButton(tr("Not Match Alarm"), frameRecordTitle);
-    btnMAlarmList->setObjectName(QStringLiteral("CustomTabBtn2"));
-    btnNoMAlarmList->setObjectName(QStringLiteral("CustomTabBtn2"));
-    cbxAlarmFilter = new QComboBox(frameRecordTitle);
-    cbxAlarmFilter->setObjectName(QStringLiteral("cbxAlarmFilter"));
-    cbxAlarmFilter->setMinimumWidth(160);
-    cbxAlarmFilter->setView(new QListView(cbxAlarmFilter));
-    pTitle->addWidget(btnMAlarmList);
-    pTitle->addWidget(btnNoMAlarmList);
-    pTitle->addStretch();
-    pTitle->addWidget(new QLabel(tr("Select Camera"), frameRecordTitle));
-    pTitle->addWidget(cbxAlarmFilter);
-    pRecord->addWidget(frameRecordTitle);
+    pRecord->addWidget(RecordTitle(frame_4, QMargins(0, 0, 10, 0), tr("Match Alarm"), tr("Not Match Alarm"),
+                                   btnMAlarmList, btnNoMAlarmList, cbxAlarmFilter, tr("Select Camera")));
 
     auto* pDownRow = new QHBoxLayout;
     pDownRow->setSpacing(6);
@@ -279,11 +160,7 @@ void VehicleLiveForm::BuildForm()
     pDetail->setSpacing(0);
     pDetail->setContentsMargins(0, 0, 0, 0);
     auto* pDetailHead = new QFrame(frame);
-    pDetailHead->setObjectName(QStringLiteral("PanelBackground8_2"));
-    auto* pHead = new QHBoxLayout(pDetailHead);
-    pHead->setContentsMargins(10, 6, 10, 6);
-    pHead->addWidget(new QLabel(tr("Alarm Details"), pDetailHead));
-    pHead->addStretch();
+    QHBoxLayout* pHead = TitleBar(pDetailHead, "PanelBackground8_2", QMargins(10, 6, 10, 6), tr("Alarm Details"));
     btnviewdetails = new QPushButton(tr("View Details"), pDetailHead);
     btnviewdetails->setObjectName(QStringLiteral("ShowDetail"));
     pHead->addWidget(btnviewdetails);
@@ -294,14 +171,7 @@ void VehicleLiveForm::BuildForm()
     widgetPic->setLineWidth(6);
     widgetPic->setMargin(10);
     widgetPic->setAlignment(Qt::AlignCenter);
-    auto* pCheckFrame = new QFrame(frame);
-    auto* pCheckRow = new QHBoxLayout(pCheckFrame);
-    pCheckRow->setContentsMargins(10, 0, 0, 10);
-    chkRefresh = new CustomCheck(pCheckFrame);
-    chkRefresh->setObjectName(QStringLiteral("chkRefresh"));
-    chkRefresh->setText(tr("Refresh Automatically"));
-    pCheckRow->addWidget(chkRefresh);
-    pCheckRow->addStretch();
+    QFrame* pCheckFrame = RefreshRow(frame, tr("Refresh Automatically"), chkRefresh);
     pDetail->addWidget(pDetailHead);
     pDetail->addWidget(widgetPic, 1);
     pDetail->addStretch();
@@ -314,11 +184,7 @@ void VehicleLiveForm::BuildForm()
     pList->setSpacing(0);
     pList->setContentsMargins(0, 0, 0, 0);
     auto* frameRecordListTitle = new QFrame(framedown);
-    frameRecordListTitle->setObjectName(QStringLiteral("PanelBackground8_2"));
-    auto* pListTitle = new QHBoxLayout(frameRecordListTitle);
-    pListTitle->setContentsMargins(10, 6, 10, 6);
-    pListTitle->addWidget(new QLabel(tr("Alarm Records"), frameRecordListTitle));
-    pListTitle->addStretch();
+    TitleBar(frameRecordListTitle, "PanelBackground8_2", QMargins(10, 6, 10, 6), tr("Alarm Records"));
     tableViewMatch = new VehicleMatchRecordEX(framedown);
     tableViewMatch->setObjectName(QStringLiteral("tableViewMatch"));
     tableViewNoMatch = new VehicleNoMatchRecordEX(framedown);
@@ -379,87 +245,29 @@ void VehicleLiveForm::OnWindowChanged(int nScreen, N_HWND hWnd, CHN_ID lChnId)
 
 // ---- page life ----
 
-void VehicleLiveForm::ResetPage()
+void VehicleLiveForm::ResetKind()
 {
-    m_lstAllMatch.clear();
-    m_lstAllNoMatch.clear();
-    m_lstMatch.clear();
-    m_lstNoMatch.clear();
-    m_pMatchModel->Refresh();
-    m_pNoMatchModel->Refresh();
-    listWidget->clear();
-    m_pSnapQueue->Clear();
     oGroup->ResetTree();
     ShowFailPicture();
-    frame->hide();
 }
 
 void VehicleLiveForm::StopMonitor()
 {
     // Only this page's windows: the face and mixed-traffic pages keep theirs.
-    m_pFeed->UnsubscribeOwn();
+    Feed()->UnsubscribeOwn();
     oVideoPlay->CloseAllPanes();
     oGroup->ResetTree();
 }
 
 // ---- filing ----
 
-void VehicleLiveForm::FileRecord(const CVehicleRecordLogInfo& record)
+CustomVehicleListWidgetItem* VehicleLiveForm::NewStripItem(const CVehicleRecordLogInfo& record)
 {
-    if (record.nRecordType == CVehicleRecordLogInfo::kMatch)
-        AddMatchRecord(record);
-    else if (record.nRecordType == CVehicleRecordLogInfo::kNoMatch)
-        AddNoMatchRecord(record);
-    if (record.bSnapshot)
-        AddSnapshotItem(record);
+    return new CustomVehicleListWidgetItem(nullptr, &record);
 }
 
-void VehicleLiveForm::AddMatchRecord(const CVehicleRecordLogInfo& record)
+void VehicleLiveForm::FillStripItem(CustomVehicleListWidgetItem* pItem, const CVehicleRecordLogInfo& record)
 {
-    if (m_pMatchQueue->Keep(record))
-        return;
-    prependCapped(m_lstAllMatch, record);
-    if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
-        return;
-    prependCapped(m_lstMatch, record);
-    if (!btnMAlarmList->isChecked())
-        return;
-    m_pMatchModel->Refresh();
-    if (chkRefresh->isChecked())
-        tableViewMatch->selectRow(0);
-}
-
-void VehicleLiveForm::AddNoMatchRecord(const CVehicleRecordLogInfo& record)
-{
-    if (m_pNoMatchQueue->Keep(record))
-        return;
-    prependCapped(m_lstAllNoMatch, record);
-    if (m_nAlarmFilter == 1 && !SubscribedChannels().contains(record.lChannelId))
-        return;
-    prependCapped(m_lstNoMatch, record);
-    if (!btnNoMAlarmList->isChecked())
-        return;
-    m_pNoMatchModel->Refresh();
-    if (chkRefresh->isChecked())
-        tableViewNoMatch->selectRow(0);
-}
-
-void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
-{
-    // The strip holds still under the pointer: what arrives waits.
-    if (m_pSnapQueue->Keep(record))
-        return;
-    auto* pItem = new CustomVehicleListWidgetItem(nullptr, &record);
-    // Newest first by snapshot time, then id: the item's place among the
-    // 20, so a snapshot older than all of a full strip gets none.
-    int row = 0;
-    const int n = listWidget->count();
-    while (row < n && !(*listWidget->item(row) < *pItem))
-        ++row;
-    if (row >= kMaxSnapshots) {
-        delete pItem;
-        return;
-    }
     QImage image = CPictureGate::Decode(record.baSmallPicData, QSize(200, 200 * 16));
     if (image.isNull() || image.width() <= 0)
         image = MissingPicture::Image(QSize(200, 68), MissingPicture::kVehicle);
@@ -475,15 +283,6 @@ void VehicleLiveForm::AddSnapshotItem(const CVehicleRecordLogInfo& record)
     pItem->setText(VehicleRecordCond::TimeText(record.nSnapTime));
     pItem->setTextAlignment(Qt::AlignLeft);
     pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    listWidget->insertItem(row, pItem);
-    while (listWidget->count() > kMaxSnapshots)
-        delete listWidget->takeItem(listWidget->count() - 1);
-}
-
-const CVehicleRecordLogInfo* VehicleLiveForm::ItemRecord(QListWidgetItem* pItem)
-{
-    auto* pCustom = dynamic_cast<CustomVehicleListWidgetItem*>(pItem);
-    return pCustom ? &pCustom->m_oRecord : nullptr;
 }
 
 // ---- record area ----
@@ -494,37 +293,9 @@ void VehicleLiveForm::ShowFailPicture()
     widgetPic->setAlignment(Qt::AlignCenter);
 }
 
-void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
-{
-    if (m_pFeed->OnPlayChange(int(eState), lChnId, hWnd))
-        OnAlarmFilter();
-}
-
-void VehicleLiveForm::OnAlarmFilter()
-{
-    const int nMode = cbxAlarmFilter->currentData().toInt();
-    if (m_nAlarmFilter == 0 && nMode == 0)
-        return;
-    m_nAlarmFilter = nMode;
-    if (nMode == 1) {
-        const QList<qint64>& lstChn = SubscribedChannels();
-        m_lstMatch = OfChannels(m_lstAllMatch, lstChn);
-        m_lstNoMatch = OfChannels(m_lstAllNoMatch, lstChn);
-    } else {
-        m_lstMatch = m_lstAllMatch;
-        m_lstNoMatch = m_lstAllNoMatch;
-    }
-    RefreshShownTable(frame);
-}
-
-void VehicleLiveForm::OnSetCurrentAlarmRecord()
+void VehicleLiveForm::TabPicked()
 {
     ShowFailPicture();
-    const bool bMatch = MatchTabShown();
-    tableViewMatch->setVisible(bMatch);
-    tableViewNoMatch->setVisible(!bMatch);
-    (bMatch ? btnMAlarmList : btnNoMAlarmList)->setChecked(true);
-    RefreshShownTable(frame);
 }
 
 void VehicleLiveForm::EnsureScenePicture(CVehicleRecordLogInfo& record)
@@ -533,24 +304,15 @@ void VehicleLiveForm::EnsureScenePicture(CVehicleRecordLogInfo& record)
         CServiceManager::GetInstance()->VehicleGetRecordPicSingle(record);
 }
 
-void VehicleLiveForm::OnSelRowChanged(int row)
+void VehicleLiveForm::ShowPicked(CVehicleRecordLogInfo& record)
 {
-    QList<CVehicleRecordLogInfo>& list = MatchTabShown() ? m_lstMatch : m_lstNoMatch;
-    if (row < 0 || row >= list.size())
-        return;
-    EnsureScenePicture(list[row]);
-    QImage image = CPictureGate::Decode(list[row].baBigPicData, QSize(196 * 16, 196));
+    EnsureScenePicture(record);
+    QImage image = CPictureGate::Decode(record.baBigPicData, QSize(196 * 16, 196));
     if (image.isNull() || image.height() <= 0)
         image = MissingPicture::Image(QSize(162, 196));
     if (image.height() > 0)
         widgetPic->setPixmap(QPixmap::fromImage(
             image.scaled(image.width() * 196 / image.height(), 196, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    frame->show();
-}
-
-void VehicleLiveForm::mouseEnterEncView(const QModelIndex& index)
-{
-    (MatchTabShown() ? static_cast<ModelEx*>(m_pMatchModel) : m_pNoMatchModel)->SetHoverRow(index.row());
 }
 
 // ---- dialogs ----
@@ -558,9 +320,8 @@ void VehicleLiveForm::mouseEnterEncView(const QModelIndex& index)
 void VehicleLiveForm::OpenDetails(bool bFetchScene)
 {
     const bool bMatch = MatchTabShown();
-    QList<CVehicleRecordLogInfo>& list = bMatch ? m_lstMatch : m_lstNoMatch;
-    QTableView* pTable = bMatch ? static_cast<QTableView*>(tableViewMatch) : tableViewNoMatch;
-    const int row = pTable->currentIndex().row();
+    QList<CVehicleRecordLogInfo>& list = Shown(bMatch);
+    const int row = Table(bMatch)->currentIndex().row();
     if (list.isEmpty() || row < 0 || row >= list.size())
         return;
     if (bFetchScene)
@@ -609,42 +370,20 @@ void VehicleLiveForm::StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFr
 {
     if (lEventType == CVehicleRecordLogInfo::kMatch || lEventType == CVehicleRecordLogInfo::kNoMatch) {
         const bool bMatch = lEventType == CVehicleRecordLogInfo::kMatch;
-        QList<CVehicleRecordLogInfo>& list = bMatch ? m_lstMatch : m_lstNoMatch;
-        const int n = list.size();
-        for (int i = 0; i < n; ++i) {
-            if (list.at(i).lRecordId != lAlarmId)
-                continue;
-            CVehicleRecordLogInfo& target = list[(i + n + nStep) % n];
-            EnsureScenePicture(target);
+        if (CVehicleRecordLogInfo* pTarget = StepInTable(bMatch, lAlarmId, nStep)) {
+            EnsureScenePicture(*pTarget);
             if (bMatch)
-                m_pAlarmDetail->SetAlarmInfo(&target);
+                m_pAlarmDetail->SetAlarmInfo(pTarget);
             else
-                m_pSnapDetail->SetSnapInfo(&target, false);
-            break;
+                m_pSnapDetail->SetSnapInfo(pTarget, false);
         }
     }
     if (!bFromStrip)
         return;
-    const int n = listWidget->count();
-    const int r = listWidget->currentRow();
-    if (n == 0 || r < 0)
-        return;
-    QListWidgetItem* pItem = listWidget->item((r + n + nStep) % n);
-    if (auto* pStripItem = dynamic_cast<CustomVehicleListWidgetItem*>(pItem)) {
-        listWidget->setCurrentItem(pItem);
-        EnsureScenePicture(pStripItem->m_oRecord);
-        m_pSnapDetail->SetSnapInfo(&pStripItem->m_oRecord, true);
+    if (CustomVehicleListWidgetItem* pItem = StepInStrip(nStep)) {
+        EnsureScenePicture(pItem->m_oRecord);
+        m_pSnapDetail->SetSnapInfo(&pItem->m_oRecord, true);
     }
-}
-
-void VehicleLiveForm::OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip)
-{
-    StepDetail(lAlarmId, lEventType, bFromStrip, +1);
-}
-
-void VehicleLiveForm::OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip)
-{
-    StepDetail(lAlarmId, lEventType, bFromStrip, -1);
 }
 
 // ---- grid and full screen ----

@@ -11,22 +11,18 @@
 #include "video/smart_live_feed.h"
 #include "video/video_types.h"
 
-#include <QList>
 #include "recognition/live/recognition_liveform.h"
+#include "widgets/tables/customvehiclelistwidgetitem.h"
 
-#include <memory>
+#include <QList>
 
 class CustomCheck;
 class LiveVideoManager;
-template <typename T>
-class HeldQueue;
-class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QModelIndex;
 class QPushButton;
 class VehicleLiveAlarmDetail;
 class VehicleLiveChnPanel;
@@ -36,7 +32,7 @@ class VehicleMatchRecordModel;
 class VehicleNoMatchRecordEX;
 class VehicleNoMatchRecordModel;
 
-class VehicleLiveForm : public RecognitionLiveForm
+class VehicleLiveForm : public RecognitionLiveFormOf<CVehicleRecordLogInfo, CustomVehicleListWidgetItem>
 {
     Q_OBJECT
 public:
@@ -51,7 +47,6 @@ public:
     explicit VehicleLiveForm(QWidget* parent = nullptr);
     ~VehicleLiveForm() override;
 
-    void ResetPage();
     // Ends the subscriptions of this page's panes (other pages keep
     // theirs), closes the panes and rebuilds the channel tree.
     void StopMonitor();
@@ -61,17 +56,6 @@ public:
     static bool AddPlayingWnd(CHN_ID lChnId, N_HWND hWnd);
     static void RemovePlayingWnd(N_HWND hWnd);
     static const LiveTreeModel::Registry& PlayingMap() { return s_mapPlayingWnd; }
-
-    // Files one result as the event hand-over does.
-    void FileRecord(const CVehicleRecordLogInfo& record);
-
-    const QList<CVehicleRecordLogInfo>& AllMatch() const { return m_lstAllMatch; }
-    const QList<CVehicleRecordLogInfo>& AllNoMatch() const { return m_lstAllNoMatch; }
-    const QList<CVehicleRecordLogInfo>& ShownMatch() const { return m_lstMatch; }
-    const QList<CVehicleRecordLogInfo>& ShownNoMatch() const { return m_lstNoMatch; }
-    const QList<qint64>& SubscribedChannels() const { return m_pFeed->SubscribedChannels(); }
-    int AlarmFilter() const { return m_nAlarmFilter; }
-    SmartLiveFeed* Feed() const { return m_pFeed; }
 
     VehicleLiveChnPanel* ChnPanel() const { return oGroup; }
     LiveVideoManager* Video() const { return oVideoPlay; }
@@ -91,30 +75,25 @@ public:
     VehicleLiveAlarmDetail* AlarmDetail() const { return m_pAlarmDetail; }
     VehicleLiveSnapDetail* SnapDetail() const { return m_pSnapDetail; }
 
-    // The record of a strip item, or null.
-    static const CVehicleRecordLogInfo* ItemRecord(QListWidgetItem* pItem);
-
 public slots:
     void on_btnSnapAll_clicked();
     void on_btnviewdetails_clicked();
-    void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
     void OnPassingPicClicked(QListWidgetItem* pItem);
-    void OnSelRowChanged(int row);
-    void mouseEnterEncView(const QModelIndex& index);
-    void OnAlarmFilter();
-    void OnSetCurrentAlarmRecord();
-    void OnAlarmPreDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
-    void OnAlarmNextDetailShow(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip);
     void OnDetailsShow();
+
+protected:
+    qint64 IdOf(const CVehicleRecordLogInfo& record) const override { return record.lRecordId; }
+    CustomVehicleListWidgetItem* NewStripItem(const CVehicleRecordLogInfo& record) override;
+    void FillStripItem(CustomVehicleListWidgetItem* pItem, const CVehicleRecordLogInfo& record) override;
+    void ShowPicked(CVehicleRecordLogInfo& record) override;
+    void ResetKind() override;
+    void TabPicked() override;
+    void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep) override;
 
 private:
     void BuildForm();
-    void AddMatchRecord(const CVehicleRecordLogInfo& record);
-    void AddNoMatchRecord(const CVehicleRecordLogInfo& record);
-    void AddSnapshotItem(const CVehicleRecordLogInfo& record);
     void EnsureScenePicture(CVehicleRecordLogInfo& record);
     void OpenDetails(bool bFetchScene);
-    void StepDetail(COMMON_ID lAlarmId, qint32 lEventType, bool bFromStrip, int nStep);
     void ShowFailPicture();
     static void OnWindowChanged(int nScreen, N_HWND hWnd, CHN_ID lChnId);
 
@@ -122,10 +101,6 @@ private:
     QFrame* frameleft = nullptr;
     LiveVideoManager* oVideoPlay = nullptr;
     QListWidget* listWidget = nullptr;
-    // What arrives while the pointer holds the strip or an alarm table.
-    std::unique_ptr<HeldQueue<CVehicleRecordLogInfo>> m_pSnapQueue;
-    std::unique_ptr<HeldQueue<CVehicleRecordLogInfo>> m_pMatchQueue;
-    std::unique_ptr<HeldQueue<CVehicleRecordLogInfo>> m_pNoMatchQueue;
     QPushButton* btnHideDown = nullptr;
     QFrame* frame_4 = nullptr;
     QPushButton* btnMAlarmList = nullptr;
@@ -138,17 +113,10 @@ private:
     VehicleMatchRecordEX* tableViewMatch = nullptr;
     VehicleNoMatchRecordEX* tableViewNoMatch = nullptr;
 
-    QButtonGroup* m_pTabGroup = nullptr;
-    QList<CVehicleRecordLogInfo> m_lstAllMatch;
-    QList<CVehicleRecordLogInfo> m_lstAllNoMatch;
-    QList<CVehicleRecordLogInfo> m_lstMatch;
-    QList<CVehicleRecordLogInfo> m_lstNoMatch;
     VehicleMatchRecordModel* m_pMatchModel = nullptr;
     VehicleNoMatchRecordModel* m_pNoMatchModel = nullptr;
     VehicleLiveSnapDetail* m_pSnapDetail = nullptr;
     VehicleLiveAlarmDetail* m_pAlarmDetail = nullptr;
-    int m_nAlarmFilter = 0;
-    SmartLiveFeedOf<CVehicleRecordLogInfo>* m_pFeed = nullptr;
 
     static LiveTreeModel::Registry s_mapPlayingWnd;
     static VehicleLiveChnPanel* s_pChnPanel;

@@ -74,21 +74,6 @@ VehicleNoMatchRecordModel::VehicleNoMatchRecordModel(QAbstractItemView* view, QL
                 << tr("Speed");
 }
 
-VehicleLiveRecordView::VehicleLiveRecordView(QWidget* parent) : TableViewEx(parent)
-{
-    setMouseTracking(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
-void VehicleLiveRecordView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    TableViewEx::selectionChanged(selected, deselected);
-    const int row = currentIndex().row();
-    if (row != -1)
-        emit rowSelectChanged(row);
-}
-
 QPixmap VehicleLiveRecordDelegate::PlateFit(const QByteArray& baData, const QRect& cell, QPoint* pAt)
 {
     const int h = cell.height() - 4;

@@ -5,7 +5,7 @@
 
 #include "framework/modelex.h"
 #include "framework/nofocusdelegate.h"
-#include "framework/tableviewex.h"
+#include "recognition/live/recognition_livetableview.h"
 #include "svc/vehicle/beans_vehicle.h"
 
 #include <QList>
@@ -43,30 +43,18 @@ public:
                               QObject* parent = nullptr);
 };
 
-// Single row selection and mouse tracking; reports the current row.
-class VehicleLiveRecordView : public TableViewEx
+class VehicleMatchRecordEX : public RecognitionLiveTableView
 {
     Q_OBJECT
 public:
-    explicit VehicleLiveRecordView(QWidget* parent = nullptr);
-signals:
-    void rowSelectChanged(int row);
-protected:
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    explicit VehicleMatchRecordEX(QWidget* parent = nullptr) : RecognitionLiveTableView(parent) {}
 };
 
-class VehicleMatchRecordEX : public VehicleLiveRecordView
+class VehicleNoMatchRecordEX : public RecognitionLiveTableView
 {
     Q_OBJECT
 public:
-    explicit VehicleMatchRecordEX(QWidget* parent = nullptr) : VehicleLiveRecordView(parent) {}
-};
-
-class VehicleNoMatchRecordEX : public VehicleLiveRecordView
-{
-    Q_OBJECT
-public:
-    explicit VehicleNoMatchRecordEX(QWidget* parent = nullptr) : VehicleLiveRecordView(parent) {}
+    explicit VehicleNoMatchRecordEX(QWidget* parent = nullptr) : RecognitionLiveTableView(parent) {}
 };
 
 class VehicleLiveRecordDelegate : public NoFocusDelegate
