@@ -213,7 +213,8 @@ void FaceLiveForm::ResetKind()
 
 void FaceLiveForm::StopMonitor()
 {
-    CServiceManager::GetInstance()->SmartSubscribeClear();
+    // Only this page's windows: the vehicle and mixed-traffic pages keep theirs.
+    Feed()->UnsubscribeOwn();
     oVideoPlay->CloseAllPanes();
     oGroup->ResetTree();
     frame->hide();

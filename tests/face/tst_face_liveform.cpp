@@ -10,6 +10,7 @@
 #include "face/live/face_liveform.h"
 #include "face/live/face_picshow.h"
 #include "svc/recognition/recognition_testseam.h"
+#include "video/smart_live_feed.h"
 #include "widgets/buttons/customcheck.h"
 #include "widgets/tables/customlistwidgetitem.h"
 
@@ -48,6 +49,13 @@ CFaceRecordLogInfo record(qint64 id, int kind, CHN_ID chn = kAEntrance, N_TIME_T
     return r;
 }
 
+QList<qint64> serviceList(tagSmartSubscribeInfo kind)
+{
+    std::list<qint64> lst;
+    Svc()->SmartSubscribeGetList(kind, lst);
+    return QList<qint64>(lst.begin(), lst.end());
+}
+
 QList<qint64> ids(const QList<CFaceRecordLogInfo>& list)
 {
     QList<qint64> out;
@@ -77,6 +85,7 @@ private slots:
     void subscriptionTable_data();
     void subscriptionTable();
     void twoPanesOnOneChannel();
+    void stopMonitorEndsOnlyItsOwnWindows();
     void listsAreCappedNewestFirst();
     void duplicateDroppedFromTablesNotStrip();
     void alarmTableHoldsStillUnderThePointer();
@@ -153,6 +162,21 @@ void tst_FaceLiveForm::twoPanesOnOneChannel()
     // An unknown window changes nothing.
     page.OnPanelPlayChange(VIDEO_PLAY_NONE, 0, wnd(7));
     QCOMPARE(page.SubscribedChannels(), QList<qint64>{kAEntrance});
+}
+
+void tst_FaceLiveForm::stopMonitorEndsOnlyItsOwnWindows()
+{
+    const CHN_ID kGateIn = MakeChnId(1, 103);
+    FaceLiveForm page;
+    page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kAEntrance, wnd(1));
+    page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kBEntrance, wnd(2));
+    // The vehicle page and another face subscriber hold windows of their own.
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateIn, wnd(10)), 1);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, wnd(11)), 1);
+    page.StopMonitor();
+    QCOMPARE(serviceList(SMART_SUBSCRIBE_VEHICLE), QList<qint64>{kGateIn});
+    QCOMPARE(serviceList(SMART_SUBSCRIBE_FACE), QList<qint64>{kLobbyPtz});
+    QCOMPARE(page.Feed()->OwnWindowCount(), 0);
 }
 
 void tst_FaceLiveForm::listsAreCappedNewestFirst()
