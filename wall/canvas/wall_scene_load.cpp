@@ -13,6 +13,8 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +33,10 @@ const int kPaneWorkPerTurn = 120;
 
 // Windows of the old scene one window of the new one tries to take over.
 const int kReuseTries = 8;
+
+// Windows a shown canvas paints in one turn: a canvas of more hides the
+// rest when it is hidden, and shows them this many per turn when shown.
+const int kWindowsPerTurn = 64;
 
 bool g_bReusePanes = true;
 bool g_bKeepShownScene = true;
@@ -88,6 +94,7 @@ bool WallScene::ShowsScene(const CVideoWallScene& oScene)
 
 void WallScene::SetScene(CVideoWallScene& oScene)
 {
+    FinishReveal();
     // The new panes share their channel and audio output reads.
     const WallReadScope oReads;
     ClearSelScreen();
@@ -223,6 +230,7 @@ void WallScene::BuildPendingPanes()
 
 void WallScene::FinishBuild()
 {
+    FinishReveal();
     if (m_pBuildTimer)
         m_pBuildTimer->stop();
     QList<QPointer<WallScreen>> lstPending;
@@ -231,6 +239,66 @@ void WallScene::FinishBuild()
     for (WallScreen* pScreen : qAsConst(lstPending)) {
         if (pScreen)
             pScreen->BuildPanes();
+    }
+}
+
+void WallScene::hideEvent(QHideEvent* event)
+{
+    WaitTaskWidget::hideEvent(event);
+    // Hidden with its page: no paint is saved by hiding windows of a
+    // canvas minimised with its window.
+    if (event->spontaneous() || m_nShowType != 0 || m_lstScreen.size() <= kWindowsPerTurn)
+        return;
+    for (int i = kWindowsPerTurn; i < m_lstScreen.size(); ++i) {
+        WallScreen* pScreen = m_lstScreen.at(i);
+        if (pScreen->isHidden())
+            continue;
+        pScreen->hide();
+        m_lstUnrevealed.append(pScreen);
+    }
+}
+
+void WallScene::showEvent(QShowEvent* event)
+{
+    WaitTaskWidget::showEvent(event);
+    if (m_lstUnrevealed.isEmpty())
+        return;
+    if (!m_pRevealTimer) {
+        m_pRevealTimer = new QTimer(this);
+        m_pRevealTimer->setSingleShot(true);
+        m_pRevealTimer->setInterval(0);
+        connect(m_pRevealTimer, &QTimer::timeout, this, &WallScene::RevealNext);
+    }
+    m_pRevealTimer->start();
+}
+
+void WallScene::RevealNext()
+{
+    if (!isVisible())
+        return;
+    int nShown = 0;
+    while (nShown < kWindowsPerTurn && !m_lstUnrevealed.isEmpty()) {
+        // Gone meanwhile: nothing to show.
+        if (WallScreen* pScreen = m_lstUnrevealed.takeFirst()) {
+            pScreen->show();
+            ++nShown;
+        }
+    }
+    if (!m_lstUnrevealed.isEmpty())
+        m_pRevealTimer->start();
+}
+
+void WallScene::FinishReveal(bool bShow)
+{
+    if (m_pRevealTimer)
+        m_pRevealTimer->stop();
+    QList<QPointer<WallScreen>> lstHidden;
+    lstHidden.swap(m_lstUnrevealed);
+    if (!bShow)
+        return;
+    for (WallScreen* pScreen : qAsConst(lstHidden)) {
+        if (pScreen)
+            pScreen->show();
     }
 }
 
@@ -322,6 +390,7 @@ void WallScene::ClearWndPanes()
 {
     m_pSelScreen = nullptr;
     m_lstPendingPanes.clear();
+    FinishReveal(false);
     // Taken out of the list first: nothing reaches a pane that is going.
     QList<WallScreen*> lstScreen;
     lstScreen.swap(m_lstScreen);
@@ -350,6 +419,7 @@ void WallScene::SetShowType(int nType)
     if (!bValid)
         Log(3, __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_nShowType));
     const bool bWindows = m_nShowType == 0;
+    FinishReveal(false);
     for (WallScreen* pScreen : qAsConst(m_lstScreen))
         pScreen->setVisible(bWindows);
     ApplyBaseMapShowType();

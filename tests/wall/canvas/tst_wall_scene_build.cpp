@@ -5,7 +5,8 @@
 // panes before anything reaches them and when the operator acts on it; the
 // stacking helper leaves widgets alone that already lie in order; the wall's
 // audio output handed to windows still pending builds nothing and reaches
-// the right pane once built.
+// the right pane once built; a canvas of many windows shown again shows
+// them over several turns.
 
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_panebase.h"
@@ -170,6 +171,8 @@ private slots:
     void sceneSwitchPaintsEachWidgetOnce();
     void audioOutLeavesPanesPending_data();
     void audioOutLeavesPanesPending();
+    void manyWindowsShownOverTurns_data();
+    void manyWindowsShownOverTurns();
 
 private:
     wall_test::DemoService m_oDemo;
@@ -645,6 +648,78 @@ void tst_WallSceneBuild::audioOutLeavesPanesPending()
     }
     QCoreApplication::processEvents();
     QCOMPARE(Snapshot(pSpread.get()), Snapshot(pAtOnce.get()));
+}
+
+void tst_WallSceneBuild::manyWindowsShownOverTurns_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<bool>("spread");
+
+    QTest::newRow("64 windows: at once") << 64 << false;
+    QTest::newRow("100 windows: over turns") << 100 << true;
+}
+
+void tst_WallSceneBuild::manyWindowsShownOverTurns()
+{
+    QFETCH(int, windows);
+    QFETCH(bool, spread);
+
+    // Single windows over the 3 x 3 wall's screens, again and again.
+    CVideoWallScene oScene;
+    for (int i = 0; i < windows; ++i) {
+        CVideoWallSceneWndBean oWnd;
+        oWnd.m_nWndId = 1 + i;
+        oWnd.m_nWndNo = 1 + i;
+        oWnd.m_nLayer = 10 + i;
+        oWnd.m_nLayout = VLAYOUT_1;
+        oWnd.m_rcWnd = QRectF((i % 3) * WALL_POS_UNITS, (i / 3 % 3) * WALL_POS_UNITS, WALL_POS_UNITS, WALL_POS_UNITS);
+        oScene.m_lstWnd.push_back(oWnd);
+    }
+    auto pCanvas = MakeCanvas(RXC_WALL, false);
+    pCanvas->SetScene(oScene);
+    pCanvas->FinishBuild();
+    QCOMPARE(pCanvas->GetScreenList().size(), windows);
+    auto countOf = [&pCanvas](bool bVisible) {
+        int n = 0;
+        for (WallScreen* pScreen : pCanvas->GetScreenList())
+            n += (bVisible ? pScreen->isVisible() : !pScreen->isHidden()) ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(countOf(true), windows);
+    const QStringList lstShown = Snapshot(pCanvas.get());
+
+    pCanvas->hide();
+    QCOMPARE(countOf(false), spread ? 64 : windows);
+    QCOMPARE(pCanvas->IsBuilding(), spread);
+    pCanvas->show();
+    // The first ones with the canvas, the rest on the following turns.
+    QCOMPARE(countOf(true), spread ? 64 : windows);
+    QCOMPARE(pCanvas->IsBuilding(), spread);
+    QVERIFY(WaitBuilt(pCanvas.get()));
+    QCOMPARE(countOf(true), windows);
+    QCOMPARE(Snapshot(pCanvas.get()), lstShown);
+
+    // All at once when asked for, or for a new scene; none for the LED tab,
+    // and all again when it is left.
+    pCanvas->hide();
+    pCanvas->show();
+    pCanvas->FinishBuild();
+    QCOMPARE(countOf(true), windows);
+    pCanvas->hide();
+    pCanvas->show();
+    CVideoWallScene oCopy = oScene;
+    pCanvas->SetScene(oCopy);
+    QCOMPARE(countOf(true), windows);
+    pCanvas->hide();
+    pCanvas->show();
+    pCanvas->SetShowType(1);
+    QVERIFY(!pCanvas->IsBuilding());
+    QCOMPARE(countOf(false), 0);
+    QTest::qWait(20);
+    QCOMPARE(countOf(false), 0);
+    pCanvas->SetShowType(0);
+    QCOMPARE(countOf(true), windows);
+    QVERIFY(!pCanvas->IsBuilding());
 }
 
 QTEST_MAIN(tst_WallSceneBuild)
