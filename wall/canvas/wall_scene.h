@@ -10,6 +10,7 @@
 #include "svc/observer.h"
 #include "video/video_types.h"
 #include "wall_audiochannel.h"
+#include "wall_readscope.h"
 
 #include <QList>
 #include <QPoint>
@@ -237,6 +238,9 @@ private:
     // Windows whose panes are still to be built, in scene order.
     QList<QPointer<WallScreen>> m_lstPendingPanes;
     QTimer* m_pBuildTimer = nullptr;    // zero-time single shot: the next share
+    // The audio output list and capabilities the build's turns share;
+    // dropped when the build ends and when the service tells of a change.
+    WallReadScope::Kept m_oBuildReads;
     // ---- end of drawing and scene ----
 
 

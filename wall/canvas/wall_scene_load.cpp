@@ -95,14 +95,20 @@ bool WallScene::ShowsScene(const CVideoWallScene& oScene)
 void WallScene::SetScene(CVideoWallScene& oScene)
 {
     FinishReveal();
-    // The new panes share their channel and audio output reads.
-    const WallReadScope oReads;
-    ClearSelScreen();
-    m_oScene = oScene;
-    BuildScenePanes();
-    BuildLedPanes();
-    LoadAudioChannels();
-    RefreshPatrolBinds();
+    {
+        // The new panes share their channel and audio output reads; the
+        // panes built on later turns their audio output and capability reads.
+        m_oBuildReads.Clear();
+        const WallReadScope oReads(&m_oBuildReads);
+        ClearSelScreen();
+        m_oScene = oScene;
+        BuildScenePanes();
+        BuildLedPanes();
+        LoadAudioChannels();
+        RefreshPatrolBinds();
+    }
+    if (m_lstPendingPanes.isEmpty())
+        m_oBuildReads.Clear();
     // The panes repaint what changed; the canvas's own picture is the same
     // but for the window boxes it draws while LEDs are edited.
     if (m_nShowType == 1)
@@ -213,18 +219,23 @@ void WallScene::BuildScenePanes()
 
 void WallScene::BuildPendingPanes()
 {
-    // The turn's panes share their channel, capability and audio reads.
-    const WallReadScope oReads;
-    int nShare = kPaneWorkPerTurn;
-    while (nShare > 0 && !m_lstPendingPanes.isEmpty()) {
-        // Gone, or built meanwhile by something that needed its panes.
-        WallScreen* pScreen = m_lstPendingPanes.takeFirst();
-        if (!pScreen || !pScreen->ArePanesPending())
-            continue;
-        nShare -= pScreen->PendingWork();
-        pScreen->BuildPanes();
+    {
+        // The turn's panes share their channel reads, and the build's
+        // capability and audio reads.
+        const WallReadScope oReads(&m_oBuildReads);
+        int nShare = kPaneWorkPerTurn;
+        while (nShare > 0 && !m_lstPendingPanes.isEmpty()) {
+            // Gone, or built meanwhile by something that needed its panes.
+            WallScreen* pScreen = m_lstPendingPanes.takeFirst();
+            if (!pScreen || !pScreen->ArePanesPending())
+                continue;
+            nShare -= pScreen->PendingWork();
+            pScreen->BuildPanes();
+        }
     }
-    if (!m_lstPendingPanes.isEmpty() && m_pBuildTimer)
+    if (m_lstPendingPanes.isEmpty())
+        m_oBuildReads.Clear();
+    else if (m_pBuildTimer)
         m_pBuildTimer->start();
 }
 
@@ -235,11 +246,14 @@ void WallScene::FinishBuild()
         m_pBuildTimer->stop();
     QList<QPointer<WallScreen>> lstPending;
     lstPending.swap(m_lstPendingPanes);
-    const WallReadScope oReads;
-    for (WallScreen* pScreen : qAsConst(lstPending)) {
-        if (pScreen)
-            pScreen->BuildPanes();
+    {
+        const WallReadScope oReads(&m_oBuildReads);
+        for (WallScreen* pScreen : qAsConst(lstPending)) {
+            if (pScreen)
+                pScreen->BuildPanes();
+        }
     }
+    m_oBuildReads.Clear();
 }
 
 void WallScene::hideEvent(QHideEvent* event)
@@ -516,6 +530,7 @@ void WallScene::Update(CEventBean* pData)
 
 void WallScene::OnUpdateWall()
 {
+    m_oBuildReads.Clear();
     // A failed read keeps the wall the canvas has.
     CVideoWallInfo oWall;
     const int nRet = CServiceManager::GetInstance()->VideoWallGetWall(m_oWallInfo.lWallId, oWall);

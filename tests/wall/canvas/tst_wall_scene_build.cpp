@@ -5,8 +5,9 @@
 // panes before anything reaches them and when the operator acts on it; the
 // stacking helper leaves widgets alone that already lie in order; the wall's
 // audio output handed to windows still pending builds nothing and reaches
-// the right pane once built; a canvas of many windows shown again shows
-// them over several turns.
+// the right pane once built, and so does an output the service changed
+// during the build; a canvas of many windows shown again shows them over
+// several turns.
 
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_panebase.h"
@@ -173,6 +174,7 @@ private slots:
     void audioOutLeavesPanesPending();
     void manyWindowsShownOverTurns_data();
     void manyWindowsShownOverTurns();
+    void audioOutChangedDuringBuild();
 
 private:
     wall_test::DemoService m_oDemo;
@@ -720,6 +722,47 @@ void tst_WallSceneBuild::manyWindowsShownOverTurns()
     pCanvas->SetShowType(0);
     QCOMPARE(countOf(true), windows);
     QVERIFY(!pCanvas->IsBuilding());
+}
+
+void tst_WallSceneBuild::audioOutChangedDuringBuild()
+{
+    // The wall's own windows, split 16 ways: built over several turns.
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CVideoWallInfo oWall;
+    QCOMPARE(pSvc->VideoWallGetWall(RXC_WALL, oWall), 0);
+    CVideoWallScene oScene;
+    QCOMPARE(pSvc->VideoWallGetCurScene(RXC_WALL, oWall.GetType(), oScene), 0);
+    QVERIFY(oScene.m_lstWnd.size() >= 3);
+    for (CVideoWallSceneWndBean& oWnd : oScene.m_lstWnd)
+        oWnd.m_nLayout = VLAYOUT_16;
+    // The wall has an output already (the first window's, to port 1).
+    CAudioOutInfo oFirst;
+    oFirst.lChnId = 1;
+    oFirst.nVolume = 50;
+    QCOMPARE(pSvc->VideoWallSetSubWndAudioOut(RXC_WALL, oScene.m_lstWnd.front().m_nWndId, 0, oFirst), 0);
+    auto pSpread = MakeCanvas(RXC_WALL, false);
+    CVideoWallScene oCopy = oScene;
+    pSpread->SetScene(oCopy);
+    WallScreen* pLast = pSpread->GetScreenList().last();
+    QVERIFY(pLast->ArePanesPending());
+
+    // The service sends the last window's sound to port 3 and the canvas
+    // hears of it before that window is built.
+    CAudioOutInfo oOut;
+    oOut.lChnId = 3;
+    oOut.nVolume = 50;
+    QCOMPARE(pSvc->VideoWallSetSubWndAudioOut(RXC_WALL, pLast->GetWndId(), 0, oOut), 0);
+    pSpread->UpdateAudioOut();
+    QVERIFY(WaitBuilt(pSpread.get()));
+
+    auto pAtOnce = MakeCanvas(RXC_WALL, false);
+    oCopy = oScene;
+    pAtOnce->SetScene(oCopy);
+    pAtOnce->FinishBuild();
+    pAtOnce->UpdateAudioOut();
+    WallScreen* pBuilt = pAtOnce->GetScreenList().last();
+    QCOMPARE(pLast->GetPaneList().first()->GetSubWndInfo().oAudioOut.lChnId, qint64(3));
+    QCOMPARE(*pLast->CollectWndBean(), *pBuilt->CollectWndBean());
 }
 
 QTEST_MAIN(tst_WallSceneBuild)
