@@ -38,6 +38,19 @@ const int kReuseTries = 8;
 // rest when it is hidden, and shows them this many per turn when shown.
 const int kWindowsPerTurn = 64;
 
+// Runs fn on the canvas's next turn of the event loop, through a zero-time
+// single shot made on first use.
+void StartNextTurn(WallScene* pScene, QTimer*& pTimer, void (WallScene::*fn)())
+{
+    if (!pTimer) {
+        pTimer = new QTimer(pScene);
+        pTimer->setSingleShot(true);
+        pTimer->setInterval(0);
+        QObject::connect(pTimer, &QTimer::timeout, pScene, fn);
+    }
+    pTimer->start();
+}
+
 bool g_bReusePanes = true;
 bool g_bKeepShownScene = true;
 
@@ -206,15 +219,8 @@ void WallScene::BuildScenePanes()
         delete lstGoing.at(i);
     SortByLayer();
     ShowEnabledBaseMap();
-    if (!m_lstPendingPanes.isEmpty()) {
-        if (!m_pBuildTimer) {
-            m_pBuildTimer = new QTimer(this);
-            m_pBuildTimer->setSingleShot(true);
-            m_pBuildTimer->setInterval(0);
-            connect(m_pBuildTimer, &QTimer::timeout, this, &WallScene::BuildPendingPanes);
-        }
-        m_pBuildTimer->start();
-    }
+    if (!m_lstPendingPanes.isEmpty())
+        StartNextTurn(this, m_pBuildTimer, &WallScene::BuildPendingPanes);
 }
 
 void WallScene::BuildPendingPanes()
@@ -275,15 +281,8 @@ void WallScene::hideEvent(QHideEvent* event)
 void WallScene::showEvent(QShowEvent* event)
 {
     WaitTaskWidget::showEvent(event);
-    if (m_lstUnrevealed.isEmpty())
-        return;
-    if (!m_pRevealTimer) {
-        m_pRevealTimer = new QTimer(this);
-        m_pRevealTimer->setSingleShot(true);
-        m_pRevealTimer->setInterval(0);
-        connect(m_pRevealTimer, &QTimer::timeout, this, &WallScene::RevealNext);
-    }
-    m_pRevealTimer->start();
+    if (!m_lstUnrevealed.isEmpty())
+        StartNextTurn(this, m_pRevealTimer, &WallScene::RevealNext);
 }
 
 void WallScene::RevealNext()

@@ -31,8 +31,8 @@ namespace {
 const WALL_ID RXC_WALL = 2;     // 3 x 3 RXC wall of the demo site
 
 // A scene of one window per screen of the 3 x 3 wall (the first nWindows
-// screens), split as given, with cameras on the first nPlaying sub-windows;
-// window ids from nFirstId.
+// screens; past nine, over the screens again), split as given, with cameras
+// on the first nPlaying sub-windows; window ids from nFirstId.
 CVideoWallScene GridScene(int nLayout, int nPlaying, int nFirstId = 1, int nWindows = 9)
 {
     CVideoWallScene oScene;
@@ -42,7 +42,7 @@ CVideoWallScene GridScene(int nLayout, int nPlaying, int nFirstId = 1, int nWind
         oWnd.m_nWndNo = i + 1;
         oWnd.m_nLayer = 10 + i;
         oWnd.m_nLayout = nLayout;
-        oWnd.m_rcWnd = QRectF((i % 3) * WALL_POS_UNITS, (i / 3) * WALL_POS_UNITS, WALL_POS_UNITS, WALL_POS_UNITS);
+        oWnd.m_rcWnd = QRectF((i % 3) * WALL_POS_UNITS, (i / 3 % 3) * WALL_POS_UNITS, WALL_POS_UNITS, WALL_POS_UNITS);
         for (int k = 0; k < nPlaying; ++k) {
             CVideoWallSceneSubWndInfo oSub;
             oSub.nSubWndId = k;
@@ -667,18 +667,10 @@ void tst_WallSceneBuild::manyWindowsShownOverTurns()
     QFETCH(bool, spread);
 
     // Single windows over the 3 x 3 wall's screens, again and again.
-    CVideoWallScene oScene;
-    for (int i = 0; i < windows; ++i) {
-        CVideoWallSceneWndBean oWnd;
-        oWnd.m_nWndId = 1 + i;
-        oWnd.m_nWndNo = 1 + i;
-        oWnd.m_nLayer = 10 + i;
-        oWnd.m_nLayout = VLAYOUT_1;
-        oWnd.m_rcWnd = QRectF((i % 3) * WALL_POS_UNITS, (i / 3 % 3) * WALL_POS_UNITS, WALL_POS_UNITS, WALL_POS_UNITS);
-        oScene.m_lstWnd.push_back(oWnd);
-    }
+    const CVideoWallScene oScene = GridScene(VLAYOUT_1, 0, 1, windows);
     auto pCanvas = MakeCanvas(RXC_WALL, false);
-    pCanvas->SetScene(oScene);
+    CVideoWallScene oCopy = oScene;
+    pCanvas->SetScene(oCopy);
     pCanvas->FinishBuild();
     QCOMPARE(pCanvas->GetScreenList().size(), windows);
     auto countOf = [&pCanvas](bool bVisible) {
@@ -709,7 +701,7 @@ void tst_WallSceneBuild::manyWindowsShownOverTurns()
     QCOMPARE(countOf(true), windows);
     pCanvas->hide();
     pCanvas->show();
-    CVideoWallScene oCopy = oScene;
+    oCopy = oScene;
     pCanvas->SetScene(oCopy);
     QCOMPARE(countOf(true), windows);
     pCanvas->hide();
