@@ -243,10 +243,8 @@ int CWallSceneStore::Enable(CStore& store, WALL_ID wallId, COMMON_ID sceneId, st
     if (!sceneWndIds(db, wallId, before))
         return SVC_ERR_DB_OPERATE;
     QSqlQuery q(db);
-    for (int wndId : before) {
-        if (CWallSeqStore::LeaveBinding(db, wallId, wndId) != SVC_OK)
-            return SVC_ERR_DB_OPERATE;
-    }
+    if (CWallSeqStore::LeaveBindingsOfWindows(db, wallId) != SVC_OK)
+        return SVC_ERR_DB_OPERATE;
     std::list<int> after;
     const bool ok =
         sceneExec(db, q, QStringLiteral("DELETE FROM wall_subwindows WHERE wall_id = ?"), {wallId}, __LINE__)

@@ -565,6 +565,18 @@ int CWallSeqStore::LeaveBinding(QSqlDatabase& db, WALL_ID wallId, int wndId)
     return SVC_OK;
 }
 
+int CWallSeqStore::LeaveBindingsOfWindows(QSqlDatabase& db, WALL_ID wallId)
+{
+    QSqlQuery q;
+    if (!exec(db, q,
+              QStringLiteral("DELETE FROM wall_seq_binding_wnds WHERE wall_id = ? AND wnd_id IN"
+                             " (SELECT wnd_id FROM wall_windows WHERE wall_id = ?)"),
+              {wallId, wallId}, __LINE__)
+        || !purgeEmpty(db, wallId))
+        return SVC_ERR_DB_OPERATE;
+    return SVC_OK;
+}
+
 int CWallSeqStore::ShowSequences(CStore& store, WALL_ID wallId, N_TIME_T now, std::list<CVideoWallSceneWndBean>& wnds)
 {
     QSqlDatabase db = store.Connection();

@@ -74,6 +74,8 @@ public:
     // ---- inside a window change of the wall store (its transaction's db) ----
     // Takes the window out of its binding, deleting a binding left empty.
     static int LeaveBinding(QSqlDatabase& db, WALL_ID wallId, int wndId);
+    // LeaveBinding for every window the wall has now, in one statement.
+    static int LeaveBindingsOfWindows(QSqlDatabase& db, WALL_ID wallId);
     // Gives the bound windows of wnds the binding id, the pause flag and, in
     // sub-window 0, what their sequence shows at now (see above).
     static int ShowSequences(CStore& store, WALL_ID wallId, N_TIME_T now, std::list<CVideoWallSceneWndBean>& wnds);

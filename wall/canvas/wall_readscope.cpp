@@ -17,7 +17,7 @@ struct WallReadCache
     bool bAudioRead = false;
     int nAudioRet = 0;
     std::map<qint64, std::list<CVideoWallAudioOut>> mapAudio;
-    std::unordered_map<WALL_ID, std::pair<int, CRXCCapability>> mapCap;
+    std::map<WALL_ID, std::pair<int, CRXCCapability>> mapCap;
 };
 
 WallReadCache& ReadCache()
@@ -45,17 +45,47 @@ WallReadScope::WallReadScope()
         ++ReadCache().nDepth;
 }
 
+WallReadScope::WallReadScope(Kept* pKept)
+{
+    if (!OnGuiThread())
+        return;
+    WallReadCache& oCache = ReadCache();
+    if (oCache.nDepth++ > 0 || !pKept)
+        return;
+    m_pKept = pKept;
+    m_nClears = pKept->nClears;
+    oCache.bAudioRead = pKept->bAudioRead;
+    oCache.nAudioRet = pKept->nAudioRet;
+    oCache.mapAudio.swap(pKept->mapAudio);
+    oCache.mapCap.swap(pKept->mapCap);
+}
+
 WallReadScope::~WallReadScope()
 {
     if (!OnGuiThread())
         return;
     WallReadCache& oCache = ReadCache();
     if (oCache.nDepth > 0 && --oCache.nDepth == 0) {
+        if (m_pKept && m_pKept->nClears == m_nClears) {
+            m_pKept->bAudioRead = oCache.bAudioRead;
+            m_pKept->nAudioRet = oCache.nAudioRet;
+            m_pKept->mapAudio.swap(oCache.mapAudio);
+            m_pKept->mapCap.swap(oCache.mapCap);
+        }
         oCache.mapChn.clear();
         oCache.bAudioRead = false;
         oCache.mapAudio.clear();
         oCache.mapCap.clear();
     }
+}
+
+void WallReadScope::Kept::Clear()
+{
+    ++nClears;
+    bAudioRead = false;
+    nAudioRet = 0;
+    mapAudio.clear();
+    mapCap.clear();
 }
 
 int WallReadScope::ChnInfo(CHN_ID lChnId, CChannelBean& oChn)

@@ -107,6 +107,7 @@ void WallScene::SetKvmMode(bool bKvm)
 
 void WallScene::SetWallInfo(CVideoWallInfo& oWall, CRXCCapability& oCap)
 {
+    m_oBuildReads.Clear();
     m_lMaxXPos = qint64(oWall.nColumns) * POS_PER_SCREEN;
     m_lMaxYPos = qint64(oWall.nRows) * POS_PER_SCREEN;
 

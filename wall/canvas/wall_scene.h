@@ -10,6 +10,7 @@
 #include "svc/observer.h"
 #include "video/video_types.h"
 #include "wall_audiochannel.h"
+#include "wall_readscope.h"
 
 #include <QList>
 #include <QPoint>
@@ -151,9 +152,10 @@ public:
     // canvas shows already (ShowsScene) is left as it is, selection
     // included; for reloads that follow a change the canvas has applied.
     void LoadCurScene(bool bKeepShown = false);
-    // Panes of the scene are still being built.
-    bool IsBuilding() const { return !m_lstPendingPanes.isEmpty(); }
-    // Builds the rest of them now.
+    // Panes of the scene are still being built, or windows hidden with the
+    // canvas are still to be shown again (see showEvent).
+    bool IsBuilding() const { return !m_lstPendingPanes.isEmpty() || !m_lstUnrevealed.isEmpty(); }
+    // Builds the rest of them, and shows the rest of the windows, now.
     void FinishBuild();
     // Whether a new scene reuses what the old one leaves (windows of other
     // ids, sub-window panes of smaller layouts); off, they are built anew.
@@ -207,8 +209,20 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A canvas of many windows hides most of them when it is hidden and
+    // shows them again a batch per turn once it is shown: no single paint
+    // of the whole wall.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Shows the next batch of windows hidden with the canvas.
+    void RevealNext();
+    // Shows every window hidden with the canvas; with bShow false, only
+    // forgets them (their visibility is being set anew).
+    void FinishReveal(bool bShow = true);
+    QList<QPointer<WallScreen>> m_lstUnrevealed;
+    QTimer* m_pRevealTimer = nullptr;   // zero-time single shot: the next batch
     void DrawCells(QPainter& painter);
     void DrawGrid(QPainter& painter);
     void DrawMargins(QPainter& painter);
@@ -224,6 +238,9 @@ private:
     // Windows whose panes are still to be built, in scene order.
     QList<QPointer<WallScreen>> m_lstPendingPanes;
     QTimer* m_pBuildTimer = nullptr;    // zero-time single shot: the next share
+    // The audio output list and capabilities the build's turns share;
+    // dropped when the build ends and when the service tells of a change.
+    WallReadScope::Kept m_oBuildReads;
     // ---- end of drawing and scene ----
 
 

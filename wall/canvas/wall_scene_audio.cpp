@@ -177,6 +177,8 @@ void WallScene::MarkAudioChannel(const qint64& lChn)
 
 void WallScene::OnRefreshAudioInfo()
 {
+    // Panes still to be built read the outputs anew.
+    m_oBuildReads.Clear();
     // Every pane's refresh reads the same list and channels: once here.
     const WallReadScope oReads;
     std::map<qint64, std::list<CVideoWallAudioOut>> mapOut;

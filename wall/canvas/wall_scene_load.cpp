@@ -13,6 +13,8 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +33,23 @@ const int kPaneWorkPerTurn = 120;
 
 // Windows of the old scene one window of the new one tries to take over.
 const int kReuseTries = 8;
+
+// Windows a shown canvas paints in one turn: a canvas of more hides the
+// rest when it is hidden, and shows them this many per turn when shown.
+const int kWindowsPerTurn = 64;
+
+// Runs fn on the canvas's next turn of the event loop, through a zero-time
+// single shot made on first use.
+void StartNextTurn(WallScene* pScene, QTimer*& pTimer, void (WallScene::*fn)())
+{
+    if (!pTimer) {
+        pTimer = new QTimer(pScene);
+        pTimer->setSingleShot(true);
+        pTimer->setInterval(0);
+        QObject::connect(pTimer, &QTimer::timeout, pScene, fn);
+    }
+    pTimer->start();
+}
 
 bool g_bReusePanes = true;
 bool g_bKeepShownScene = true;
@@ -88,14 +107,21 @@ bool WallScene::ShowsScene(const CVideoWallScene& oScene)
 
 void WallScene::SetScene(CVideoWallScene& oScene)
 {
-    // The new panes share their channel and audio output reads.
-    const WallReadScope oReads;
-    ClearSelScreen();
-    m_oScene = oScene;
-    BuildScenePanes();
-    BuildLedPanes();
-    LoadAudioChannels();
-    RefreshPatrolBinds();
+    FinishReveal();
+    {
+        // The new panes share their channel and audio output reads; the
+        // panes built on later turns their audio output and capability reads.
+        m_oBuildReads.Clear();
+        const WallReadScope oReads(&m_oBuildReads);
+        ClearSelScreen();
+        m_oScene = oScene;
+        BuildScenePanes();
+        BuildLedPanes();
+        LoadAudioChannels();
+        RefreshPatrolBinds();
+    }
+    if (m_lstPendingPanes.isEmpty())
+        m_oBuildReads.Clear();
     // The panes repaint what changed; the canvas's own picture is the same
     // but for the window boxes it draws while LEDs are edited.
     if (m_nShowType == 1)
@@ -193,44 +219,99 @@ void WallScene::BuildScenePanes()
         delete lstGoing.at(i);
     SortByLayer();
     ShowEnabledBaseMap();
-    if (!m_lstPendingPanes.isEmpty()) {
-        if (!m_pBuildTimer) {
-            m_pBuildTimer = new QTimer(this);
-            m_pBuildTimer->setSingleShot(true);
-            m_pBuildTimer->setInterval(0);
-            connect(m_pBuildTimer, &QTimer::timeout, this, &WallScene::BuildPendingPanes);
-        }
-        m_pBuildTimer->start();
-    }
+    if (!m_lstPendingPanes.isEmpty())
+        StartNextTurn(this, m_pBuildTimer, &WallScene::BuildPendingPanes);
 }
 
 void WallScene::BuildPendingPanes()
 {
-    // The turn's panes share their channel, capability and audio reads.
-    const WallReadScope oReads;
-    int nShare = kPaneWorkPerTurn;
-    while (nShare > 0 && !m_lstPendingPanes.isEmpty()) {
-        // Gone, or built meanwhile by something that needed its panes.
-        WallScreen* pScreen = m_lstPendingPanes.takeFirst();
-        if (!pScreen || !pScreen->ArePanesPending())
-            continue;
-        nShare -= pScreen->PendingWork();
-        pScreen->BuildPanes();
+    {
+        // The turn's panes share their channel reads, and the build's
+        // capability and audio reads.
+        const WallReadScope oReads(&m_oBuildReads);
+        int nShare = kPaneWorkPerTurn;
+        while (nShare > 0 && !m_lstPendingPanes.isEmpty()) {
+            // Gone, or built meanwhile by something that needed its panes.
+            WallScreen* pScreen = m_lstPendingPanes.takeFirst();
+            if (!pScreen || !pScreen->ArePanesPending())
+                continue;
+            nShare -= pScreen->PendingWork();
+            pScreen->BuildPanes();
+        }
     }
-    if (!m_lstPendingPanes.isEmpty() && m_pBuildTimer)
+    if (m_lstPendingPanes.isEmpty())
+        m_oBuildReads.Clear();
+    else if (m_pBuildTimer)
         m_pBuildTimer->start();
 }
 
 void WallScene::FinishBuild()
 {
+    FinishReveal();
     if (m_pBuildTimer)
         m_pBuildTimer->stop();
     QList<QPointer<WallScreen>> lstPending;
     lstPending.swap(m_lstPendingPanes);
-    const WallReadScope oReads;
-    for (WallScreen* pScreen : qAsConst(lstPending)) {
+    {
+        const WallReadScope oReads(&m_oBuildReads);
+        for (WallScreen* pScreen : qAsConst(lstPending)) {
+            if (pScreen)
+                pScreen->BuildPanes();
+        }
+    }
+    m_oBuildReads.Clear();
+}
+
+void WallScene::hideEvent(QHideEvent* event)
+{
+    WaitTaskWidget::hideEvent(event);
+    // Hidden with its page: no paint is saved by hiding windows of a
+    // canvas minimised with its window.
+    if (event->spontaneous() || m_nShowType != 0 || m_lstScreen.size() <= kWindowsPerTurn)
+        return;
+    for (int i = kWindowsPerTurn; i < m_lstScreen.size(); ++i) {
+        WallScreen* pScreen = m_lstScreen.at(i);
+        if (pScreen->isHidden())
+            continue;
+        pScreen->hide();
+        m_lstUnrevealed.append(pScreen);
+    }
+}
+
+void WallScene::showEvent(QShowEvent* event)
+{
+    WaitTaskWidget::showEvent(event);
+    if (!m_lstUnrevealed.isEmpty())
+        StartNextTurn(this, m_pRevealTimer, &WallScene::RevealNext);
+}
+
+void WallScene::RevealNext()
+{
+    if (!isVisible())
+        return;
+    int nShown = 0;
+    while (nShown < kWindowsPerTurn && !m_lstUnrevealed.isEmpty()) {
+        // Gone meanwhile: nothing to show.
+        if (WallScreen* pScreen = m_lstUnrevealed.takeFirst()) {
+            pScreen->show();
+            ++nShown;
+        }
+    }
+    if (!m_lstUnrevealed.isEmpty())
+        m_pRevealTimer->start();
+}
+
+void WallScene::FinishReveal(bool bShow)
+{
+    if (m_pRevealTimer)
+        m_pRevealTimer->stop();
+    QList<QPointer<WallScreen>> lstHidden;
+    lstHidden.swap(m_lstUnrevealed);
+    if (!bShow)
+        return;
+    for (WallScreen* pScreen : qAsConst(lstHidden)) {
         if (pScreen)
-            pScreen->BuildPanes();
+            pScreen->show();
     }
 }
 
@@ -322,6 +403,7 @@ void WallScene::ClearWndPanes()
 {
     m_pSelScreen = nullptr;
     m_lstPendingPanes.clear();
+    FinishReveal(false);
     // Taken out of the list first: nothing reaches a pane that is going.
     QList<WallScreen*> lstScreen;
     lstScreen.swap(m_lstScreen);
@@ -350,6 +432,7 @@ void WallScene::SetShowType(int nType)
     if (!bValid)
         Log(3, __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_nShowType));
     const bool bWindows = m_nShowType == 0;
+    FinishReveal(false);
     for (WallScreen* pScreen : qAsConst(m_lstScreen))
         pScreen->setVisible(bWindows);
     ApplyBaseMapShowType();
@@ -446,6 +529,7 @@ void WallScene::Update(CEventBean* pData)
 
 void WallScene::OnUpdateWall()
 {
+    m_oBuildReads.Clear();
     // A failed read keeps the wall the canvas has.
     CVideoWallInfo oWall;
     const int nRet = CServiceManager::GetInstance()->VideoWallGetWall(m_oWallInfo.lWallId, oWall);

@@ -47,9 +47,6 @@ WallChannelPanel::WallChannelPanel(QWidget* parent, bool bAsync)
     : LogicDevicePanel(parent)
 {
     SetAsyncBuild(bAsync);
-    // The preview is a window of its own; it goes with the panel.
-    m_pPreview.reset(new PreviewWidget(nullptr));
-    m_pPreview->setWindowFlags(m_pPreview->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
 
     m_pTimingDlg = new WallCfgBaseInfo(this);
     m_pTimingDlg->SetChnId(-1);
@@ -152,17 +149,30 @@ void WallChannelPanel::slotPreviewChange(QPoint pos, QModelIndex& index)
         return;
     m_lCurChnId = pItem->GetBean().varId.toLongLong();
     // A running preview stays where it is.
-    if (!m_pPreview->IsClosed())
+    PreviewWidget* pPreview = Preview();
+    if (!pPreview->IsClosed())
         return;
     const QScreen* pScreen = screen();
     const QRect rc = CollectPanel::PreviewRect(pos, pScreen ? pScreen->geometry().height() : 1080);
-    m_pPreview->SetPreviewGeometry(rc.x(), rc.y(), rc.width(), rc.height());
-    m_pPreview->SetClosed(false);
-    m_pPreview->PlayPreview(m_lCurChnId);
+    pPreview->SetPreviewGeometry(rc.x(), rc.y(), rc.width(), rc.height());
+    pPreview->SetClosed(false);
+    pPreview->PlayPreview(m_lCurChnId);
+}
+
+PreviewWidget* WallChannelPanel::Preview() const
+{
+    // A window of its own; it goes with the panel.
+    if (!m_pPreview) {
+        m_pPreview.reset(new PreviewWidget(nullptr));
+        m_pPreview->setWindowFlags(m_pPreview->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    }
+    return m_pPreview.get();
 }
 
 void WallChannelPanel::slotHidePreview()
 {
+    if (!m_pPreview)
+        return;
     m_pPreview->SetClosed(true);
     if (m_pPreview->isVisible())
         m_pPreview->hide();

@@ -55,7 +55,8 @@ public:
     QAction* IndependentAction() const { return m_pActIndependent; }
     QAction* HdmiAction() const { return m_pActHdmi; }
     WallCfgBaseInfo* TimingDialog() const { return m_pTimingDlg; }
-    PreviewWidget* Preview() const { return m_pPreview.get(); }
+    // The preview window, made on first use.
+    PreviewWidget* Preview() const;
 
 signals:
     void sigPlayToSelScreen(CHN_ID lChnId);
@@ -83,7 +84,7 @@ private:
 
     // Read by a build on the worker.
     std::atomic<bool> m_bShowColBtn{true};
-    std::unique_ptr<PreviewWidget> m_pPreview;
+    mutable std::unique_ptr<PreviewWidget> m_pPreview;
     WallCfgBaseInfo* m_pTimingDlg = nullptr;
     CHN_ID m_lCurChnId = -1;
     std::list<CChnInCapInfo> m_lstInCap;

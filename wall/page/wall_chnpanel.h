@@ -56,3 +56,14 @@ private:
 
     Form* ui = nullptr;
 };
+
+// The panel with its tree built on a worker, for forms that make it without
+// arguments.
+class WallAsyncChnPanel : public WallChnPanel
+{
+public:
+    explicit WallAsyncChnPanel(QWidget* parent = nullptr)
+        : WallChnPanel(parent, true)
+    {
+    }
+};

@@ -36,6 +36,7 @@ private slots:
     void groupStatus();
     void groupStatusOfUnknownWall();
     void deletedWallTakesItsRecords();
+    void sceneSwitchEndsBindings();
 
 private:
     int start(const QList<int>& wnds, CPatrolSceneWndsBindInfo& bind, qint64 seqId = 1, int stay = 0);
@@ -761,6 +762,33 @@ void tst_WallSequences::deletedWallTakesItsRecords()
     std::map<qint64, std::list<CVideoWallAudioOut>> held;
     QCOMPARE(m_svc->VideoWallGetAudioOutInfoList(held), 0);
     QCOMPARE(held.count(kWall), size_t(0));
+}
+
+void tst_WallSequences::sceneSwitchEndsBindings()
+{
+    // A scene saved without bindings, then two bindings over its windows.
+    CVideoWallSceneInfo info;
+    info.m_strName = "Plain";
+    QCOMPARE(m_svc->VideoWallAddScene(kWall, info), 0);
+    QCOMPARE(m_svc->VideoWallSaveScene(kWall, info.m_lSceneId), 0);
+    CVideoWallScene saved;
+    QCOMPARE(m_svc->VideoWallGetCurScene(kWall, VIDEOWALL_TYPE_RXC, saved), 0);
+    QVERIFY(saved.m_lstWnd.size() >= 3);
+    CPatrolSceneWndsBindInfo a, b;
+    QCOMPARE(start({1}, a), 0);
+    QCOMPARE(start({2, 3}, b, kParking), 0);
+    QCOMPARE(bindings().size(), 2);
+
+    QCOMPARE(m_svc->VideoWallEnableScene(kWall, info.m_lSceneId), 0);
+    QCOMPARE(bindings(), QStringList());
+    for (int id : {1, 2, 3})
+        QCOMPARE(wnd(id).m_lSeqId, qint64(-1));
+    QCOMPARE(m_svc->VideoWallPatrolPlayControl(kWall, a.lBindId, 1), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(m_svc->VideoWallPatrolPlayControl(kWall, b.lBindId, 1), int(SVC_ERR_NOT_FOUND));
+    // Bindings made afterwards work as before.
+    CPatrolSceneWndsBindInfo c;
+    QCOMPARE(start({2}, c), 0);
+    QCOMPARE(bindings().size(), 1);
 }
 
 QTEST_MAIN(tst_WallSequences)

@@ -1,6 +1,7 @@
 // Service reads shared within one refresh: inside a scope a channel record
 // and the audio output list are read once; outside one, and after the
-// outermost scope ends, every read sees the service's present state.
+// outermost scope ends, every read sees the service's present state; the
+// audio list kept for later scopes is read again once cleared.
 
 #include "wall/canvas/wall_readscope.h"
 
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace wall_test;
@@ -27,6 +29,8 @@ private slots:
     void channelReadOncePerScope();
     void failedReadIsKept();
     void audioListReadOncePerScope();
+    void keptReadsCarryOver_data();
+    void keptReadsCarryOver();
     void otherThreadsReadThrough();
 
 private:
@@ -109,6 +113,43 @@ void tst_WallReadScope::audioListReadOncePerScope()
     }
     std::map<qint64, std::list<CVideoWallAudioOut>> mapAfter;
     QCOMPARE(WallReadScope::AudioOutList(mapAfter), 12345);
+    svc_test::ClearFailures();
+}
+
+void tst_WallReadScope::keptReadsCarryOver_data()
+{
+    QTest::addColumn<QString>("between");   // what happens between the two kept scopes
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("cleared") << QStringLiteral("clear") << false;
+    QTest::newRow("cleared during the first") << QStringLiteral("clear inside") << false;
+    QTest::newRow("first nested in a plain scope") << QStringLiteral("nested") << false;
+}
+
+void tst_WallReadScope::keptReadsCarryOver()
+{
+    QFETCH(QString, between);
+    QFETCH(bool, kept);
+    WallReadScope::Kept oKept;
+    std::map<qint64, std::list<CVideoWallAudioOut>> mapOut;
+    {
+        std::unique_ptr<WallReadScope> pOuter;
+        if (between == QLatin1String("nested"))
+            pOuter.reset(new WallReadScope);
+        const WallReadScope oScope(&oKept);
+        QCOMPARE(WallReadScope::AudioOutList(mapOut), 0);
+        if (between == QLatin1String("clear inside"))
+            oKept.Clear();
+    }
+    if (between == QLatin1String("clear"))
+        oKept.Clear();
+    svc_test::FailOperation("VideoWallGetAudioOutInfoList", 12345);
+    {
+        const WallReadScope oScope(&oKept);
+        QCOMPARE(WallReadScope::AudioOutList(mapOut), kept ? 0 : 12345);
+    }
+    // Outside the scopes the service is asked.
+    QCOMPARE(WallReadScope::AudioOutList(mapOut), 12345);
     svc_test::ClearFailures();
 }
 

@@ -5,7 +5,9 @@
 // panes before anything reaches them and when the operator acts on it; the
 // stacking helper leaves widgets alone that already lie in order; the wall's
 // audio output handed to windows still pending builds nothing and reaches
-// the right pane once built.
+// the right pane once built, and so does an output the service changed
+// during the build; a canvas of many windows shown again shows them over
+// several turns.
 
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_panebase.h"
@@ -29,8 +31,8 @@ namespace {
 const WALL_ID RXC_WALL = 2;     // 3 x 3 RXC wall of the demo site
 
 // A scene of one window per screen of the 3 x 3 wall (the first nWindows
-// screens), split as given, with cameras on the first nPlaying sub-windows;
-// window ids from nFirstId.
+// screens; past nine, over the screens again), split as given, with cameras
+// on the first nPlaying sub-windows; window ids from nFirstId.
 CVideoWallScene GridScene(int nLayout, int nPlaying, int nFirstId = 1, int nWindows = 9)
 {
     CVideoWallScene oScene;
@@ -40,7 +42,7 @@ CVideoWallScene GridScene(int nLayout, int nPlaying, int nFirstId = 1, int nWind
         oWnd.m_nWndNo = i + 1;
         oWnd.m_nLayer = 10 + i;
         oWnd.m_nLayout = nLayout;
-        oWnd.m_rcWnd = QRectF((i % 3) * WALL_POS_UNITS, (i / 3) * WALL_POS_UNITS, WALL_POS_UNITS, WALL_POS_UNITS);
+        oWnd.m_rcWnd = QRectF((i % 3) * WALL_POS_UNITS, (i / 3 % 3) * WALL_POS_UNITS, WALL_POS_UNITS, WALL_POS_UNITS);
         for (int k = 0; k < nPlaying; ++k) {
             CVideoWallSceneSubWndInfo oSub;
             oSub.nSubWndId = k;
@@ -170,6 +172,9 @@ private slots:
     void sceneSwitchPaintsEachWidgetOnce();
     void audioOutLeavesPanesPending_data();
     void audioOutLeavesPanesPending();
+    void manyWindowsShownOverTurns_data();
+    void manyWindowsShownOverTurns();
+    void audioOutChangedDuringBuild();
 
 private:
     wall_test::DemoService m_oDemo;
@@ -645,6 +650,111 @@ void tst_WallSceneBuild::audioOutLeavesPanesPending()
     }
     QCoreApplication::processEvents();
     QCOMPARE(Snapshot(pSpread.get()), Snapshot(pAtOnce.get()));
+}
+
+void tst_WallSceneBuild::manyWindowsShownOverTurns_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<bool>("spread");
+
+    QTest::newRow("64 windows: at once") << 64 << false;
+    QTest::newRow("100 windows: over turns") << 100 << true;
+}
+
+void tst_WallSceneBuild::manyWindowsShownOverTurns()
+{
+    QFETCH(int, windows);
+    QFETCH(bool, spread);
+
+    // Single windows over the 3 x 3 wall's screens, again and again.
+    const CVideoWallScene oScene = GridScene(VLAYOUT_1, 0, 1, windows);
+    auto pCanvas = MakeCanvas(RXC_WALL, false);
+    CVideoWallScene oCopy = oScene;
+    pCanvas->SetScene(oCopy);
+    pCanvas->FinishBuild();
+    QCOMPARE(pCanvas->GetScreenList().size(), windows);
+    auto countOf = [&pCanvas](bool bVisible) {
+        int n = 0;
+        for (WallScreen* pScreen : pCanvas->GetScreenList())
+            n += (bVisible ? pScreen->isVisible() : !pScreen->isHidden()) ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(countOf(true), windows);
+    const QStringList lstShown = Snapshot(pCanvas.get());
+
+    pCanvas->hide();
+    QCOMPARE(countOf(false), spread ? 64 : windows);
+    QCOMPARE(pCanvas->IsBuilding(), spread);
+    pCanvas->show();
+    // The first ones with the canvas, the rest on the following turns.
+    QCOMPARE(countOf(true), spread ? 64 : windows);
+    QCOMPARE(pCanvas->IsBuilding(), spread);
+    QVERIFY(WaitBuilt(pCanvas.get()));
+    QCOMPARE(countOf(true), windows);
+    QCOMPARE(Snapshot(pCanvas.get()), lstShown);
+
+    // All at once when asked for, or for a new scene; none for the LED tab,
+    // and all again when it is left.
+    pCanvas->hide();
+    pCanvas->show();
+    pCanvas->FinishBuild();
+    QCOMPARE(countOf(true), windows);
+    pCanvas->hide();
+    pCanvas->show();
+    oCopy = oScene;
+    pCanvas->SetScene(oCopy);
+    QCOMPARE(countOf(true), windows);
+    pCanvas->hide();
+    pCanvas->show();
+    pCanvas->SetShowType(1);
+    QVERIFY(!pCanvas->IsBuilding());
+    QCOMPARE(countOf(false), 0);
+    QTest::qWait(20);
+    QCOMPARE(countOf(false), 0);
+    pCanvas->SetShowType(0);
+    QCOMPARE(countOf(true), windows);
+    QVERIFY(!pCanvas->IsBuilding());
+}
+
+void tst_WallSceneBuild::audioOutChangedDuringBuild()
+{
+    // The wall's own windows, split 16 ways: built over several turns.
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CVideoWallInfo oWall;
+    QCOMPARE(pSvc->VideoWallGetWall(RXC_WALL, oWall), 0);
+    CVideoWallScene oScene;
+    QCOMPARE(pSvc->VideoWallGetCurScene(RXC_WALL, oWall.GetType(), oScene), 0);
+    QVERIFY(oScene.m_lstWnd.size() >= 3);
+    for (CVideoWallSceneWndBean& oWnd : oScene.m_lstWnd)
+        oWnd.m_nLayout = VLAYOUT_16;
+    // The wall has an output already (the first window's, to port 1).
+    CAudioOutInfo oFirst;
+    oFirst.lChnId = 1;
+    oFirst.nVolume = 50;
+    QCOMPARE(pSvc->VideoWallSetSubWndAudioOut(RXC_WALL, oScene.m_lstWnd.front().m_nWndId, 0, oFirst), 0);
+    auto pSpread = MakeCanvas(RXC_WALL, false);
+    CVideoWallScene oCopy = oScene;
+    pSpread->SetScene(oCopy);
+    WallScreen* pLast = pSpread->GetScreenList().last();
+    QVERIFY(pLast->ArePanesPending());
+
+    // The service sends the last window's sound to port 3 and the canvas
+    // hears of it before that window is built.
+    CAudioOutInfo oOut;
+    oOut.lChnId = 3;
+    oOut.nVolume = 50;
+    QCOMPARE(pSvc->VideoWallSetSubWndAudioOut(RXC_WALL, pLast->GetWndId(), 0, oOut), 0);
+    pSpread->UpdateAudioOut();
+    QVERIFY(WaitBuilt(pSpread.get()));
+
+    auto pAtOnce = MakeCanvas(RXC_WALL, false);
+    oCopy = oScene;
+    pAtOnce->SetScene(oCopy);
+    pAtOnce->FinishBuild();
+    pAtOnce->UpdateAudioOut();
+    WallScreen* pBuilt = pAtOnce->GetScreenList().last();
+    QCOMPARE(pLast->GetPaneList().first()->GetSubWndInfo().oAudioOut.lChnId, qint64(3));
+    QCOMPARE(*pLast->CollectWndBean(), *pBuilt->CollectWndBean());
 }
 
 QTEST_MAIN(tst_WallSceneBuild)

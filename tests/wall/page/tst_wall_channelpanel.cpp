@@ -147,6 +147,7 @@ private slots:
     void timingDialogWithoutRecordsOrSignal();
     void previewPlacement_data();
     void previewPlacement();
+    void previewMadeOnFirstUse();
     void frameStrip();
     void frameRelaysSignals();
     void frameReadsCapabilityOnAccess();
@@ -385,6 +386,29 @@ void tst_WallChannelPanel::timingDialogWithoutRecordsOrSignal()
     MenuAction(panel, QStringLiteral("Configure Resolution"))->trigger();
     QVERIFY(panel.TimingDialog()->isVisible());
     QCOMPARE(panel.TimingDialog()->ModeInfo(), CImgInModeInfo());
+}
+
+void tst_WallChannelPanel::previewMadeOnFirstUse()
+{
+    auto previews = []() {
+        int n = 0;
+        for (QWidget* pWidget : QApplication::topLevelWidgets())
+            n += qobject_cast<PreviewWidget*>(pWidget) ? 1 : 0;
+        return n;
+    };
+    const int nBefore = previews();
+    {
+        WallChannelPanel panel;
+        // Hiding a preview never shown makes none.
+        emit panel.sigHideChnPreview();
+        QCOMPARE(previews(), nBefore);
+        QModelIndex first = panel.GetModel()->IndexOf(Node(panel, kCorridor));
+        QVERIFY(first.isValid());
+        emit panel.sigPreviewChange(QPoint(100, 100), first);
+        QCOMPARE(previews(), nBefore + 1);
+        QVERIFY(!panel.Preview()->IsClosed());
+    }
+    QCOMPARE(previews(), nBefore);
 }
 
 void tst_WallChannelPanel::previewPlacement_data()

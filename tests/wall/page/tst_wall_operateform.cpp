@@ -25,6 +25,7 @@
 #include "../../message_box_watcher.h"
 #include "../../notices_capture.h"
 #include "trees/tree_node_type.h"
+#include "trees/treemodel.h"
 #include "wall/canvas/wall_screen.h"
 #include "wall/canvas/wall_scene.h"
 
@@ -99,6 +100,7 @@ private slots:
     void cleanup();
 
     void showsTheDemoWalls();
+    void treesBuiltOnAWorker();
     void initPageAgainKeepsOneButtonPerWall();
     void sideBarByRights_data();
     void sideBarByRights();
@@ -129,6 +131,8 @@ private slots:
 
 private:
     WallOperateForm& NewPage();
+    // Both channel trees are built and in.
+    bool TreesIn() const;
     WallArea* Area() const { return m_pPage->findChild<WallArea*>(QStringLiteral("oWallArea")); }
     WallCtrlPanel* Ctrl() const { return m_pPage->findChild<WallCtrlPanel*>(QStringLiteral("oCtrlPanel")); }
     WallChannelPanel* Tree() const
@@ -176,7 +180,34 @@ WallOperateForm& tst_WallOperateForm::NewPage()
     m_pPage->resize(1200, 800);
     m_pPage->show();
     m_pPage->InitPage();
+    // The channel trees come from a worker: in before a case uses them.
+    if (!QTest::qWaitFor([this]() { return TreesIn(); }, 10000))
+        qWarning("The channel trees are not in");
     return *m_pPage;
+}
+
+bool tst_WallOperateForm::TreesIn() const
+{
+    for (const char* pName : {"oTKGroup", "oGroup"}) {
+        WallChannelPanel* pTree = m_pPage->findChild<WallChnPanel*>(QLatin1String(pName))->GetChannelPanel();
+        if (pTree->IsBuilding() || !pTree->GetModel() || pTree->GetModel()->rowCount() == 0)
+            return false;
+    }
+    return true;
+}
+
+void tst_WallOperateForm::treesBuiltOnAWorker()
+{
+    // Constructing the page leaves the trees to their workers.
+    m_pPage.reset(new WallOperateForm);
+    for (const char* pName : {"oTKGroup", "oGroup"})
+        QVERIFY(m_pPage->findChild<WallChnPanel*>(QLatin1String(pName))->GetChannelPanel()->IsBuilding());
+    m_pPage->resize(1200, 800);
+    m_pPage->show();
+    m_pPage->InitPage();
+    QTRY_VERIFY_WITH_TIMEOUT(TreesIn(), 10000);
+    TreeModel* pModel = Tree()->GetModel();
+    QVERIFY(pModel->FindItem(QVariant(qint64(MakeChnId(1, 102))), TREE_NODE_CAMERA));
 }
 
 void tst_WallOperateForm::showsTheDemoWalls()
