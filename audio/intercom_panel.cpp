@@ -11,9 +11,11 @@ IntercomPanel::IntercomPanel(QWidget* parent)
 {
     qRegisterMetaType<CVoiceStateInfo>("CVoiceStateInfo");
     m_lIntercomChnId = -1;
+    // The kinds first, so that the tree is built once.
+    m_setChnType = {CHANNEL_TYPE_AUDIO};
+    m_ulAbility = 0;
     InitTree(false, true, false, false);
     connect(this, &IntercomPanel::voice_status, this, &IntercomPanel::OnVoiceStatus, Qt::QueuedConnection);
-    SetChnType(CHANNEL_TYPE_AUDIO, 0);
     CServiceManager::GetInstance()->AvAttachVoiceTalkManager(this);
 }
 

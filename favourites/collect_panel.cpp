@@ -163,10 +163,6 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     connect(m_pActMain, &QAction::triggered, this, &CollectPanel::OnMain);
     connect(m_pActSub, &QAction::triggered, this, &CollectPanel::OnSub);
     connect(m_pActThird, &QAction::triggered, this, &CollectPanel::OnThird);
-    // A pop-up of its own; it stays above the host's window.
-    m_pPreview.reset(new PreviewWidget(nullptr));
-    m_pPreview->setWindowFlags(m_pPreview->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-
     ResetModel();
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
@@ -691,6 +687,11 @@ void CollectPanel::slotPreviewChange(QPoint pos, QModelIndex& index)
     m_lPreviewChnId = lChnId;
     const QScreen* pScreen = screen();
     const QRect rc = PreviewRect(pos, pScreen ? pScreen->geometry().height() : 1080);
+    if (!m_pPreview) {
+        // A pop-up of its own, made on first use; it stays above the host's window.
+        m_pPreview.reset(new PreviewWidget(nullptr));
+        m_pPreview->setWindowFlags(m_pPreview->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    }
     m_pPreview->SetPreviewGeometry(rc.x(), rc.y(), rc.width(), rc.height());
     m_pPreview->SetClosed(false);
     m_pPreview->PlayPreview(lChnId);
@@ -698,9 +699,11 @@ void CollectPanel::slotPreviewChange(QPoint pos, QModelIndex& index)
 
 void CollectPanel::slotHidePreview()
 {
-    m_pPreview->SetClosed(true);
-    if (m_pPreview->isVisible())
-        m_pPreview->hide();
+    if (m_pPreview) {
+        m_pPreview->SetClosed(true);
+        if (m_pPreview->isVisible())
+            m_pPreview->hide();
+    }
     m_lPreviewChnId = -1;
 }
 

@@ -51,6 +51,10 @@ VideoManager::VideoManager(QWidget* parent)
     setObjectName(QStringLiteral("VideoManager"));
     resize(400, 300);
     setWindowTitle(QString());
+    // The panes' frame, for all of them at once before any exists: a sheet
+    // set on a built pane styles every widget in it again. The selected
+    // pane carries its own.
+    setStyleSheet(QLatin1String(kPaneStyle));
     m_pVLayout = new QVBoxLayout(this);
     m_pVLayout->setSpacing(0);
     m_pVLayout->setContentsMargins(0, 0, 0, 0);
@@ -195,7 +199,6 @@ void VideoManager::CreatePane(int nPane)
     // window from the start and keeps its handle when the layout shows it.
     VideoPlay* pPane = new VideoPlay(m_bLive, nPane, m_nScreen, this, 4);
     pPane->hide();
-    pPane->setStyleSheet(QLatin1String(kPaneStyle));
     m_pPanes[nPane] = pPane;
     m_hPaneWnds[nPane] = pPane->GetHwnd();
     connect(pPane, &VideoPlay::hwnd_changed, this, &VideoManager::OnPaneHwndChanged);

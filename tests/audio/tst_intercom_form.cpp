@@ -6,12 +6,15 @@
 
 #include "audio/audio_form.h"
 #include "audio/broadcast_form.h"
+#include "audio/broadcast_panel.h"
 #include "audio/intercom_device.h"
 #include "audio/intercom_form.h"
+#include "audio/intercom_panel.h"
 #include "audio/intercom_playctrl.h"
 #include "audio/intercom_status.h"
 
 #include "framework/popinfo.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -19,6 +22,7 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "tests/demo_service.h"
 #include "trees/tree_node_type.h"
+#include "trees/treemodel.h"
 #include "video/video_play.h"
 
 #include <QDragEnterEvent>
@@ -28,6 +32,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(std::list<int>)
 
@@ -95,6 +101,8 @@ private slots:
     void pageTabs_data();
     void pageTabs();
     void pageRelaysEachNoticeOnce();
+    void channelTreeReadOnce_data();
+    void channelTreeReadOnce();
 
 private:
     QTemporaryDir m_oDir;
@@ -357,6 +365,28 @@ void tst_IntercomForm::pageRelaysEachNoticeOnce()
     QVERIFY(!oPage.Intercom()->IsShowDevice());
     auto* pStart = oPage.Broadcast()->PlayCtrl()->findChild<QPushButton*>(QStringLiteral("SpeakerOn"));
     QTRY_VERIFY(pStart->isChecked());
+}
+
+void tst_IntercomForm::channelTreeReadOnce_data()
+{
+    QTest::addColumn<bool>("broadcast");
+    QTest::newRow("two-way audio") << false;
+    QTest::newRow("broadcast") << true;
+}
+
+void tst_IntercomForm::channelTreeReadOnce()
+{
+    // Each tab's tree is built once: a failing first read of the
+    // organisations leaves it empty, no second read fills it.
+    QFETCH(bool, broadcast);
+    const auto make = [broadcast]() -> std::unique_ptr<DevicePanel> {
+        if (broadcast)
+            return std::make_unique<BroadcastPanel>();
+        return std::make_unique<IntercomPanel>();
+    };
+    QVERIFY(make()->GetModel()->rowCount() > 0);
+    svc_test::FailOperation("OrgGetRootOrgList", SVC_ERR_TIMEOUT, 1);
+    QCOMPARE(make()->GetModel()->rowCount(), 0);
 }
 
 QTEST_MAIN(tst_IntercomForm)

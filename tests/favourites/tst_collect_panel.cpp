@@ -13,6 +13,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
+#include "video/preview_widget.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,6 +38,17 @@ TreeItem* rootNode(CollectPanel& panel)
 {
     const TreeItem* pInvisible = panel.GetModel()->GetRootItem();
     return pInvisible->ChildCount() ? pInvisible->Child(0) : nullptr;
+}
+
+// The hover previews alive (each is a window of its own).
+QList<PreviewWidget*> previews()
+{
+    QList<PreviewWidget*> lst;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pPreview = qobject_cast<PreviewWidget*>(pWidget))
+            lst << pPreview;
+    }
+    return lst;
 }
 
 std::list<COrgBean> subFolders(ORG_ID id)
@@ -304,6 +316,31 @@ private slots:
         QFETCH(QPoint, pointer);
         QFETCH(QRect, rect);
         QCOMPARE(CollectPanel::PreviewRect(pointer, 1080), rect);
+    }
+
+    // The hover preview and its live pane are made when the pointer first
+    // rests on a channel, not with the panel; one serves every channel after.
+    void previewMadeOnFirstHover()
+    {
+        CollectPanel panel;
+        QVERIFY(previews().isEmpty());
+        TreeViewEx* pTree = panel.GetTreeView();
+        emit pTree->sigMouseLeaveBtn(); // nothing to hide yet
+        QVERIFY(previews().isEmpty());
+        QModelIndex idxLobby = panel.GetModel()->index(2, 0, panel.GetModel()->index(0, 0));
+        QCOMPARE(TreeModel::ItemOf(idxLobby)->Record().varId.toLongLong(), kLobby);
+        emit pTree->sigPreviewChange(QPoint(500, 300), idxLobby);
+        QCOMPARE(previews().size(), 1);
+        PreviewWidget* pPreview = previews().first();
+        QVERIFY(!pPreview->IsClosed());
+        emit pTree->sigMouseLeaveBtn();
+        QVERIFY(pPreview->IsClosed());
+        QVERIFY(!pPreview->isVisible());
+        QModelIndex idxFolder = panel.GetModel()->index(0, 0, panel.GetModel()->index(0, 0));
+        QModelIndex idxChannel = panel.GetModel()->index(0, 0, idxFolder);
+        emit pTree->sigPreviewChange(QPoint(500, 300), idxChannel);
+        QCOMPARE(previews(), QList<PreviewWidget*>{pPreview});
+        QVERIFY(!pPreview->IsClosed());
     }
 
     void addOneChnAndDeleteOne()
