@@ -167,6 +167,7 @@ void tst_FaceLiveForm::twoPanesOnOneChannel()
 void tst_FaceLiveForm::stopMonitorEndsOnlyItsOwnWindows()
 {
     const CHN_ID kGateIn = MakeChnId(1, 103);
+    QCOMPARE(svc_test::SetRolePermissions(1, {20, 21, 22, 23, 24, SvcOps::kVehicleLive}), 0);
     FaceLiveForm page;
     page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kAEntrance, wnd(1));
     page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kBEntrance, wnd(2));
