@@ -687,23 +687,12 @@ void CollectPanel::slotPreviewChange(QPoint pos, QModelIndex& index)
     m_lPreviewChnId = lChnId;
     const QScreen* pScreen = screen();
     const QRect rc = PreviewRect(pos, pScreen ? pScreen->geometry().height() : 1080);
-    if (!m_pPreview) {
-        // A pop-up of its own, made on first use; it stays above the host's window.
-        m_pPreview.reset(new PreviewWidget(nullptr));
-        m_pPreview->setWindowFlags(m_pPreview->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    }
-    m_pPreview->SetPreviewGeometry(rc.x(), rc.y(), rc.width(), rc.height());
-    m_pPreview->SetClosed(false);
-    m_pPreview->PlayPreview(lChnId);
+    PreviewWidget::Popup(m_pPreview)->PlayAt(rc, lChnId);
 }
 
 void CollectPanel::slotHidePreview()
 {
-    if (m_pPreview) {
-        m_pPreview->SetClosed(true);
-        if (m_pPreview->isVisible())
-            m_pPreview->hide();
-    }
+    PreviewWidget::ClosePopup(m_pPreview.get());
     m_lPreviewChnId = -1;
 }
 

@@ -57,6 +57,31 @@ void PreviewWidget::SetPreviewGeometry(int x, int y, int w, int h)
     setGeometry(x, y, w, h);
 }
 
+PreviewWidget* PreviewWidget::Popup(std::unique_ptr<PreviewWidget>& pHolder)
+{
+    if (!pHolder) {
+        pHolder.reset(new PreviewWidget(nullptr));
+        pHolder->setWindowFlags(pHolder->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    }
+    return pHolder.get();
+}
+
+void PreviewWidget::PlayAt(const QRect& rc, CHN_ID lChnId)
+{
+    SetPreviewGeometry(rc.x(), rc.y(), rc.width(), rc.height());
+    SetClosed(false);
+    PlayPreview(lChnId);
+}
+
+void PreviewWidget::ClosePopup(PreviewWidget* pPopup)
+{
+    if (!pPopup)
+        return;
+    pPopup->SetClosed(true);
+    if (pPopup->isVisible())
+        pPopup->hide();
+}
+
 void PreviewWidget::hideEvent(QHideEvent* event)
 {
     m_pVideoPlay->StopPlay();

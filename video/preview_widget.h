@@ -6,6 +6,10 @@
 #include "framework/dialogex.h"
 #include "svc/core/beans_core.h"
 
+#include <QRect>
+
+#include <memory>
+
 class QFrame;
 class QHBoxLayout;
 class VideoPlay;
@@ -23,6 +27,14 @@ public:
     void PlayPreview(CHN_ID lChnId);
     void SetPreviewGeometry(int x, int y, int w, int h);
     VideoPlay* GetVideoPlay() const { return m_pVideoPlay; }
+
+    // A tree's hover pop-up held in pHolder, made on first use: a frameless
+    // tool window of its own that stays above the host's window.
+    static PreviewWidget* Popup(std::unique_ptr<PreviewWidget>& pHolder);
+    // Opens the pop-up at rc and plays the channel there.
+    void PlayAt(const QRect& rc, CHN_ID lChnId);
+    // Closes a pop-up (none made yet: nothing to do) and hides it.
+    static void ClosePopup(PreviewWidget* pPopup);
 
 protected:
     void hideEvent(QHideEvent* event) override;

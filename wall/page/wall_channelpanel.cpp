@@ -154,28 +154,18 @@ void WallChannelPanel::slotPreviewChange(QPoint pos, QModelIndex& index)
         return;
     const QScreen* pScreen = screen();
     const QRect rc = CollectPanel::PreviewRect(pos, pScreen ? pScreen->geometry().height() : 1080);
-    pPreview->SetPreviewGeometry(rc.x(), rc.y(), rc.width(), rc.height());
-    pPreview->SetClosed(false);
-    pPreview->PlayPreview(m_lCurChnId);
+    pPreview->PlayAt(rc, m_lCurChnId);
 }
 
 PreviewWidget* WallChannelPanel::Preview() const
 {
     // A window of its own; it goes with the panel.
-    if (!m_pPreview) {
-        m_pPreview.reset(new PreviewWidget(nullptr));
-        m_pPreview->setWindowFlags(m_pPreview->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    }
-    return m_pPreview.get();
+    return PreviewWidget::Popup(m_pPreview);
 }
 
 void WallChannelPanel::slotHidePreview()
 {
-    if (!m_pPreview)
-        return;
-    m_pPreview->SetClosed(true);
-    if (m_pPreview->isVisible())
-        m_pPreview->hide();
+    PreviewWidget::ClosePopup(m_pPreview.get());
 }
 
 // -------------------------------------------------------------- more menu
