@@ -19,6 +19,7 @@
 #include "video/common_videoplay_wdt.h"
 #include "video/video_types.h"
 #include "widgets/tables/commonpagecontrolwdt.h"
+#include "widgets/panels/form_full_screen.h"
 #include "widgets/time/customdatetimeedit.h"
 #include "widgets/buttons/customiconbtn.h"
 #include "widgets/dialogs/file_dialogs.h"
@@ -874,7 +875,7 @@ void BehaviorForm::SetFullScreen(bool bOn)
     UpdateFullScreenLayout();
     if (bOn) {
         QWidget* pHost = parentWidget();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FormFullScreen::Enter(this);
         emit sig_full_screen(GetPageType(), true);
         showMaximized();
         QScreen* pScreen = pHost && pHost->window()->windowHandle() ? pHost->window()->windowHandle()->screen()
@@ -884,9 +885,7 @@ void BehaviorForm::SetFullScreen(bool bOn)
         activateWindow();
         setFocus();
     } else {
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FormFullScreen::Leave(this);
         emit sig_full_screen(GetPageType(), false);
     }
 }

@@ -17,6 +17,7 @@
 #include "live/view/view_panel.h"
 #include "wall/page/viewsavedlg.h"
 #include "widgets/buttons/panelctrl_btn.h"
+#include "widgets/panels/form_full_screen.h"
 #include "video/playctrl_layout.h"
 
 #include <QApplication>
@@ -157,14 +158,12 @@ void LiveForm::OnFullScreen()
         oPlayCtrl->setWindowFlags(Qt::Tool | Qt::CoverWindow | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         oPlayCtrl->setGeometry(rcScreen.left(), rcScreen.top() + rcScreen.height() - nBarHeight, rcScreen.width(),
                                nBarHeight);
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FormFullScreen::Enter(this);
         m_pFullTimer->start();
     } else {
         // Leaving before the delay ran out: the entering is not finished.
         m_pFullTimer->stop();
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FormFullScreen::Leave(this);
         emit sig_full_screen(GetPageType(), false);
         blankFrame->hide();
         oLeftPanel->show();

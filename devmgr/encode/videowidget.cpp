@@ -3,6 +3,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
+#include "widgets/panels/form_full_screen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,7 +150,7 @@ void CVideoWidget::m_FullScreen_slot()
                       minimumHeight() == maximumHeight() ? minimumHeight() : -1);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setWindowFlags(Qt::Window);
+    FormFullScreen::Enter(this);
     showFullScreen();
     QWidget* pParent = parentWidget();
     const QScreen* pScreen = pParent ? pParent->screen() : screen();
@@ -162,12 +163,12 @@ void CVideoWidget::m_FullScreen_slot()
 
 void CVideoWidget::m_RestoreScreen_slot()
 {
-    setWindowFlags(Qt::SubWindow);
-    if (m_szFixed.width() > 0 && m_szFixed.height() > 0)
-        setFixedSize(m_szFixed);
-    showNormal();
     m_bNormal = true;
-    HandOverWindow();
+    FormFullScreen::Leave(this, [this] {
+        if (m_szFixed.width() > 0 && m_szFixed.height() > 0)
+            setFixedSize(m_szFixed);
+        HandOverWindow();
+    });
 }
 
 void CVideoWidget::HandOverWindow()

@@ -14,6 +14,7 @@
 #include "playback/playbacktimelineform.h"
 #include "playback/smart_search.h"
 #include "svc/commonutil.h"
+#include "widgets/panels/form_full_screen.h"
 #include "svc/servicemanager.h"
 #include "svc/device/beans_device.h"
 #include "video/record_search.h"
@@ -493,14 +494,12 @@ void PlayBackForm::OnFullScreen()
         m_bFullScreen = true;
         m_bPanelsShown = false;
         UpdatePanels();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FormFullScreen::Enter(this);
         QTimer::singleShot(100, this, &PlayBackForm::OnFullScreenTimeout);
     } else {
         m_bFullScreen = false;
         UpdatePanels();
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FormFullScreen::Leave(this);
         emit sig_full_screen(GetPageType(), false);
         m_pPanelTimer->stop();
     }

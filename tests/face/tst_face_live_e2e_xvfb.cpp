@@ -38,6 +38,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/wm_pause.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -87,6 +88,7 @@ private slots:
     void strangerAddedToVisitors();
     void currentCamerasAfterStoppingOne();
     void fullScreenAndBack();
+    void backFromFullScreenWhileTheWindowManagerLags();
     void roleWithout20HasNoAddButton();
     void operatorHasNoRealtimeTab();
 
@@ -373,6 +375,38 @@ void tst_FaceLiveE2e::fullScreenAndBack()
     QVERIFY(!pLive->isWindow());
     disconnect(conn);
     Shot(QStringLiteral("live_11_back.png"));
+}
+
+void tst_FaceLiveE2e::backFromFullScreenWhileTheWindowManagerLags()
+{
+    const pid_t wm = wm_pause::ManagerPid();
+    if (wm <= 0)
+        QSKIP("needs a window manager (xvfb_run.sh --wm)");
+    FaceLiveForm* pLive = Live();
+    QWidget* pParent = pLive->parentWidget();
+    VideoPlay* pPane = pLive->Video()->GetPane(0);
+    QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
+    pLive->OnFullScreen();
+    // Over the whole screen (the manager may leave the second entry's
+    // window state normal: the window covers the screen all the same).
+    QTRY_VERIFY(pLive->isWindow() && pLive->isVisible()
+                && pLive->geometry() == pParent->screen()->geometry());
+    QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
+    {
+        // The manager handles the full screen window's withdrawal only
+        // after the form would be back in its page.
+        wm_pause::Stopped stopped(wm);
+        QTest::keyRelease(pLive, Qt::Key_Escape);
+        QVERIFY(!pLive->IsFullScreen());
+        QTest::qWait(300);
+    }
+    QTRY_VERIFY(!pLive->isWindow());
+    QCOMPARE(pLive->parentWidget(), pParent);
+    QTRY_VERIFY(pLive->isVisible());
+    // Neither unmapped nor a top-level of the manager's: the page shows
+    // the form and its video where it was.
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsPicture(pPane->GetVideoArea()), 10000);
+    QCOMPARE(pLive->window(), pParent->window());
 }
 
 void tst_FaceLiveE2e::roleWithout20HasNoAddButton()

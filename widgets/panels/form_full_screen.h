@@ -5,6 +5,8 @@
 // layout. Enter first, ShowOverScreen after a short delay (the window must
 // exist first), Leave to return.
 
+#include <functional>
+
 class QWidget;
 
 namespace FormFullScreen {
@@ -14,7 +16,12 @@ void Enter(QWidget* pForm);
 // Shows it full screen over the screen of its parent (the primary screen
 // without one).
 void ShowOverScreen(QWidget* pForm);
-// Back into the parent's layout, shown normally.
-void Leave(QWidget* pForm);
+// Back into the parent's layout, shown normally. A window that a window
+// manager framed is withdrawn first and goes back once the manager has let
+// it go (at most a second later): placed back at once, it would be taken
+// out of the page again by the manager's late handling of the withdrawal
+// (unmapped, or made a top-level of its own). Entering again before that
+// cancels the return. fnBack, if given, runs once the form is back.
+void Leave(QWidget* pForm, std::function<void()> fnBack = {});
 
 } // namespace FormFullScreen

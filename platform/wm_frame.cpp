@@ -1,0 +1,62 @@
+#include "wm_frame.h"
+
+#include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
+
+#ifdef WC_HAVE_XCB
+#include <xcb/xcb.h>
+#include <cstdlib>
+#endif
+
+namespace WmFrame {
+
+#ifdef WC_HAVE_XCB
+namespace {
+
+// A connection of its own: Qt's is private to its platform plugin. Opened
+// on first use, kept for the process.
+xcb_connection_t* Connection()
+{
+    static QMutex oMutex;
+    static xcb_connection_t* pConn = nullptr;
+    static bool bTried = false;
+    QMutexLocker lock(&oMutex);
+    if (!bTried) {
+        bTried = true;
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c))
+            xcb_disconnect(c);
+        else
+            pConn = c;
+    }
+    return pConn;
+}
+
+} // namespace
+#endif
+
+bool IsFramed(quintptr wid)
+{
+#ifdef WC_HAVE_XCB
+    if (!wid || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return false;
+    xcb_generic_error_t* pError = nullptr;
+    xcb_query_tree_reply_t* pReply =
+        xcb_query_tree_reply(c, xcb_query_tree(c, static_cast<xcb_window_t>(wid)), &pError);
+    std::free(pError);
+    if (!pReply)
+        return false;
+    const bool bFramed = pReply->parent != XCB_NONE && pReply->parent != pReply->root;
+    std::free(pReply);
+    return bFramed;
+#else
+    Q_UNUSED(wid);
+    return false;
+#endif
+}
+
+} // namespace WmFrame
