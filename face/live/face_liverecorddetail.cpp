@@ -49,7 +49,7 @@ QLineEdit* fieldRow(QGridLayout* pGrid, int row, const QString& caption, const c
 
 } // namespace
 
-FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : DialogEx(parent)
+FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : RecognitionLiveDetail(parent)
 {
     resize(943, 525);
     SetTitle(tr("Details"));
@@ -126,20 +126,12 @@ FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : DialogEx(parent)
     auto* pButtons = new QHBoxLayout(downframe);
     pButtons->setContentsMargins(9, 5, 9, 5);
     btnShowOrgPic = new QPushButton(tr("Show Original Snapshot"), downframe);
-    btnShowOrgPic->setObjectName(QStringLiteral("btnShowOrgPic"));
-    btnPre = new QPushButton(tr("Previous"), downframe);
-    btnPre->setObjectName(QStringLiteral("btnPre"));
-    btnNext = new QPushButton(tr("Next"), downframe);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnCancel = new QPushButton(tr("Cancel"), downframe);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnShowOrgPic->setObjectName(QStringLiteral("btnOk"));
     pButtons->addWidget(btnShowOrgPic);
     pButtons->addStretch();
-    pButtons->addWidget(btnPre);
-    pButtons->addWidget(btnNext);
-    pButtons->addWidget(btnCancel);
+    AddStepButtons(downframe, pButtons, tr("Previous"), tr("Next"), tr("Cancel"));
     pRoot->addWidget(downframe);
-    QMetaObject::connectSlotsByName(this);
+    connect(btnShowOrgPic, &QPushButton::clicked, this, &FaceLiveRecordDetail::on_btnShowOrgPic_clicked);
 
     m_pSimilarLabel = new QLabel(frame);
     m_pSimilarLabel->setObjectName(QStringLiteral("SimilarLabel"));
@@ -148,9 +140,6 @@ FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : DialogEx(parent)
     pushButton->setObjectName(QStringLiteral("PanelCtrl"));
     pushButton_2->setObjectName(QStringLiteral("PanelCtrl"));
     downframe->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    btnShowOrgPic->setObjectName(QStringLiteral("btnOk"));
-    btnPre->setObjectName(QStringLiteral("btnStep"));
-    btnNext->setObjectName(QStringLiteral("btnStep"));
     btnNext->setFocus();
     TxtRc::SetDefaultButton(btnNext);
     m_pFullScreen = new PictureFullScreen(this);
@@ -290,19 +279,4 @@ void FaceLiveRecordDetail::on_btnShowOrgPic_clicked()
 {
     m_pFullScreen->showFullScreen();
     m_pFullScreen->SetPixmap(m_pixSnapshot);
-}
-
-void FaceLiveRecordDetail::on_btnCancel_clicked()
-{
-    reject();
-}
-
-void FaceLiveRecordDetail::on_btnPre_clicked()
-{
-    emit show_pre(m_lAlarmId, m_lEventType, false);
-}
-
-void FaceLiveRecordDetail::on_btnNext_clicked()
-{
-    emit show_next(m_lAlarmId, m_lEventType, false);
 }

@@ -6,7 +6,7 @@
 // fetched and the pictures are made on a worker thread; placeholders show
 // meanwhile.
 
-#include "framework/dialogex.h"
+#include "recognition/live/recognition_livedetail.h"
 #include "svc/recognition/beans_recognition.h"
 
 #include <QPixmap>
@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FaceLiveRecordDetail : public DialogEx
+class FaceLiveRecordDetail : public RecognitionLiveDetail
 {
     Q_OBJECT
 public:
@@ -34,15 +34,11 @@ public:
     bool IsFetching() const { return m_pTask != nullptr; }
     FaceSceneTask* Task() const { return m_pTask; }
 
-    COMMON_ID AlarmId() const { return m_lAlarmId; }
-    qint32 EventType() const { return m_lEventType; }
     const QPixmap& Snapshot() const { return m_pixSnapshot; }
     PictureFullScreen* FullScreen() const { return m_pFullScreen; }
     QLabel* SimilarLabel() const { return m_pSimilarLabel; }
     QLabel* SnapLabel() const { return snapLabel; }
     QPushButton* ShowOrgPicButton() const { return btnShowOrgPic; }
-    QPushButton* PreButton() const { return btnPre; }
-    QPushButton* NextButton() const { return btnNext; }
     QLineEdit* Field(const char* pszName) const;
     QLabel* PropertyLabel(int n) const { return m_aPropertyLabel[n - 1]; }
     QLabel* PropertyValue(int n) const { return m_aPropertyValue[n - 1]; }
@@ -50,14 +46,9 @@ public:
 signals:
     // A scene fetched from the service, for the owner to keep.
     void sig_scene_fetched(qint64 lRecordId, const CPicFile& scene);
-    void show_pre(COMMON_ID lAlarmId, qint32 lEventType, bool bSnapped);
-    void show_next(COMMON_ID lAlarmId, qint32 lEventType, bool bSnapped);
 
 public slots:
     void on_btnShowOrgPic_clicked();
-    void on_btnCancel_clicked();
-    void on_btnPre_clicked();
-    void on_btnNext_clicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,15 +72,10 @@ private:
     QLabel* m_aPropertyLabel[5] = {};
     QLabel* m_aPropertyValue[5] = {};
     QPushButton* btnShowOrgPic = nullptr;
-    QPushButton* btnPre = nullptr;
-    QPushButton* btnNext = nullptr;
-    QPushButton* btnCancel = nullptr;
 
     QLabel* m_pSimilarLabel = nullptr;
     PictureFullScreen* m_pFullScreen = nullptr;
     QPixmap m_pixSnapshot;
-    COMMON_ID m_lAlarmId = -1;
-    qint32 m_lEventType = -1;
     FaceSceneTask* m_pTask = nullptr;
     std::shared_ptr<Prepared> m_pPrepared;
 };

@@ -39,7 +39,7 @@ QLineEdit* dataRow(QGridLayout* pGrid, int row, const QString& caption, const ch
 
 } // namespace
 
-FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : DialogEx(parent)
+FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : RecognitionLiveDetail(parent)
 {
     resize(1004, 559);
     SetTitle(tr("Snapshot Details"));
@@ -107,24 +107,13 @@ FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : DialogEx(parent)
     auto* pButtons = new QHBoxLayout(downframe);
     pButtons->setContentsMargins(10, 5, 10, 5);
     pButtons->addStretch();
-    btnPre = new QPushButton(tr("Previous"), downframe);
-    btnPre->setObjectName(QStringLiteral("btnPre"));
-    btnNext = new QPushButton(tr("Next"), downframe);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnCancel = new QPushButton(tr("Cancel"), downframe);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    pButtons->addWidget(btnPre);
-    pButtons->addWidget(btnNext);
-    pButtons->addWidget(btnCancel);
+    AddStepButtons(downframe, pButtons, tr("Previous"), tr("Next"), tr("Cancel"));
     pRoot->addWidget(downframe);
-    QMetaObject::connectSlotsByName(this);
 
     frameDetails->setObjectName(QStringLiteral("PanelFrame5"));
     frameTitle->setObjectName(QStringLiteral("PanelBackground8_1"));
     btn_SnapInfo->setObjectName(QStringLiteral("PanelCtrl"));
     downframe->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    btnPre->setObjectName(QStringLiteral("btnStep"));
-    btnNext->setObjectName(QStringLiteral("btnStep"));
     label_SnapTimeData->setEnabled(false);
     label_SnapCameraData->setEnabled(false);
     btnNext->setFocus();
@@ -231,19 +220,4 @@ void FaceLiveSnapDetail::OnPrepared()
     label_littlePic->SetLabelSize(kFaceWidth, pPrepared->face.height());
     label_littlePic->SetPicFile(pPrepared->facePic);
     label_littlePic->setPixmap(QPixmap::fromImage(pPrepared->face));
-}
-
-void FaceLiveSnapDetail::on_btnCancel_clicked()
-{
-    reject();
-}
-
-void FaceLiveSnapDetail::on_btnPre_clicked()
-{
-    emit show_pre(m_lAlarmId, m_lEventType, m_bIsSnapped);
-}
-
-void FaceLiveSnapDetail::on_btnNext_clicked()
-{
-    emit show_next(m_lAlarmId, m_lEventType, m_bIsSnapped);
 }
