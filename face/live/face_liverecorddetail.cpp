@@ -49,7 +49,7 @@ QLineEdit* fieldRow(QGridLayout* pGrid, int row, const QString& caption, const c
 
 } // namespace
 
-FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : RecognitionLiveDetail(parent)
+FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : FaceLiveDetail("facelive_recorddetail", parent)
 {
     resize(943, 525);
     SetTitle(tr("Details"));
@@ -190,8 +190,7 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceRecordLogInfo& record)
     UpdateSimilarLabelPos();
 
     auto pPrepared = std::make_shared<Prepared>();
-    m_pPrepared = pPrepared;
-    m_pTask = new FaceSceneTask(record, FACE_IMAGE_ALARM, [pPrepared](const CFaceRecordLogInfo& rec) {
+    StartTask(record, FACE_IMAGE_ALARM, pPrepared, [pPrepared](const CFaceRecordLogInfo& rec) {
         QImage scene = DecodeImage(rec.oScenePic);
         QImage face = DecodeImage(rec.oFacePic);
         if (!scene.isNull()) {
@@ -208,41 +207,18 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceRecordLogInfo& record)
             pPrepared->lib = lib.scaled(230, 280, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         pPrepared->bProperties = CServiceManager::GetInstance()->GetAllCustomProperty(pPrepared->properties) == 0;
     });
-    connect(m_pTask, &QThread::finished, this, &FaceLiveRecordDetail::OnPrepared);
-    m_pTask->start();
 }
 
-void FaceLiveRecordDetail::AbandonTask()
+void FaceLiveRecordDetail::ShowPrepared(const FaceSceneTask& task, const std::shared_ptr<void>& pShown)
 {
-    if (!m_pTask)
-        return;
-    disconnect(m_pTask, nullptr, this, nullptr);
-    m_pTask->Abandon();
-    m_pTask = nullptr;
-    m_pPrepared.reset();
-}
-
-void FaceLiveRecordDetail::OnPrepared()
-{
-    FaceSceneTask* pTask = m_pTask;
-    if (!pTask || sender() != pTask)
-        return;
-    const std::shared_ptr<Prepared> pPrepared = m_pPrepared;
-    m_pTask = nullptr;
-    m_pPrepared.reset();
-    pTask->deleteLater();
-    if (pTask->GetResult() != 0)
-        logLine(2, __LINE__, QStringLiteral("Get face bigpic failed"));
-    if (pTask->Fetched())
-        emit sig_scene_fetched(pTask->Record().lId, pTask->Record().oScenePic);
-
+    const auto pPrepared = std::static_pointer_cast<Prepared>(pShown);
     btnShowOrgPic->setVisible(!pPrepared->scene.isNull());
     m_pixSnapshot = QPixmap::fromImage(pPrepared->scene);
     snapLabel->setPixmap(pPrepared->face.isNull() ? Missing(230, 280) : QPixmap::fromImage(pPrepared->face));
     libLabel->setPixmap(pPrepared->lib.isNull() ? Missing(230, 280) : QPixmap::fromImage(pPrepared->lib));
     if (!pPrepared->bProperties)
         return;
-    const CFaceRecordLogInfo& record = pTask->Record();
+    const CFaceRecordLogInfo& record = task.Record();
     for (const CCustomProperty& property : pPrepared->properties) {
         if (property.m_lPropertyId < 1 || property.m_lPropertyId > 5) {
             logLine(3, __LINE__, QStringLiteral("Invalid face custom attribute [%1]").arg(property.m_lPropertyId));

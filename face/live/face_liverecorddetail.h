@@ -6,21 +6,19 @@
 // fetched and the pictures are made on a worker thread; placeholders show
 // meanwhile.
 
-#include "recognition/live/recognition_livedetail.h"
-#include "svc/recognition/beans_recognition.h"
+#include "face_livedetail.h"
 
 #include <QPixmap>
 
 #include <memory>
 
-class FaceSceneTask;
 class PictureFullScreen;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FaceLiveRecordDetail : public RecognitionLiveDetail
+class FaceLiveRecordDetail : public FaceLiveDetail
 {
     Q_OBJECT
 public:
@@ -30,9 +28,6 @@ public:
     // Fills the texts at once; the pictures and attributes follow when the
     // worker is done (the scene fetched first when the record has none).
     void SetAlarmInfo(const CFaceRecordLogInfo& record);
-    // Whether the pictures are still being fetched or made.
-    bool IsFetching() const { return m_pTask != nullptr; }
-    FaceSceneTask* Task() const { return m_pTask; }
 
     const QPixmap& Snapshot() const { return m_pixSnapshot; }
     PictureFullScreen* FullScreen() const { return m_pFullScreen; }
@@ -43,21 +38,16 @@ public:
     QLabel* PropertyLabel(int n) const { return m_aPropertyLabel[n - 1]; }
     QLabel* PropertyValue(int n) const { return m_aPropertyValue[n - 1]; }
 
-signals:
-    // A scene fetched from the service, for the owner to keep.
-    void sig_scene_fetched(qint64 lRecordId, const CPicFile& scene);
-
 public slots:
     void on_btnShowOrgPic_clicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void ShowPrepared(const FaceSceneTask& task, const std::shared_ptr<void>& pPrepared) override;
 
 private:
     struct Prepared;
     void UpdateSimilarLabelPos();
-    void AbandonTask();
-    void OnPrepared();
 
     QFrame* frame = nullptr;
     QLabel* snapLabel = nullptr;
@@ -76,6 +66,4 @@ private:
     QLabel* m_pSimilarLabel = nullptr;
     PictureFullScreen* m_pFullScreen = nullptr;
     QPixmap m_pixSnapshot;
-    FaceSceneTask* m_pTask = nullptr;
-    std::shared_ptr<Prepared> m_pPrepared;
 };

@@ -4,11 +4,9 @@
 #include "face_scenetask.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
-#include "svc/servicemanager.h"
 #include "widgets/labels/customlabel.h"
 #include "widgets/pictures/picture_enlarge.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 using namespace FaceLivePics;
@@ -39,7 +36,7 @@ QLineEdit* dataRow(QGridLayout* pGrid, int row, const QString& caption, const ch
 
 } // namespace
 
-FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : RecognitionLiveDetail(parent)
+FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : FaceLiveDetail("facelive_snapdetail", parent)
 {
     resize(1004, 559);
     SetTitle(tr("Snapshot Details"));
@@ -156,8 +153,7 @@ void FaceLiveSnapDetail::SetSnapInfo(const CFaceRecordLogInfo& record, bool bFro
     const tagFaceImageType type =
         record.nRecordType == CFaceRecordLogInfo::kSnapOnly ? FACE_IMAGE_PASS : FACE_IMAGE_ALARM;
     auto pPrepared = std::make_shared<Prepared>();
-    m_pPrepared = pPrepared;
-    m_pTask = new FaceSceneTask(record, type, [pPrepared](const CFaceRecordLogInfo& rec) {
+    StartTask(record, type, pPrepared, [pPrepared](const CFaceRecordLogInfo& rec) {
         QImage big = DecodeImage(rec.oScenePic);
         QImage face = DecodeImage(rec.oFacePic);
         QImage cutOut;
@@ -184,35 +180,11 @@ void FaceLiveSnapDetail::SetSnapInfo(const CFaceRecordLogInfo& record, bool bFro
         pPrepared->face = faceShown;
         pPrepared->facePic = FacePicFile(rec, cutOut);
     });
-    connect(m_pTask, &QThread::finished, this, &FaceLiveSnapDetail::OnPrepared);
-    m_pTask->start();
 }
 
-void FaceLiveSnapDetail::AbandonTask()
+void FaceLiveSnapDetail::ShowPrepared(const FaceSceneTask& /*task*/, const std::shared_ptr<void>& pShown)
 {
-    if (!m_pTask)
-        return;
-    disconnect(m_pTask, nullptr, this, nullptr);
-    m_pTask->Abandon();
-    m_pTask = nullptr;
-    m_pPrepared.reset();
-}
-
-void FaceLiveSnapDetail::OnPrepared()
-{
-    FaceSceneTask* pTask = m_pTask;
-    if (!pTask || sender() != pTask)
-        return;
-    const std::shared_ptr<Prepared> pPrepared = m_pPrepared;
-    m_pTask = nullptr;
-    m_pPrepared.reset();
-    pTask->deleteLater();
-    if (pTask->GetResult() != 0)
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2,
-                                "facelive_snapdetail", __LINE__, QStringLiteral("Get face bigpic failed"));
-    if (pTask->Fetched())
-        emit sig_scene_fetched(pTask->Record().lId, pTask->Record().oScenePic);
-
+    const auto pPrepared = std::static_pointer_cast<Prepared>(pShown);
     widget->SetEnlargeEnabled(!pPrepared->big.isNull());
     widget->SetPixmapWithBorder(QPixmap::fromImage(pPrepared->shown), pPrepared->big.isNull()
                                                                           ? FailPicture()

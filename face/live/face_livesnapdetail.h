@@ -7,17 +7,13 @@
 // made on a worker thread; placeholders show meanwhile, and the add button
 // refuses until the face picture exists.
 
-#include "recognition/live/recognition_livedetail.h"
-#include "svc/recognition/beans_recognition.h"
-
-#include <memory>
+#include "face_livedetail.h"
 
 class CustomLabel;
-class FaceSceneTask;
 class PictureEnlarge;
 class QLineEdit;
 
-class FaceLiveSnapDetail : public RecognitionLiveDetail
+class FaceLiveSnapDetail : public FaceLiveDetail
 {
     Q_OBJECT
 public:
@@ -27,9 +23,6 @@ public:
     // bFromStrip: the record is a strip tile's, so stepping moves the strip;
     // a table's record steps its table only.
     void SetSnapInfo(const CFaceRecordLogInfo& record, bool bFromStrip = false);
-    // Whether the pictures are still being fetched or made.
-    bool IsFetching() const { return m_pTask != nullptr; }
-    FaceSceneTask* Task() const { return m_pTask; }
 
     bool IsSnapped() const { return m_bIsSnapped; }
     PictureEnlarge* Picture() const { return widget; }
@@ -37,17 +30,12 @@ public:
     QLineEdit* CameraField() const { return label_SnapCameraData; }
     QLineEdit* TimeField() const { return label_SnapTimeData; }
 
-signals:
-    // A scene fetched from the service, for the owner to keep.
-    void sig_scene_fetched(qint64 lRecordId, const CPicFile& scene);
-
 protected:
     bool FromStrip() const override { return m_bIsSnapped; }
+    void ShowPrepared(const FaceSceneTask& task, const std::shared_ptr<void>& pPrepared) override;
 
 private:
     struct Prepared;
-    void AbandonTask();
-    void OnPrepared();
 
     PictureEnlarge* widget = nullptr;
     CustomLabel* label_littlePic = nullptr;
@@ -55,6 +43,4 @@ private:
     QLineEdit* label_SnapTimeData = nullptr;
 
     bool m_bIsSnapped = false;
-    FaceSceneTask* m_pTask = nullptr;
-    std::shared_ptr<Prepared> m_pPrepared;
 };
