@@ -2,6 +2,7 @@
 
 #include "recognition/common/face_texts.h"
 #include "face_livepics.h"
+#include "face_properties.h"
 #include "face_scenetask.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
@@ -9,25 +10,17 @@
 #include "svc/face/beans_face.h"
 #include "widgets/pictures/picturefullscreen.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 using namespace FaceLivePics;
 
 namespace {
-
-void logLine(int level, int line, const QString& text)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level,
-                            "facelive_recorddetail", line, text);
-}
 
 QPushButton* header(const QString& text, const char* pszName, QWidget* parent)
 {
@@ -218,22 +211,8 @@ void FaceLiveRecordDetail::ShowPrepared(const FaceSceneTask& task, const std::sh
     libLabel->setPixmap(pPrepared->lib.isNull() ? Missing(230, 280) : QPixmap::fromImage(pPrepared->lib));
     if (!pPrepared->bProperties)
         return;
-    const CFaceRecordLogInfo& record = task.Record();
-    for (const CCustomProperty& property : pPrepared->properties) {
-        if (property.m_lPropertyId < 1 || property.m_lPropertyId > 5) {
-            logLine(3, __LINE__, QStringLiteral("Invalid face custom attribute [%1]").arg(property.m_lPropertyId));
-            continue;
-        }
-        const int n = int(property.m_lPropertyId) - 1;
-        const auto it = record.mapCustomProperty.find(property.m_lPropertyId);
-        const bool bShown = property.m_nEnable != 0 && it != record.mapCustomProperty.end();
-        if (bShown) {
-            m_aPropertyLabel[n]->setText(QString::fromStdString(property.m_strName));
-            m_aPropertyValue[n]->setText(QString::fromStdString(it->second));
-        }
-        m_aPropertyLabel[n]->setVisible(bShown);
-        m_aPropertyValue[n]->setVisible(bShown);
-    }
+    FaceProperties::ShowRows(pPrepared->properties, task.Record(), m_aPropertyLabel, m_aPropertyValue,
+                             "facelive_recorddetail");
 }
 
 void FaceLiveRecordDetail::UpdateSimilarLabelPos()
