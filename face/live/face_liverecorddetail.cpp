@@ -2,6 +2,7 @@
 
 #include "recognition/common/face_texts.h"
 #include "face_livepics.h"
+#include "face_properties.h"
 #include "face_scenetask.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
@@ -9,25 +10,17 @@
 #include "svc/face/beans_face.h"
 #include "widgets/pictures/picturefullscreen.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 using namespace FaceLivePics;
 
 namespace {
-
-void logLine(int level, int line, const QString& text)
-{
-    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level,
-                            "facelive_recorddetail", line, text);
-}
 
 QPushButton* header(const QString& text, const char* pszName, QWidget* parent)
 {
@@ -49,7 +42,7 @@ QLineEdit* fieldRow(QGridLayout* pGrid, int row, const QString& caption, const c
 
 } // namespace
 
-FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : DialogEx(parent)
+FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : FaceLiveDetail("facelive_recorddetail", parent)
 {
     resize(943, 525);
     SetTitle(tr("Details"));
@@ -126,20 +119,12 @@ FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : DialogEx(parent)
     auto* pButtons = new QHBoxLayout(downframe);
     pButtons->setContentsMargins(9, 5, 9, 5);
     btnShowOrgPic = new QPushButton(tr("Show Original Snapshot"), downframe);
-    btnShowOrgPic->setObjectName(QStringLiteral("btnShowOrgPic"));
-    btnPre = new QPushButton(tr("Previous"), downframe);
-    btnPre->setObjectName(QStringLiteral("btnPre"));
-    btnNext = new QPushButton(tr("Next"), downframe);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnCancel = new QPushButton(tr("Cancel"), downframe);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnShowOrgPic->setObjectName(QStringLiteral("btnOk"));
     pButtons->addWidget(btnShowOrgPic);
     pButtons->addStretch();
-    pButtons->addWidget(btnPre);
-    pButtons->addWidget(btnNext);
-    pButtons->addWidget(btnCancel);
+    AddStepButtons(downframe, pButtons, tr("Previous"), tr("Next"), tr("Cancel"));
     pRoot->addWidget(downframe);
-    QMetaObject::connectSlotsByName(this);
+    connect(btnShowOrgPic, &QPushButton::clicked, this, &FaceLiveRecordDetail::on_btnShowOrgPic_clicked);
 
     m_pSimilarLabel = new QLabel(frame);
     m_pSimilarLabel->setObjectName(QStringLiteral("SimilarLabel"));
@@ -148,9 +133,6 @@ FaceLiveRecordDetail::FaceLiveRecordDetail(QWidget* parent) : DialogEx(parent)
     pushButton->setObjectName(QStringLiteral("PanelCtrl"));
     pushButton_2->setObjectName(QStringLiteral("PanelCtrl"));
     downframe->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    btnShowOrgPic->setObjectName(QStringLiteral("btnOk"));
-    btnPre->setObjectName(QStringLiteral("btnStep"));
-    btnNext->setObjectName(QStringLiteral("btnStep"));
     btnNext->setFocus();
     TxtRc::SetDefaultButton(btnNext);
     m_pFullScreen = new PictureFullScreen(this);
@@ -201,8 +183,7 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceRecordLogInfo& record)
     UpdateSimilarLabelPos();
 
     auto pPrepared = std::make_shared<Prepared>();
-    m_pPrepared = pPrepared;
-    m_pTask = new FaceSceneTask(record, FACE_IMAGE_ALARM, [pPrepared](const CFaceRecordLogInfo& rec) {
+    StartTask(record, FACE_IMAGE_ALARM, pPrepared, [pPrepared](const CFaceRecordLogInfo& rec) {
         QImage scene = DecodeImage(rec.oScenePic);
         QImage face = DecodeImage(rec.oFacePic);
         if (!scene.isNull()) {
@@ -219,56 +200,19 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceRecordLogInfo& record)
             pPrepared->lib = lib.scaled(230, 280, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         pPrepared->bProperties = CServiceManager::GetInstance()->GetAllCustomProperty(pPrepared->properties) == 0;
     });
-    connect(m_pTask, &QThread::finished, this, &FaceLiveRecordDetail::OnPrepared);
-    m_pTask->start();
 }
 
-void FaceLiveRecordDetail::AbandonTask()
+void FaceLiveRecordDetail::ShowPrepared(const FaceSceneTask& task, const std::shared_ptr<void>& pShown)
 {
-    if (!m_pTask)
-        return;
-    disconnect(m_pTask, nullptr, this, nullptr);
-    m_pTask->Abandon();
-    m_pTask = nullptr;
-    m_pPrepared.reset();
-}
-
-void FaceLiveRecordDetail::OnPrepared()
-{
-    FaceSceneTask* pTask = m_pTask;
-    if (!pTask || sender() != pTask)
-        return;
-    const std::shared_ptr<Prepared> pPrepared = m_pPrepared;
-    m_pTask = nullptr;
-    m_pPrepared.reset();
-    pTask->deleteLater();
-    if (pTask->GetResult() != 0)
-        logLine(2, __LINE__, QStringLiteral("Get face bigpic failed"));
-    if (pTask->Fetched())
-        emit sig_scene_fetched(pTask->Record().lId, pTask->Record().oScenePic);
-
+    const auto pPrepared = std::static_pointer_cast<Prepared>(pShown);
     btnShowOrgPic->setVisible(!pPrepared->scene.isNull());
     m_pixSnapshot = QPixmap::fromImage(pPrepared->scene);
     snapLabel->setPixmap(pPrepared->face.isNull() ? Missing(230, 280) : QPixmap::fromImage(pPrepared->face));
     libLabel->setPixmap(pPrepared->lib.isNull() ? Missing(230, 280) : QPixmap::fromImage(pPrepared->lib));
     if (!pPrepared->bProperties)
         return;
-    const CFaceRecordLogInfo& record = pTask->Record();
-    for (const CCustomProperty& property : pPrepared->properties) {
-        if (property.m_lPropertyId < 1 || property.m_lPropertyId > 5) {
-            logLine(3, __LINE__, QStringLiteral("Invalid face custom attribute [%1]").arg(property.m_lPropertyId));
-            continue;
-        }
-        const int n = int(property.m_lPropertyId) - 1;
-        const auto it = record.mapCustomProperty.find(property.m_lPropertyId);
-        const bool bShown = property.m_nEnable != 0 && it != record.mapCustomProperty.end();
-        if (bShown) {
-            m_aPropertyLabel[n]->setText(QString::fromStdString(property.m_strName));
-            m_aPropertyValue[n]->setText(QString::fromStdString(it->second));
-        }
-        m_aPropertyLabel[n]->setVisible(bShown);
-        m_aPropertyValue[n]->setVisible(bShown);
-    }
+    FaceProperties::ShowRows(pPrepared->properties, task.Record(), m_aPropertyLabel, m_aPropertyValue,
+                             "facelive_recorddetail");
 }
 
 void FaceLiveRecordDetail::UpdateSimilarLabelPos()
@@ -290,19 +234,4 @@ void FaceLiveRecordDetail::on_btnShowOrgPic_clicked()
 {
     m_pFullScreen->showFullScreen();
     m_pFullScreen->SetPixmap(m_pixSnapshot);
-}
-
-void FaceLiveRecordDetail::on_btnCancel_clicked()
-{
-    reject();
-}
-
-void FaceLiveRecordDetail::on_btnPre_clicked()
-{
-    emit show_pre(m_lAlarmId, m_lEventType, false);
-}
-
-void FaceLiveRecordDetail::on_btnNext_clicked()
-{
-    emit show_next(m_lAlarmId, m_lEventType, false);
 }

@@ -6,21 +6,19 @@
 // fetched and the pictures are made on a worker thread; placeholders show
 // meanwhile.
 
-#include "framework/dialogex.h"
-#include "svc/recognition/beans_recognition.h"
+#include "face_livedetail.h"
 
 #include <QPixmap>
 
 #include <memory>
 
-class FaceSceneTask;
 class PictureFullScreen;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FaceLiveRecordDetail : public DialogEx
+class FaceLiveRecordDetail : public FaceLiveDetail
 {
     Q_OBJECT
 public:
@@ -30,43 +28,26 @@ public:
     // Fills the texts at once; the pictures and attributes follow when the
     // worker is done (the scene fetched first when the record has none).
     void SetAlarmInfo(const CFaceRecordLogInfo& record);
-    // Whether the pictures are still being fetched or made.
-    bool IsFetching() const { return m_pTask != nullptr; }
-    FaceSceneTask* Task() const { return m_pTask; }
 
-    COMMON_ID AlarmId() const { return m_lAlarmId; }
-    qint32 EventType() const { return m_lEventType; }
     const QPixmap& Snapshot() const { return m_pixSnapshot; }
     PictureFullScreen* FullScreen() const { return m_pFullScreen; }
     QLabel* SimilarLabel() const { return m_pSimilarLabel; }
     QLabel* SnapLabel() const { return snapLabel; }
     QPushButton* ShowOrgPicButton() const { return btnShowOrgPic; }
-    QPushButton* PreButton() const { return btnPre; }
-    QPushButton* NextButton() const { return btnNext; }
     QLineEdit* Field(const char* pszName) const;
     QLabel* PropertyLabel(int n) const { return m_aPropertyLabel[n - 1]; }
     QLabel* PropertyValue(int n) const { return m_aPropertyValue[n - 1]; }
 
-signals:
-    // A scene fetched from the service, for the owner to keep.
-    void sig_scene_fetched(qint64 lRecordId, const CPicFile& scene);
-    void show_pre(COMMON_ID lAlarmId, qint32 lEventType, bool bSnapped);
-    void show_next(COMMON_ID lAlarmId, qint32 lEventType, bool bSnapped);
-
 public slots:
     void on_btnShowOrgPic_clicked();
-    void on_btnCancel_clicked();
-    void on_btnPre_clicked();
-    void on_btnNext_clicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void ShowPrepared(const FaceSceneTask& task, const std::shared_ptr<void>& pPrepared) override;
 
 private:
     struct Prepared;
     void UpdateSimilarLabelPos();
-    void AbandonTask();
-    void OnPrepared();
 
     QFrame* frame = nullptr;
     QLabel* snapLabel = nullptr;
@@ -81,15 +62,8 @@ private:
     QLabel* m_aPropertyLabel[5] = {};
     QLabel* m_aPropertyValue[5] = {};
     QPushButton* btnShowOrgPic = nullptr;
-    QPushButton* btnPre = nullptr;
-    QPushButton* btnNext = nullptr;
-    QPushButton* btnCancel = nullptr;
 
     QLabel* m_pSimilarLabel = nullptr;
     PictureFullScreen* m_pFullScreen = nullptr;
     QPixmap m_pixSnapshot;
-    COMMON_ID m_lAlarmId = -1;
-    qint32 m_lEventType = -1;
-    FaceSceneTask* m_pTask = nullptr;
-    std::shared_ptr<Prepared> m_pPrepared;
 };

@@ -4,11 +4,9 @@
 #include "face_scenetask.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
-#include "svc/servicemanager.h"
 #include "widgets/labels/customlabel.h"
 #include "widgets/pictures/picture_enlarge.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 using namespace FaceLivePics;
@@ -39,7 +36,7 @@ QLineEdit* dataRow(QGridLayout* pGrid, int row, const QString& caption, const ch
 
 } // namespace
 
-FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : DialogEx(parent)
+FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : FaceLiveDetail("facelive_snapdetail", parent)
 {
     resize(1004, 559);
     SetTitle(tr("Snapshot Details"));
@@ -107,24 +104,13 @@ FaceLiveSnapDetail::FaceLiveSnapDetail(QWidget* parent) : DialogEx(parent)
     auto* pButtons = new QHBoxLayout(downframe);
     pButtons->setContentsMargins(10, 5, 10, 5);
     pButtons->addStretch();
-    btnPre = new QPushButton(tr("Previous"), downframe);
-    btnPre->setObjectName(QStringLiteral("btnPre"));
-    btnNext = new QPushButton(tr("Next"), downframe);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnCancel = new QPushButton(tr("Cancel"), downframe);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    pButtons->addWidget(btnPre);
-    pButtons->addWidget(btnNext);
-    pButtons->addWidget(btnCancel);
+    AddStepButtons(downframe, pButtons, tr("Previous"), tr("Next"), tr("Cancel"));
     pRoot->addWidget(downframe);
-    QMetaObject::connectSlotsByName(this);
 
     frameDetails->setObjectName(QStringLiteral("PanelFrame5"));
     frameTitle->setObjectName(QStringLiteral("PanelBackground8_1"));
     btn_SnapInfo->setObjectName(QStringLiteral("PanelCtrl"));
     downframe->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    btnPre->setObjectName(QStringLiteral("btnStep"));
-    btnNext->setObjectName(QStringLiteral("btnStep"));
     label_SnapTimeData->setEnabled(false);
     label_SnapCameraData->setEnabled(false);
     btnNext->setFocus();
@@ -167,8 +153,7 @@ void FaceLiveSnapDetail::SetSnapInfo(const CFaceRecordLogInfo& record, bool bFro
     const tagFaceImageType type =
         record.nRecordType == CFaceRecordLogInfo::kSnapOnly ? FACE_IMAGE_PASS : FACE_IMAGE_ALARM;
     auto pPrepared = std::make_shared<Prepared>();
-    m_pPrepared = pPrepared;
-    m_pTask = new FaceSceneTask(record, type, [pPrepared](const CFaceRecordLogInfo& rec) {
+    StartTask(record, type, pPrepared, [pPrepared](const CFaceRecordLogInfo& rec) {
         QImage big = DecodeImage(rec.oScenePic);
         QImage face = DecodeImage(rec.oFacePic);
         QImage cutOut;
@@ -195,35 +180,11 @@ void FaceLiveSnapDetail::SetSnapInfo(const CFaceRecordLogInfo& record, bool bFro
         pPrepared->face = faceShown;
         pPrepared->facePic = FacePicFile(rec, cutOut);
     });
-    connect(m_pTask, &QThread::finished, this, &FaceLiveSnapDetail::OnPrepared);
-    m_pTask->start();
 }
 
-void FaceLiveSnapDetail::AbandonTask()
+void FaceLiveSnapDetail::ShowPrepared(const FaceSceneTask& /*task*/, const std::shared_ptr<void>& pShown)
 {
-    if (!m_pTask)
-        return;
-    disconnect(m_pTask, nullptr, this, nullptr);
-    m_pTask->Abandon();
-    m_pTask = nullptr;
-    m_pPrepared.reset();
-}
-
-void FaceLiveSnapDetail::OnPrepared()
-{
-    FaceSceneTask* pTask = m_pTask;
-    if (!pTask || sender() != pTask)
-        return;
-    const std::shared_ptr<Prepared> pPrepared = m_pPrepared;
-    m_pTask = nullptr;
-    m_pPrepared.reset();
-    pTask->deleteLater();
-    if (pTask->GetResult() != 0)
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2,
-                                "facelive_snapdetail", __LINE__, QStringLiteral("Get face bigpic failed"));
-    if (pTask->Fetched())
-        emit sig_scene_fetched(pTask->Record().lId, pTask->Record().oScenePic);
-
+    const auto pPrepared = std::static_pointer_cast<Prepared>(pShown);
     widget->SetEnlargeEnabled(!pPrepared->big.isNull());
     widget->SetPixmapWithBorder(QPixmap::fromImage(pPrepared->shown), pPrepared->big.isNull()
                                                                           ? FailPicture()
@@ -231,19 +192,4 @@ void FaceLiveSnapDetail::OnPrepared()
     label_littlePic->SetLabelSize(kFaceWidth, pPrepared->face.height());
     label_littlePic->SetPicFile(pPrepared->facePic);
     label_littlePic->setPixmap(QPixmap::fromImage(pPrepared->face));
-}
-
-void FaceLiveSnapDetail::on_btnCancel_clicked()
-{
-    reject();
-}
-
-void FaceLiveSnapDetail::on_btnPre_clicked()
-{
-    emit show_pre(m_lAlarmId, m_lEventType, m_bIsSnapped);
-}
-
-void FaceLiveSnapDetail::on_btnNext_clicked()
-{
-    emit show_next(m_lAlarmId, m_lEventType, m_bIsSnapped);
 }

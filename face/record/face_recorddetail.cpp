@@ -2,6 +2,7 @@
 
 #include "recognition/common/face_texts.h"
 #include "face/live/face_livepics.h"
+#include "face/live/face_properties.h"
 #include "face_recordpictask.h"
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
@@ -132,22 +133,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
 
 void FaceRecordDetail::ShowProperties(const std::list<CCustomProperty>& lstProperty)
 {
-    const CFaceRecordLogInfo& record = m_record;
-    for (const CCustomProperty& property : lstProperty) {
-        if (property.m_lPropertyId < 1 || property.m_lPropertyId > 5) {
-            logLine(3, __LINE__, QStringLiteral("Invalid face custom attribute [%1]").arg(property.m_lPropertyId));
-            continue;
-        }
-        const int n = int(property.m_lPropertyId) - 1;
-        const auto it = record.mapCustomProperty.find(property.m_lPropertyId);
-        const bool bShown = property.m_nEnable != 0 && it != record.mapCustomProperty.end();
-        if (bShown) {
-            m_aPropertyLabel[n]->setText(QString::fromStdString(property.m_strName));
-            m_aPropertyValue[n]->setText(QString::fromStdString(it->second));
-        }
-        m_aPropertyLabel[n]->setVisible(bShown);
-        m_aPropertyValue[n]->setVisible(bShown);
-    }
+    FaceProperties::ShowRows(lstProperty, m_record, m_aPropertyLabel, m_aPropertyValue, "face_recorddetail");
 }
 
 void FaceRecordDetail::ShowPicture()

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-VehicleLiveDetail::VehicleLiveDetail(bool bAlarm, QWidget* parent) : DialogEx(parent)
+VehicleLiveDetail::VehicleLiveDetail(bool bAlarm, QWidget* parent) : RecognitionLiveDetail(parent)
 {
     // The ids travel whole through the signals, also queued or spied.
     qRegisterMetaType<COMMON_ID>("COMMON_ID");
@@ -94,19 +94,8 @@ VehicleLiveDetail::VehicleLiveDetail(bool bAlarm, QWidget* parent) : DialogEx(pa
     auto* pButtons = new QHBoxLayout(downframe);
     pButtons->setContentsMargins(20, 9, 10, 9);
     pButtons->addStretch();
-    btnPre = new QPushButton(tr("Previous"), downframe);
-    btnPre->setObjectName(QStringLiteral("btnStep"));
-    btnNext = new QPushButton(tr("Next"), downframe);
-    btnNext->setObjectName(QStringLiteral("btnStep"));
-    btnCancel = new QPushButton(tr("Cancel"), downframe);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    pButtons->addWidget(btnPre);
-    pButtons->addWidget(btnNext);
-    pButtons->addWidget(btnCancel);
+    AddStepButtons(downframe, pButtons, tr("Previous"), tr("Next"), tr("Cancel"));
     pRoot->addWidget(downframe);
-    connect(btnPre, &QPushButton::clicked, this, &VehicleLiveDetail::on_btnPre_clicked);
-    connect(btnNext, &QPushButton::clicked, this, &VehicleLiveDetail::on_btnNext_clicked);
-    connect(btnCancel, &QPushButton::clicked, this, &VehicleLiveDetail::on_btnCancel_clicked);
     btnPre->setAutoDefault(false);
     btnCancel->setAutoDefault(false);
     TxtRc::SetDefaultButton(btnNext);
@@ -174,19 +163,4 @@ void VehicleLiveDetail::ShowRecord(const CVehicleRecordLogInfo& record)
     Value("labelSpeed")->setText(VehicleRecordCond::SpeedText(record.fSpeed, record.nSpeedUnit));
     Value("labelVehicleColor")->setText(VehicleForm::VehicleColorText(record.nVehicleColor));
     Value("labelVehicleType")->setText(VehicleForm::VehicleTypeText(record.nVehicleType));
-}
-
-void VehicleLiveDetail::on_btnCancel_clicked()
-{
-    reject();
-}
-
-void VehicleLiveDetail::on_btnPre_clicked()
-{
-    emit show_pre(m_lAlarmId, m_lEventType, FromStrip());
-}
-
-void VehicleLiveDetail::on_btnNext_clicked()
-{
-    emit show_next(m_lAlarmId, m_lEventType, FromStrip());
 }
