@@ -93,13 +93,16 @@ void tst_PolishWatch::changedAfterPolish()
 void tst_PolishWatch::unchangedLeftAlone_data()
 {
     QTest::addColumn<bool>("namedFirst");
-    QTest::newRow("never renamed") << false;
-    QTest::newRow("named before its polish") << true;
+    QTest::addColumn<QString>("renamed"); // after the polish, with its parent
+    QTest::newRow("never renamed") << false << QString();
+    QTest::newRow("named before its polish") << true << QString();
+    QTest::newRow("renamed, no sheet picks the names") << false << QStringLiteral("other");
 }
 
 void tst_PolishWatch::unchangedLeftAlone()
 {
     QFETCH(bool, namedFirst);
+    QFETCH(QString, renamed);
     QWidget oPage;
     PolishWatch oWatch;
     auto* pLayout = new QVBoxLayout(&oPage);
@@ -112,6 +115,10 @@ void tst_PolishWatch::unchangedLeftAlone()
     oPage.ensurePolished();
     QCOMPARE(TextOf(pButton), namedFirst ? kPicked : kPlain);
     pButton->setProperty("unrelated", 1); // the same value: no change sent
+    if (!renamed.isEmpty()) {
+        pButton->setObjectName(renamed);
+        oPage.setObjectName(renamed);
+    }
     QCOMPARE(oWatch.Repolish(&oPage), 0);
     QCOMPARE(TextOf(pButton), namedFirst ? kPicked : kPlain);
 }
