@@ -35,7 +35,8 @@ public:
     explicit CCustomTabWidget(QWidget* parent = nullptr);
     ~CCustomTabWidget() override;
 
-    // The one main window: parent of pages that leave every stack.
+    // The one main window (or the widget in it that holds its pages):
+    // parent of pages that leave every stack.
     static void SetMainWindow(QWidget* pMainWindow);
     static QWidget* MainWindow();
 

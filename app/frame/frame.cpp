@@ -24,6 +24,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/project_dir.h"
 #include "framework/pageform.h"
+#include "framework/polish_watch.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
@@ -211,7 +212,8 @@ Frame::Frame(QWidget* parent)
 
     // Tiles, menus and restored tabs offer only what the user may open.
     CustomForm::SetAccessCheck(&ModuleAccess::CheckModuleAccess);
-    CCustomTabWidget::SetMainWindow(this);
+    // Closed pages wait beside the stack, not moved in and out of it.
+    CCustomTabWidget::SetMainWindow(PageParent());
     CCustomTabWidget::SetPageBuilder([this](int nPage) { return IsPageAvailable(nPage); },
                                      [this](int nPage) -> QWidget* { return BuildPage(nPage); });
     CCustomTabWidget* pTab = GetTabWidget();
@@ -403,16 +405,20 @@ PageForm* Frame::BuildPage(int nPage)
     if (!m_arrAvailable[nPage])
         return nullptr;
     const auto ePage = static_cast<TAB_PAGE_E>(nPage);
+    // Built where the tab stack keeps it, so its widgets are polished once
+    // (each move of a built page applies the style sheet to all of them
+    // again); those polished before a name or property of theirs changed
+    // are polished again.
+    PolishWatch oWatch;
     PageForm* pPage = PageFactory::NewPage(ePage, this);
     if (!pPage) {
         m_arrAvailable[nPage] = false;
         return nullptr;
     }
     pPage->SetPageType(ePage);
-    // Straight where the tab stack keeps it: each move of a built page
-    // applies the style sheet to all its widgets again.
     if (pPage->parentWidget() != PageParent())
         pPage->setParent(PageParent());
+    oWatch.Repolish(pPage);
     pPage->hide();
     connect(pPage, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
     m_arrPages[nPage] = pPage;

@@ -39,22 +39,29 @@
 
 namespace {
 
+// Where the main window keeps its pages: a page built there is polished once
+// (a move into another parent applies the style sheet to it all again).
+QWidget* parentIn(Frame* pFrame)
+{
+    return pFrame ? pFrame->PageParent() : nullptr;
+}
+
 // A live view page for its screen (0, 2, 3, 4).
 PageForm* newLivePage(qint64 lScreen, Frame* pFrame)
 {
-    auto* pPage = new LiveForm(lScreen, 0, nullptr);
+    auto* pPage = new LiveForm(lScreen, 0, parentIn(pFrame));
     if (pFrame)
         pPage->ConnectLoginDlg(LoginDlg::GetInstance());
     return pPage;
 }
 
 // The pages of the modules built so far, one line each. A creator builds
-// the page with a null parent and connects it to the main window.
+// the page in the main window's page holder and connects it to the window.
 std::map<int, PageFactory::PageCreator> builtInPages()
 {
     return {
         {TAB_PAGE_HOME, [](Frame* pFrame) -> PageForm* {
-             auto* pPage = new CustomForm(nullptr);
+             auto* pPage = new CustomForm(parentIn(pFrame));
              if (pFrame) {
                  for (QButtonGroup* pGroup : {pPage->GetCommonGroup(), pPage->GetBasicGroup()}) {
                      QObject::connect(pGroup, &QButtonGroup::idClicked, pFrame,
@@ -64,48 +71,48 @@ std::map<int, PageFactory::PageCreator> builtInPages()
              return pPage;
          }},
         {TAB_PAGE_PLAYBACK, [](Frame* pFrame) -> PageForm* {
-             auto* pPage = new PlayBackForm(ScreenId::kPlayback, nullptr);
+             auto* pPage = new PlayBackForm(ScreenId::kPlayback, parentIn(pFrame));
              if (pFrame)
                  pPage->ConnectLoginDlg(LoginDlg::GetInstance());
              return pPage;
          }},
-        {TAB_PAGE_PATROL, [](Frame*) -> PageForm* { return new PatrolForm(nullptr); }},
+        {TAB_PAGE_PATROL, [](Frame* pFrame) -> PageForm* { return new PatrolForm(parentIn(pFrame)); }},
         {TAB_PAGE_WALL_OPERATE, [](Frame* pFrame) -> PageForm* {
-             auto* pPage = new WallOperateForm(nullptr);
+             auto* pPage = new WallOperateForm(parentIn(pFrame));
              if (pFrame)
                  pPage->ConnectLoginDlg(LoginDlg::GetInstance());
              return pPage;
          }},
-        {TAB_PAGE_RES_ORDER, [](Frame*) -> PageForm* { return new ResOrderForm(nullptr); }},
+        {TAB_PAGE_RES_ORDER, [](Frame* pFrame) -> PageForm* { return new ResOrderForm(parentIn(pFrame)); }},
         {TAB_PAGE_LIVE1, [](Frame* pFrame) -> PageForm* { return newLivePage(ScreenId::kLive1, pFrame); }},
         {TAB_PAGE_LIVE2, [](Frame* pFrame) -> PageForm* { return newLivePage(ScreenId::kLive2, pFrame); }},
         {TAB_PAGE_LIVE3, [](Frame* pFrame) -> PageForm* { return newLivePage(ScreenId::kLive3, pFrame); }},
         {TAB_PAGE_LIVE4, [](Frame* pFrame) -> PageForm* { return newLivePage(ScreenId::kLive4, pFrame); }},
-        {TAB_PAGE_WALL_CONFIG, [](Frame*) -> PageForm* { return new WallConfigForm(nullptr); }},
-        {TAB_PAGE_KVM_WALL, [](Frame*) -> PageForm* { return new KVM_WallOperateForm(nullptr); }},
-        {TAB_PAGE_VIEW_CONFIG, [](Frame*) -> PageForm* { return new ViewConfigForm(nullptr); }},
+        {TAB_PAGE_WALL_CONFIG, [](Frame* pFrame) -> PageForm* { return new WallConfigForm(parentIn(pFrame)); }},
+        {TAB_PAGE_KVM_WALL, [](Frame* pFrame) -> PageForm* { return new KVM_WallOperateForm(parentIn(pFrame)); }},
+        {TAB_PAGE_VIEW_CONFIG, [](Frame* pFrame) -> PageForm* { return new ViewConfigForm(parentIn(pFrame)); }},
         {TAB_PAGE_ALARM_RECORD, [](Frame* pFrame) -> PageForm* {
-             auto* pPage = new AlarmRecordForm(nullptr);
+             auto* pPage = new AlarmRecordForm(parentIn(pFrame));
              if (pFrame)
                  QObject::connect(pPage, &AlarmRecordForm::sigShowAlarmLive, pFrame, &Frame::slotShowView);
              return pPage;
          }},
-        {TAB_PAGE_EMAP, [](Frame*) -> PageForm* { return new MapForm(nullptr); }},
-        {TAB_PAGE_ALARM_CONFIG, [](Frame*) -> PageForm* { return new VoAlarmConfigForm(nullptr); }},
-        {TAB_PAGE_ALARM_HOST, [](Frame*) -> PageForm* { return new AlarmHostForm(nullptr); }},
-        {TAB_PAGE_DEV_MANAGE, [](Frame*) -> PageForm* { return new DevManageForm(nullptr); }},
-        {TAB_PAGE_USER_MANAGE, [](Frame*) -> PageForm* { return new CUserManageForm(nullptr); }},
-        {TAB_PAGE_REC_PLAN, [](Frame*) -> PageForm* { return new RecPlanForm(nullptr); }},
-        {TAB_PAGE_LOG, [](Frame*) -> PageForm* { return new LogForm(nullptr); }},
-        {TAB_PAGE_BEHAVIOR, [](Frame*) -> PageForm* { return new BehaviorForm(nullptr); }},
-        {TAB_PAGE_PASSENGER, [](Frame*) -> PageForm* { return new PassengerForm(nullptr); }},
-        {TAB_PAGE_AUDIO, [](Frame*) -> PageForm* { return new AudioForm(nullptr); }},
-        {TAB_PAGE_FACE, [](Frame*) -> PageForm* { return new FaceForm(nullptr); }},
-        {TAB_PAGE_VEHICLE, [](Frame*) -> PageForm* { return new VehicleForm(nullptr); }},
-        {TAB_PAGE_ACCESS_CTRL, [](Frame*) -> PageForm* { return new AccessCtrlForm(nullptr); }},
-        {TAB_PAGE_MIX_DETECTION, [](Frame*) -> PageForm* { return new MixDetectionForm(nullptr); }},
+        {TAB_PAGE_EMAP, [](Frame* pFrame) -> PageForm* { return new MapForm(parentIn(pFrame)); }},
+        {TAB_PAGE_ALARM_CONFIG, [](Frame* pFrame) -> PageForm* { return new VoAlarmConfigForm(parentIn(pFrame)); }},
+        {TAB_PAGE_ALARM_HOST, [](Frame* pFrame) -> PageForm* { return new AlarmHostForm(parentIn(pFrame)); }},
+        {TAB_PAGE_DEV_MANAGE, [](Frame* pFrame) -> PageForm* { return new DevManageForm(parentIn(pFrame)); }},
+        {TAB_PAGE_USER_MANAGE, [](Frame* pFrame) -> PageForm* { return new CUserManageForm(parentIn(pFrame)); }},
+        {TAB_PAGE_REC_PLAN, [](Frame* pFrame) -> PageForm* { return new RecPlanForm(parentIn(pFrame)); }},
+        {TAB_PAGE_LOG, [](Frame* pFrame) -> PageForm* { return new LogForm(parentIn(pFrame)); }},
+        {TAB_PAGE_BEHAVIOR, [](Frame* pFrame) -> PageForm* { return new BehaviorForm(parentIn(pFrame)); }},
+        {TAB_PAGE_PASSENGER, [](Frame* pFrame) -> PageForm* { return new PassengerForm(parentIn(pFrame)); }},
+        {TAB_PAGE_AUDIO, [](Frame* pFrame) -> PageForm* { return new AudioForm(parentIn(pFrame)); }},
+        {TAB_PAGE_FACE, [](Frame* pFrame) -> PageForm* { return new FaceForm(parentIn(pFrame)); }},
+        {TAB_PAGE_VEHICLE, [](Frame* pFrame) -> PageForm* { return new VehicleForm(parentIn(pFrame)); }},
+        {TAB_PAGE_ACCESS_CTRL, [](Frame* pFrame) -> PageForm* { return new AccessCtrlForm(parentIn(pFrame)); }},
+        {TAB_PAGE_MIX_DETECTION, [](Frame* pFrame) -> PageForm* { return new MixDetectionForm(parentIn(pFrame)); }},
         {TAB_PAGE_CENTRAL_CONTROL, [](Frame* pFrame) -> PageForm* {
-             auto* pPage = new CentralControlForm(nullptr);
+             auto* pPage = new CentralControlForm(parentIn(pFrame));
              pPage->SetProjectDir(&Frame::ProjectDir);
              if (pFrame) {
                  QObject::connect(pPage, &CentralControlForm::sigCanDecompression, pFrame, &Frame::slotDecompression);

@@ -17,8 +17,9 @@ class QWidget;
 class PageFactory
 {
 public:
-    // Builds the page with a null parent and makes its connections to the
-    // main window (which may be null in tests).
+    // Builds the page in the main window's page holder (with a null parent
+    // when there is no main window, as in tests) and makes its connections
+    // to the window.
     using PageCreator = std::function<PageForm*(Frame* pFrame)>;
     // Runs a module dialog modally with the given parent and destroys it.
     using DialogRunner = std::function<void(QWidget* pParent)>;

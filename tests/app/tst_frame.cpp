@@ -128,6 +128,7 @@ private slots:
     void tabInvariant_data();
     void tabInvariant();
     void pagesBuiltWhenFirstShown();
+    void pageBuiltInPlaceTakesItsNames();
     void closeAllKeepsFirstTab();
     void gotoPrefersAuxiliaryWindow();
     void liveViewInTurn();
@@ -365,6 +366,44 @@ void tst_Frame::pagesBuiltWhenFirstShown()
     QCOMPARE(m_pFrame->FindPage(5), pPage5);
     QCOMPARE(pPage5->nInit, 2);
     QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 5, 7}));
+}
+
+void tst_Frame::pageBuiltInPlaceTakesItsNames()
+{
+    struct SheetBack
+    {
+        QString strSheet = qApp->styleSheet();
+        ~SheetBack() { qApp->setStyleSheet(strSheet); }
+    } oBack;
+    qApp->setStyleSheet(QStringLiteral("QPushButton { color: rgb(10, 20, 30); }"
+                                       "QPushButton#named { color: rgb(200, 100, 50); }"));
+    // Built in the window's page holder, a button polished while the page
+    // is built and named after: the rule of its name holds all the same.
+    PageFactory::SetPageCreator(TAB_PAGE_LOG, [](Frame* pFrame) {
+        auto* pPage = new FakePage;
+        pPage->setParent(pFrame->PageParent());
+        auto* pButton = new QPushButton(pPage);
+        pButton->ensurePolished();
+        pButton->setObjectName(QStringLiteral("named"));
+        return pPage;
+    });
+    RunSteps({"show", "goto 23"});
+    PageForm* pPage = m_pFrame->FindPage(TAB_PAGE_LOG);
+    QVERIFY(pPage && pPage->isVisible());
+    auto* pButton = pPage->findChild<QPushButton*>(QStringLiteral("named"));
+    QVERIFY(pButton);
+    const QColor oNamed(200, 100, 50);
+    QCOMPARE(pButton->palette().color(QPalette::ButtonText), oNamed);
+
+    // Closed and opened again, it stays where it was built.
+    m_pFrame->GetTabWidget()->RemovePage(TAB_PAGE_LOG, true);
+    QCOMPARE(pPage->parentWidget(), m_pFrame->PageParent());
+    QVERIFY(pPage->isHidden());
+    RunSteps({"goto 23"});
+    QCOMPARE(m_pFrame->FindPage(TAB_PAGE_LOG), pPage);
+    QVERIFY(pPage->isVisible());
+    QCOMPARE(pPage->parentWidget(), m_pFrame->PageParent());
+    QCOMPARE(pButton->palette().color(QPalette::ButtonText), oNamed);
 }
 
 void tst_Frame::closeAllKeepsFirstTab()

@@ -1,0 +1,53 @@
+#pragma once
+// Widgets built straight into the parent they are shown in are polished once,
+// but a widget polished while it is built (a size asked for, a child shown)
+// keeps the style sheet rules of that moment: an object name or a dynamic
+// property set afterwards, on it or on a widget above it, changes nothing.
+// A PolishWatch, alive while a page is built, notes each widget's names as
+// it is polished; Repolish() polishes again those for which a name that a
+// style sheet picks changed since (theirs or one above them) or a dynamic
+// property was set since, as a move into another parent would have (for
+// every widget).
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class PolishWatch : public QObject
+{
+    Q_OBJECT
+public:
+    PolishWatch();
+    ~PolishWatch() override;
+
+    // Polishes again the widgets under pRoot (pRoot too) whose rules may have
+    // changed since their polish; answers how many. The watch goes on.
+    int Repolish(QWidget* pRoot);
+
+    struct SheetNames;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    struct Polished
+    {
+        QPointer<QWidget> pWidget;
+        QStringList lstNames; // the object names from it up to its window
+        quint64 nSeq = 0; // the event count at its polish
+    };
+    bool IsNoted(const QWidget* pWidget) const;
+    void Note(QWidget* pWidget);
+    bool IsStale(const Polished& oEntry, const SheetNames& oAppNames) const;
+    static QStringList NamesUp(const QWidget* pWidget);
+
+    std::vector<Polished> m_vecPolished;
+    QHash<const QWidget*, size_t> m_hashIndex;
+    // The event count at each widget's last dynamic property change.
+    QHash<const QWidget*, quint64> m_hashPropertySeq;
+    quint64 m_nSeq = 0;
+};

@@ -1,0 +1,158 @@
+// Widgets polished while a page is built and renamed or given a property
+// afterwards (on them or above them) are polished again with the rules that
+// now match; widgets whose rules did not change, or that lie outside the
+// page, are left alone.
+#include "framework/polish_watch.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+const QColor kPlain(10, 20, 30);
+const QColor kPicked(200, 100, 50);
+
+QColor TextOf(const QWidget* pWidget)
+{
+    return pWidget->palette().color(QPalette::ButtonText);
+}
+
+} // namespace
+
+class tst_PolishWatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void changedAfterPolish_data();
+    void changedAfterPolish();
+    void unchangedLeftAlone_data();
+    void unchangedLeftAlone();
+    void outsideRootLeftAlone();
+    void deletedWidgetSkipped();
+};
+
+void tst_PolishWatch::initTestCase()
+{
+    qApp->setStyleSheet(QStringLiteral("QPushButton { color: rgb(10, 20, 30); }"
+                                       "QPushButton#picked { color: rgb(200, 100, 50); }"
+                                       "QWidget#box QPushButton { color: rgb(200, 100, 50); }"
+                                       "QPushButton[look=\"picked\"] { color: rgb(200, 100, 50); }"
+                                       "QWidget[mode=\"on\"] QPushButton { color: rgb(200, 100, 50); }"));
+}
+
+void tst_PolishWatch::cleanupTestCase()
+{
+    qApp->setStyleSheet(QString());
+}
+
+void tst_PolishWatch::changedAfterPolish_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("own name") << 0;
+    QTest::newRow("parent's name") << 1;
+    QTest::newRow("own dynamic property") << 2;
+    QTest::newRow("parent's dynamic property") << 3;
+}
+
+void tst_PolishWatch::changedAfterPolish()
+{
+    QFETCH(int, change);
+    QWidget oWindow;
+    PolishWatch oWatch;
+    auto* pPage = new QWidget(&oWindow);
+    auto* pBox = new QWidget(pPage);
+    auto* pButton = new QPushButton(QStringLiteral("b"), pBox);
+    // Polished while built, as a size asked for does.
+    pButton->ensurePolished();
+    QCOMPARE(TextOf(pButton), kPlain);
+    switch (change) {
+    case 0:
+        pButton->setObjectName(QStringLiteral("picked"));
+        break;
+    case 1:
+        pBox->setObjectName(QStringLiteral("box"));
+        break;
+    case 2:
+        pButton->setProperty("look", QStringLiteral("picked"));
+        break;
+    default:
+        pBox->setProperty("mode", QStringLiteral("on"));
+        break;
+    }
+    QCOMPARE(TextOf(pButton), kPlain); // stale until polished again
+    QVERIFY(oWatch.Repolish(pPage) >= 1);
+    QCOMPARE(TextOf(pButton), kPicked);
+    // Done: nothing is stale any more.
+    QCOMPARE(oWatch.Repolish(pPage), 0);
+}
+
+void tst_PolishWatch::unchangedLeftAlone_data()
+{
+    QTest::addColumn<bool>("namedFirst");
+    QTest::addColumn<QString>("renamed"); // after the polish, with its parent
+    QTest::newRow("never renamed") << false << QString();
+    QTest::newRow("named before its polish") << true << QString();
+    QTest::newRow("renamed, no sheet picks the names") << false << QStringLiteral("other");
+}
+
+void tst_PolishWatch::unchangedLeftAlone()
+{
+    QFETCH(bool, namedFirst);
+    QFETCH(QString, renamed);
+    QWidget oPage;
+    PolishWatch oWatch;
+    auto* pLayout = new QVBoxLayout(&oPage);
+    auto* pButton = new QPushButton(QStringLiteral("b"), &oPage);
+    pLayout->addWidget(pButton);
+    if (namedFirst)
+        pButton->setObjectName(QStringLiteral("picked"));
+    // A property set before the polish needs nothing either.
+    pButton->setProperty("unrelated", 1);
+    oPage.ensurePolished();
+    QCOMPARE(TextOf(pButton), namedFirst ? kPicked : kPlain);
+    pButton->setProperty("unrelated", 1); // the same value: no change sent
+    if (!renamed.isEmpty()) {
+        pButton->setObjectName(renamed);
+        oPage.setObjectName(renamed);
+    }
+    QCOMPARE(oWatch.Repolish(&oPage), 0);
+    QCOMPARE(TextOf(pButton), namedFirst ? kPicked : kPlain);
+}
+
+void tst_PolishWatch::outsideRootLeftAlone()
+{
+    QWidget oPage;
+    QWidget oOther;
+    PolishWatch oWatch;
+    auto* pMine = new QPushButton(QStringLiteral("a"), &oPage);
+    auto* pOther = new QPushButton(QStringLiteral("b"), &oOther);
+    oPage.ensurePolished();
+    oOther.ensurePolished();
+    pMine->setObjectName(QStringLiteral("picked"));
+    pOther->setObjectName(QStringLiteral("picked"));
+    QCOMPARE(oWatch.Repolish(&oPage), 1);
+    QCOMPARE(TextOf(pMine), kPicked);
+    QCOMPARE(TextOf(pOther), kPlain);
+    QCOMPARE(oWatch.Repolish(nullptr), 0);
+}
+
+void tst_PolishWatch::deletedWidgetSkipped()
+{
+    QWidget oPage;
+    PolishWatch oWatch;
+    auto* pGone = new QPushButton(QStringLiteral("a"), &oPage);
+    auto* pKept = new QPushButton(QStringLiteral("b"), &oPage);
+    oPage.ensurePolished();
+    pGone->setObjectName(QStringLiteral("picked"));
+    pKept->setObjectName(QStringLiteral("picked"));
+    delete pGone;
+    QCOMPARE(oWatch.Repolish(&oPage), 1);
+    QCOMPARE(TextOf(pKept), kPicked);
+}
+
+QTEST_MAIN(tst_PolishWatch)
+#include "tst_polish_watch.moc"
