@@ -59,7 +59,6 @@ WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScre
     m_nWndId = nWndId;
     m_nSceneMode = nSceneMode;
 
-    m_oText.setTextFormat(Qt::PlainText);
     if (m_pScreen)
         m_nWallType = static_cast<int>(m_pScreen->GetWallType());
     setMinimumSize(24, 24);

@@ -327,7 +327,7 @@ private:
     int m_nBorder = BORDER_PLAIN;
     QColor m_oBack;
     QString m_strText;
-    QStaticText m_oText;                // laid out once per text and font
+    QStaticText m_oText;                // laid out once per text and font, shared by the panes
     bool m_bTextPrepared = false;
     QString m_strStateIcon;
     bool m_bStripTinted = false;
