@@ -51,6 +51,7 @@ int DragKind(const QMimeData* pMime)
 WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScreen)
     : WaitTaskWidget(pScreen, false, true)
 {
+    KeepTexts(true);
     setObjectName(QStringLiteral("WallPane"));
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -75,6 +76,7 @@ WallPane::~WallPane()
 {
     delete m_pVideoPlay;
     m_pVideoPlay = nullptr;
+    KeepTexts(false);
 }
 
 int WallPane::GetSubWndIndex() const

@@ -290,6 +290,10 @@ private:
     // Live preview of the record's channel with nStream.
     void StartLivePreview(int nStream);
     void CreateActions();
+    // The label layouts the panes share (wall_pane_display.cpp) are kept
+    // while a pane lives, and dropped with the last one, before the
+    // application's fonts go.
+    static void KeepTexts(bool bKeep);
     void ReadChnRights(CHN_ID lChnId);
     bool IsInPatrol() const;
     // Pauses or resumes the wall playback and the preview's.

@@ -63,19 +63,21 @@ QPixmap StatusPixmap(const QString& strPicture)
 // out costs more than drawing it. Emptied when it grows past kMaxTexts.
 const int kMaxTexts = 4096;
 
+QHash<QPair<QString, QFont>, QStaticText> g_mapText;
+int g_nTextKeepers = 0;
+
 QStaticText PreparedText(const QString& strText, const QFont& oFont)
 {
-    static QHash<QPair<QString, QFont>, QStaticText> s_mapText;
     const QPair<QString, QFont> oKey(strText, oFont);
-    const auto it = s_mapText.constFind(oKey);
-    if (it != s_mapText.constEnd())
+    const auto it = g_mapText.constFind(oKey);
+    if (it != g_mapText.constEnd())
         return it.value();
-    if (s_mapText.size() >= kMaxTexts)
-        s_mapText.clear();
+    if (g_mapText.size() >= kMaxTexts)
+        g_mapText.clear();
     QStaticText oText(strText);
     oText.setTextFormat(Qt::PlainText);
     oText.prepare(QTransform(), oFont);
-    s_mapText.insert(oKey, oText);
+    g_mapText.insert(oKey, oText);
     return oText;
 }
 
@@ -120,6 +122,13 @@ bool IsInputWithoutSignal(const CChannelBean& oChn)
 }
 
 } // namespace
+
+void WallPane::KeepTexts(bool bKeep)
+{
+    g_nTextKeepers += bKeep ? 1 : -1;
+    if (g_nTextKeepers == 0)
+        g_mapText.clear();
+}
 
 bool WallPane::IsInPatrol() const
 {
