@@ -51,6 +51,7 @@ int DragKind(const QMimeData* pMime)
 WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScreen)
     : WaitTaskWidget(pScreen, false, true)
 {
+    KeepTexts(true);
     setObjectName(QStringLiteral("WallPane"));
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -59,7 +60,6 @@ WallPane::WallPane(qint64 lWallId, int nWndId, int nSceneMode, WallScreen* pScre
     m_nWndId = nWndId;
     m_nSceneMode = nSceneMode;
 
-    m_oText.setTextFormat(Qt::PlainText);
     if (m_pScreen)
         m_nWallType = static_cast<int>(m_pScreen->GetWallType());
     setMinimumSize(24, 24);
@@ -76,6 +76,7 @@ WallPane::~WallPane()
 {
     delete m_pVideoPlay;
     m_pVideoPlay = nullptr;
+    KeepTexts(false);
 }
 
 int WallPane::GetSubWndIndex() const

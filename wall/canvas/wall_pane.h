@@ -290,6 +290,10 @@ private:
     // Live preview of the record's channel with nStream.
     void StartLivePreview(int nStream);
     void CreateActions();
+    // The label layouts the panes share (wall_pane_display.cpp) are kept
+    // while a pane lives, and dropped with the last one, before the
+    // application's fonts go.
+    static void KeepTexts(bool bKeep);
     void ReadChnRights(CHN_ID lChnId);
     bool IsInPatrol() const;
     // Pauses or resumes the wall playback and the preview's.
@@ -327,7 +331,7 @@ private:
     int m_nBorder = BORDER_PLAIN;
     QColor m_oBack;
     QString m_strText;
-    QStaticText m_oText;                // laid out once per text and font
+    QStaticText m_oText;                // laid out once per text and font, shared by the panes
     bool m_bTextPrepared = false;
     QString m_strStateIcon;
     bool m_bStripTinted = false;

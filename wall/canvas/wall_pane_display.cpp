@@ -18,11 +18,13 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QPair>
 
 namespace {
 
@@ -54,6 +56,29 @@ QPixmap StatusPixmap(const QString& strPicture)
         QPixmapCache::insert(strPath, oPixmap);
     }
     return oPixmap;
+}
+
+// Labels laid out so far, by text and font: a wall shows the same channel
+// names in many panes and again on every scene switch, and laying a text
+// out costs more than drawing it. Emptied when it grows past kMaxTexts.
+const int kMaxTexts = 4096;
+
+QHash<QPair<QString, QFont>, QStaticText> g_mapText;
+int g_nTextKeepers = 0;
+
+QStaticText PreparedText(const QString& strText, const QFont& oFont)
+{
+    const QPair<QString, QFont> oKey(strText, oFont);
+    const auto it = g_mapText.constFind(oKey);
+    if (it != g_mapText.constEnd())
+        return it.value();
+    if (g_mapText.size() >= kMaxTexts)
+        g_mapText.clear();
+    QStaticText oText(strText);
+    oText.setTextFormat(Qt::PlainText);
+    oText.prepare(QTransform(), oFont);
+    g_mapText.insert(oKey, oText);
+    return oText;
 }
 
 int BorderWidth(int nBorder)
@@ -97,6 +122,13 @@ bool IsInputWithoutSignal(const CChannelBean& oChn)
 }
 
 } // namespace
+
+void WallPane::KeepTexts(bool bKeep)
+{
+    g_nTextKeepers += bKeep ? 1 : -1;
+    if (g_nTextKeepers == 0)
+        g_mapText.clear();
+}
 
 bool WallPane::IsInPatrol() const
 {
@@ -151,10 +183,6 @@ void WallPane::SetLabel(const QString& strText)
     if (strText == m_strText)
         return;
     m_strText = strText;
-    // A line break of the text is one of the layout.
-    QString strLaid = strText;
-    strLaid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    m_oText.setText(strLaid);
     m_bTextPrepared = false;
     setToolTip(strText);
     update();
@@ -411,7 +439,10 @@ void WallPane::paintEvent(QPaintEvent*)
         // the left margin and is cut at the right one.
         const QRect rcText = InnerRect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
         if (!m_bTextPrepared) {
-            m_oText.prepare(QTransform(), font());
+            // A line break of the text is one of the layout.
+            QString strLaid = m_strText;
+            strLaid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            m_oText = PreparedText(strLaid, font());
             m_bTextPrepared = true;
         }
         const QSizeF oSize = m_oText.size();

@@ -5,8 +5,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QVector>
 
 #include "svc/settings/beans_settings.h"
 #include "svc/servicemanager.h"
@@ -51,33 +53,49 @@ void WallPaneBase::SetArea(const QRectF& oArea)
                 qRound(oRect.height()));
 }
 
-void WallPaneBase::RaiseInOrder(const QList<QWidget*>& lstWidget)
+void WallPaneBase::RaiseInOrder(const QList<QWidget*>& lstWidget, bool bPastHidden)
 {
     if (lstWidget.isEmpty())
         return;
     const QWidget* pParent = lstWidget.first()->parentWidget();
-    bool bInPlace = pParent != nullptr;
-    // The parent's child widgets run bottom to top: the list must be their
-    // top end.
-    int n = lstWidget.size();
-    if (bInPlace) {
+    // The first widgets of the list that already lie above every other
+    // child in order (and have no native window) stay where they are: only
+    // the rest is raised. Every raise of a shown widget walks its siblings
+    // and those of its ancestors, and repaints it.
+    int nInPlace = 0;
+    if (pParent) {
+        QHash<const QObject*, int> mapIndex;
+        mapIndex.reserve(lstWidget.size());
+        for (int i = 0; i < lstWidget.size(); ++i)
+            mapIndex.insert(lstWidget.at(i), i);
+        // From the top of the stack down: members of the list, by their
+        // index, until the first other child.
         const QObjectList& lstChild = pParent->children();
-        for (int i = lstChild.size() - 1; i >= 0 && n > 0; --i) {
+        QVector<int> vecTop;
+        for (int i = lstChild.size() - 1; i >= 0; --i) {
             QObject* pChild = lstChild.at(i);
             if (!pChild->isWidgetType())
                 continue;
-            QWidget* pWidget = lstWidget.at(n - 1);
-            if (pChild != pWidget || pWidget->internalWinId() != 0) {
-                bInPlace = false;
+            const auto it = mapIndex.constFind(pChild);
+            if (it != mapIndex.constEnd())
+                vecTop.append(it.value());
+            else if (!bPastHidden || !static_cast<QWidget*>(pChild)->isHidden())
                 break;
-            }
-            --n;
+        }
+        // The widgets 0 .. n-1 of the list are in place when they lie in
+        // that order in this top block, whatever of the rest lies among them.
+        QVector<int> vecPos(lstWidget.size(), -1);
+        for (int k = 0; k < vecTop.size(); ++k)
+            vecPos[vecTop.at(k)] = vecTop.size() - 1 - k;
+        int nLastPos = -1;
+        while (nInPlace < lstWidget.size() && vecPos.at(nInPlace) > nLastPos
+               && lstWidget.at(nInPlace)->internalWinId() == 0) {
+            nLastPos = vecPos.at(nInPlace);
+            ++nInPlace;
         }
     }
-    if (bInPlace && n == 0)
-        return;
-    for (QWidget* pWidget : lstWidget)
-        pWidget->raise();
+    for (int i = nInPlace; i < lstWidget.size(); ++i)
+        lstWidget.at(i)->raise();
 }
 
 void WallPaneBase::UpdateGeometry()

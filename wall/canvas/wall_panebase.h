@@ -90,9 +90,10 @@ public:
     // Whether rc (converted to QRectF) equals oArea within qFuzzyCompare.
     static bool SameArea(const QRect& rc, const QRectF& oArea);
     // Raises the widgets (children of one parent) one after the other, so
-    // that they lie on top in that order; nothing when they already do and
-    // none has a native window (a raise in place only repaints them).
-    static void RaiseInOrder(const QList<QWidget*>& lstWidget);
+    // that they lie on top in that order; the first ones that already lie
+    // so, none with a native window, are left alone (a raise in place only
+    // repaints them). bPastHidden: hidden children above them do not count.
+    static void RaiseInOrder(const QList<QWidget*>& lstWidget, bool bPastHidden = false);
 
 signals:
     // A drag or resize ended on oArea (position units, inclusive right and

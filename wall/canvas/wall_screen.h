@@ -152,7 +152,7 @@ public:
     // Raises the window, then its sub-window panes in grid order.
     void RaiseAll();
     // Raises the placed panes in grid order (nothing when they already lie
-    // so on top).
+    // so on top, spares hidden above them aside).
     void RaisePanes();
     // Sets the placed panes' geometry from their blocks and the pane area.
     void PlacePanes();

@@ -233,7 +233,9 @@ void WallScreen::RaisePanes()
     QList<QWidget*> lstPlaced;
     for (const auto& oPlace : qAsConst(m_lstPlaced))
         lstPlaced.append(oPlace.first);
-    RaiseInOrder(lstPlaced);
+    // The frame holds panes only: spares hidden above them do not count
+    // (the panes of a grid never overlap).
+    RaiseInOrder(lstPlaced, true);
 }
 
 void WallScreen::RefreshPanes()

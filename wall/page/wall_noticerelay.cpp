@@ -17,6 +17,17 @@ WallNoticeRelay::~WallNoticeRelay()
     CServiceManager::GetInstance()->DetachServiceEvent(this, m_lstGroups);
 }
 
+namespace {
+
+std::atomic<quint64> g_nHeard{0};
+
+} // namespace
+
+quint64 WallNoticeRelay::Heard()
+{
+    return g_nHeard.load();
+}
+
 bool WallNoticeRelay::HasEntryList(int nCode)
 {
     return nCode == EVENT_WALL_SCENES_CHANGED || nCode == EVENT_WALL_WNDS_CHANGED
@@ -48,5 +59,6 @@ void WallNoticeRelay::Update(CEventBean* pData)
                && pData->lParam1 != lWallId) {
         return;
     }
+    oNotice.nHeard = ++g_nHeard;
     emit report_event(oNotice);
 }

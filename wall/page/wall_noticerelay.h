@@ -19,6 +19,9 @@ struct WallNotice
 {
     CEventBean oEvent;
     std::list<CEventRes> lstEntries;
+    // WallNoticeRelay::Heard() once the relay took the notice (0: not
+    // through a relay).
+    quint64 nHeard = 0;
 
     int Code() const { return oEvent.nType; }
     // The kind: the low 32 bits of lParam2.
@@ -40,6 +43,10 @@ public:
 
     // Whether a notice code carries a change list in lParam1.
     static bool HasEntryList(int nCode);
+    // Notices the relays of this process have handed on so far. The
+    // service sends a notice after its change: a read begun once the
+    // count has reached a notice's nHeard has the notice's change in it.
+    static quint64 Heard();
 
     // Library thread.
     void Update(CEventBean* pData) override;

@@ -276,7 +276,7 @@ void WallOperateForm::OnReportEvent(WallNotice oNotice)
         break;
     case EVENT_WALL_SCENES_CHANGED:
         for (const CEventRes& oRes : oNotice.lstEntries)
-            ReloadWallScene(oRes.lWallId, oNotice.Kind());
+            ReloadWallScene(oRes.lWallId, oNotice.Kind(), oNotice.nHeard);
         break;
     case EVENT_WALL_AUDIO_CHANGED:
         ui->oWallArea->UpdateAudioOut(oEvent.lParam1);

@@ -167,7 +167,10 @@ private:
     // Sequences.
     void ShowPatrolBar(bool bShow);
     void UpdatePatrolBar(bool bRunning, int nStatus);
-    void ReloadWallScene(WALL_ID lWallId, int nKind);
+    // A scene notice of the wall (kind 2: its scene was set). nHeard: the
+    // notice's WallNoticeRelay::Heard(), 0 when it did not come through the
+    // relay.
+    void ReloadWallScene(WALL_ID lWallId, int nKind, quint64 nHeard = 0);
     void SetOtherWallsVisible(WALL_ID lWallId, bool bShow);
     bool StartPatrolBinding(WallScene* pScene, CPatrolSceneWndsBindInfo& oBind);
     bool PlayPatrolBinding(qint64 lBindId);
@@ -198,6 +201,11 @@ private:
     // whether that wall's scene notice was shown meanwhile.
     WALL_ID m_lSwitchWallId = -1;
     bool m_bSwitchNoticeShown = false;
+    // The wall whose scene the end of the last switch read in full, and
+    // WallNoticeRelay::Heard() before that read: the wall's scene notices
+    // heard by then are in it.
+    WALL_ID m_lSwitchReadWallId = -1;
+    quint64 m_nSwitchReadHeard = 0;
     WaitWidget* m_pWaitWidget = nullptr;
     int m_bWaitStop = 0;
     WallTkPtz* m_pTkPtz = nullptr;

@@ -278,13 +278,20 @@ void WallOperateForm::OnRefreshScreen()
     RefreshCurWall();
 }
 
-void WallOperateForm::ReloadWallScene(WALL_ID lWallId, int nKind)
+void WallOperateForm::ReloadWallScene(WALL_ID lWallId, int nKind, quint64 nHeard)
 {
     if (nKind != 2)
         return;
-    ui->oWallArea->ReloadCurScene(lWallId);
-    if (lWallId == m_lSwitchWallId && lWallId == m_lCurWallId)
-        m_bSwitchNoticeShown = true;
+    // A notice heard before the end of a switch read the wall's scene is
+    // in that read; not while window changes wait in the queue, which the
+    // reload would take in.
+    const bool bRead = nHeard != 0 && lWallId == m_lSwitchReadWallId && nHeard <= m_nSwitchReadHeard
+                       && !ui->oWallArea->HasQueuedSceneWnds();
+    if (!bRead) {
+        ui->oWallArea->ReloadCurScene(lWallId);
+        if (lWallId == m_lSwitchWallId && lWallId == m_lCurWallId)
+            m_bSwitchNoticeShown = true;
+    }
     if (lWallId != m_lCurWallId || !CurScene())
         return;
     int nCount = 0;

@@ -18,6 +18,7 @@
 #include "wall/page/wall_addwallbtn.h"
 #include "wall/page/wall_area.h"
 #include "wall/page/wall_ctrlpanel.h"
+#include "wall/page/wall_noticerelay.h"
 #include "wall/page/wall_patrolprogress.h"
 #include "wall/page/wall_switchscene_thread.h"
 #include "wall/page/wall_videowall.h"
@@ -116,6 +117,8 @@ void WallOperateForm::OnTaskResult(int nRet, TaskThread* pThread)
             ui->oCtrlPanel->SetWallScene(pScene);
             RefreshSelPane(nullptr);
         } else {
+            m_lSwitchReadWallId = m_lCurWallId;
+            m_nSwitchReadHeard = WallNoticeRelay::Heard();
             RefreshCurWall(true);
             if (lSwitched == m_lCurWallId)
                 ui->oWallArea->DropQueuedSceneWnds(lSwitched);

@@ -168,6 +168,8 @@ private slots:
     void pendingPanesBuiltWhenReached();
     void raiseInOrder_data();
     void raiseInOrder();
+    void raiseInOrderRepaintsWhatMoves_data();
+    void raiseInOrderRepaintsWhatMoves();
     void sceneSwitchPaintsEachWidgetOnce_data();
     void sceneSwitchPaintsEachWidgetOnce();
     void audioOutLeavesPanesPending_data();
@@ -509,6 +511,73 @@ void tst_WallSceneBuild::raiseInOrder()
     if (!native)
         QCOMPARE(oCounter.nPaints > 0, repainted);
     WallPaneBase::RaiseInOrder({});
+}
+
+void tst_WallSceneBuild::raiseInOrderRepaintsWhatMoves_data()
+{
+    QTest::addColumn<QList<int>>("order");      // the widgets to raise, by creation index
+    QTest::addColumn<int>("hidden");            // a hidden widget, -1 none
+    QTest::addColumn<bool>("pastHidden");       // hidden widgets above the list do not count
+    QTest::addColumn<QList<int>>("expected");   // the stacking afterwards, bottom to top
+    QTest::addColumn<QList<int>>("painted");    // the widgets painted again
+
+    QTest::newRow("the first two in place, the last below them")
+        << QList<int>{2, 3, 0} << -1 << false << QList<int>{1, 2, 3, 0} << QList<int>{0};
+    QTest::newRow("a hidden one above them") << QList<int>{0, 1, 2} << 3 << false << QList<int>{3, 0, 1, 2}
+                                             << QList<int>{0, 1, 2};
+    QTest::newRow("a hidden one above them, passed")
+        << QList<int>{0, 1, 2} << 3 << true << QList<int>{0, 1, 2, 3} << QList<int>{};
+    QTest::newRow("a hidden one among them, passed")
+        << QList<int>{0, 1, 3} << 2 << true << QList<int>{0, 1, 2, 3} << QList<int>{};
+}
+
+void tst_WallSceneBuild::raiseInOrderRepaintsWhatMoves()
+{
+    QFETCH(QList<int>, order);
+    QFETCH(int, hidden);
+    QFETCH(bool, pastHidden);
+    QFETCH(QList<int>, expected);
+    QFETCH(QList<int>, painted);
+
+    // Overlapping opaque children: a raise repaints only what it uncovers.
+    QWidget oParent;
+    oParent.resize(200, 200);
+    QList<QWidget*> lstChild;
+    for (int i = 0; i < 4; ++i) {
+        auto* pChild = new QWidget(&oParent);
+        pChild->setGeometry(10 * i, 10 * i, 50, 50);
+        pChild->setAutoFillBackground(true);
+        lstChild << pChild;
+    }
+    if (hidden >= 0)
+        lstChild.at(hidden)->hide();
+    oParent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oParent));
+    QCoreApplication::processEvents();
+
+    std::vector<std::unique_ptr<PaintCounter>> vecCounter;
+    for (QWidget* pChild : qAsConst(lstChild)) {
+        vecCounter.emplace_back(new PaintCounter);
+        pChild->installEventFilter(vecCounter.back().get());
+    }
+    QList<QWidget*> lstRaise;
+    for (int n : qAsConst(order))
+        lstRaise << lstChild.at(n);
+    WallPaneBase::RaiseInOrder(lstRaise, pastHidden);
+    QList<int> lstStack;
+    for (const QObject* pObj : oParent.children()) {
+        if (pObj->isWidgetType())
+            lstStack << lstChild.indexOf(static_cast<QWidget*>(const_cast<QObject*>(pObj)));
+    }
+    QCOMPARE(lstStack, expected);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QList<int> lstPainted;
+    for (int i = 0; i < lstChild.size(); ++i) {
+        if (vecCounter.at(size_t(i))->nPaints > 0)
+            lstPainted << i;
+    }
+    QCOMPARE(lstPainted, painted);
 }
 
 namespace {

@@ -36,6 +36,7 @@ private slots:
     void wallNoticesByFirstValue_data();
     void wallNoticesByFirstValue();
     void sceneSwitchIsHeard();
+    void noticesAreCountedAsHeard();
 
 private:
     DemoService m_svc;
@@ -143,6 +144,22 @@ void tst_WallNoticeRelay::sceneSwitchIsHeard()
     QVERIFY(svc_test::WaitForEvents());
     QTRY_VERIFY(!got.isEmpty() && got.last().Code() == EVENT_WALL_SCENES_CHANGED);
     QCOMPARE(EntriesText(got.last().lstEntries), QStringLiteral("%1@%1").arg(kRoamingWall));
+}
+
+void tst_WallNoticeRelay::noticesAreCountedAsHeard()
+{
+    WallNoticeRelay relay({EVENT_GROUP_WALL});
+    QList<quint64> heard;
+    connect(&relay, &WallNoticeRelay::report_event, this, [&](WallNotice n) { heard << n.nHeard; });
+    const quint64 nBefore = WallNoticeRelay::Heard();
+    svc_test::InjectEvent(CEventBean(EVENT_WALL_CHANGED, 2, 1, 0), EVENT_GROUP_WALL);
+    svc_test::InjectEvent(CEventBean(EVENT_WALL_CHANGED, 3, 1, 0), EVENT_GROUP_WALL);
+    QVERIFY(svc_test::WaitForEvents());
+    // Counted as the relay takes them, before the page's thread sees them.
+    const quint64 nAfter = WallNoticeRelay::Heard();
+    QCOMPARE(nAfter, nBefore + 2);
+    QTRY_COMPARE(heard.size(), 2);
+    QCOMPARE(heard, (QList<quint64>{nBefore + 1, nBefore + 2}));
 }
 
 QTEST_MAIN(tst_WallNoticeRelay)

@@ -86,6 +86,8 @@ private slots:
     void burstRebuildsTheCanvasOnce();
     void sceneSwitchHandsWindowsOn_data();
     void sceneSwitchHandsWindowsOn();
+    void sceneSetElsewhereAfterASwitchIsShown_data();
+    void sceneSetElsewhereAfterASwitchIsShown();
 
 private:
     std::unique_ptr<QTemporaryDir> m_pDir;
@@ -302,6 +304,78 @@ void tst_WallOperateFormNotices::sceneSwitchHandsWindowsOn()
     }
     // The records the canvas hands on are the new scene's.
     QCOMPARE(int(pScene->GetCurScene().m_lstWnd.size()), 6);
+}
+
+void tst_WallOperateFormNotices::sceneSetElsewhereAfterASwitchIsShown_data()
+{
+    // The switch's own notices as they come, or all of them heard before
+    // the page handles the switch's end (its read then has them).
+    QTest::addColumn<bool>("noticesFirst");
+    QTest::newRow("the switch's notices as they come") << false;
+    QTest::newRow("the switch's notices heard before its end") << true;
+}
+
+void tst_WallOperateFormNotices::sceneSetElsewhereAfterASwitchIsShown()
+{
+    QFETCH(bool, noticesFirst);
+    const WALL_ID lWall = bigwall_site::kBigWall;
+    COMMON_ID lA = 0, lB = 0, lC = 0;
+    QCOMPARE(bigwall_site::AddTwoScenes(lWall, lA, lB), 0);
+    QCOMPARE(bigwall_site::AddOtherWindowsScene(lWall, lA, lC), 0);
+    WallOperateForm& oPage = *m_pPage;
+    auto* pArea = oPage.findChild<WallArea*>(QStringLiteral("oWallArea"));
+    QVERIFY(pArea);
+    WallScene* pScene = pArea->FindVideoWall(lWall)->GetWallScene();
+    Settle(pArea, pScene);
+    QCOMPARE(CurSceneId(lWall), lA);
+
+    oPage.OnSwitchscene(lC);
+    QVERIFY(oPage.IsTaskRunning());
+    if (noticesFirst) {
+        QElapsedTimer oWait;
+        oWait.start();
+        while (CurSceneId(lWall) != lC && oWait.elapsed() < 10000)
+            QThread::msleep(2);
+        QCOMPARE(CurSceneId(lWall), lC);
+        QVERIFY(svc_test::WaitForEvents());
+    }
+    QTRY_VERIFY(!oPage.IsTaskRunning());
+    Settle(pArea, pScene);
+    pScene->FinishBuild();
+    QCOMPARE(CanvasWndMap(pScene), ServiceWndMap(lWall));
+
+    // A scene notice heard after the switch's read reloads the canvas.
+    QSignalSpy spy(pArea, &WallArea::refreshctrlpanel);
+    {
+        std::list<CEventRes> lstScene(1);
+        lstScene.front().lId = lWall;
+        lstScene.front().lWallId = lWall;
+        svc_test::InjectEvent(CEventBean(EVENT_WALL_SCENES_CHANGED, reinterpret_cast<qint64>(&lstScene), 2, 0),
+                              EVENT_GROUP_WALL);
+        QVERIFY(svc_test::WaitForEvents());
+    }
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toLongLong(), lWall);
+
+    // Another client sets the scene of the other cameras: shown.
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    QCOMPARE(pSvc->VideoWallEnableScene(lWall, lB), 0);
+    Settle(pArea, pScene);
+    pScene->FinishBuild();
+    QCOMPARE(CurSceneId(lWall), lB);
+    QCOMPARE(CanvasWndMap(pScene), ServiceWndMap(lWall));
+    std::list<CVideoWallSceneWndBean> lstWnd;
+    QCOMPARE(pSvc->VideoWallGetSceneWndList(lWall, lstWnd), 0);
+    for (const CVideoWallSceneWndBean& oWnd : lstWnd) {
+        WallScreen* pScreen = pScene->FindScreen(oWnd.m_nWndId);
+        QVERIFY(pScreen);
+        const QList<WallPane*>& lstPane = pScreen->GetPaneList();
+        QCOMPARE(lstPane.size(), WallScreen::PaneCountOf(oWnd.m_nLayout));
+        for (int i = 0; i < lstPane.size(); ++i) {
+            const auto it = oWnd.m_mapSubWnd.find(i);
+            QCOMPARE(lstPane.at(i)->GetSubWndInfo().lChnId, it != oWnd.m_mapSubWnd.end() ? it->second.lChnId : 0);
+        }
+    }
 }
 
 QTEST_MAIN(tst_WallOperateFormNotices)
