@@ -299,16 +299,13 @@ bool run(QSqlQuery& q, int line)
 int selectChannels(const QSqlDatabase& db, const char* pszFromWhere, qint64 ownerId, int chnType, quint32 mask,
                    int line, std::list<CChannelBean>& out)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kChannelColumns), QLatin1String(pszFromWhere)));
-    q.addBindValue(ownerId);
-    q.addBindValue(chnType);
-    q.addBindValue(static_cast<qint64>(mask));
-    q.addBindValue(static_cast<qint64>(mask));
-    if (!run(q, line))
+    // Kept prepared: the columns' subqueries make the statement slow to prepare,
+    // and a tree asks it once per organisation or device.
+    CStoreQuery q(db,
+                  QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kChannelColumns), QLatin1String(pszFromWhere)));
+    if (!q.Run({ownerId, chnType, static_cast<qint64>(mask), static_cast<qint64>(mask)}, "store", line, "Query failed"))
         return SVC_ERR_DB_OPERATE;
-    ReadRows(q, out, [](const QSqlQuery& row) { return channelFrom(row); });
+    ReadRows(q.Query(), out, [](const QSqlQuery& row) { return channelFrom(row); });
     return SVC_OK;
 }
 
