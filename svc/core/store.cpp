@@ -105,6 +105,12 @@ struct CStore::Registry
 
 namespace {
 
+// SQLite counts every allocation under one process-wide lock, which the
+// threads opening connections at once (a wall of panes) fight over; nothing
+// here reads the counts. Set when the library loads, before SQLite starts
+// (afterwards SQLite refuses the setting and keeps counting).
+const int g_sqliteMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 QAtomicInteger<unsigned> g_generation;
 QAtomicInteger<unsigned> g_connectionSerial;
 
