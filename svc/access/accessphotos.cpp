@@ -5,11 +5,14 @@
 #include "accessstore.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QStringList>
 
@@ -41,11 +44,8 @@ bool canDrawText()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-} // namespace
-
-namespace AcsPhotos {
-
-QByteArray Portrait(const QString& name, qint64 deptId)
+// The portrait of Portrait, drawn afresh (text: with the initials).
+QByteArray draw(const QString& name, qint64 deptId, bool text)
 {
     QImage image(120, 150, QImage::Format_RGB32);
     image.fill(QColor::fromHsv(int((deptId * 67) % 360), 90, 220));
@@ -55,7 +55,7 @@ QByteArray Portrait(const QString& name, qint64 deptId)
     p.setBrush(QColor(70, 80, 95));
     p.drawEllipse(QRect(38, 22, 44, 52));
     p.drawRoundedRect(QRect(18, 82, 84, 90), 36, 36);
-    if (canDrawText()) {
+    if (text) {
         QFont font;
         font.setPixelSize(22);
         font.setBold(true);
@@ -65,6 +65,29 @@ QByteArray Portrait(const QString& name, qint64 deptId)
     }
     p.end();
     return jpeg(image);
+}
+
+} // namespace
+
+namespace AcsPhotos {
+
+QByteArray Portrait(const QString& name, qint64 deptId)
+{
+    // Every seeding of the site draws the same people: the latest portraits
+    // are kept, by what they are drawn from (the font included).
+    static QMutex mutex;
+    static QCache<QString, QByteArray> kept(4 * 1024 * 1024);
+    const bool text = canDrawText();
+    const QString key = QStringLiteral("%1|%2|%3").arg(deptId).arg(text ? QFont().key() : QString(), name);
+    {
+        QMutexLocker lock(&mutex);
+        if (const QByteArray* found = kept.object(key))
+            return *found;
+    }
+    const QByteArray bytes = draw(name, deptId, text);
+    QMutexLocker lock(&mutex);
+    kept.insert(key, new QByteArray(bytes), qMax(1, int(bytes.size())));
+    return bytes;
 }
 
 QByteArray Captured(qint64 recordId, const QString& name, const QString& door, N_TIME_T time)

@@ -698,14 +698,12 @@ bool readSeedPersons(QSqlDatabase& db, std::vector<SeedPerson>& persons, QString
     return true;
 }
 
-bool preparePassage(QSqlDatabase& db, QSqlQuery& ins, QString& error)
+// The seeders' passage row (thousands of them: written in bulk).
+QString passageInsert()
 {
-    if (ins.prepare(QStringLiteral("INSERT INTO acs_passages (time, door_id, door_name, device_name, direction, person_id,"
-                                   " person_type, name, person_no, phone, dept_name) VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, COALESCE(?, ''),"
-                                   " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''))")))
-        return true;
-    error = db.lastError().text();
-    return false;
+    return QStringLiteral("INSERT INTO acs_passages (time, door_id, door_name, device_name, direction, person_id,"
+                          " person_type, name, person_no, phone, dept_name) VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, COALESCE(?, ''),"
+                          " COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''))");
 }
 
 } // namespace
@@ -718,8 +716,8 @@ bool CAccessStore::InsertCountedPassages(QSqlDatabase& db, const std::vector<Doo
         return true;
     if (!readSeedPersons(db, persons, error))
         return false;
-    QSqlQuery ins(db);
-    if (!preparePassage(db, ins, error))
+    CBulkWrite ins(db, passageInsert());
+    if (!ins.IsPrepared(error))
         return false;
     Lcg rnd(seed);
     const qint64 span = qint64(days) * 86400;
@@ -729,10 +727,10 @@ bool CAccessStore::InsertCountedPassages(QSqlDatabase& db, const std::vector<Doo
         const int dir = rnd.Below(2);
         const bool known = !persons.empty() && rnd.Below(100) >= 3;
         const SeedPerson* p = known ? &persons[size_t(rnd.Below(int(persons.size())))] : nullptr;
-        if (!RunWithValues(ins, {t, door.id, door.name, door.device, dir, p ? p->id : 0,
-                                 p ? p->type : int(ACS_PERSON_UNIDENTIFIED), p ? p->name : QString(),
-                                 p ? p->number : QString(), p ? p->phone : QString(), p ? p->dept : QString()},
-                           error))
+        if (!ins.Run({t, door.id, door.name, door.device, dir, p ? p->id : 0,
+                      p ? p->type : int(ACS_PERSON_UNIDENTIFIED), p ? p->name : QString(), p ? p->number : QString(),
+                      p ? p->phone : QString(), p ? p->dept : QString()},
+                     error))
             return false;
     }
     return true;
@@ -786,17 +784,18 @@ bool CAccessStore::InsertPassages(QSqlDatabase& db, const std::vector<Door>& doo
         return true;
     using P = SeedPerson;
     std::vector<P> persons;
-    QSqlQuery ins(db);
-    if (!readSeedPersons(db, persons, error) || !preparePassage(db, ins, error))
+    if (!readSeedPersons(db, persons, error))
+        return false;
+    CBulkWrite ins(db, passageInsert());
+    if (!ins.IsPrepared(error))
         return false;
     Lcg rnd(seed);
     auto add = [&](N_TIME_T t, const Door& door, int dir, const P* p, int type) {
         if (t > now)
             return true;
-        return RunWithValues(ins, {t, door.id, door.name, door.device, dir, p ? p->id : 0, type,
-                                   p ? p->name : QString(), p ? p->number : QString(), p ? p->phone : QString(),
-                                   p ? p->dept : QString()},
-                             error);
+        return ins.Run({t, door.id, door.name, door.device, dir, p ? p->id : 0, type, p ? p->name : QString(),
+                        p ? p->number : QString(), p ? p->phone : QString(), p ? p->dept : QString()},
+                       error);
     };
     const QDate today = QDateTime::fromSecsSinceEpoch(now).date();
     for (int back = days - 1; back >= 0; --back) {

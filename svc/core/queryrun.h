@@ -12,6 +12,8 @@
 
 class CStore;
 class QString;
+struct sqlite3;
+struct sqlite3_stmt;
 
 // Runs a prepared query; on failure logs "<what>: <driver error>" at level 4
 // under the given source file name and line, and returns false.
@@ -80,6 +82,31 @@ private:
 // Binds values to the placeholders in order and runs the prepared query; on
 // failure error holds the driver's text and false comes back.
 bool RunWithValues(QSqlQuery& q, const QVariantList& values, QString& error);
+
+// One statement without rows (an INSERT) run for many rows of values on a
+// SQLite connection, bound straight to SQLite: seeding a site writes
+// thousands of rows, for which the driver's binding costs more than the
+// writing. Values are bound as the Qt driver binds them (date and time
+// values are refused).
+class CBulkWrite
+{
+public:
+    CBulkWrite(const QSqlDatabase& db, const QString& sql);
+    ~CBulkWrite();
+    CBulkWrite(const CBulkWrite&) = delete;
+    CBulkWrite& operator=(const CBulkWrite&) = delete;
+
+    // False with error holding SQLite's text when the statement was not
+    // prepared.
+    bool IsPrepared(QString& error) const;
+    // Binds values in order and runs; on failure error holds SQLite's text.
+    bool Run(const QVariantList& values, QString& error);
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_error;
+};
 
 // Makes q a query of sql on the store's connection of this thread, binds
 // values in order and runs it: SVC_OK, SVC_ERR_DB_CONNECT when the store is

@@ -18,6 +18,7 @@
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -103,6 +104,12 @@ struct CStore::Registry
 };
 
 namespace {
+
+// SQLite counts every allocation under one process-wide lock, which the
+// threads opening connections at once (a wall of panes) fight over; nothing
+// here reads the counts. Set when the library loads, before SQLite starts
+// (afterwards SQLite refuses the setting and keeps counting).
+const int g_sqliteMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
 QAtomicInteger<unsigned> g_generation;
 QAtomicInteger<unsigned> g_connectionSerial;
@@ -298,16 +305,13 @@ bool run(QSqlQuery& q, int line)
 int selectChannels(const QSqlDatabase& db, const char* pszFromWhere, qint64 ownerId, int chnType, quint32 mask,
                    int line, std::list<CChannelBean>& out)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kChannelColumns), QLatin1String(pszFromWhere)));
-    q.addBindValue(ownerId);
-    q.addBindValue(chnType);
-    q.addBindValue(static_cast<qint64>(mask));
-    q.addBindValue(static_cast<qint64>(mask));
-    if (!run(q, line))
+    // Kept prepared: the columns' subqueries make the statement slow to prepare,
+    // and a tree asks it once per organisation or device.
+    CStoreQuery q(db,
+                  QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kChannelColumns), QLatin1String(pszFromWhere)));
+    if (!q.Run({ownerId, chnType, static_cast<qint64>(mask), static_cast<qint64>(mask)}, "store", line, "Query failed"))
         return SVC_ERR_DB_OPERATE;
-    ReadRows(q, out, [](const QSqlQuery& row) { return channelFrom(row); });
+    ReadRows(q.Query(), out, [](const QSqlQuery& row) { return channelFrom(row); });
     return SVC_OK;
 }
 
@@ -407,14 +411,69 @@ int walCommitted(void* owner, sqlite3* db, const char* name, int pages)
     return SQLITE_OK;
 }
 
-void countCommits(QSqlDatabase& db, unsigned generation)
+sqlite3* rawHandle(QSqlDatabase& db)
 {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* p = *static_cast<sqlite3* const*>(handle.data());
-    if (p)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
+void countCommits(QSqlDatabase& db, unsigned generation)
+{
+    if (sqlite3* p = rawHandle(db))
         sqlite3_wal_hook(p, walCommitted, reinterpret_cast<void*>(quintptr(generation)));
+}
+
+// Every new database file is migrated from nothing to the same schema and
+// rows: the first one of the process is kept as an image and written into
+// the next new file, which then has no step left to run.
+QMutex g_newDatabaseMutex;
+QByteArray g_newDatabase;
+
+// An empty database file with no log beside it.
+bool isNewDatabase(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.exists() && info.size() == 0 && !QFileInfo::exists(file + QStringLiteral("-wal"))
+           && !QFileInfo::exists(file + QStringLiteral("-journal"));
+}
+
+// Writes the kept image into the empty file; false (the file left empty)
+// when none is kept or it cannot be written.
+bool writeNewDatabase(const QString& file)
+{
+    QByteArray image;
+    {
+        QMutexLocker lock(&g_newDatabaseMutex);
+        image = g_newDatabase;
+    }
+    if (image.isEmpty())
+        return false;
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(image) == image.size() && out.flush())
+        return true;
+    out.resize(0);
+    return false;
+}
+
+// Keeps the migrated new database as the image of the next ones.
+void keepNewDatabase(QSqlDatabase& db)
+{
+    sqlite3* p = rawHandle(db);
+    if (!p)
+        return;
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(p, "main", &size, 0);
+    if (!bytes)
+        return;
+    const QByteArray image(reinterpret_cast<const char*>(bytes), static_cast<int>(size));
+    sqlite3_free(bytes);
+    QMutexLocker lock(&g_newDatabaseMutex);
+    if (g_newDatabase.isEmpty())
+        g_newDatabase = image;
 }
 
 } // namespace
@@ -508,6 +567,8 @@ int CStore::Open()
         return SVC_ERR_DB_CONNECT;
     }
     SvcPrivateFiles::RestrictDatabase(m_file);
+    const bool isNew = isNewDatabase(m_file);
+    const bool fromImage = isNew && writeNewDatabase(m_file);
     QSqlDatabase db = Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
@@ -516,6 +577,8 @@ int CStore::Open()
         STORE_LOG(5, QStringLiteral("Schema update of %1 failed: %2").arg(m_file, error));
         return SVC_ERR_DB_OPERATE;
     }
+    if (isNew && !fromImage)
+        keepNewDatabase(db);
     SvcPrivateFiles::RestrictDatabase(m_file);
     return SVC_OK;
 }

@@ -123,13 +123,14 @@ bool FaceRecordSeed::Insert(QSqlDatabase& db, qint64 first, qint64 count, qint64
             return failed(q, error);
         nextId = std::max(q.value(0).toLongLong() + 1, CFaceRecordStore::kFirstId);
     }
-    QSqlQuery ins(db);
-    if (!ins.prepare(QStringLiteral("INSERT INTO face_records (id, chn_id, rec_time, record_type, snapshot,"
-                                    " similarity, member_id, identity, rendering, gender, scene_seed, face_left,"
-                                    " face_top, face_right, face_bottom, face_empty, alarm_source, name,"
-                                    " member_gender, birthday, country, province, city, id_no, custom_values)"
-                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-        return failed(ins, error);
+    // Thousands of rows: written in bulk.
+    CBulkWrite ins(db, QStringLiteral("INSERT INTO face_records (id, chn_id, rec_time, record_type, snapshot,"
+                                      " similarity, member_id, identity, rendering, gender, scene_seed, face_left,"
+                                      " face_top, face_right, face_bottom, face_empty, alarm_source, name,"
+                                      " member_gender, birthday, country, province, city, id_no, custom_values)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!ins.IsPrepared(error))
+        return false;
     const qint64 span = qint64(qMax(days, 1)) * 86400;
     const qint64 start = now - span;
     const QString empty = QStringLiteral("");
@@ -184,7 +185,7 @@ bool FaceRecordSeed::Insert(QSqlDatabase& db, qint64 first, qint64 count, qint64
                                      who ? txt(who->city) : empty,
                                      who ? txt(who->idNo) : empty,
                                      who ? txt(who->custom) : empty};
-        if (!RunWithValues(ins, values, error))
+        if (!ins.Run(values, error))
             return false;
     }
     CFaceRecordStore::Reset();
