@@ -6,6 +6,7 @@
 #include "accessctrl_visitorinfo.h"
 #include "accessctrl_visitorcfg.h"
 
+#include "framework/lazy_tabs.h"
 #include "svc/servicemanager.h"
 #include "svc/session/optable.h"
 
@@ -41,57 +42,84 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     pLayout->addWidget(m_pTabs);
-    m_pChnForm = new AccessCtrlChnForm(m_pTabs);
-    m_pRecordForm = new AccessCtrlRecordForm(m_pTabs);
-    m_pVisitorCfg = new AccessctrlVisitorCfg(m_pTabs);
-    m_pVisitorInfo = new AccessCtrlVisitorInfo(m_pTabs);
-    m_pVisitorInfo->hide();
-    m_pChnForm->hide();
-    m_pRecordForm->hide();
-    m_pVisitorCfg->hide();
+    m_pLazy = new LazyTabs(m_pTabs);
+    // A page built after the page was laid out starts as InitPage leaves
+    // the built ones.
+    m_pLazy->Add([](QWidget* parent) -> QWidget* { return new AccessCtrlChnForm(parent); });
+    m_pLazy->Add([this](QWidget* parent) -> QWidget* {
+        auto* pRecord = new AccessCtrlRecordForm(parent);
+        if (m_bInitialised)
+            pRecord->ResetData();
+        return pRecord;
+    });
+    m_pLazy->Add([this](QWidget* parent) -> QWidget* {
+        auto* pInfo = new AccessCtrlVisitorInfo(parent);
+        if (m_bInitialised)
+            pInfo->ResetPage();
+        return pInfo;
+    });
+    m_pLazy->Add([this](QWidget* parent) -> QWidget* {
+        auto* pCfg = new AccessctrlVisitorCfg(parent);
+        if (m_bInitialised)
+            pCfg->ResetData();
+        return pCfg;
+    });
 }
 
 AccessCtrlForm::~AccessCtrlForm()
 {
-    delete m_pChnForm;
-    delete m_pRecordForm;
-    delete m_pVisitorCfg;
-    delete m_pVisitorInfo;
+    for (int nRow : {kChnRow, kRecordRow, kVisitorCfgRow, kVisitorInfoRow})
+        delete m_pLazy->Built(nRow);
+}
+
+AccessCtrlChnForm* AccessCtrlForm::ChnForm() const
+{
+    return static_cast<AccessCtrlChnForm*>(m_pLazy->Page(kChnRow));
+}
+
+AccessCtrlRecordForm* AccessCtrlForm::RecordForm() const
+{
+    return static_cast<AccessCtrlRecordForm*>(m_pLazy->Page(kRecordRow));
+}
+
+AccessctrlVisitorCfg* AccessCtrlForm::VisitorCfg() const
+{
+    return static_cast<AccessctrlVisitorCfg*>(m_pLazy->Page(kVisitorCfgRow));
+}
+
+AccessCtrlVisitorInfo* AccessCtrlForm::VisitorInfo() const
+{
+    return static_cast<AccessCtrlVisitorInfo*>(m_pLazy->Page(kVisitorInfoRow));
 }
 
 void AccessCtrlForm::ResetTabs()
 {
-    m_pRecordForm->ResetData();
-    m_pVisitorCfg->ResetData();
-    m_pVisitorInfo->ResetPage();
+    // A page not built yet is as new.
+    if (auto* pRecord = static_cast<AccessCtrlRecordForm*>(m_pLazy->Built(kRecordRow)))
+        pRecord->ResetData();
+    if (auto* pCfg = static_cast<AccessctrlVisitorCfg*>(m_pLazy->Built(kVisitorCfgRow)))
+        pCfg->ResetData();
+    if (auto* pInfo = static_cast<AccessCtrlVisitorInfo*>(m_pLazy->Built(kVisitorInfoRow)))
+        pInfo->ResetPage();
 }
 
 void AccessCtrlForm::InitPage()
 {
+    m_bInitialised = true;
     ResetTabs();
-    m_pTabs->clear();
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bRecords = pSvc->SessionQueryUserPermission(SvcOps::kAcsRecords) != 0;
     const bool bManual = pSvc->SessionQueryUserPermission(SvcOps::kDoorControl) != 0;
     const bool bVisitorCfg = pSvc->SessionQueryUserPermission(SvcOps::kVisitorConfig) != 0;
     const bool bVisitors = pSvc->SessionQueryUserPermission(SvcOps::kVisitor) != 0;
-    struct Tab
-    {
-        bool granted;
-        QWidget* widget;
-        QString text;
-    };
-    const Tab tabs[] = {{bManual, m_pChnForm, tr("Manual Control")},
-                        {bRecords, m_pRecordForm, tr("Records Search")},
-                        {bVisitors, m_pVisitorInfo, tr("Visitor Management")},
-                        {bVisitorCfg, m_pVisitorCfg, tr("Visitor Config")}};
-    // A granted tab is shown by the tab widget as it becomes current: shown
-    // before it moves into the tab widget it would be styled twice.
-    for (const Tab& t : tabs) {
-        if (t.granted)
-            m_pTabs->addTab(t.widget, t.text);
-        else
-            t.widget->hide();
-    }
-    m_pTabs->setCurrentIndex(0);
+    std::vector<LazyTabs::Shown> vecShown;
+    if (bManual)
+        vecShown.push_back({kChnRow, tr("Manual Control")});
+    if (bRecords)
+        vecShown.push_back({kRecordRow, tr("Records Search")});
+    if (bVisitors)
+        vecShown.push_back({kVisitorInfoRow, tr("Visitor Management")});
+    if (bVisitorCfg)
+        vecShown.push_back({kVisitorCfgRow, tr("Visitor Config")});
+    m_pLazy->Lay(vecShown);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Page 16, door access control: "Manual Control" (right 16), "Records
 // Search" (right 18), "Visitor Management" (right 17) and "Visitor Config" (right 19), rebuilt from the
-// user's rights at every InitPage.
+// user's rights at every InitPage. A tab's page is built when its tab is
+// first shown or the page is asked for.
 
 #include "framework/pageform.h"
 
@@ -12,6 +13,7 @@ class AccessctrlVisitorCfg;
 class AccessCtrlVisitorInfo;
 class CAccessCtrlAttendance;
 class AccessCtrlInoutRecord;
+class LazyTabs;
 class QTabWidget;
 
 class AccessCtrlRecordForm : public QWidget
@@ -37,15 +39,21 @@ public:
     ~AccessCtrlForm() override;
     void InitPage() override;
     QTabWidget* Tabs() const { return m_pTabs; }
-    AccessCtrlChnForm* ChnForm() const { return m_pChnForm; }
-    AccessCtrlRecordForm* RecordForm() const { return m_pRecordForm; }
-    AccessctrlVisitorCfg* VisitorCfg() const { return m_pVisitorCfg; }
-    AccessCtrlVisitorInfo* VisitorInfo() const { return m_pVisitorInfo; }
+    // The tabs' pages, built now when they are not yet.
+    AccessCtrlChnForm* ChnForm() const;
+    AccessCtrlRecordForm* RecordForm() const;
+    AccessctrlVisitorCfg* VisitorCfg() const;
+    AccessCtrlVisitorInfo* VisitorInfo() const;
 private:
+    enum Row
+    {
+        kChnRow,
+        kRecordRow,
+        kVisitorInfoRow,
+        kVisitorCfgRow,
+    };
     void ResetTabs();
     QTabWidget* m_pTabs = nullptr;
-    AccessCtrlChnForm* m_pChnForm = nullptr;
-    AccessCtrlRecordForm* m_pRecordForm = nullptr;
-    AccessctrlVisitorCfg* m_pVisitorCfg = nullptr;
-    AccessCtrlVisitorInfo* m_pVisitorInfo = nullptr;
+    LazyTabs* m_pLazy = nullptr;
+    bool m_bInitialised = false;
 };

@@ -2,17 +2,14 @@
 
 #include "broadcast_form.h"
 #include "intercom_form.h"
+#include "voice_calls.h"
 
+#include "framework/lazy_tabs.h"
 #include "svc/servicemanager.h"
 #include "svc/session/optable.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-
-} // namespace
 
 AudioForm::AudioForm(QWidget* parent)
     : PageForm(parent)
@@ -28,9 +25,19 @@ AudioForm::AudioForm(QWidget* parent)
     m_pTabWidget->setObjectName(QStringLiteral("tabWidget"));
     pLayout->addWidget(m_pTabWidget);
     m_pIntercom = new IntercomForm(m_pTabWidget);
-    m_pBroadcast = new BroadcastForm(m_pTabWidget);
     m_pIntercom->hide();
-    m_pBroadcast->hide();
+    m_pLazy = new LazyTabs(m_pTabWidget);
+    m_pLazy->Add([this](QWidget*) -> QWidget* { return m_pIntercom; });
+    m_pLazy->Add([this](QWidget* parent) -> QWidget* {
+        // Built after the page was laid out, it starts as InitPage leaves it.
+        auto* pBroadcast = new BroadcastForm(parent);
+        if (m_bInitialised)
+            pBroadcast->InitPage();
+        if (m_bVoiceKnown)
+            pBroadcast->SetVoiceStatus(&m_oLastVoice);
+        return pBroadcast;
+    });
+    m_pLazy->Page(kIntercomRow);
     connect(this, &AudioForm::voice_status, this, &AudioForm::OnVoiceStatus, Qt::QueuedConnection);
     CServiceManager::GetInstance()->AvAttachVoiceTalkManager(this);
 }
@@ -38,35 +45,47 @@ AudioForm::AudioForm(QWidget* parent)
 AudioForm::~AudioForm()
 {
     CServiceManager::GetInstance()->AvDetachVoiceTalkManager(this);
-    delete m_pBroadcast;
+    delete BuiltBroadcast();
     delete m_pIntercom;
+}
+
+BroadcastForm* AudioForm::Broadcast() const
+{
+    return static_cast<BroadcastForm*>(m_pLazy->Page(kBroadcastRow));
+}
+
+BroadcastForm* AudioForm::BuiltBroadcast() const
+{
+    return static_cast<BroadcastForm*>(m_pLazy->Built(kBroadcastRow));
 }
 
 void AudioForm::InitPage()
 {
+    m_bInitialised = true;
     m_pIntercom->InitPage();
-    m_pBroadcast->InitPage();
-    m_pTabWidget->clear();
+    if (BroadcastForm* pBroadcast = BuiltBroadcast()) {
+        pBroadcast->InitPage();
+    } else if (const int nRet = VoiceCalls::Service().stopBroadcast()) {
+        // As the broadcast tab's own reset: no broadcast goes on.
+        AudioUi::ShowError(nRet);
+    }
     CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bIntercom = pSvc->SessionQueryUserPermission(SvcOps::kIntercom) != 0;
     const bool bBroadcast = pSvc->SessionQueryUserPermission(SvcOps::kBroadcast) != 0;
-    // An added tab is shown by the tab widget when it is current; a tab not
-    // added stays hidden (it still takes the notices).
+    // A tab not added stays hidden (it still takes the notices).
+    std::vector<LazyTabs::Shown> vecShown;
     if (bIntercom)
-        m_pTabWidget->addTab(m_pIntercom, tr("Two-way Audio"));
-    else
-        m_pIntercom->hide();
+        vecShown.push_back({kIntercomRow, tr("Two-way Audio")});
     if (bBroadcast)
-        m_pTabWidget->addTab(m_pBroadcast, tr("Broadcast"));
-    else
-        m_pBroadcast->hide();
-    m_pTabWidget->setCurrentIndex(0);
+        vecShown.push_back({kBroadcastRow, tr("Broadcast")});
+    m_pLazy->Lay(vecShown);
 }
 
 void AudioForm::OnPageClose()
 {
     m_pIntercom->OnPageClose();
-    m_pBroadcast->OnPageClose();
+    if (BroadcastForm* pBroadcast = BuiltBroadcast())
+        pBroadcast->OnPageClose();
 }
 
 void AudioForm::Update(CVoiceStateInfo* pInfo)
@@ -77,6 +96,9 @@ void AudioForm::Update(CVoiceStateInfo* pInfo)
 
 void AudioForm::OnVoiceStatus(CVoiceStateInfo oInfo)
 {
+    m_oLastVoice = oInfo;
+    m_bVoiceKnown = true;
     m_pIntercom->SetVoiceStatus(&oInfo);
-    m_pBroadcast->SetVoiceStatus(&oInfo);
+    if (BroadcastForm* pBroadcast = BuiltBroadcast())
+        pBroadcast->SetVoiceStatus(&oInfo);
 }

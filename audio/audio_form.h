@@ -1,7 +1,9 @@
 #pragma once
 // The audio page (page 13): the two-way audio tab (permission 5) and the
 // broadcast tab (permission 6). The page is the voice-state observer of both
-// tabs: each notice reaches both, on the GUI thread, by value.
+// tabs: each notice reaches both, on the GUI thread, by value. The
+// broadcast tab is built when it is first shown or asked for, and then gets
+// the last notice.
 
 #include "framework/pageform.h"
 #include "svc/audio/beans_audio.h"
@@ -9,6 +11,7 @@
 
 class BroadcastForm;
 class IntercomForm;
+class LazyTabs;
 class QTabWidget;
 
 class AudioForm : public PageForm, public IObserver<CVoiceStateInfo>
@@ -25,7 +28,8 @@ public:
     void Update(CVoiceStateInfo* pInfo) override;
 
     IntercomForm* Intercom() const { return m_pIntercom; }
-    BroadcastForm* Broadcast() const { return m_pBroadcast; }
+    // Built now when it is not yet.
+    BroadcastForm* Broadcast() const;
     QTabWidget* Tabs() const { return m_pTabWidget; }
 
 signals:
@@ -35,7 +39,17 @@ private slots:
     void OnVoiceStatus(CVoiceStateInfo oInfo);
 
 private:
+    enum Row
+    {
+        kIntercomRow,
+        kBroadcastRow,
+    };
+    BroadcastForm* BuiltBroadcast() const;
+
     QTabWidget* m_pTabWidget = nullptr;
+    LazyTabs* m_pLazy = nullptr;
     IntercomForm* m_pIntercom = nullptr;
-    BroadcastForm* m_pBroadcast = nullptr;
+    CVoiceStateInfo m_oLastVoice;
+    bool m_bVoiceKnown = false;
+    bool m_bInitialised = false;
 };

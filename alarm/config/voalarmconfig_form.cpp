@@ -6,6 +6,8 @@
 #include "alarmcfg_devicepanel.h"
 #include "alarmconfig_linkcfg.h"
 
+#include "framework/lazy_tabs.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -55,29 +57,65 @@ VoAlarmConfigForm::VoAlarmConfigForm(QWidget* parent) : PageForm(parent)
     m_pTabWidget->setObjectName(QStringLiteral("tabWidget"));
     pLayout->addWidget(m_pTabWidget);
 
-    m_pGroupPanel = new AlarmCfgCameraPanel(this);
-    m_pGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
-    m_pCameraLinkCfg = new AlarmConfigLinkCfg(this);
-    m_pDevicePanel = new AlarmCfgDevicePanel(this);
-    m_pDevicePanel->setObjectName(QStringLiteral("oDevicePanel"));
-    m_pDeviceLinkCfg = new AlarmConfigLinkCfg(this);
-    m_pTabWidget->addTab(makeTab(m_pTabWidget, tr("Camera"), m_pGroupPanel, m_pCameraLinkCfg), tr("Camera Alarm"));
-    m_pTabWidget->addTab(makeTab(m_pTabWidget, tr("Device"), m_pDevicePanel, m_pDeviceLinkCfg), tr("Device Alarm"));
-    m_pPlanForm = new AlarmConfigForm(m_pTabWidget);
-    m_pTabWidget->addTab(m_pPlanForm, tr("Alarm Plan"));
-    m_pTabWidget->setCurrentIndex(0);
-
-    connect(m_pGroupPanel, &AlarmCfgCameraPanel::select_chn, m_pCameraLinkCfg, &AlarmConfigLinkCfg::OnSelCamera);
-    connect(m_pDevicePanel, &AlarmCfgDevicePanel::select_chn, m_pDeviceLinkCfg, &AlarmConfigLinkCfg::OnSelDevice);
+    // The device and plan tabs are built when first shown or asked for;
+    // built after InitPage, they start as it leaves them.
+    m_pLazy = new LazyTabs(m_pTabWidget);
+    m_pLazy->Add([this](QWidget* pParent) -> QWidget* {
+        m_pGroupPanel = new AlarmCfgCameraPanel(this);
+        m_pGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
+        m_pCameraLinkCfg = new AlarmConfigLinkCfg(this);
+        connect(m_pGroupPanel, &AlarmCfgCameraPanel::select_chn, m_pCameraLinkCfg, &AlarmConfigLinkCfg::OnSelCamera);
+        return makeTab(pParent, tr("Camera"), m_pGroupPanel, m_pCameraLinkCfg);
+    });
+    m_pLazy->Add([this](QWidget* pParent) -> QWidget* {
+        m_pDevicePanel = new AlarmCfgDevicePanel(this);
+        m_pDevicePanel->setObjectName(QStringLiteral("oDevicePanel"));
+        m_pDeviceLinkCfg = new AlarmConfigLinkCfg(this);
+        connect(m_pDevicePanel, &AlarmCfgDevicePanel::select_chn, m_pDeviceLinkCfg, &AlarmConfigLinkCfg::OnSelDevice);
+        QWidget* pTab = makeTab(pParent, tr("Device"), m_pDevicePanel, m_pDeviceLinkCfg);
+        if (m_bInitialised)
+            m_pDevicePanel->RefreshTree();
+        return pTab;
+    });
+    m_pLazy->Add([this](QWidget* pParent) -> QWidget* {
+        m_pPlanForm = new AlarmConfigForm(pParent);
+        if (m_bInitialised)
+            m_pPlanForm->InitPage();
+        return m_pPlanForm;
+    });
+    m_pLazy->Page(kCameraRow);
+    m_pLazy->Lay({{kCameraRow, tr("Camera Alarm")}, {kDeviceRow, tr("Device Alarm")}, {kPlanRow, tr("Alarm Plan")}});
 }
 
 VoAlarmConfigForm::~VoAlarmConfigForm() = default;
 
+AlarmCfgDevicePanel* VoAlarmConfigForm::DevicePanel() const
+{
+    m_pLazy->Page(kDeviceRow);
+    return m_pDevicePanel;
+}
+
+AlarmConfigLinkCfg* VoAlarmConfigForm::DeviceLinkCfg() const
+{
+    m_pLazy->Page(kDeviceRow);
+    return m_pDeviceLinkCfg;
+}
+
+AlarmConfigForm* VoAlarmConfigForm::PlanForm() const
+{
+    m_pLazy->Page(kPlanRow);
+    return m_pPlanForm;
+}
+
 void VoAlarmConfigForm::InitPage()
 {
+    m_bInitialised = true;
     m_pCameraLinkCfg->ClearSelection();
-    m_pDeviceLinkCfg->ClearSelection();
+    if (m_pDeviceLinkCfg)
+        m_pDeviceLinkCfg->ClearSelection();
     m_pGroupPanel->RefreshTree();
-    m_pDevicePanel->RefreshTree();
-    m_pPlanForm->InitPage();
+    if (m_pDevicePanel)
+        m_pDevicePanel->RefreshTree();
+    if (m_pPlanForm)
+        m_pPlanForm->InitPage();
 }
