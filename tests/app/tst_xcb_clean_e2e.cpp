@@ -31,6 +31,7 @@
 #include "dialog_login.h"
 #include "playback_e2e_util.h"
 #include "../xcb_errors.h"
+#include "../wm_pause.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -48,6 +49,8 @@ private slots:
     void playbackSearchSyncClose();
     void videoWindowsOpenAndClose();
     void liveViewToAuxiliaryWindowAndBack();
+    void liveFullScreenLeftWhileTheWindowManagerLags_data();
+    void liveFullScreenLeftWhileTheWindowManagerLags();
     void logoutAndLoginAgain();
 
 private:
@@ -212,6 +215,63 @@ void tst_XcbCleanE2e::liveViewToAuxiliaryWindowAndBack()
     }
     pGrid->CloseAllPanes();
     QTest::qWait(300);
+    NoErrors();
+}
+
+void tst_XcbCleanE2e::liveFullScreenLeftWhileTheWindowManagerLags_data()
+{
+    QTest::addColumn<bool>("bClose");
+    QTest::newRow("another page chosen") << false;
+    QTest::newRow("its tab closed") << true;
+}
+
+void tst_XcbCleanE2e::liveFullScreenLeftWhileTheWindowManagerLags()
+{
+    QFETCH(bool, bClose);
+    const pid_t wm = wm_pause::ManagerPid();
+    if (wm <= 0)
+        QSKIP("needs a window manager (xvfb_run.sh --wm)");
+    Frame* pFrame = MainWindow();
+    QVERIFY(pFrame);
+    QVERIFY(app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK));
+    auto* pPage = qobject_cast<LiveForm*>(pFrame->FindPage(TAB_PAGE_LIVE1));
+    if (!pPage || !pFrame->GetTabWidget()->GetOpenPages().contains(TAB_PAGE_LIVE1))
+        pPage = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
+    QVERIFY(pPage);
+    QCOMPARE(ShownLivePage(pFrame), pPage);
+    QWidget* pHolder = pFrame->PageParent();
+    QCOMPARE(pPage->parentWidget(), pHolder);
+    pPage->OnFullScreen();
+    QTRY_VERIFY(pPage->isWindow() && pPage->isVisible() && pPage->geometry() == pHolder->screen()->geometry());
+    CCustomTabWidget* pTabs = pFrame->GetTabWidget();
+    {
+        // Back from full screen, and the page left before the manager let
+        // its full screen window go.
+        wm_pause::Stopped stopped(wm);
+        pPage->OnFullScreen();
+        if (bClose)
+            pTabs->RemovePage(TAB_PAGE_LIVE1, true);
+        else
+            pTabs->SelectPage(TAB_PAGE_PLAYBACK);
+        QTest::qWait(300);
+    }
+    QTRY_VERIFY(pFrame->isVisible());
+    // The form goes back at most a second after the manager went on.
+    QTest::qWait(1500);
+    QVERIFY(!pPage->isWindow());
+    QCOMPARE(pPage->parentWidget(), pHolder);
+    QCOMPARE(pTabs->GetOpenPages().contains(TAB_PAGE_LIVE1), !bClose);
+    PageForm* pCurrent = pFrame->FindPage(pTabs->GetCurrentPage());
+    QVERIFY(pCurrent && pCurrent != pPage);
+    // The current page alone shows.
+    QTRY_VERIFY(pCurrent->isVisible());
+    QVERIFY(!pPage->isVisible());
+    // Chosen again, the live page shows in place of the other.
+    if (bClose)
+        QCOMPARE(app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1), pPage);
+    QCOMPARE(ShownLivePage(pFrame), pPage);
+    QVERIFY(!pPage->isWindow());
+    QVERIFY(!pCurrent->isVisible());
     NoErrors();
 }
 

@@ -89,6 +89,7 @@ private slots:
     void currentCamerasAfterStoppingOne();
     void fullScreenAndBack();
     void backFromFullScreenWhileTheWindowManagerLags();
+    void tabLeftWhileTheWindowManagerLags();
     void roleWithout20HasNoAddButton();
     void operatorHasNoRealtimeTab();
 
@@ -405,6 +406,45 @@ void tst_FaceLiveE2e::backFromFullScreenWhileTheWindowManagerLags()
     QTRY_VERIFY(pLive->isVisible());
     // Neither unmapped nor a top-level of the manager's: the page shows
     // the form and its video where it was.
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsPicture(pPane->GetVideoArea()), 10000);
+    QCOMPARE(pLive->window(), pParent->window());
+}
+
+void tst_FaceLiveE2e::tabLeftWhileTheWindowManagerLags()
+{
+    const pid_t wm = wm_pause::ManagerPid();
+    if (wm <= 0)
+        QSKIP("needs a window manager (xvfb_run.sh --wm)");
+    FaceLiveForm* pLive = Live();
+    QWidget* pParent = pLive->parentWidget();
+    QTabWidget* pTabs = Page()->TabWidget();
+    QCOMPARE(pTabs->currentWidget(), pLive);
+    VideoPlay* pPane = pLive->Video()->GetPane(0);
+    QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
+    pLive->OnFullScreen();
+    QTRY_VERIFY(pLive->isWindow() && pLive->isVisible()
+                && pLive->geometry() == pParent->screen()->geometry());
+    {
+        // Back to the page, and another tab chosen before the manager let
+        // the full screen window go.
+        wm_pause::Stopped stopped(wm);
+        QTest::keyRelease(pLive, Qt::Key_Escape);
+        QVERIFY(!pLive->IsFullScreen());
+        pTabs->setCurrentIndex(0);
+        QTest::qWait(300);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!pLive->isWindow(), 5000);
+    QCOMPARE(pLive->parentWidget(), pParent);
+    // The chosen tab alone shows; the live form waits behind it.
+    QWidget* pFirst = pTabs->widget(0);
+    QTRY_VERIFY(pFirst->isVisible());
+    QTest::qWait(200);
+    QVERIFY(!pLive->isVisible());
+    QVERIFY(pFirst->isVisible());
+    pTabs->setCurrentIndex(2);
+    QTRY_VERIFY(pLive->isVisible());
+    QVERIFY(!pLive->isFullScreen());
+    QVERIFY(!pFirst->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(ShowsPicture(pPane->GetVideoArea()), 10000);
     QCOMPARE(pLive->window(), pParent->window());
 }

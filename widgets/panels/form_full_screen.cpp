@@ -3,8 +3,10 @@
 #include "platform/wm_frame.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QStackedLayout>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -26,11 +28,41 @@ int NextTurn(QWidget* pForm)
     return nTurn;
 }
 
+const QStackedLayout* StackIn(QLayout* pLayout)
+{
+    if (!pLayout)
+        return nullptr;
+    if (auto* pStack = qobject_cast<QStackedLayout*>(pLayout))
+        return pStack;
+    for (int i = 0; i < pLayout->count(); ++i) {
+        if (const QStackedLayout* pStack = StackIn(pLayout->itemAt(i)->layout()))
+            return pStack;
+    }
+    return nullptr;
+}
+
+// A stack (a tab widget's, the main window's pages) shows only its current
+// widget: a form whose stack went to another one, or that left its stack,
+// while it was away stays hidden until the stack shows it.
+bool IsToBeSeen(const QWidget* pForm)
+{
+    const QWidget* pParent = pForm->parentWidget();
+    const QStackedLayout* pStack = pParent ? StackIn(pParent->layout()) : nullptr;
+    return !pStack || pStack->currentWidget() == pForm;
+}
+
 void BackIntoPage(QWidget* pForm, const std::function<void()>& fnBack)
 {
-    pForm->setWindowFlags(Qt::SubWindow);
-    pForm->setWindowFlags(pForm->windowFlags() & ~Qt::FramelessWindowHint);
-    pForm->showNormal();
+    // Put in a page meanwhile by someone else (a closed page): left there.
+    if (pForm->isWindow()) {
+        pForm->setWindowFlags(Qt::SubWindow);
+        pForm->setWindowFlags(pForm->windowFlags() & ~Qt::FramelessWindowHint);
+        if (IsToBeSeen(pForm))
+            pForm->showNormal();
+        else
+            pForm->setWindowState(pForm->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized
+                                                           | Qt::WindowMinimized));
+    }
     if (fnBack)
         fnBack();
 }
