@@ -1,6 +1,7 @@
 // New database files: every one a store opens, the first of the process or
 // a later one given its image, holds what running every schema step from
-// nothing makes and is a sound WAL database of the user's alone.
+// nothing makes, is a sound WAL database of the user's alone, and is never
+// left half written.
 
 #include "svc/core/core_testseam.h"
 #include "svc/core/schema.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,11 +19,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+#include <cstring>
 #include <memory>
 
 namespace {
+
+const char kChildArg[] = "--newfile-child";
 
 // A plain connection of the test's own on a database file.
 class RawDb
@@ -110,6 +117,24 @@ int openAndClose(const QString& file)
     return rc;
 }
 
+// The child: a first new file (the process's image), then a second one
+// written under a file size limit smaller than the image, which ends the
+// process with SIGXFSZ in the middle of writing it.
+int runChild(const QString& folder)
+{
+    svc_test::SetDataPath(folder + QStringLiteral("/"));
+    if (openAndClose(folder + QStringLiteral("/first.db")) != SVC_OK)
+        return 3;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 4;
+    limit.rlim_cur = 64 * 1024;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 4;
+    openAndClose(folder + QStringLiteral("/second.db"));
+    return 5; // not reached: the limit ends the process
+}
+
 } // namespace
 
 class tst_StoreNewFiles : public QObject
@@ -122,6 +147,8 @@ private slots:
 
     void newFilesHoldTheMigratedSchema();
     void newFileIsSoundAndPrivate();
+    void writeCutShortLeavesNoTornDatabase();
+    void linkedNewFileStaysLinked();
 
 private:
     QString path(const char* name) const { return m_dir->path() + QLatin1Char('/') + QLatin1String(name); }
@@ -181,9 +208,48 @@ void tst_StoreNewFiles::newFileIsSoundAndPrivate()
              QStringList{QStringLiteral("second.db")});
 }
 
+// A program ended while it writes the image of a new file (here by a file
+// size limit) leaves the file as new as it was, not a torn database that no
+// later start could open.
+void tst_StoreNewFiles::writeCutShortLeavesNoTornDatabase()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildArg), m_dir->path()});
+    QVERIFY(child.waitForStarted(5000));
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), int(SIGXFSZ));
+
+    CStore store(path("second.db"));
+    QCOMPARE(store.Open(), int(SVC_OK));
+    QCOMPARE(store.SchemaVersion(), CSchema::LatestVersion());
+    store.Close();
+    QVERIFY(!QFileInfo::exists(path("second.db-image")));
+    QCOMPARE(contentsOf(path("second.db")), contentsOf(path("first.db")));
+    RawDb raw(path("second.db"));
+    QCOMPARE(raw.column(QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
+}
+
+// A new file named through a link is written where the link points.
+void tst_StoreNewFiles::linkedNewFileStaysLinked()
+{
+    QCOMPARE(openAndClose(path("first.db")), int(SVC_OK));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
+    QFile target(path("elsewhere/real.db"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.close();
+    QVERIFY(QFile::link(path("elsewhere/real.db"), path("linked.db")));
+    QCOMPARE(openAndClose(path("linked.db")), int(SVC_OK));
+    QVERIFY(QFileInfo(path("linked.db")).isSymLink());
+    QCOMPARE(contentsOf(path("elsewhere/real.db")), contentsOf(path("first.db")));
+}
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], kChildArg) == 0)
+        return runChild(QString::fromLocal8Bit(argv[2]));
     tst_StoreNewFiles test;
     return QTest::qExec(&test, argc, argv);
 }
