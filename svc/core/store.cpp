@@ -3,6 +3,7 @@
 #include <QSqlDriver>
 #include <sqlite3.h>
 #include <atomic>
+#include <cstdio>
 
 #include "privatefiles.h"
 #include "queryrun.h"
@@ -440,23 +441,30 @@ bool isNewDatabase(const QString& file)
 }
 
 // Writes the kept image into the empty file; false (the file left empty)
-// when none is kept or it cannot be written.
-bool writeNewDatabase(const QString& file)
+// when none is kept or it cannot be written. Written beside it and moved
+// over it whole: a program ended in the middle leaves the file empty, not a
+// torn database.
+bool writeNewDatabase(const QString& name)
 {
+    // A link keeps pointing at the file it names.
+    const QFileInfo info(name);
+    const QString file = info.isSymLink() ? info.canonicalFilePath() : name;
+    const QString part = file + QStringLiteral("-image");
+    QFile::remove(part);
     QByteArray image;
     {
         QMutexLocker lock(&g_newDatabaseMutex);
         image = g_newDatabase;
     }
-    if (image.isEmpty())
+    if (image.isEmpty() || !SvcPrivateFiles::MakeFile(part))
         return false;
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(image) == image.size() && out.flush())
-        return true;
-    out.resize(0);
-    return false;
+    QFile out(part);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(image) == image.size() && out.flush();
+    out.close();
+    ok = ok && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(file).constData()) == 0;
+    if (!ok)
+        QFile::remove(part);
+    return ok;
 }
 
 // Keeps the migrated new database as the image of the next ones.
