@@ -96,6 +96,9 @@ private slots:
 private:
     Frame* LoginAs(const QString& strUser, const QString& strPassword);
     FaceForm* Page() const;
+    // Full screen again from the page, with its first pane playing: true
+    // once the form covers the screen.
+    bool EnterFullScreenAgain();
     FaceLiveForm* Live() const { return Page() ? Page()->LiveForm() : nullptr; }
 };
 
@@ -378,6 +381,20 @@ void tst_FaceLiveE2e::fullScreenAndBack()
     Shot(QStringLiteral("live_11_back.png"));
 }
 
+bool tst_FaceLiveE2e::EnterFullScreenAgain()
+{
+    FaceLiveForm* pLive = Live();
+    QWidget* pParent = pLive->parentWidget();
+    if (!QTest::qWaitFor([&] { return ShowsPicture(pLive->Video()->GetPane(0)->GetVideoArea()); }))
+        return false;
+    pLive->OnFullScreen();
+    // Over the whole screen (the manager may leave the second entry's
+    // window state normal: the window covers the screen all the same).
+    return QTest::qWaitFor([&] {
+        return pLive->isWindow() && pLive->isVisible() && pLive->geometry() == pParent->screen()->geometry();
+    });
+}
+
 void tst_FaceLiveE2e::backFromFullScreenWhileTheWindowManagerLags()
 {
     const pid_t wm = wm_pause::ManagerPid();
@@ -386,12 +403,7 @@ void tst_FaceLiveE2e::backFromFullScreenWhileTheWindowManagerLags()
     FaceLiveForm* pLive = Live();
     QWidget* pParent = pLive->parentWidget();
     VideoPlay* pPane = pLive->Video()->GetPane(0);
-    QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
-    pLive->OnFullScreen();
-    // Over the whole screen (the manager may leave the second entry's
-    // window state normal: the window covers the screen all the same).
-    QTRY_VERIFY(pLive->isWindow() && pLive->isVisible()
-                && pLive->geometry() == pParent->screen()->geometry());
+    QVERIFY(EnterFullScreenAgain());
     QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
     {
         // The manager handles the full screen window's withdrawal only
@@ -420,10 +432,7 @@ void tst_FaceLiveE2e::tabLeftWhileTheWindowManagerLags()
     QTabWidget* pTabs = Page()->TabWidget();
     QCOMPARE(pTabs->currentWidget(), pLive);
     VideoPlay* pPane = pLive->Video()->GetPane(0);
-    QTRY_VERIFY(ShowsPicture(pPane->GetVideoArea()));
-    pLive->OnFullScreen();
-    QTRY_VERIFY(pLive->isWindow() && pLive->isVisible()
-                && pLive->geometry() == pParent->screen()->geometry());
+    QVERIFY(EnterFullScreenAgain());
     {
         // Back to the page, and another tab chosen before the manager let
         // the full screen window go.
