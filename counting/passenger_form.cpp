@@ -3,6 +3,8 @@
 #include "passenger_real.h"
 #include "passenger_report.h"
 
+#include "framework/polish_watch.h"
+
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -14,12 +16,13 @@ PassengerForm::PassengerForm(QWidget* parent) : PageForm(parent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     tabWidget = new QTabWidget(this);
     pLayout->addWidget(tabWidget);
-    m_pReal = new PassengerReal(tabWidget);
+    // Built in the tabs' own stack: not moved (and styled again) by addTab.
+    m_pReal = new PassengerReal(TabPageParent(tabWidget));
     connect(m_pReal, &PassengerReal::real_full_screen, this, &PageForm::sig_full_screen);
     tabWidget->addTab(m_pReal, tr("Realtime Statistics"));
     // The report's place until it is built on the first visit of its tab:
     // the tab is there from the start.
-    tabWidget->addTab(new QWidget(tabWidget), tr("Report Statistics"));
+    tabWidget->addTab(new QWidget(TabPageParent(tabWidget)), tr("Report Statistics"));
     connect(tabWidget, &QTabWidget::currentChanged, this, [this](int nIndex) {
         if (nIndex == 1)
             BuildReport();
@@ -38,7 +41,7 @@ void PassengerForm::BuildReport()
         return;
     QWidget* pPlace = tabWidget->widget(1);
     const bool bCurrent = tabWidget->currentIndex() == 1;
-    m_pReport = new PassengerReport(tabWidget);
+    m_pReport = new PassengerReport(TabPageParent(tabWidget));
     tabWidget->blockSignals(true);
     tabWidget->removeTab(1);
     tabWidget->insertTab(1, m_pReport, tr("Report Statistics"));

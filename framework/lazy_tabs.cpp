@@ -1,5 +1,7 @@
 #include "lazy_tabs.h"
 
+#include "polish_watch.h"
+
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -36,7 +38,7 @@ void LazyTabs::Lay(const std::vector<Shown>& vecShown)
             continue;
         }
         if (!row.pHolder)
-            row.pHolder = new QWidget(m_pTabs);
+            row.pHolder = new QWidget(TabPageParent(m_pTabs));
         m_pTabs->addTab(row.pHolder, shown.strTitle);
     }
     for (size_t i = 0; i < m_vecRows.size(); ++i) {
@@ -72,7 +74,8 @@ QWidget* LazyTabs::Page(int nRow)
     Row& row = m_vecRows[size_t(nRow)];
     if (row.pPage)
         return row.pPage;
-    row.pPage = row.fnBuild(m_pTabs);
+    // Built in the tabs' own stack: not moved (and styled again) by insertTab.
+    row.pPage = row.fnBuild(TabPageParent(m_pTabs));
     // It waits hidden until its tab shows it.
     row.pPage->hide();
     const int nAt = row.pHolder ? m_pTabs->indexOf(row.pHolder) : -1;

@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QDynamicPropertyChangeEvent>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStyle>
+#include <QTabWidget>
 
 #include <vector>
 
@@ -212,4 +214,13 @@ int PolishWatch::Repolish(QWidget* pRoot)
         QCoreApplication::sendEvent(pWidget, &oChange);
     }
     return int(vecStale.size());
+}
+
+QWidget* TabPageParent(QTabWidget* pTabs)
+{
+    // Qt names the stack it makes for the pages; a tab widget without one
+    // (never seen) takes its pages itself.
+    auto* pStack = pTabs->findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                                     Qt::FindDirectChildrenOnly);
+    return pStack ? static_cast<QWidget*>(pStack) : pTabs;
 }

@@ -17,6 +17,14 @@
 
 #include <vector>
 
+class QTabWidget;
+
+// The widget a tab widget keeps its pages in. A page built with it as its
+// parent is not moved when its tab is added, so it is not styled a second
+// time (a move styles the whole moved tree again, and polishes again what
+// was polished already).
+QWidget* TabPageParent(QTabWidget* pTabs);
+
 class PolishWatch : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -18,6 +19,29 @@ QColor TextOf(const QWidget* pWidget)
 {
     return pWidget->palette().color(QPalette::ButtonText);
 }
+
+// Counts the style changes of pRoot and the widgets under it while it lives.
+class StyleChanges : public QObject
+{
+public:
+    explicit StyleChanges(QWidget* pRoot)
+        : m_pRoot(pRoot)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~StyleChanges() override { qApp->removeEventFilter(this); }
+    QWidget* m_pRoot;
+    int m_nCount = 0;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::StyleChange && pWatched->isWidgetType()
+            && (pWatched == m_pRoot || m_pRoot->isAncestorOf(static_cast<QWidget*>(pWatched))))
+            ++m_nCount;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
 
 } // namespace
 
@@ -33,6 +57,8 @@ private slots:
     void unchangedLeftAlone();
     void outsideRootLeftAlone();
     void deletedWidgetSkipped();
+    void tabPageStyledOnce_data();
+    void tabPageStyledOnce();
 };
 
 void tst_PolishWatch::initTestCase()
@@ -152,6 +178,44 @@ void tst_PolishWatch::deletedWidgetSkipped()
     delete pGone;
     QCOMPARE(oWatch.Repolish(&oPage), 1);
     QCOMPARE(TextOf(pKept), kPicked);
+}
+
+void tst_PolishWatch::tabPageStyledOnce_data()
+{
+    QTest::addColumn<bool>("inTabStack");
+    QTest::addColumn<bool>("polishedAgain");
+    QTest::newRow("built in the tab widget: moved, styled again") << false << true;
+    QTest::newRow("built in its stack: styled once") << true << false;
+}
+
+void tst_PolishWatch::tabPageStyledOnce()
+{
+    QFETCH(bool, inTabStack);
+    QFETCH(bool, polishedAgain);
+    QTabWidget oTabs;
+    QWidget* pParent = inTabStack ? TabPageParent(&oTabs) : &oTabs;
+    QVERIFY(pParent);
+    QCOMPARE(pParent == &oTabs, !inTabStack);
+    auto* pPage = new QWidget(pParent);
+    pPage->setObjectName(QStringLiteral("box"));
+    auto* pLayout = new QVBoxLayout(pPage);
+    QList<QPushButton*> lstButtons;
+    for (int i = 0; i < 5; ++i) {
+        lstButtons << new QPushButton(QStringLiteral("b"), pPage);
+        pLayout->addWidget(lstButtons.last());
+    }
+    // Polished while built, as a page that asks for sizes or shows children.
+    pPage->ensurePolished();
+    StyleChanges oCount(pPage);
+    QCOMPARE(oTabs.addTab(pPage, QStringLiteral("page")), 0);
+    QCOMPARE(oTabs.widget(0), pPage);
+    QCOMPARE(pPage->parentWidget(), TabPageParent(&oTabs));
+    oTabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oTabs));
+    QCOMPARE(oCount.m_nCount > 0, polishedAgain);
+    // The page's rules hold either way.
+    for (QPushButton* pButton : lstButtons)
+        QCOMPARE(TextOf(pButton), kPicked);
 }
 
 QTEST_MAIN(tst_PolishWatch)
