@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -27,8 +28,31 @@
 
 namespace {
 
-const char kPaneStyle[] = "#VideoFrame{border:1px solid #666666;}";
-const char kSelPaneStyle[] = "#VideoFrame{border:2px solid #FF9933;}";
+// The panes' frame; the selected pane's frames carry kSelectedProp.
+const char kPaneStyle[] = "#VideoFrame{border:1px solid #666666;}"
+                          "#VideoFrame[paneSelected=\"true\"]{border:2px solid #FF9933;}";
+const char kSelectedProp[] = "paneSelected";
+
+// Marks the pane's frames selected or not. Only the frames are styled again,
+// not the whole pane as a sheet of its own would.
+void ShowSelected(VideoPlay* pPane, bool bSelected)
+{
+    for (QWidget* pFrame : pPane->findChildren<QWidget*>(QStringLiteral("VideoFrame")))
+    {
+        if (pFrame->property(kSelectedProp).toBool() == bSelected)
+            continue;
+        pFrame->setProperty(kSelectedProp, bSelected);
+        if (!pFrame->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        pFrame->style()->unpolish(pFrame);
+        pFrame->style()->polish(pFrame);
+        // The border width changes the frame's margins.
+        QEvent oChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(pFrame, &oChange);
+        pFrame->updateGeometry();
+        pFrame->update();
+    }
+}
 
 void Log(int nLevel, int nLine, const QString& strText)
 {
@@ -402,12 +426,12 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
         return;
     if (VideoPlay* pOld = GetPane(m_nSelPane))
     {
-        pOld->setStyleSheet(QLatin1String(kPaneStyle));
+        ShowSelected(pOld, false);
         pOld->ResetMouseMode();
     }
     m_nSelPane = nPaneId;
     VideoPlay* pPane = m_pPanes[nPaneId];
-    pPane->setStyleSheet(QLatin1String(pPane->GetPlayStatus().IsPlayerAjust() ? kPaneStyle : kSelPaneStyle));
+    ShowSelected(pPane, !pPane->GetPlayStatus().IsPlayerAjust());
 }
 
 void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E nLayout)
