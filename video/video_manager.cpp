@@ -154,9 +154,6 @@ void VideoManager::InitHelpers()
 {
     if (m_pLayoutManager)
         return;
-    m_pCameraInfo = new VideoCameraInfo(this);
-    m_pCameraInfo->hide();
-
     if (const GridPanels::PtzPanelFactory& fnPtz = GridPanels::PtzPanel())
     {
         m_pPtz = fnPtz();
@@ -164,15 +161,9 @@ void VideoManager::InitHelpers()
         if (!m_pPtzWidget)
             m_pPtz = nullptr;
     }
-    m_pFisheye = new CFisheyeEx(nullptr);
-    // Both panels float over the page beside the grid.
-    if (parentWidget())
-    {
-        m_pFisheye->setParent(parentWidget());
-        if (m_pPtzWidget)
-            m_pPtzWidget->setParent(parentWidget());
-    }
-    m_pFisheye->hide();
+    // The PTZ and fisheye panels float over the page beside the grid.
+    if (parentWidget() && m_pPtzWidget)
+        m_pPtzWidget->setParent(parentWidget());
     if (m_pPtzWidget)
         m_pPtzWidget->hide();
 
@@ -194,7 +185,6 @@ void VideoManager::InitHelpers()
 
     connect(btnPrev, &QPushButton::clicked, this, &VideoManager::OnPre);
     connect(btnNext, &QPushButton::clicked, this, &VideoManager::OnNext);
-    connect(m_pFisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
     if (m_pPtz)
     {
         GridPtzPanel::Notify oNotify;
@@ -208,6 +198,29 @@ void VideoManager::InitHelpers()
         };
         m_pPtz->SetNotify(oNotify);
     }
+}
+
+CFisheyeEx* VideoManager::GetFisheyePanel()
+{
+    if (!m_pFisheye && m_pLayoutManager)
+    {
+        m_pFisheye = new CFisheyeEx(nullptr);
+        if (parentWidget())
+            m_pFisheye->setParent(parentWidget());
+        m_pFisheye->hide();
+        connect(m_pFisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
+    }
+    return m_pFisheye;
+}
+
+VideoCameraInfo* VideoManager::GetCameraInfo()
+{
+    if (!m_pCameraInfo && m_pLayoutManager)
+    {
+        m_pCameraInfo = new VideoCameraInfo(this);
+        m_pCameraInfo->hide();
+    }
+    return m_pCameraInfo;
 }
 
 void VideoManager::CreatePane(int nPane)
