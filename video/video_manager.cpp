@@ -161,7 +161,8 @@ void VideoManager::InitHelpers()
         if (!m_pPtzWidget)
             m_pPtz = nullptr;
     }
-    // The PTZ and fisheye panels float over the page beside the grid.
+    // The PTZ panel floats over the page beside the grid, as the fisheye
+    // panel does once built.
     if (parentWidget() && m_pPtzWidget)
         m_pPtzWidget->setParent(parentWidget());
     if (m_pPtzWidget)
