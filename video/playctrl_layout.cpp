@@ -40,6 +40,20 @@ PlayCtrlLayout::PlayCtrlLayout(QWidget* parent, bool bCustom)
     for (int n = 0; n < kPlayCtrlRowsByCols; ++n)
         m_lstOrder << n;
     m_lstOrder << kPlayCtrlRowsByCols;
+    // Until told otherwise the default set: 0, 2, 3, 4 and 7 to 20.
+    QList<int> lstDefault{0, 2, 3, 4};
+    for (int n = 7; n <= 20; ++n)
+        lstDefault << n;
+    SetShownLayouts(lstDefault);
+}
+
+PlayCtrlLayout::~PlayCtrlLayout() = default;
+
+void PlayCtrlLayout::Build()
+{
+    if (m_bBuilt)
+        return;
+    m_bBuilt = true;
     QList<int> lstButtons = m_lstOrder;
     if (m_bCustom) {
         m_pCustomArea = new QWidget(this);
@@ -77,14 +91,47 @@ PlayCtrlLayout::PlayCtrlLayout(QWidget* parent, bool bCustom)
         connect(pBtn, &QPushButton::clicked, this, &PlayCtrlLayout::OnLayoutButton);
         m_mapBtn.insert(nLayout, pBtn);
     }
-    // Until told otherwise the default set: 0, 2, 3, 4 and 7 to 20.
-    QList<int> lstDefault{0, 2, 3, 4};
-    for (int n = 7; n <= 20; ++n)
-        lstDefault << n;
-    SetShownLayouts(lstDefault);
+    Arrange();
+    adjustSize();
 }
 
-PlayCtrlLayout::~PlayCtrlLayout() = default;
+void PlayCtrlLayout::EnsureBuilt() const
+{
+    if (!m_bBuilt)
+        const_cast<PlayCtrlLayout*>(this)->Build();
+}
+
+QPushButton* PlayCtrlLayout::GetLayoutButton(int nLayout) const
+{
+    EnsureBuilt();
+    return m_mapBtn.value(nLayout, nullptr);
+}
+
+QWidget* PlayCtrlLayout::GetCustomArea() const
+{
+    EnsureBuilt();
+    return m_pCustomArea;
+}
+
+QSize PlayCtrlLayout::sizeHint() const
+{
+    EnsureBuilt();
+    return QWidget::sizeHint();
+}
+
+void PlayCtrlLayout::setVisible(bool bVisible)
+{
+    if (bVisible && !m_bBuilt) {
+        // Placed above its button before it had its size: the bottom edge
+        // stays where the owner put it.
+        const bool bPlaced = testAttribute(Qt::WA_Moved);
+        const QRect rcPlaced = geometry();
+        Build();
+        if (bPlaced)
+            move(rcPlaced.x(), rcPlaced.bottom() + 1 - height());
+    }
+    QWidget::setVisible(bVisible);
+}
 
 void PlayCtrlLayout::SetShownLayouts(QList<int> lstLayout)
 {
@@ -96,6 +143,8 @@ void PlayCtrlLayout::SetShownLayouts(QList<int> lstLayout)
     }
     // Entries without a button (5, custom numbers, repeats) still widen the rows.
     m_nAsked = lstLayout.size() - lstLayout.count(kPlayCtrlRowsByCols);
+    if (!m_bBuilt)
+        return;
     Arrange();
     adjustSize();
 }
@@ -191,6 +240,7 @@ void PlayCtrlLayout::showEvent(QShowEvent* event)
 
 void PlayCtrlLayout::RefreshCustomLayouts()
 {
+    EnsureBuilt();
     if (!m_pCustomGrid)
         return;
     for (int n = VLAYOUT_CUSTOM_FIRST; n <= VLAYOUT_CUSTOM_LAST; ++n) {
@@ -233,6 +283,7 @@ void PlayCtrlLayout::RefreshCustomLayouts()
 
 QPair<int, int> PlayCtrlLayout::CustomCell(QPushButton* pBtn) const
 {
+    EnsureBuilt();
     const int nIndex = (m_pCustomGrid && pBtn) ? m_pCustomGrid->indexOf(pBtn) : -1;
     if (nIndex < 0 || pBtn->isHidden())
         return qMakePair(-1, -1);

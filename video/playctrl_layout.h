@@ -5,6 +5,8 @@
 // (22..29) get a row of their own below the built-in ones, rebuilt from the
 // service at every showing: an "Edit" entry (when a custom layout editor is
 // installed) and one entry per stored layout with its window count.
+// The buttons are built when the pop-up is first shown, sized or asked for
+// one of them; until then the layouts asked for are only noted.
 
 #include "video/video_types.h"
 #include "svc/view/beans_view.h"
@@ -34,12 +36,12 @@ public:
     // The layouts offered now, in button order.
     QList<int> GetShownLayouts() const { return m_lstShown; }
     // The button of a layout, null when the pop-up has none.
-    QPushButton* GetLayoutButton(int nLayout) const { return m_mapBtn.value(nLayout, nullptr); }
+    QPushButton* GetLayoutButton(int nLayout) const;
     bool HasCustomPart() const { return m_bCustom; }
 
     // The custom row: its area, the custom layouts it offers (service
     // order) and the "Edit" entry (null until the row is first built).
-    QWidget* GetCustomArea() const { return m_pCustomArea; }
+    QWidget* GetCustomArea() const;
     QList<int> GetShownCustomLayouts() const { return m_lstCustomShown; }
     QPushButton* GetEditButton() const { return m_pEditBtn; }
     // The cell (row, column) of a button in the custom row; (-1, -1) when
@@ -69,11 +71,19 @@ private slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
+public:
+    void setVisible(bool bVisible) override;
+    QSize sizeHint() const override;
+
 private:
+    // Builds the buttons and the custom row once.
+    void Build();
+    void EnsureBuilt() const;
     void Arrange();
     void ChooseCustom(int nLayout);
 
     bool m_bCustom = false;
+    bool m_bBuilt = false;
     QGridLayout* m_pGrid = nullptr;
     QList<int> m_lstOrder;                 // every layout the pop-up has, in button order
     QMap<int, QPushButton*> m_mapBtn;

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -27,8 +28,31 @@
 
 namespace {
 
-const char kPaneStyle[] = "#VideoFrame{border:1px solid #666666;}";
-const char kSelPaneStyle[] = "#VideoFrame{border:2px solid #FF9933;}";
+// The panes' frame; the selected pane's frames carry kSelectedProp.
+const char kPaneStyle[] = "#VideoFrame{border:1px solid #666666;}"
+                          "#VideoFrame[paneSelected=\"true\"]{border:2px solid #FF9933;}";
+const char kSelectedProp[] = "paneSelected";
+
+// Marks the pane's frames selected or not. Only the frames are styled again,
+// not the whole pane as a sheet of its own would.
+void ShowSelected(VideoPlay* pPane, bool bSelected)
+{
+    for (QWidget* pFrame : pPane->findChildren<QWidget*>(QStringLiteral("VideoFrame")))
+    {
+        if (pFrame->property(kSelectedProp).toBool() == bSelected)
+            continue;
+        pFrame->setProperty(kSelectedProp, bSelected);
+        if (!pFrame->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        pFrame->style()->unpolish(pFrame);
+        pFrame->style()->polish(pFrame);
+        // The border width changes the frame's margins.
+        QEvent oChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(pFrame, &oChange);
+        pFrame->updateGeometry();
+        pFrame->update();
+    }
+}
 
 void Log(int nLevel, int nLine, const QString& strText)
 {
@@ -130,9 +154,6 @@ void VideoManager::InitHelpers()
 {
     if (m_pLayoutManager)
         return;
-    m_pCameraInfo = new VideoCameraInfo(this);
-    m_pCameraInfo->hide();
-
     if (const GridPanels::PtzPanelFactory& fnPtz = GridPanels::PtzPanel())
     {
         m_pPtz = fnPtz();
@@ -140,15 +161,10 @@ void VideoManager::InitHelpers()
         if (!m_pPtzWidget)
             m_pPtz = nullptr;
     }
-    m_pFisheye = new CFisheyeEx(nullptr);
-    // Both panels float over the page beside the grid.
-    if (parentWidget())
-    {
-        m_pFisheye->setParent(parentWidget());
-        if (m_pPtzWidget)
-            m_pPtzWidget->setParent(parentWidget());
-    }
-    m_pFisheye->hide();
+    // The PTZ panel floats over the page beside the grid, as the fisheye
+    // panel does once built.
+    if (parentWidget() && m_pPtzWidget)
+        m_pPtzWidget->setParent(parentWidget());
     if (m_pPtzWidget)
         m_pPtzWidget->hide();
 
@@ -170,7 +186,6 @@ void VideoManager::InitHelpers()
 
     connect(btnPrev, &QPushButton::clicked, this, &VideoManager::OnPre);
     connect(btnNext, &QPushButton::clicked, this, &VideoManager::OnNext);
-    connect(m_pFisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
     if (m_pPtz)
     {
         GridPtzPanel::Notify oNotify;
@@ -184,6 +199,29 @@ void VideoManager::InitHelpers()
         };
         m_pPtz->SetNotify(oNotify);
     }
+}
+
+CFisheyeEx* VideoManager::GetFisheyePanel()
+{
+    if (!m_pFisheye && m_pLayoutManager)
+    {
+        m_pFisheye = new CFisheyeEx(nullptr);
+        if (parentWidget())
+            m_pFisheye->setParent(parentWidget());
+        m_pFisheye->hide();
+        connect(m_pFisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
+    }
+    return m_pFisheye;
+}
+
+VideoCameraInfo* VideoManager::GetCameraInfo()
+{
+    if (!m_pCameraInfo && m_pLayoutManager)
+    {
+        m_pCameraInfo = new VideoCameraInfo(this);
+        m_pCameraInfo->hide();
+    }
+    return m_pCameraInfo;
 }
 
 void VideoManager::CreatePane(int nPane)
@@ -402,12 +440,12 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
         return;
     if (VideoPlay* pOld = GetPane(m_nSelPane))
     {
-        pOld->setStyleSheet(QLatin1String(kPaneStyle));
+        ShowSelected(pOld, false);
         pOld->ResetMouseMode();
     }
     m_nSelPane = nPaneId;
     VideoPlay* pPane = m_pPanes[nPaneId];
-    pPane->setStyleSheet(QLatin1String(pPane->GetPlayStatus().IsPlayerAjust() ? kPaneStyle : kSelPaneStyle));
+    ShowSelected(pPane, !pPane->GetPlayStatus().IsPlayerAjust());
 }
 
 void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E nLayout)

@@ -67,8 +67,10 @@ public:
     QGridLayout* GetGridLayout() const { return m_pGridLayout; }
     // Null while no PTZ module registered its panel.
     GridPtzPanel* GetPtzPanel() const { return m_pPtz; }
-    CFisheyeEx* GetFisheyePanel() const { return m_pFisheye; }
-    VideoCameraInfo* GetCameraInfo() const { return m_pCameraInfo; }
+    // The fisheye panel and the camera information pop-up, built on first
+    // use; null before Init.
+    CFisheyeEx* GetFisheyePanel();
+    VideoCameraInfo* GetCameraInfo();
     QPushButton* GetPrevButton() const { return btnPrev; }
     QPushButton* GetNextButton() const { return btnNext; }
     QLabel* GetPerLabel() const { return PerLabel; }

@@ -33,16 +33,17 @@ void VideoManager::OnShowPtz(int nId)
 
 void VideoManager::onShowFisheye(int nId)
 {
-    if (!m_pFisheye)
+    CFisheyeEx* pFisheye = GetFisheyePanel();
+    if (!pFisheye)
         return;
-    if (nId < 0 || nId >= MAX_PANES || (nId == m_nSelPane && m_pFisheye->isVisible()))
+    if (nId < 0 || nId >= MAX_PANES || (nId == m_nSelPane && pFisheye->isVisible()))
     {
-        m_pFisheye->SetOpen(false);
-        m_pFisheye->hide();
+        pFisheye->SetOpen(false);
+        pFisheye->hide();
         return;
     }
-    m_pFisheye->SetOpen(true);
-    m_pFisheye->show();
+    pFisheye->SetOpen(true);
+    pFisheye->show();
     SetSelPane(nId);
 }
 
@@ -221,11 +222,12 @@ void VideoManager::MoveFisheye(int nPane)
 
 void VideoManager::OnViewCameraInfo(int nId)
 {
-    if (!m_pCameraInfo)
+    VideoCameraInfo* pInfo = GetCameraInfo();
+    if (!pInfo)
         return;
-    m_pCameraInfo->show();
+    pInfo->show();
     const QPoint oCentre = mapToGlobal(rect().center());
-    m_pCameraInfo->move(oCentre - QPoint(m_pCameraInfo->width() / 2, m_pCameraInfo->height() / 2));
+    pInfo->move(oCentre - QPoint(pInfo->width() / 2, pInfo->height() / 2));
     UpdateCameraInfo(nId);
 }
 

@@ -65,14 +65,6 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, bool bLive, QWidget* parent)
     , m_bLive(bLive)
 {
     BuildForm();
-    m_pSoundVolume = new VideoVolume(true, false, this);
-    m_pSoundVolume->hide();
-    m_pIntercomVolume = new VideoVolume(true, true, this);
-    m_pIntercomVolume->hide();
-    m_pSpeed = new VideoSpeed(this);
-    m_pSpeed->hide();
-    m_pLinkBall = new VideoLinkBall(this);
-    m_pLinkBall->hide();
     m_pTimer = new QTimer;
     connect(m_pTimer, &QTimer::timeout, this, &VideoPlayCtrl::OnUpdateCamInfo);
 
@@ -88,8 +80,6 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, bool bLive, QWidget* parent)
     connect(btnIntercom, &QPushButton::clicked, this, &VideoPlayCtrl::OnIntercomClicked);
     btnSound->installEventFilter(this);
     btnIntercom->installEventFilter(this);
-    connect(m_pSpeed, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
-    connect(m_pLinkBall, &VideoLinkBall::sig_SelLinkType, this, &VideoPlayCtrl::OnSelLinkType);
 }
 
 VideoPlayCtrl::~VideoPlayCtrl()
@@ -98,6 +88,56 @@ VideoPlayCtrl::~VideoPlayCtrl()
     delete m_pSoundVolume;
     delete m_pIntercomVolume;
     delete m_pSpeed;
+}
+
+VideoVolume* VideoPlayCtrl::SoundVolume()
+{
+    if (!m_pSoundVolume) {
+        m_pSoundVolume = new VideoVolume(true, false, this);
+        m_pSoundVolume->hide();
+    }
+    return m_pSoundVolume;
+}
+
+VideoVolume* VideoPlayCtrl::IntercomVolume()
+{
+    if (!m_pIntercomVolume) {
+        m_pIntercomVolume = new VideoVolume(true, true, this);
+        m_pIntercomVolume->hide();
+    }
+    return m_pIntercomVolume;
+}
+
+VideoSpeed* VideoPlayCtrl::SpeedPopup()
+{
+    if (!m_pSpeed) {
+        m_pSpeed = new VideoSpeed(this);
+        m_pSpeed->hide();
+        m_pSpeed->SetIndex(m_nSpeedIndex);
+        connect(m_pSpeed, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
+    }
+    return m_pSpeed;
+}
+
+VideoLinkBall* VideoPlayCtrl::LinkBallPopup()
+{
+    if (!m_pLinkBall) {
+        m_pLinkBall = new VideoLinkBall(this);
+        m_pLinkBall->hide();
+        if (!m_bLinkManualVisible)
+            m_pLinkBall->SetManualVisible(false);
+        connect(m_pLinkBall, &VideoLinkBall::sig_SelLinkType, this, &VideoPlayCtrl::OnSelLinkType);
+    }
+    return m_pLinkBall;
+}
+
+void VideoPlayCtrl::HidePopups()
+{
+    for (QWidget* p : {static_cast<QWidget*>(m_pSoundVolume), static_cast<QWidget*>(m_pIntercomVolume),
+                       static_cast<QWidget*>(m_pSpeed)}) {
+        if (p)
+            p->hide();
+    }
 }
 
 void VideoPlayCtrl::BuildForm()
@@ -141,9 +181,7 @@ void VideoPlayCtrl::ShowBar()
 void VideoPlayCtrl::HideBar()
 {
     m_pTimer->stop();
-    m_pSoundVolume->hide();
-    m_pIntercomVolume->hide();
-    m_pSpeed->hide();
+    HidePopups();
     lower();
     m_bHidden = true;
 }
@@ -155,7 +193,9 @@ void VideoPlayCtrl::SetSpeed(int nSpeed)
         return;
     btnSpeed->setText(VideoSpeed::SpeedLabel(nSpeed));
     // The code is already in force: the slider follows without sending it.
-    m_pSpeed->SetIndex(nIndex);
+    m_nSpeedIndex = nIndex;
+    if (m_pSpeed)
+        m_pSpeed->SetIndex(nIndex);
 }
 
 void VideoPlayCtrl::SetLinkType(int nType)
@@ -189,7 +229,9 @@ void VideoPlayCtrl::SetLinkType(int nType)
 
 void VideoPlayCtrl::SetLinkManualVisible(bool bVisible)
 {
-    m_pLinkBall->SetManualVisible(bVisible);
+    m_bLinkManualVisible = bVisible;
+    if (m_pLinkBall)
+        m_pLinkBall->SetManualVisible(bVisible);
 }
 
 QString VideoPlayCtrl::CamInfoText(bool bLive, const QString& strResolution, const QString& strRate, int nStream)
@@ -216,29 +258,31 @@ void VideoPlayCtrl::StopSound()
 
 void VideoPlayCtrl::on_btnSpeed_clicked()
 {
+    VideoSpeed* pSpeed = SpeedPopup();
     const QPoint pt = mapToGlobal(btnSpeed->pos());
-    m_pSpeed->move(pt.x(), pt.y() - m_pSpeed->height());
-    m_pSpeed->show();
+    pSpeed->move(pt.x(), pt.y() - pSpeed->height());
+    pSpeed->show();
 }
 
 void VideoPlayCtrl::on_btnLinkBall_clicked()
 {
+    VideoLinkBall* pLink = LinkBallPopup();
     const QPoint pt = mapToGlobal(btnLinkBall->pos());
-    m_pLinkBall->move(pt.x(), pt.y() - m_pLinkBall->height());
-    m_pLinkBall->show();
+    pLink->move(pt.x(), pt.y() - pLink->height());
+    pLink->show();
 }
 
 void VideoPlayCtrl::OnSoundClicked(bool bOn)
 {
     emit set_sound(bOn);
-    if (!bOn)
+    if (!bOn && m_pSoundVolume)
         m_pSoundVolume->hide();
 }
 
 void VideoPlayCtrl::OnIntercomClicked(bool bOn)
 {
     emit set_intercom(bOn);
-    if (!bOn)
+    if (!bOn && m_pIntercomVolume)
         m_pIntercomVolume->hide();
 }
 
@@ -257,7 +301,8 @@ QPoint VideoPlayCtrl::PopupAbove(QPushButton* pButton, QWidget* pPopup, bool bCe
 
 void VideoPlayCtrl::ShowVolume(VideoVolume* pShow, VideoVolume* pHide, QPushButton* pButton, bool bIntercom)
 {
-    pHide->hide();
+    if (pHide)
+        pHide->hide();
     pShow->move(PopupAbove(pButton, pShow, true));
     CVoiceStateInfo state;
     CServiceManager::GetInstance()->AvGetVoiceStatus(state);
@@ -273,9 +318,9 @@ bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
         if (watched == btnSound && btnSound->isChecked())
-            ShowVolume(m_pSoundVolume, m_pIntercomVolume, btnSound, false);
+            ShowVolume(SoundVolume(), m_pIntercomVolume, btnSound, false);
         else if (watched == btnIntercom && btnIntercom->isChecked())
-            ShowVolume(m_pIntercomVolume, m_pSoundVolume, btnIntercom, true);
+            ShowVolume(IntercomVolume(), m_pSoundVolume, btnIntercom, true);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -303,9 +348,7 @@ void VideoPlayCtrl::showEvent(QShowEvent* event)
 void VideoPlayCtrl::hideEvent(QHideEvent* event)
 {
     m_pTimer->stop();
-    m_pSoundVolume->hide();
-    m_pIntercomVolume->hide();
-    m_pSpeed->hide();
+    HidePopups();
     QWidget::hideEvent(event);
 }
 

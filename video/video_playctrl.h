@@ -40,10 +40,11 @@ public:
     static QString CamInfoText(bool bLive, const QString& strResolution, const QString& strRate, int nStream);
     void StopSound();
 
-    VideoVolume* SoundVolume() const { return m_pSoundVolume; }
-    VideoVolume* IntercomVolume() const { return m_pIntercomVolume; }
-    VideoSpeed* SpeedPopup() const { return m_pSpeed; }
-    VideoLinkBall* LinkBallPopup() const { return m_pLinkBall; }
+    // The pop-ups, each built on first use with the state set before.
+    VideoVolume* SoundVolume();
+    VideoVolume* IntercomVolume();
+    VideoSpeed* SpeedPopup();
+    VideoLinkBall* LinkBallPopup();
     QTimer* RefreshTimer() const { return m_pTimer; }
 
     // The form's buttons, reached directly by the pane and its state record.
@@ -90,12 +91,16 @@ private:
     void BuildForm();
     QPoint PopupAbove(QPushButton* pButton, QWidget* pPopup, bool bCentred) const;
     void ShowVolume(VideoVolume* pShow, VideoVolume* pHide, QPushButton* pButton, bool bIntercom);
+    // Hides the pop-ups built so far, but the box-dome one.
+    void HidePopups();
 
     VideoVolume* m_pSoundVolume = nullptr;
     VideoVolume* m_pIntercomVolume = nullptr;
     VideoSpeed* m_pSpeed = nullptr;
     VideoLinkBall* m_pLinkBall = nullptr;
     QTimer* m_pTimer = nullptr;
+    int m_nSpeedIndex = 0;
+    bool m_bLinkManualVisible = true;
     N_HWND m_hWnd = nullptr;
     bool m_bHidden = true;
     bool m_bLive = true;

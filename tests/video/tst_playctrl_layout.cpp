@@ -33,6 +33,8 @@ private slots:
     void shownLayouts_data();
     void shownLayouts();
     void clickReportsAndHides();
+    void builtOnFirstUse_data();
+    void builtOnFirstUse();
 };
 
 void tst_PlayCtrlLayout::construction()
@@ -93,6 +95,49 @@ void tst_PlayCtrlLayout::clickReportsAndHides()
     QCOMPARE(oClick.count(), 1);
     QCOMPARE(int(oClick.at(0).at(0).value<VIDEO_LAYOUT_E>()), 11);
     QVERIFY(oPop.isHidden());
+}
+
+void tst_PlayCtrlLayout::builtOnFirstUse_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<bool>("moveFirst"); // placed before show, as with its stale height
+    QTest::newRow("plain, placed then shown") << false << true;
+    QTest::newRow("custom, placed then shown") << true << true;
+    QTest::newRow("plain, shown then placed") << false << false;
+}
+
+void tst_PlayCtrlLayout::builtOnFirstUse()
+{
+    QFETCH(bool, custom);
+    QFETCH(bool, moveFirst);
+    // The owner's page shows without the picker's buttons; what was asked
+    // for before is there when it first shows, above the point it was put.
+    QWidget oOwner;
+    oOwner.resize(400, 300);
+    PlayCtrlLayout oPop(&oOwner, custom);
+    oPop.SetShownLayouts(QList<int>{0, 21, 3, 11});
+    oOwner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oOwner));
+    QCOMPARE(oPop.findChildren<QPushButton*>().size(), 0);
+    QCOMPARE(oPop.GetShownLayouts(), (QList<int>{0, 3, 11, 21}));
+
+    const int nBottom = 280;
+    if (moveFirst) {
+        oPop.move(20, nBottom - oPop.height());
+        oPop.show();
+    } else {
+        oPop.show();
+        oPop.move(20, nBottom - oPop.height());
+    }
+    QVERIFY(oPop.findChildren<QPushButton*>().size() >= 22);
+    QCOMPARE(oPop.size(), oPop.sizeHint());
+    QCOMPARE(oPop.geometry().bottom() + 1, nBottom);
+    QCOMPARE(oPop.x(), 20);
+    QCOMPARE(Cell(oPop, 21), qMakePair(0, 0));
+    QCOMPARE(Cell(oPop, 11), qMakePair(2, 0));
+    QVERIFY(oPop.GetLayoutButton(7)->isHidden());
+    QCOMPARE(oPop.GetLayoutButton(3)->objectName(), QStringLiteral("PlayLayout3"));
+    QCOMPARE(bool(oPop.GetCustomArea()), custom);
 }
 
 QTEST_MAIN(tst_PlayCtrlLayout)

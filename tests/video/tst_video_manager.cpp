@@ -17,11 +17,14 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFrame>
+#include <QImage>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -612,6 +615,51 @@ private slots:
         QCOMPARE(int(oView.mapRes.size()), 64);
         QCOMPARE(oView.mapRes.at(1).oChnRes.lChnId, m_lstChn.at(4));
         QCOMPARE(oView.mapRes.at(0).oChnRes.lChnId, CViewRes().oChnRes.lChnId);
+    }
+
+    // The selected pane has the 2 px orange frame, the others the 1 px grey
+    // one: chosen before the grid shows and changed after.
+    void selectedPaneFrame()
+    {
+        QWidget oPage;
+        oPage.resize(800, 600);
+        QVBoxLayout* pLayout = new QVBoxLayout(&oPage);
+        VideoManager* pGrid = new VideoManager(&oPage);
+        pLayout->addWidget(pGrid);
+        pGrid->Init(0, true, 0);
+        pGrid->SetSelPane(1);
+        oPage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oPage));
+        QCOMPARE(pGrid->GetSelPaneIndex(), 1);
+        const auto frameOf = [pGrid](int nPane) {
+            return pGrid->GetPane(nPane)->findChild<QFrame*>(QStringLiteral("VideoFrame"), Qt::FindDirectChildrenOnly);
+        };
+        const auto check = [&frameOf](int nPane, bool bSelected) {
+            QFrame* pFrame = frameOf(nPane);
+            if (!pFrame)
+                return QStringLiteral("pane %1 has no frame").arg(nPane);
+            const QImage oImage = pFrame->grab().toImage();
+            const QColor oEdge = oImage.pixelColor(0, 0);
+            const QColor oInner = oImage.pixelColor(1, 1);
+            const QColor oOrange(0xFF, 0x99, 0x33);
+            const bool bOk = bSelected ? pFrame->frameWidth() == 2 && oEdge == oOrange && oInner == oOrange
+                                       : pFrame->frameWidth() == 1 && oEdge == QColor(0x66, 0x66, 0x66)
+                                             && oInner != oOrange;
+            return bOk ? QString()
+                       : QStringLiteral("pane %1: width %2, edge %3, inner %4")
+                             .arg(nPane)
+                             .arg(pFrame->frameWidth())
+                             .arg(oEdge.name(), oInner.name());
+        };
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(check(i, i == 1).isEmpty(), qPrintable(check(i, i == 1)));
+        pGrid->SetSelPane(2);
+        QCOMPARE(pGrid->GetSelPaneIndex(), 2);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(check(i, i == 2).isEmpty(), qPrintable(check(i, i == 2)));
+        pGrid->SetSelPane(3);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(check(i, i == 3).isEmpty(), qPrintable(check(i, i == 3)));
     }
 
     // 64 panes whose workers hang in a call that outlasts the bound: the grid

@@ -133,9 +133,10 @@ private slots:
         pGrid->OnShowPtz(0);
         pGrid->OnSysCfg();
         QCOMPARE(pGrid->GetSelPaneIndex(), -1);
-        // The only floating panel is the fisheye panel, hidden.
-        QCOMPARE(m_oHost.Page()->findChildren<CFisheyeEx*>().size(), 1);
+        // No floating panel yet; the fisheye panel, once asked for, is hidden.
+        QCOMPARE(m_oHost.Page()->findChildren<CFisheyeEx*>().size(), 0);
         QVERIFY(pGrid->GetFisheyePanel()->isHidden());
+        QCOMPARE(m_oHost.Page()->findChildren<CFisheyeEx*>().size(), 1);
     }
 
     void ptzPanelShowsOnlyAcceptedChannels_data()
@@ -348,6 +349,35 @@ private slots:
         pGrid->hide();
         QVERIFY(pFish->isHidden());
         QVERIFY(pFish->IsOpen());
+    }
+
+    // The page opens without the fisheye panel and the camera information;
+    // the pane's buttons build them, wired as before.
+    void panelsBuiltOnFirstUse()
+    {
+        VideoManager* pGrid = m_oHost.Make(0, true, 0);
+        QVERIFY(!m_oHost.Page()->findChild<CFisheyeEx*>());
+        QVERIFY(!m_oHost.Page()->findChild<VideoCameraInfo*>());
+
+        pGrid->onShowFisheye(1);
+        CFisheyeEx* pFish = m_oHost.Page()->findChild<CFisheyeEx*>();
+        QVERIFY(pFish);
+        QCOMPARE(pGrid->GetFisheyePanel(), pFish);
+        QCOMPARE(pFish->parentWidget(), m_oHost.Page());
+        QVERIFY(pFish->IsOpen());
+        QCOMPARE(pGrid->GetSelPaneIndex(), 1);
+        QSignalSpy oStyle(pGrid->GetPane(1), SIGNAL(set_panestyle(int)));
+        emit pFish->fisheye_fixptzmode(1, static_cast<FISHEYE_FIX_MODE_E>(2), static_cast<FISHEYE_PTZ_MODE_E>(9), true);
+        QCOMPARE(oStyle.count(), 1);
+
+        QVERIFY(PlayAndWait(pGrid->GetPane(2), m_lstPlain.at(0), 1));
+        pGrid->OnViewCameraInfo(2);
+        VideoCameraInfo* pInfo = m_oHost.Page()->findChild<VideoCameraInfo*>();
+        QVERIFY(pInfo);
+        QCOMPARE(pGrid->GetCameraInfo(), pInfo);
+        QVERIFY(pInfo->isVisible());
+        QCOMPARE(pInfo->GetPaneIndex(), 2);
+        QCOMPARE(pInfo->GetChnId(), m_lstPlain.at(0));
     }
 
     void cameraInfoFollowsSelection()

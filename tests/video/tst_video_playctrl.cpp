@@ -3,6 +3,7 @@
 #include "framework/txt_rc.h"
 #include "video/video_linkball.h"
 #include "video/video_playctrl.h"
+#include "video/video_popup.h"
 #include "video/video_speed.h"
 #include "video/video_volume.h"
 
@@ -43,6 +44,7 @@ private slots:
     void volumeRows_data();
     void volumeRows();
     void volumeSetState();
+    void popupsBuiltOnFirstUse();
 
 private:
     QWidget* m_pFrame = nullptr;
@@ -488,6 +490,46 @@ void TestVideoPlayCtrl::volumeSetState()
     // An operator's move updates the tool tip at once.
     volume.sldMic->setValue(77);
     QCOMPARE(volume.sldMic->toolTip(), QStringLiteral("77"));
+}
+
+void TestVideoPlayCtrl::popupsBuiltOnFirstUse()
+{
+    // A page opens many panes whose bars are never used: no pop-up exists
+    // until it is asked for, and the state set before reaches it then.
+    QWidget frame;
+    VideoPlayCtrl bar(nullptr, false, &frame);
+    bar.SetSpeed(6);
+    bar.SetLinkManualVisible(false);
+    frame.show();
+    bar.ShowBar();
+    bar.HideBar();
+    bar.hide();
+    bar.btnSound->click();
+    bar.btnSound->click();
+    QCOMPARE(bar.findChildren<VideoPopup*>().size(), 0);
+
+    QSignalSpy spy(&bar, &VideoPlayCtrl::setPlaySpeed);
+    VideoSpeed* pSpeed = bar.SpeedPopup();
+    QCOMPARE(pSpeed->parent(), &bar);
+    QVERIFY(pSpeed->isHidden());
+    QCOMPARE(pSpeed->GetIndex(), 3);
+    QCOMPARE(pSpeed->labelSpeed->text(), QStringLiteral("8x"));
+    QCOMPARE(pSpeed->verticalSlider->objectName(), QStringLiteral("playBackVerSlider"));
+    QCOMPARE(spy.count(), 0);
+    pSpeed->verticalSlider->setValue(1);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(bar.SpeedPopup(), pSpeed);
+
+    VideoLinkBall* pLink = bar.LinkBallPopup();
+    QVERIFY(pLink->btnManual->isHidden());
+    QVERIFY(!pLink->btnAuto->isHidden());
+    QSignalSpy linkSpy(&bar, &VideoPlayCtrl::sigSelLinkType);
+    pLink->btnRect->click();
+    QCOMPARE(linkSpy.count(), 1);
+    QCOMPARE(bar.btnLinkBall->toolTip(), QStringLiteral("Drag to Zoom"));
+
+    QVERIFY(bar.SoundVolume() != bar.IntercomVolume());
+    QCOMPARE(bar.findChildren<VideoPopup*>().size(), 4);
 }
 
 QTEST_MAIN(TestVideoPlayCtrl)
