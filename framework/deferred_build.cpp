@@ -7,6 +7,9 @@ DeferredBuild::DeferredBuild(QWidget* pOwner)
     : QObject(pOwner)
     , m_pOwner(pOwner)
 {
+    m_oTimer.setSingleShot(true);
+    m_oTimer.setInterval(0);
+    connect(&m_oTimer, &QTimer::timeout, this, &DeferredBuild::RunQueued);
     if (pOwner)
         pOwner->installEventFilter(this);
 }
@@ -53,20 +56,24 @@ void DeferredBuild::RunNext()
     if (m_bQueued)
         return;
     m_bQueued = true;
-    // A zero timer runs after the events already queued (the first paint
-    // among them).
-    QTimer::singleShot(0, this, [this] {
-        m_bQueued = false;
-        if (m_steps.empty())
-            return;
-        RunStep();
-        if (!m_steps.empty())
-            RunNext();
-        else if (!m_bRunning && !m_bSignalled) {
-            m_bSignalled = true;
-            emit built();
-        }
-    });
+    // A zero timer, not a queued call: it fires after the events already
+    // posted (the first paint among them) and after the timers due before
+    // it, so that a step does not run in the same turn as the paint.
+    m_oTimer.start();
+}
+
+void DeferredBuild::RunQueued()
+{
+    m_bQueued = false;
+    if (m_steps.empty())
+        return;
+    RunStep();
+    if (!m_steps.empty())
+        RunNext();
+    else if (!m_bRunning && !m_bSignalled) {
+        m_bSignalled = true;
+        emit built();
+    }
 }
 
 void DeferredBuild::RunStep()

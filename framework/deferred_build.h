@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <deque>
@@ -36,9 +37,11 @@ protected:
 private:
     void Start();
     void RunNext();
+    void RunQueued();
     void RunStep();
 
     QPointer<QWidget> m_pOwner;
+    QTimer m_oTimer;
     std::deque<std::function<void()>> m_steps;
     bool m_bStarted = false;
     bool m_bQueued = false;

@@ -132,7 +132,9 @@ LiveForm::LiveForm(qint64 lLiveId, int /*nReserved*/, QWidget* parent)
     m_pFullTimer->setInterval(kFullScreenDelayMs);
     connect(m_pFullTimer, &QTimer::timeout, this, &LiveForm::OnFullScreenTimeout);
 
-    oVideoPlay->Init(static_cast<int>(m_lLiveId), true, 0);
+    // The page's first layout is usually a restored view's, set before it
+    // shows: the default layout's other panes come after the show.
+    oVideoPlay->Init(static_cast<int>(m_lLiveId), true, 0, true);
     ConnectParts();
     ConnectViewPanels();
     oVideoPlay->SetSelPane(0);

@@ -25,6 +25,24 @@ N_TIME_T NoonOf(const QDate& oDate)
 
 } // namespace
 
+CustomCalendar* PlayBackTimelineForm::GetCalendar() const
+{
+    // The date button's pop-up, built when first asked for.
+    if (!m_pCalendar)
+    {
+        auto* pSelf = const_cast<PlayBackTimelineForm*>(this);
+        m_pCalendar = new CustomCalendar(pSelf);
+        m_pCalendar->hide();
+        m_pCalendar->setFixedSize(285, 240);
+        m_pCalendar->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        m_pCalendar->installEventFilter(pSelf);
+        connect(m_pCalendar, &CustomCalendar::calendar_clicked, pSelf, &PlayBackTimelineForm::OnEditDateChanged);
+        connect(m_pCalendar, &CustomCalendar::currentpage_changed, pSelf,
+                &PlayBackTimelineForm::OnCalendarPageChanged);
+    }
+    return m_pCalendar;
+}
+
 PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::PlayBackTimelineForm)
@@ -33,14 +51,6 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
 
     ResetData();
     m_syncTimer.setInterval(1000);
-
-    m_pCalendar = new CustomCalendar(this);
-    m_pCalendar->hide();
-    m_pCalendar->setFixedSize(285, 240);
-    m_pCalendar->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    m_pCalendar->installEventFilter(this);
-    connect(m_pCalendar, &CustomCalendar::calendar_clicked, this, &PlayBackTimelineForm::OnEditDateChanged);
-    connect(m_pCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackTimelineForm::OnCalendarPageChanged);
 
     m_pModel = new RecordResultModel(ui->tableView, &m_mapRecord, &m_lChnId, &m_nPlayPos, &m_nDownloadBegin);
     ui->tableView->setModel(m_pModel);
@@ -377,13 +387,13 @@ void PlayBackTimelineForm::on_verticalSlider_valueChanged(int nValue)
 
 void PlayBackTimelineForm::on_btndateEdit_clicked()
 {
-    if (m_pCalendar->isVisible())
+    if (m_pCalendar && m_pCalendar->isVisible())
     {
         m_pCalendar->hide();
         return;
     }
     const QDate oDate = QDate::fromString(ui->btndateEdit->text(), QLatin1String(kDateFormat));
-    m_pCalendar->SetDateTime(QDateTime(oDate, QTime(0, 0)));
+    GetCalendar()->SetDateTime(QDateTime(oDate, QTime(0, 0)));
     const QPoint oPos = ui->btndateEdit->mapToGlobal(QPoint(0, 0));
     m_pCalendar->move(oPos.x() - 20, oPos.y() - m_pCalendar->height());
     m_pCalendar->show();
@@ -404,7 +414,8 @@ bool PlayBackTimelineForm::eventFilter(QObject* pWatched, QEvent* pEvent)
 void PlayBackTimelineForm::OnEditDateChanged(QDate oDate)
 {
     SetDate(oDate);
-    m_pCalendar->hide();
+    if (m_pCalendar)
+        m_pCalendar->hide();
     emit date_changed(oDate);
 }
 

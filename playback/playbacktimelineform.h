@@ -82,7 +82,8 @@ public:
     // The zoom level 0 (5 minutes) .. 10 (24 hours).
     int GetShowLevel() const;
     TimelineView* GetTimelineView() const;
-    CustomCalendar* GetCalendar() const { return m_pCalendar; }
+    // The date button's pop-up (built on first use).
+    CustomCalendar* GetCalendar() const;
 
     // Written and read directly by the playback page.
     N_TIME_T m_nDownloadBegin = -1;   // start of a download range being chosen; -1 none
@@ -147,5 +148,5 @@ private:
     RECORDLOCK_LIST m_lstLocks;
     RecordResultModel* m_pModel = nullptr;
     bool m_bSync = false;
-    CustomCalendar* m_pCalendar = nullptr;
+    mutable CustomCalendar* m_pCalendar = nullptr;
 };

@@ -98,7 +98,8 @@ void LiveVideoManager::PlayChannelList(const QList<CHN_ID>& lstChnId)
     ResetPanes();
     for (int i = 0; i < PaneLimit(); ++i)
     {
-        VideoPlay* pPane = m_pPanes[i];
+        // A pane still promised is built to play; one left idle stays so.
+        VideoPlay* pPane = i < lstChnId.size() ? GetPane(i) : m_pPanes[i];
         if (!pPane)
             continue;
         if (i < lstChnId.size())
@@ -215,10 +216,11 @@ void LiveVideoManager::OnPlayGroup(std::list<CHN_ID>& oChnList)
     auto it = oChnList.cbegin();
     for (int i = 0; i < PaneLimit(); ++i)
     {
-        VideoPlay* pPane = m_pPanes[i];
+        const bool bPlay = it != oChnList.cend() && i < n;
+        VideoPlay* pPane = bPlay ? GetPane(i) : m_pPanes[i];
         if (!pPane)
             continue;
-        if (it != oChnList.cend() && i < n)
+        if (bPlay)
         {
             StopPaneSeq(i);
             pPane->PlayLive(*it, VIDEO_STREAM_ADAPT);
@@ -267,7 +269,7 @@ void LiveVideoManager::PlayDefaultView(CViewBean oBean)
             pSvc->GetChnInfo(lChnId, oChn);
             if (!(oChn.nPrivilege & 0x1))
                 continue;
-            if (VideoPlay* pPane = m_pPanes[nFilled])
+            if (VideoPlay* pPane = GetPane(nFilled))
                 pPane->StopAndPlayLive(lChnId, VIDEO_STREAM_ADAPT);
             ++nFilled;
         }
@@ -279,12 +281,12 @@ void LiveVideoManager::PlayCustomView(const CViewBean& oBean)
     const int n = WndCountOf(oBean.nLayout);
     for (int i = 0; i < PaneLimit(); ++i)
     {
-        VideoPlay* pPane = m_pPanes[i];
-        if (!pPane)
-            continue;
         const auto it = oBean.mapRes.find(i);
         const bool bPlay = it != oBean.mapRes.end() && i < n
                            && (it->second.nResType == VIEWRES_SEQUENCE || it->second.oChnRes.lChnId > 0);
+        VideoPlay* pPane = bPlay ? GetPane(i) : m_pPanes[i];
+        if (!pPane)
+            continue;
         if (bPlay)
         {
             StopPaneSeq(i);
@@ -326,7 +328,7 @@ void LiveVideoManager::OnPlayDefaultSeqView(CViewBean oBean, std::list<CHN_ID> l
     {
         if (k >= PaneLimit())
             break;
-        if (VideoPlay* pPane = m_pPanes[k])
+        if (VideoPlay* pPane = GetPane(k))
             pPane->StopAndPlayLive(lChnId, VIDEO_STREAM_ADAPT);
         ++k;
     }

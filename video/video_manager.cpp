@@ -7,6 +7,7 @@
 #include "video_seqdisplay.h"
 
 #include "video/layout_manager.h"
+#include "framework/deferred_build.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/device/beans_device.h"
@@ -132,22 +133,89 @@ bool VideoManager::ClosePanes(int nMsec)
     return bAll;
 }
 
-void VideoManager::Init(int nScreen, bool bLive, int nPaneCount)
+void VideoManager::Init(int nScreen, bool bLive, int nPaneCount, bool bSparesLater)
 {
     m_nScreen = nScreen;
     m_bLive = bLive;
     InitHelpers();
+    m_bPromising = bSparesLater;
     SetDefaultLayout();
+    m_bPromising = false;
     const int nCount = qBound(0, nPaneCount, static_cast<int>(MAX_PANES));
     for (int i = 0; i < nCount; ++i)
         CreatePane(i);
-    CServiceManager::GetInstance()->AvSetScreenWnd(m_nScreen, m_hPaneWnds);
-    UpdateLayoutPanes();
+    PanesAdded();
     for (int i = 0; i < nCount; ++i)
     {
         if (m_pPanes[i])
             m_pPanes[i]->RefreshPlayStatus();
     }
+    for (QWidget* pHolder : m_pHolders)
+    {
+        if (!pHolder)
+            continue;
+        m_pSpares = new DeferredBuild(this);
+        AddSpareStep();
+        break;
+    }
+}
+
+void VideoManager::AddSpareStep()
+{
+    m_pSpares->Add([this]() {
+        if (BuildNextPromised())
+            AddSpareStep();
+    });
+}
+
+bool VideoManager::BuildNextPromised()
+{
+    for (int i = 0; i < MAX_PANES; ++i)
+    {
+        if (BuildPromised(i))
+        {
+            for (int k = i + 1; k < MAX_PANES; ++k)
+            {
+                if (m_pHolders[k])
+                    return true;
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
+bool VideoManager::BuildPromised(int nPane)
+{
+    if (!BuildPromisedPane(nPane))
+        return false;
+    PanesAdded();
+    m_pPanes[nPane]->RefreshPlayStatus();
+    return true;
+}
+
+bool VideoManager::BuildPromisedPane(int nPane)
+{
+    if (nPane < 0 || nPane >= MAX_PANES || m_pPanes[nPane] || !m_pHolders[nPane])
+        return false;
+    CreatePane(nPane);
+    // The states every pane got while this one was only promised.
+    m_pPanes[nPane]->SetFullScreen(m_bFullScreen);
+    m_pPanes[nPane]->SetMaximized(m_bMaxPane);
+    return true;
+}
+
+void VideoManager::PanesAdded()
+{
+    CServiceManager::GetInstance()->AvSetScreenWnd(m_nScreen, m_hPaneWnds);
+    UpdateLayoutPanes();
+    if (!m_bHolderPlaced || !m_pLayoutManager)
+        return;
+    m_bHolderPlaced = false;
+    if (m_bMaxPane && GetPane(m_nSelPane))
+        m_pLayoutManager->MaximizePane(m_nSelPane);
+    else
+        m_pLayoutManager->Refresh();
 }
 
 void VideoManager::InitHelpers()
@@ -233,6 +301,13 @@ void VideoManager::CreatePane(int nPane)
     }
     if (m_pPanes[nPane])
         return;
+    if (QWidget* pHolder = m_pHolders[nPane])
+    {
+        // The layout takes the pane in the stand-in's place (PanesAdded).
+        m_bHolderPlaced = m_bHolderPlaced || m_pGridLayout->indexOf(pHolder) >= 0;
+        m_pHolders[nPane] = nullptr;
+        delete pHolder;
+    }
     // Created inside the grid (hidden) so that its native window is a child
     // window from the start and keeps its handle when the layout shows it.
     VideoPlay* pPane = new VideoPlay(m_bLive, nPane, m_nScreen, this, 4);
@@ -250,13 +325,23 @@ void VideoManager::CreatePanes(int nCount)
     {
         if (m_pPanes[i])
             continue;
+        if (m_bPromising && i > 0)
+        {
+            // Promised: a bare stand-in holds its cell.
+            if (!m_pHolders[i])
+            {
+                m_pHolders[i] = new QWidget(this);
+                m_pHolders[i]->hide();
+                bCreated = true;
+            }
+            continue;
+        }
         CreatePane(i);
         bCreated = true;
     }
     if (!bCreated)
         return;
-    CServiceManager::GetInstance()->AvSetScreenWnd(m_nScreen, m_hPaneWnds);
-    UpdateLayoutPanes();
+    PanesAdded();
 }
 
 void VideoManager::UpdateLayoutPanes()
@@ -264,10 +349,12 @@ void VideoManager::UpdateLayoutPanes()
     if (!m_pLayoutManager)
         return;
     QList<QWidget*> lstPanes;
-    for (VideoPlay* pPane : m_pPanes)
+    for (int i = 0; i < MAX_PANES; ++i)
     {
-        if (pPane)
-            lstPanes.append(pPane);
+        if (m_pPanes[i])
+            lstPanes.append(m_pPanes[i]);
+        else if (m_pHolders[i])
+            lstPanes.append(m_pHolders[i]);
     }
     m_pLayoutManager->SetPanes(lstPanes);
 }
@@ -307,7 +394,7 @@ void VideoManager::ConnectPane(int nPane)
 
 bool VideoManager::IsValidPane(int nPane) const
 {
-    if (nPane >= 0 && nPane < MAX_PANES && m_pPanes[nPane])
+    if (GetPane(nPane))
         return true;
     Log(3, __LINE__, QStringLiteral("Invalid pane [%1]").arg(nPane));
     return false;
@@ -315,20 +402,25 @@ bool VideoManager::IsValidPane(int nPane) const
 
 VideoPlay* VideoManager::GetPane(int nPane) const
 {
-    return nPane >= 0 && nPane < MAX_PANES ? m_pPanes[nPane] : nullptr;
+    if (nPane < 0 || nPane >= MAX_PANES)
+        return nullptr;
+    // A promised pane is there for every caller: built on first demand.
+    if (!m_pPanes[nPane] && m_pHolders[nPane])
+        const_cast<VideoManager*>(this)->BuildPromised(nPane);
+    return m_pPanes[nPane];
 }
 
 int VideoManager::GetPaneCount() const
 {
     int n = 0;
-    for (VideoPlay* pPane : m_pPanes)
-        n += pPane ? 1 : 0;
+    for (int i = 0; i < MAX_PANES; ++i)
+        n += m_pPanes[i] || m_pHolders[i] ? 1 : 0;
     return n;
 }
 
 N_HWND VideoManager::GetPaneWnd(int nPane) const
 {
-    return nPane >= 0 && nPane < MAX_PANES ? m_hPaneWnds[nPane] : nullptr;
+    return GetPane(nPane) ? m_hPaneWnds[nPane] : nullptr;
 }
 
 int VideoManager::WndCountOf(int nLayout)
@@ -352,6 +444,7 @@ void VideoManager::CloseAllPanes()
 
 void VideoManager::SetFullScreen(bool bFull)
 {
+    m_bFullScreen = bFull;
     for (VideoPlay* pPane : m_pPanes)
     {
         if (pPane)
@@ -405,12 +498,13 @@ VideoPlay* VideoManager::GetPlayPane() const
         return pSel;
     for (int i = 0; i < nShown && i < MAX_PANES; ++i)
     {
-        if (m_pPanes[i] && m_pPanes[i]->GetPlayStatus().nPlayType == VIDEO_PLAY_NONE)
-            return m_pPanes[i];
+        VideoPlay* pPane = GetPane(i);
+        if (pPane && pPane->GetPlayStatus().nPlayType == VIDEO_PLAY_NONE)
+            return pPane;
     }
     if (pSel && m_nSelPane < nShown)
         return pSel;
-    return m_pPanes[0];
+    return GetPane(0);
 }
 
 void VideoManager::SetSelPane(int nPaneId)
@@ -656,6 +750,7 @@ void VideoManager::StepMaxPane(int nStep)
     if (n > 0)
     {
         const int nPane = (n + m_nSelPane + nStep) % n;
+        GetPane(nPane);
         PromotePaneStream(nPane, false);
         m_pLayoutManager->MaximizePane(nPane);
         SetPerLabel(nPane, n, 12);
@@ -742,6 +837,24 @@ void VideoManager::OnCloseWnd(int nWndId)
         m_pPtzWidget->hide();
     if (m_pFisheye && m_pFisheye->isVisible() && m_pFisheye->GetPane() == nWndId)
         m_pFisheye->hide();
+}
+
+void VideoManager::showEvent(QShowEvent* event)
+{
+    // The promised panes the layout shows are built before the first paint.
+    QList<int> lstBuilt;
+    for (int i = 0; i < MAX_PANES; ++i)
+    {
+        if (m_pHolders[i] && m_pGridLayout->indexOf(m_pHolders[i]) >= 0 && BuildPromisedPane(i))
+            lstBuilt.append(i);
+    }
+    if (!lstBuilt.isEmpty())
+    {
+        PanesAdded();
+        for (int i : lstBuilt)
+            m_pPanes[i]->RefreshPlayStatus();
+    }
+    QWidget::showEvent(event);
 }
 
 void VideoManager::hideEvent(QHideEvent* event)

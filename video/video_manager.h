@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QWidget>
 
+class DeferredBuild;
 class GridPtzPanel;
 class LayoutManager;
 class QGridLayout;
@@ -40,7 +41,11 @@ public:
     ~VideoManager() override;
 
     // Screen number, live (true) or playback grid, panes to create at once.
-    void Init(int nScreen, bool bLive, int nPaneCount);
+    // With bSparesLater the default layout's panes after pane 0 are only
+    // promised (the page usually sets its own first layout before it shows):
+    // such a pane is built when it is asked for by index, when the grid
+    // shows it, or in the event-loop turns after the grid's first show.
+    void Init(int nScreen, bool bLive, int nPaneCount, bool bSparesLater = false);
 
     void CloseAllPanes();
     void SetFullScreen(bool bFull);
@@ -59,7 +64,8 @@ public:
     bool IsMaxPane() const { return m_bMaxPane; }
     int GetSelPaneIndex() const { return m_nSelPane; }
     int GetLastStream() const { return m_nLastStream; }
-    // Pane of an index; null when not created or outside 0..63.
+    // Pane of an index (a promised one built now); null when not created or
+    // outside 0..63.
     VideoPlay* GetPane(int nPane) const;
     int GetPaneCount() const;
     N_HWND GetPaneWnd(int nPane) const;
@@ -129,12 +135,25 @@ protected:
     virtual void ResetPanes();
 
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-    // True for 0..63 with a created pane; logs "Invalid pane [%1]" otherwise.
+    // True for 0..63 with a created (or promised, built now) pane; logs
+    // "Invalid pane [%1]" otherwise.
     bool IsValidPane(int nPane) const;
     void CreatePane(int nPane);
     void CreatePanes(int nCount);
+    // After panes were created: the service's handles, the layout's panes,
+    // and the layout again where a new pane took a stand-in's cell.
+    void PanesAdded();
+    // Builds the promised pane nPane; false when it is not promised.
+    bool BuildPromised(int nPane);
+    // The pane alone, for a caller that ends with PanesAdded.
+    bool BuildPromisedPane(int nPane);
+    // Builds the first promised pane; false when none is left.
+    bool BuildNextPromised();
+    // One step of the deferred build: a promised pane, then the next step.
+    void AddSpareStep();
     void UpdateLayoutPanes();
     void SendLayout();
     // The layout the service is told: 0 while a single pane is shown.
@@ -162,6 +181,12 @@ protected:
 
     VideoPlay* m_pPanes[MAX_PANES] = {};
     N_HWND m_hPaneWnds[MAX_PANES] = {};
+    // Stand-ins in the layout for promised panes, null once built.
+    QWidget* m_pHolders[MAX_PANES] = {};
+    bool m_bPromising = false;      // Init's default layout builds pane 0 only
+    bool m_bHolderPlaced = false;   // a built pane replaced a placed stand-in
+    bool m_bFullScreen = false;
+    DeferredBuild* m_pSpares = nullptr;
     int m_nSelPane = -1;
     int m_nScreen = -1;
     int m_nLayout = -1;

@@ -131,15 +131,9 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
     connect(oRcdType, QOverload<int>::of(&QComboBox::activated), this, &PlayBackForm::OnSetPlaybackType);
     UpdatePanels();
 
-    // 6. The time edits.
+    // 6. The day; the range edits take it when they are built.
     const QDate oToday = Today();
-    for (CustomDateTimeEdit* pEdit : {oStartTime, oEndTime}) {
-        pEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-        pEdit->SetCalendarMode(2);
-        pEdit->SetTimeFormat(0);
-    }
-    oStartTime->setDateTime(QDateTime(oToday, QTime(0, 0, 0)));
-    oEndTime->setDateTime(QDateTime(oToday, QTime(23, 59, 59)));
+    m_oRangeDay = oToday;
     oCalendar->SetDateTime(QDateTime(oToday, QTime(12, 0)));
 
     // 7. The timeline's previews and the timer that lets them follow a newly
@@ -150,6 +144,7 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
             pZoom->CreatePane();
         }
     });
+    m_pDeferred->Add([this] { BuildTimeRange(); });
     m_pZoomTimer = new QTimer(this);
     m_pZoomTimer->setSingleShot(true);
     m_pZoomTimer->setInterval(kZoomDelayMs);
@@ -257,17 +252,9 @@ void PlayBackForm::BuildForm()
     oCalendar = new CustomCalendar(oTimePanel);
     oCalendar->setMinimumHeight(230);
     pTime->addWidget(oCalendar);
+    // The range's edits are built when the range is first needed.
     oTimeRange = new QFrame(oTimePanel);
-    auto* pRange = new QVBoxLayout(oTimeRange);
-    pRange->setContentsMargins(0, 0, 0, 0);
-    pRange->addWidget(new QLabel(tr("Start Time"), oTimeRange));
-    oStartTime = new CustomDateTimeEdit(oTimeRange);
-    oStartTime->setObjectName(QStringLiteral("oStartTime"));
-    pRange->addWidget(oStartTime);
-    pRange->addWidget(new QLabel(tr("End Time"), oTimeRange));
-    oEndTime = new CustomDateTimeEdit(oTimeRange);
-    oEndTime->setObjectName(QStringLiteral("oEndTime"));
-    pRange->addWidget(oEndTime);
+    oTimeRange->hide();
     pTime->addWidget(oTimeRange);
     pLeft->addWidget(oTimePanel);
 
@@ -322,8 +309,6 @@ void PlayBackForm::ApplyStyleNames()
     btnTime->setObjectName(QStringLiteral("PanelCtrl"));
     btnQuery->setObjectName(QStringLiteral("btnPublic"));
     oDivider->setObjectName(QStringLiteral("btnRightPanelCtrl"));
-    oStartTime->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
-    oEndTime->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
     btnGroup->setObjectName(QStringLiteral("btnChannel"));
     btnCollect->setObjectName(QStringLiteral("btnCollect"));
     btnCollect->setToolTip(tr("Favorites"));
@@ -494,6 +479,47 @@ QWidget* PlayBackForm::TimeRangePanel() const
     return oTimeRange;
 }
 
+CustomDateTimeEdit* PlayBackForm::StartEdit() const
+{
+    BuildTimeRange();
+    return oStartTime;
+}
+
+CustomDateTimeEdit* PlayBackForm::EndEdit() const
+{
+    BuildTimeRange();
+    return oEndTime;
+}
+
+void PlayBackForm::BuildTimeRange() const
+{
+    if (oStartTime)
+        return;
+    auto* pRange = new QVBoxLayout(oTimeRange);
+    pRange->setContentsMargins(0, 0, 0, 0);
+    pRange->addWidget(new QLabel(tr("Start Time"), oTimeRange));
+    oStartTime = new CustomDateTimeEdit(oTimeRange);
+    pRange->addWidget(oStartTime);
+    pRange->addWidget(new QLabel(tr("End Time"), oTimeRange));
+    oEndTime = new CustomDateTimeEdit(oTimeRange);
+    pRange->addWidget(oEndTime);
+    for (CustomDateTimeEdit* pEdit : {oStartTime, oEndTime}) {
+        pEdit->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
+        pEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        pEdit->SetCalendarMode(2);
+        pEdit->SetTimeFormat(0);
+    }
+    ResetTimeRange();
+}
+
+void PlayBackForm::ResetTimeRange() const
+{
+    if (!oStartTime)
+        return;
+    oStartTime->setDateTime(QDateTime(m_oRangeDay, QTime(0, 0, 0)));
+    oEndTime->setDateTime(QDateTime(m_oRangeDay, QTime(23, 59, 59)));
+}
+
 QWidget* PlayBackForm::PicturePanel() const
 {
     return oPicturePanel;
@@ -557,8 +583,8 @@ void PlayBackForm::OnPageClose()
     oGroupPanel->ResetTree();
     oCalendar->ClearRecMonthResult();
     const QDate oToday = Today();
-    oStartTime->setDateTime(QDateTime(oToday, QTime(0, 0, 0)));
-    oEndTime->setDateTime(QDateTime(oToday, QTime(23, 59, 59)));
+    m_oRangeDay = oToday;
+    ResetTimeRange();
     oCalendar->SetDateTime(QDateTime(oToday, QTime(12, 0)));
     ClearPictures();
     oRcdType->SelectValue(kTypeNormal);
@@ -701,6 +727,7 @@ void PlayBackForm::UpdatePanels()
         oSearchResult->hide();
         RefreshRightPanel();
         oCalendar->hide();
+        BuildTimeRange();
         oTimeRange->show();
         oVideoPlay->setVisible(m_nPlaybackType != kTypeLocalPicture);
         oPicturePanel->setVisible(m_nPlaybackType == kTypeLocalPicture);
@@ -1076,8 +1103,8 @@ void PlayBackForm::SearchSmart()
 
 void PlayBackForm::SearchAlarm(QList<CHN_ID>& lstIds)
 {
-    const N_TIME_T lStart = oStartTime->dateTime().toSecsSinceEpoch();
-    const N_TIME_T lEnd = oEndTime->dateTime().toSecsSinceEpoch();
+    const N_TIME_T lStart = StartEdit()->dateTime().toSecsSinceEpoch();
+    const N_TIME_T lEnd = EndEdit()->dateTime().toSecsSinceEpoch();
     const QString strError = CheckSearchTime(lStart, lEnd, kMaxAlarmSpan);
     if (!strError.isEmpty()) {
         ShowNotice(strError);
@@ -1092,8 +1119,8 @@ void PlayBackForm::SearchAlarm(QList<CHN_ID>& lstIds)
 
 void PlayBackForm::SearchLocal(QList<CHN_ID>& lstIds, bool bPicture)
 {
-    const N_TIME_T lStart = oStartTime->dateTime().toSecsSinceEpoch();
-    const N_TIME_T lEnd = oEndTime->dateTime().toSecsSinceEpoch();
+    const N_TIME_T lStart = StartEdit()->dateTime().toSecsSinceEpoch();
+    const N_TIME_T lEnd = EndEdit()->dateTime().toSecsSinceEpoch();
     const QString strError = CheckSearchTime(lStart, lEnd, 0);
     if (!strError.isEmpty()) {
         ShowNotice(strError);

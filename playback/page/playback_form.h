@@ -82,8 +82,9 @@ public:
     PlaybackRightPanel* RightPanel() const { return oRightPanel; }
     RcdTypeComboBox* RecordTypeBox() const { return oRcdType; }
     CustomCalendar* Calendar() const { return oCalendar; }
-    CustomDateTimeEdit* StartEdit() const { return oStartTime; }
-    CustomDateTimeEdit* EndEdit() const { return oEndTime; }
+    // The range edits (built on first use).
+    CustomDateTimeEdit* StartEdit() const;
+    CustomDateTimeEdit* EndEdit() const;
     QPushButton* QueryButton() const { return btnQuery; }
     QPushButton* DeviceButton() const { return btnDeviceRecord; }
     QPushButton* LocalButton() const { return btnLocalRecord; }
@@ -209,6 +210,9 @@ private:
     void ConnectPane(int nPane);
     // Builds the spare panes and the previews now if they are still to come.
     void BuildRest() const;
+    // The range's labels and edits, on the range day.
+    void BuildTimeRange() const;
+    void ResetTimeRange() const;
     void BuildSparePanes(int nCount);
     void UpdatePanels();
     void RefreshRightPanel();
@@ -304,8 +308,9 @@ private:
     QFrame* oTimePanel = nullptr;
     CustomCalendar* oCalendar = nullptr;
     QFrame* oTimeRange = nullptr;
-    CustomDateTimeEdit* oStartTime = nullptr;
-    CustomDateTimeEdit* oEndTime = nullptr;
+    mutable CustomDateTimeEdit* oStartTime = nullptr;
+    mutable CustomDateTimeEdit* oEndTime = nullptr;
+    QDate m_oRangeDay;          // the day the range edits start on
     QFrame* oRadioBtnPanel = nullptr;
     QRadioButton* radioBtnRecord = nullptr;
     QRadioButton* radioBtnPicture = nullptr;

@@ -17,6 +17,7 @@ private slots:
     void finishRunsTheRest();
     void ownerVisibleAlready();
     void stepAddedLater();
+    void dueTimerRunsBeforeTheFirstStep();
 };
 
 void tst_DeferredBuild::stepsWaitForTheShow()
@@ -140,3 +141,20 @@ void tst_DeferredBuild::stepAddedLater()
 
 QTEST_MAIN(tst_DeferredBuild)
 #include "tst_deferred_build.moc"
+
+void tst_DeferredBuild::dueTimerRunsBeforeTheFirstStep()
+{
+    // A timer already due when the page shows (the loop's other work) fires
+    // before the first step: the step does not extend the turn that paints.
+    QWidget page;
+    auto* pBuild = new DeferredBuild(&page);
+    QStringList lstOrder;
+    pBuild->Add([&lstOrder] { lstOrder << QStringLiteral("step"); });
+    QTimer oDue;
+    oDue.setSingleShot(true);
+    connect(&oDue, &QTimer::timeout, this, [&lstOrder] { lstOrder << QStringLiteral("timer"); });
+    oDue.start(0);
+    page.show();
+    QTRY_COMPARE(lstOrder.size(), 2);
+    QCOMPARE(lstOrder, (QStringList{QStringLiteral("timer"), QStringLiteral("step")}));
+}

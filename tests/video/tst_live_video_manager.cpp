@@ -8,6 +8,7 @@
 #include "video/default_videoseqdisplay.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
+#include "video/video_playstatusbean.h"
 #include "video/video_seqdisplay.h"
 
 #include "video/layout_manager.h"
@@ -131,6 +132,9 @@ private slots:
     void paneAsksSequenceStatus();
     void reportAlarm_data();
     void reportAlarm();
+    void sparePanesComeAfterTheShow_data();
+    void sparePanesComeAfterTheShow();
+    void promisedPanesServeCallers();
 
 private:
     // Starts the grid with 4 panes (layout 3) on the site.
@@ -629,6 +633,81 @@ void tst_LiveVideoManager::reportAlarm()
         if (m_pGrid->GetPane(i)->GetAlarmTimer()->isActive())
             QCOMPARE(m_pGrid->GetPane(i)->GetAlarmTimer()->interval(), 5000);
     }
+}
+
+// A grid that builds its default layout's spare panes after the show: the
+// panes the first layout shows are there at the show, the others follow in
+// later turns; the pane count and the layout are those of a grid built at
+// once all along.
+void tst_LiveVideoManager::sparePanesComeAfterTheShow_data()
+{
+    QTest::addColumn<int>("nLayout"); // set before the show, -1: none
+    QTest::addColumn<int>("nShown");
+    QTest::addColumn<int>("nBuiltBefore");
+    QTest::addColumn<int>("nPanes");
+    QTest::newRow("default layout") << -1 << 4 << 1 << 4;
+    QTest::newRow("restored one-pane view") << 0 << 1 << 1 << 4;
+    QTest::newRow("restored nine-pane view") << 11 << 9 << 9 << 9;
+}
+
+void tst_LiveVideoManager::sparePanesComeAfterTheShow()
+{
+    QFETCH(int, nLayout);
+    QFETCH(int, nShown);
+    QFETCH(int, nBuiltBefore);
+    QFETCH(int, nPanes);
+    QVERIFY(m_oSite.Start(QString(), QString(), QString()));
+    m_pGrid.reset(new LiveVideoManager);
+    m_pGrid->resize(800, 600);
+    m_pGrid->Init(SCREEN, true, 0, true);
+    if (nLayout >= 0)
+        m_pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(nLayout));
+    const auto built = [this]() { return m_pGrid->findChildren<VideoPlay*>().size(); };
+    QCOMPARE(built(), nBuiltBefore);
+    QCOMPARE(m_pGrid->GetLayout(), nLayout >= 0 ? nLayout : 3);
+    QCOMPARE(m_pGrid->GetLayoutManager()->GetWndNum(), nShown);
+
+    m_pGrid->show();
+    // Every pane the layout shows is a real pane, shown, at the show.
+    QCOMPARE(built(), std::max(nShown, nBuiltBefore));
+    int nVisible = 0;
+    for (VideoPlay* pPane : m_pGrid->findChildren<VideoPlay*>())
+        nVisible += pPane->isVisible() ? 1 : 0;
+    QCOMPARE(nVisible, nShown);
+    QTRY_COMPARE(built(), nPanes);
+    QCOMPARE(m_pGrid->GetPaneCount(), nPanes);
+    QCOMPARE(m_pGrid->GetLayoutManager()->GetWndNum(), nShown);
+    for (int i = 0; i < nPanes; ++i)
+        QCOMPARE(m_pGrid->GetPane(i)->isVisible(), i < nShown);
+}
+
+// Before they are built, the promised panes are there for whoever asks:
+// by index, for lists that play beyond the layout, with the states set on
+// the grid meanwhile.
+void tst_LiveVideoManager::promisedPanesServeCallers()
+{
+    QVERIFY(m_oSite.Start(QString(), QString(), QString()));
+    m_pGrid.reset(new LiveVideoManager);
+    m_pGrid->resize(800, 600);
+    m_pGrid->Init(SCREEN, true, 0, true);
+    m_pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
+    QCOMPARE(m_pGrid->GetPaneCount(), 4);
+    m_pGrid->SetFullScreen(true);
+    m_pGrid->PlayChannelList({SeqSite::Channel(1), SeqSite::Channel(2), SeqSite::Channel(3)});
+    QTRY_COMPARE(Playing(*m_pGrid, 4), QStringLiteral("1 2 3 -"));
+    m_pGrid->SetSelPane(3);
+    QCOMPARE(m_pGrid->GetSelPaneIndex(), 3);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(m_pGrid->GetPane(i)->GetStatusBean()->m_bFullScreen);
+    QVERIFY(!m_pGrid->GetPane(4));
+    // Swapping a built pane with one never asked for before.
+    m_pGrid.reset(new LiveVideoManager);
+    m_pGrid->resize(800, 600);
+    m_pGrid->Init(SCREEN, true, 0, true);
+    VideoPlay* pFirst = m_pGrid->GetPane(0);
+    m_pGrid->OnSwapWnd(0, 2);
+    QCOMPARE(m_pGrid->GetPane(2), pFirst);
+    QCOMPARE(m_pGrid->GetLayoutManager()->GetPanes().at(2), pFirst);
 }
 
 QTEST_MAIN(tst_LiveVideoManager)

@@ -87,6 +87,7 @@ private slots:
 
     void startState();
     void sparePanesComeAfterTheShow();
+    void rangeEditsBuiltOnFirstUse();
     void normalSearchFromSelectedPane();
     void normalSearchWithSyncOnlySearches();
     void secondSearchReplacesPaneSessions();
@@ -347,6 +348,25 @@ void tst_PlaybackForm::sparePanesComeAfterTheShow()
     pGrid->SetSelPane(12);
     oPage.QueryButton()->click();
     QCOMPARE(lstPlay, lstIds);
+}
+
+// The range's edits are built when first asked for, on the day the page
+// started from (not the day they are built on), with the pop-up edits'
+// names.
+void tst_PlaybackForm::rangeEditsBuiltOnFirstUse()
+{
+    m_pPage.reset();
+    PlayBackForm oPage(ScreenId::kPlayback);
+    QVERIFY(oPage.TimeRangePanel()->findChildren<CustomDateTimeEdit*>().isEmpty());
+    video_test::SvcFixture::SetNow(QDateTime(m_oDay.addDays(1), QTime(8, 0)).toSecsSinceEpoch());
+    QCOMPARE(oPage.StartEdit()->dateTime(), QDateTime(m_oDay, QTime(0, 0, 0)));
+    QCOMPARE(oPage.EndEdit()->dateTime(), QDateTime(m_oDay, QTime(23, 59, 59)));
+    const QList<CustomDateTimeEdit*> lstEdits = oPage.TimeRangePanel()->findChildren<CustomDateTimeEdit*>();
+    QCOMPARE(lstEdits.size(), 2);
+    for (CustomDateTimeEdit* pEdit : lstEdits) {
+        QCOMPARE(pEdit->objectName(), QStringLiteral("CustomPopDateTimeEdit"));
+        QCOMPARE(pEdit->displayFormat(), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    }
 }
 
 void tst_PlaybackForm::normalSearchFromSelectedPane()
