@@ -161,7 +161,8 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo oWall)
     WallVideoWall* pWall = CurVideoWall();
     if (pWall && pWall->GetWallId() == lWallId) {
         m_lCurWallId = lWallId;
-        ui->oScene->SetWallId(lWallId);
+        if (m_pScenes)
+            m_pScenes->SetWallId(lWallId);
         WallScene* pScene = pWall->GetWallScene();
         ui->oCtrlPanel->SetWallScene(pScene);
         const CRXCCapability& oCap = pWall->GetRXCCapability();
@@ -195,8 +196,10 @@ void WallOperateForm::RefreshTvwallModel(bool IsDecodeSupported)
 
 void WallOperateForm::SetLocalChnWall(WALL_ID lWallId)
 {
-    ui->oLocalchn->SetWall(lWallId);
-    ui->oLocalchn1->SetWall(lWallId);
+    for (WallLocalChn* pPanel : m_arrLocalChn) {
+        if (pPanel)
+            pPanel->SetWall(lWallId);
+    }
 }
 
 void WallOperateForm::DetachFromWall(WALL_ID lWallId)
