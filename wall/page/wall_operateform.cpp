@@ -319,6 +319,8 @@ void WallOperateForm::InitPage()
 
 void WallOperateForm::OnReportEvent(WallNotice oNotice)
 {
+    // Every canvas takes its part of a notice.
+    AddPendingWalls();
     const CEventBean& oEvent = oNotice.oEvent;
     switch (oEvent.nType) {
     case EVENT_WALL_ALARM_PLAY: {

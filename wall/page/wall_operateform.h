@@ -170,7 +170,16 @@ private:
     // Wall list.
     void LoadWalls();
     void ClearWalls();
-    void AddWallButton(const CVideoWallInfo& oWall);
+    // bCanvas false: the wall's canvas is made later (AddPendingWall).
+    void AddWallButton(const CVideoWallInfo& oWall, bool bCanvas = true);
+    // The canvases of walls other than the first are made in steps after
+    // the page shows, or now for whoever needs one: switching to the wall,
+    // editing it, a notice.
+    void AddPendingWall(WALL_ID lWallId);
+    void AddPendingWalls();
+    // Walls on the page, their canvases made or not.
+    int WallCount() const;
+    std::list<WALL_ID> m_lstPendingWalls;
     void AddWallAndSwitch(const CVideoWallInfo& oWall);
     void UpdateWallPanels();
     void SetResourceAreaVisible(bool bShow);
