@@ -2,6 +2,7 @@
 
 #include "groups/group_tk_import.h"
 
+#include "framework/deferred_build.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -76,7 +77,6 @@ KVM_WallOperateForm::KVM_WallOperateForm(QWidget* parent)
     : PageForm(parent)
 {
     SetupForm();
-    m_pScenePanel->SetPlanMode(true);
     m_pWallArea->SetWallMode(1);
 
     connect(m_pBtnAddWallRXC, &QPushButton::clicked, this, &KVM_WallOperateForm::OnAddKVMWall);
@@ -88,10 +88,6 @@ KVM_WallOperateForm::KVM_WallOperateForm(QWidget* parent)
     connect(m_pKvmTree, &TreeViewEx::click_left_button, this, &KVM_WallOperateForm::onKVMTreeCheck_changed);
     connect(m_pSearch, &SearchEdit::input_changed, this, &KVM_WallOperateForm::onFilterKVMModel);
     connect(m_pCtrlPanel->GetSaveBtn(), &QPushButton::clicked, this, &KVM_WallOperateForm::OnSaveScene);
-    connect(m_pScenePanel, &WallScenePanel::add_scene, this, &KVM_WallOperateForm::OnAddScene);
-    connect(m_pScenePanel, &WallScenePanel::edit_scene, this, &KVM_WallOperateForm::OnEditScene);
-    connect(m_pScenePanel, &WallScenePanel::del_scene, this, &KVM_WallOperateForm::OnDelScene);
-    connect(m_pScenePanel, &WallScenePanel::switch_scene, this, &KVM_WallOperateForm::OnSwitchscene);
     connect(m_pWallMenu, &WallAddWallBtn::sig_EditWall, this, &KVM_WallOperateForm::OnEditWall);
     connect(m_pWallMenu, &WallAddWallBtn::sig_DelWall, this, &KVM_WallOperateForm::OnDelWall);
     connect(m_pWallArea, &WallArea::finish_playback, m_pCtrlPanel, &WallCtrlPanel::OnFinishPlayback);
@@ -127,6 +123,29 @@ KVM_WallOperateForm::KVM_WallOperateForm(QWidget* parent)
     // Emitted on the library thread; report_event1 hands it to the GUI thread.
     connect(m_pRelay, &WallNoticeRelay::report_event, this, &KVM_WallOperateForm::report_event1,
             Qt::DirectConnection);
+
+    m_pDeferred = new DeferredBuild(this);
+    m_pDeferred->Add([this] { GetScenePanel(); });
+}
+
+WallScenePanel* KVM_WallOperateForm::GetScenePanel() const
+{
+    if (m_pScenePanel)
+        return m_pScenePanel;
+    auto* pSelf = const_cast<KVM_WallOperateForm*>(this);
+    m_pScenePanel = new WallScenePanel(m_pStack);
+    m_pScenePanel->setObjectName(QStringLiteral("oScene"));
+    m_pScenePanel->SetPlanMode(true);
+    m_pStack->addWidget(m_pScenePanel);
+    connect(m_pScenePanel, &WallScenePanel::add_scene, pSelf, &KVM_WallOperateForm::OnAddScene);
+    connect(m_pScenePanel, &WallScenePanel::edit_scene, pSelf, &KVM_WallOperateForm::OnEditScene);
+    connect(m_pScenePanel, &WallScenePanel::del_scene, pSelf, &KVM_WallOperateForm::OnDelScene);
+    connect(m_pScenePanel, &WallScenePanel::switch_scene, pSelf, &KVM_WallOperateForm::OnSwitchscene);
+    if (m_nSceneBtns >= 0)
+        m_pScenePanel->SetButtonsVisible(m_nSceneBtns != 0);
+    if (m_lSceneWallId >= 0)
+        m_pScenePanel->SetWallId(m_lSceneWallId);
+    return m_pScenePanel;
 }
 
 KVM_WallOperateForm::~KVM_WallOperateForm()
@@ -175,12 +194,9 @@ void KVM_WallOperateForm::SetupForm()
     pSidebarFrame->setFrameShadow(QFrame::Raised);
     m_pStack = new QStackedWidget(m_pLeftFrame);
     m_pStack->setObjectName(QStringLiteral("stackedWidget"));
-    m_pScenePanel = new WallScenePanel(m_pStack);
-    m_pScenePanel->setObjectName(QStringLiteral("oScene"));
     // Its tree is made on a worker: the page shows meanwhile.
     m_pChnPanel = new WallChnPanel(m_pStack, true);
     m_pChnPanel->setObjectName(QStringLiteral("oTKGroup"));
-    m_pStack->addWidget(m_pScenePanel);
     m_pStack->addWidget(m_pChnPanel);
     pLeftRow->addWidget(pSidebarFrame);
     pLeftRow->addWidget(m_pStack);
@@ -283,7 +299,9 @@ void KVM_WallOperateForm::InitPage()
     // What the service would refuse is not offered: scenes and KVM groups
     // need the wall right, signal-source groups the device management right.
     const bool bSceneEdit = WallRights::MayEditScenes();
-    m_pScenePanel->SetButtonsVisible(bSceneEdit);
+    m_nSceneBtns = bSceneEdit ? 1 : 0;
+    if (m_pScenePanel)
+        m_pScenePanel->SetButtonsVisible(bSceneEdit);
     m_pCtrlPanel->SetSaveVisible(bSceneEdit);
     m_pBtnGroupManage->setVisible(WallRights::MayEditKvmGroups());
     m_pChnPanel->ShowGroupManage(WallRights::MayEditChannelGroups());
@@ -296,7 +314,7 @@ void KVM_WallOperateForm::slotSidebarClick(SIDEBAR_BTN_E eBtn)
     if (eBtn == SIDEBAR_BTN_CHANNEL)
         m_pStack->setCurrentWidget(m_pChnPanel);
     else if (eBtn == SIDEBAR_BTN_SCENE)
-        m_pStack->setCurrentWidget(m_pScenePanel);
+        m_pStack->setCurrentWidget(GetScenePanel());
 }
 
 void KVM_WallOperateForm::RefreshTvwallModel(bool IsDecodeSupported)
@@ -393,7 +411,9 @@ void KVM_WallOperateForm::OnSwitchWall(CVideoWallInfo oWall)
     WallVideoWall* pWall = CurVideoWall();
     if (!pWall)
         return;
-    m_pScenePanel->SetWallId(oWall.lWallId);
+    m_lSceneWallId = oWall.lWallId;
+    if (m_pScenePanel)
+        m_pScenePanel->SetWallId(oWall.lWallId);
     m_pCtrlPanel->SetScenePtr(pWall->GetWallScene());
     m_pCtrlPanel->SetKvmMode(oWall.nKvmState == kKvmReady);
     if (WallScene* pScene = pWall->GetWallScene()) {

@@ -13,6 +13,7 @@
 
 #include <list>
 
+class DeferredBuild;
 class QFrame;
 class QPushButton;
 class QLabel;
@@ -48,7 +49,9 @@ public:
     bool IsRefreshPending() const { return m_bRefreshPending; }
     WallArea* GetWallArea() const { return m_pWallArea; }
     WallCtrlPanel* GetCtrlPanel() const { return m_pCtrlPanel; }
-    WallScenePanel* GetScenePanel() const { return m_pScenePanel; }
+    // The scene panel, made when first shown or asked for (else after the
+    // page shows).
+    WallScenePanel* GetScenePanel() const;
     WallChnPanel* GetChnPanel() const { return m_pChnPanel; }
     WallAddWallBtn* GetWallMenuBtn() const { return m_pWallMenu; }
     TreeModel* GetKvmModel() const { return m_pKVMModel; }
@@ -107,7 +110,11 @@ private:
     QSplitter* m_pSplitter = nullptr;
     QFrame* m_pLeftFrame = nullptr;
     QStackedWidget* m_pStack = nullptr;
-    WallScenePanel* m_pScenePanel = nullptr;
+    mutable WallScenePanel* m_pScenePanel = nullptr;
+    // What the scene panel shows once made (-1: not set yet).
+    int m_nSceneBtns = -1;
+    WALL_ID m_lSceneWallId = -1;
+    DeferredBuild* m_pDeferred = nullptr;
     WallChnPanel* m_pChnPanel = nullptr;
     QWidget* m_pAddPanel = nullptr;
     QPushButton* m_pBtnAddWallRXC = nullptr;

@@ -61,6 +61,10 @@ QString SidebarItem::State() const
 void SidebarItem::SetState(const char* szState)
 {
     const QString strState = QLatin1String(szState);
+    // A restyle costs: none for the state shown already.
+    if (strState == m_strState)
+        return;
+    m_strState = strState;
     // the labels' colour of each state
     if (strState == QLatin1String("enter"))
         setStyleSheet(QStringLiteral("QLabel{background-color: #363A40;}"));

@@ -32,5 +32,7 @@ private:
     void SetState(const char* szState);
 
     Ui::SidebarItem* m_pUi = nullptr;
+    // The state the item shows (empty: none yet).
+    QString m_strState;
     bool m_bChecked = false;
 };

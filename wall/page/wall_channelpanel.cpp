@@ -48,10 +48,6 @@ WallChannelPanel::WallChannelPanel(QWidget* parent, bool bAsync)
 {
     SetAsyncBuild(bAsync);
 
-    m_pTimingDlg = new WallCfgBaseInfo(this);
-    m_pTimingDlg->SetChnId(-1);
-    m_pTimingDlg->hide();
-
     m_pActEditName = new QAction(QIcon(QStringLiteral(":/pic/button/edit_normal.png")), tr("Edit Channel Name"), this);
     m_pActResolution =
         new QAction(QIcon(QStringLiteral(":/pic/button/set_format_normal.png")), tr("Configure Resolution"), this);
@@ -97,6 +93,16 @@ WallChannelPanel::~WallChannelPanel()
     StopBuild();
     delete m_pTimingDlg;
     m_pTimingDlg = nullptr;
+}
+
+WallCfgBaseInfo* WallChannelPanel::TimingDialog() const
+{
+    if (!m_pTimingDlg) {
+        m_pTimingDlg = new WallCfgBaseInfo(const_cast<WallChannelPanel*>(this));
+        m_pTimingDlg->SetChnId(-1);
+        m_pTimingDlg->hide();
+    }
+    return m_pTimingDlg;
 }
 
 void WallChannelPanel::SetSelectChn(CHN_ID lChnId)
@@ -288,7 +294,7 @@ void WallChannelPanel::slotEditEncResolution()
             break;
         }
     }
-    m_pTimingDlg->SetInputInfo(oCap, oMode);
+    TimingDialog()->SetInputInfo(oCap, oMode);
     m_pTimingDlg->show();
 }
 

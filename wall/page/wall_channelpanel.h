@@ -54,7 +54,8 @@ public:
     QMenu* AudioMenu() const { return m_pAudioMenu; }
     QAction* IndependentAction() const { return m_pActIndependent; }
     QAction* HdmiAction() const { return m_pActHdmi; }
-    WallCfgBaseInfo* TimingDialog() const { return m_pTimingDlg; }
+    // The timing dialog of local inputs, made on first use.
+    WallCfgBaseInfo* TimingDialog() const;
     // The preview window, made on first use.
     PreviewWidget* Preview() const;
 
@@ -85,7 +86,7 @@ private:
     // Read by a build on the worker.
     std::atomic<bool> m_bShowColBtn{true};
     mutable std::unique_ptr<PreviewWidget> m_pPreview;
-    WallCfgBaseInfo* m_pTimingDlg = nullptr;
+    mutable WallCfgBaseInfo* m_pTimingDlg = nullptr;
     CHN_ID m_lCurChnId = -1;
     std::list<CChnInCapInfo> m_lstInCap;
     std::list<CImgInModeInfo> m_lstInMode;

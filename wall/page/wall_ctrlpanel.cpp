@@ -5,6 +5,8 @@
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
+#include "wall/page/wall_ctrlsceneplan.h"
+#include "wall/page/wall_ctrlwindow.h"
 #include "wall/wall_log.h"
 #include "video/playctrl_layout.h"
 
@@ -76,34 +78,11 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     m_pLayoutPop->hide();
     m_pLayoutPop->SetShownLayouts(WallSplitLayouts());
 
-    WallCtrlWindow* pWnd = ui->oWindow;
-    connect(pWnd, &WallCtrlWindow::maximize, this, &WallCtrlPanel::OnMaximize);
-    connect(pWnd, &WallCtrlWindow::close_wnd, this, &WallCtrlPanel::OnCloseWnd);
-    connect(pWnd, &WallCtrlWindow::set_layout, this, &WallCtrlPanel::OnSetLayout);
-    connect(pWnd, &WallCtrlWindow::set_bottom, this, &WallCtrlPanel::OnSetBottom);
-    connect(pWnd, &WallCtrlWindow::set_top, this, &WallCtrlPanel::OnSetTop);
-    connect(pWnd, &WallCtrlWindow::set_lock, this, &WallCtrlPanel::OnSetLock);
-    connect(pWnd, &WallCtrlWindow::live_view, this, &WallCtrlPanel::OnLiveView);
-    connect(pWnd, &WallCtrlWindow::play_back, this, &WallCtrlPanel::OnPlayback);
-    connect(pWnd, &WallCtrlWindow::stop_play, this, &WallCtrlPanel::OnStopPlay);
-    connect(pWnd, &WallCtrlWindow::set_Sound, this, &WallCtrlPanel::OnSetSound);
-    connect(pWnd, &WallCtrlWindow::set_SoundVolume, this, &WallCtrlPanel::OnSetSoundVolume);
-    connect(pWnd, &WallCtrlWindow::sig_Audio, this, &WallCtrlPanel::OnAudio);
-    connect(pWnd, &WallCtrlWindow::pause_play, this, &WallCtrlPanel::OnPausePlay);
-    connect(pWnd, &WallCtrlWindow::speed_play, this, &WallCtrlPanel::OnSpeedPlay);
-    connect(pWnd, &WallCtrlWindow::play_record, this, &WallCtrlPanel::play_record);
-    connect(pWnd, &WallCtrlWindow::get_play_time, this, &WallCtrlPanel::get_play_time);
-    connect(pWnd, &WallCtrlWindow::patrol_prev, this, &WallCtrlPanel::OnPreviousPatrol);
-    connect(pWnd, &WallCtrlWindow::patrol_next, this, &WallCtrlPanel::OnNextPatrol);
-    connect(pWnd, &WallCtrlWindow::patrol_pause, this, &WallCtrlPanel::OnPausePatrol);
-    connect(pWnd, &WallCtrlWindow::onlin_changeslider, this, &WallCtrlPanel::OnlinemousePressEvent);
     connect(ui->btnSplit, &QPushButton::clicked, this, QOverload<>::of(&WallCtrlPanel::OnSplitScene));
     connect(m_pLayoutPop, &PlayCtrlLayout::OnClickLayout, this,
             QOverload<VIDEO_LAYOUT_E>::of(&WallCtrlPanel::OnSplitScene));
     connect(ui->btnOK, &QPushButton::clicked, this, &WallCtrlPanel::OnConfirm);
     connect(ui->btnCancel, &QPushButton::clicked, this, &WallCtrlPanel::OnCancel);
-
-    SetUpLedPage();
 
     m_pPageGroup = new QButtonGroup(this);
     m_pPageGroup->setExclusive(true);
@@ -111,7 +90,6 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
         pBtn->setCheckable(true);
         m_pPageGroup->addButton(pBtn);
     }
-    SetUpMapPage();
 }
 
 WallCtrlPanel::~WallCtrlPanel()
@@ -122,11 +100,79 @@ WallCtrlPanel::~WallCtrlPanel()
 
 QWidget* WallCtrlPanel::GetPage(int nType) const
 {
-    if (nType == 2)
+    auto* pSelf = const_cast<WallCtrlPanel*>(this);
+    if (nType == 2) {
+        if (!m_pMapPage)
+            pSelf->SetUpMapPage();
         return m_pMapPage;
-    if (nType == 1)
+    }
+    if (nType == 1) {
+        if (!m_pLedPage)
+            pSelf->SetUpLedPage();
         return m_pLedPage;
-    return nType == 0 ? ui->oWindow : nullptr;
+    }
+    return nType == 0 ? WndPage() : nullptr;
+}
+
+WallCtrlWindow* WallCtrlPanel::WndPage() const
+{
+    if (m_pWndPage)
+        return m_pWndPage;
+    auto* pSelf = const_cast<WallCtrlPanel*>(this);
+    m_pWndPage = new WallCtrlWindow(ui->stackedWidget);
+    m_pWndPage->setObjectName(QStringLiteral("oWindow"));
+    ui->stackedWidget->addWidget(m_pWndPage);
+    WallCtrlWindow* pWnd = m_pWndPage;
+    connect(pWnd, &WallCtrlWindow::maximize, pSelf, &WallCtrlPanel::OnMaximize);
+    connect(pWnd, &WallCtrlWindow::close_wnd, pSelf, &WallCtrlPanel::OnCloseWnd);
+    connect(pWnd, &WallCtrlWindow::set_layout, pSelf, &WallCtrlPanel::OnSetLayout);
+    connect(pWnd, &WallCtrlWindow::set_bottom, pSelf, &WallCtrlPanel::OnSetBottom);
+    connect(pWnd, &WallCtrlWindow::set_top, pSelf, &WallCtrlPanel::OnSetTop);
+    connect(pWnd, &WallCtrlWindow::set_lock, pSelf, &WallCtrlPanel::OnSetLock);
+    connect(pWnd, &WallCtrlWindow::live_view, pSelf, &WallCtrlPanel::OnLiveView);
+    connect(pWnd, &WallCtrlWindow::play_back, pSelf, &WallCtrlPanel::OnPlayback);
+    connect(pWnd, &WallCtrlWindow::stop_play, pSelf, &WallCtrlPanel::OnStopPlay);
+    connect(pWnd, &WallCtrlWindow::set_Sound, pSelf, &WallCtrlPanel::OnSetSound);
+    connect(pWnd, &WallCtrlWindow::set_SoundVolume, pSelf, &WallCtrlPanel::OnSetSoundVolume);
+    connect(pWnd, &WallCtrlWindow::sig_Audio, pSelf, &WallCtrlPanel::OnAudio);
+    connect(pWnd, &WallCtrlWindow::pause_play, pSelf, &WallCtrlPanel::OnPausePlay);
+    connect(pWnd, &WallCtrlWindow::speed_play, pSelf, &WallCtrlPanel::OnSpeedPlay);
+    connect(pWnd, &WallCtrlWindow::play_record, pSelf, &WallCtrlPanel::play_record);
+    connect(pWnd, &WallCtrlWindow::get_play_time, pSelf, &WallCtrlPanel::get_play_time);
+    connect(pWnd, &WallCtrlWindow::patrol_prev, pSelf, &WallCtrlPanel::OnPreviousPatrol);
+    connect(pWnd, &WallCtrlWindow::patrol_next, pSelf, &WallCtrlPanel::OnNextPatrol);
+    connect(pWnd, &WallCtrlWindow::patrol_pause, pSelf, &WallCtrlPanel::OnPausePatrol);
+    connect(pWnd, &WallCtrlWindow::onlin_changeslider, pSelf, &WallCtrlPanel::OnlinemousePressEvent);
+    pSelf->ApplyWndCtrl();
+    pWnd->SetCurPane(m_pCurPane);
+    return m_pWndPage;
+}
+
+void WallCtrlPanel::ApplyWndCtrl()
+{
+    if (!m_pWndPage)
+        return;
+    if (m_bWndCtrlSet) {
+        const bool bPicker = m_nSceneMode == 0;
+        m_pWndPage->SetWndCtrl(m_oWallInfo.GetType() == VIDEOWALL_TYPE_RXC && !bPicker,
+                               m_oCapability.IsRoaming() && !bPicker, m_bAudioOut, m_nSceneMode);
+        m_pWndPage->SetPlaybackSupport(WallCtrlWindow::PlaybackSupportOf(m_oCapability));
+    }
+    if (m_bWndAudioHidden)
+        m_pWndPage->SetAudioVisible(false);
+}
+
+WallCtrlScenePlan* WallCtrlPanel::GetScenePlanPage() const
+{
+    if (!m_pPlanPage) {
+        // The window page stays the stack's first.
+        WndPage();
+        m_pPlanPage = new WallCtrlScenePlan(ui->stackedWidget);
+        m_pPlanPage->setObjectName(QStringLiteral("oScenePlan"));
+        ui->stackedWidget->addWidget(m_pPlanPage);
+        m_pPlanPage->SetWallId(m_oWallInfo.lWallId);
+    }
+    return m_pPlanPage;
 }
 
 QPushButton* WallCtrlPanel::GetSaveBtn() const
@@ -158,22 +204,23 @@ void WallCtrlPanel::SetWallScene(WallScene* pScene)
     if (pScene) {
         pScene->GetWallInfo(m_oWallInfo, m_oCapability, m_nSceneMode);
         nShowType = pScene->GetShowType();
-        ui->oScenePlan->SetWallId(m_oWallInfo.lWallId);
+        if (m_pPlanPage)
+            m_pPlanPage->SetWallId(m_oWallInfo.lWallId);
         m_bAudioOut = pScene->HasAudioOut();
     }
     AttachLedList(pScene);
     setEnabled(m_oWallInfo.lWallId > 0);
-    ui->btnLED->setVisible(m_oCapability.nMaxLed > 0 && GetPage(1));
+    ui->btnLED->setVisible(m_oCapability.nMaxLed > 0);
     RefreshMapPage();
     ShowCtrlPage(nShowType);
     // A show type without its page: the canvas edits the windows the panel shows.
     if (pScene && m_nShowType != nShowType)
         pScene->SetShowType(m_nShowType);
 
-    const bool bPicker = m_nSceneMode == 0;
-    ui->oWindow->SetWndCtrl(m_oWallInfo.GetType() == VIDEOWALL_TYPE_RXC && !bPicker,
-                            m_oCapability.IsRoaming() && !bPicker, m_bAudioOut, m_nSceneMode);
-    ui->oWindow->SetPlaybackSupport(WallCtrlWindow::PlaybackSupportOf(m_oCapability));
+    // The window buttons follow the wall (the audio button again too).
+    m_bWndCtrlSet = true;
+    m_bWndAudioHidden = false;
+    ApplyWndCtrl();
 }
 
 void WallCtrlPanel::SetScenePtr(WallScene* pScene)
@@ -185,12 +232,13 @@ void WallCtrlPanel::SetCurPane(WallPane* pPane)
 {
     m_pCurPane = pPane;
     m_pCurScreen = pPane ? pPane->GetScreen() : nullptr;
-    ui->oWindow->SetCurPane(pPane);
+    if (pPane || m_pWndPage)
+        WndPage()->SetCurPane(pPane);
 }
 
 void WallCtrlPanel::RefreshWndPage()
 {
-    ui->oWindow->SetCurPane(m_pCurPane);
+    WndPage()->SetCurPane(m_pCurPane);
 }
 
 void WallCtrlPanel::OnFinishPlayback(WallPane* pPane)
@@ -202,7 +250,7 @@ void WallCtrlPanel::OnFinishPlayback(WallPane* pPane)
 void WallCtrlPanel::OnRefreshPlayTime(N_TIME_T tTime, WallPane* pPane)
 {
     if (pPane && pPane == m_pCurPane)
-        ui->oWindow->SetPlayTime(tTime);
+        WndPage()->SetPlayTime(tTime);
 }
 
 // ---- pages and tools ----------------------------------------------------------------
@@ -340,13 +388,14 @@ void WallCtrlPanel::SetKvmMode(bool bEnable)
 void WallCtrlPanel::HideLedPage()
 {
     ui->btnLED->hide();
-    if (QWidget* pPage = GetPage(1))
-        pPage->hide();
+    if (m_pLedPage)
+        m_pLedPage->hide();
 }
 
 void WallCtrlPanel::HideWndAudio()
 {
-    ui->oWindow->SetAudioVisible(false);
+    m_bWndAudioHidden = true;
+    ApplyWndCtrl();
 }
 
 void WallCtrlPanel::SetSaveVisible(bool bShow)
@@ -362,6 +411,9 @@ void WallCtrlPanel::SetWinCodeChecked(bool bChecked)
 void WallCtrlPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Shown before any canvas came: the stack holds the window page.
+    if (!ui->stackedWidget->isHidden())
+        WndPage();
     activateWindow();
     TxtRc::SetDefaultButton(ui->btnOK);
 }

@@ -11,7 +11,8 @@
 //
 // Pages are found by show type (0 windows, 1 virtual LEDs, 2 background
 // images) through GetPage, never by stack index; a show type without its
-// page shows the windows page.
+// page shows the windows page. Each page is made when it is first shown or
+// asked for: the KVM page, whose stack stays hidden, makes none.
 
 #include "svc/wall/beans_wall.h"
 #include "video/video_types.h"
@@ -22,6 +23,8 @@ class PlayCtrlLayout;
 class QButtonGroup;
 class QPushButton;
 class WallCtrlLed;
+class WallCtrlScenePlan;
+class WallCtrlWindow;
 class WallPane;
 class WallScene;
 class WallScreen;
@@ -63,8 +66,10 @@ public:
 
     // The page shown now: 0 windows, 1 virtual LEDs, 2 background images.
     int GetShowType() const { return m_nShowType; }
-    // The page of a show type; null while that page does not exist.
+    // The page of a show type (made now if need be); null for other types.
     QWidget* GetPage(int nType) const;
+    // The scene sequence plan status page, made on first use.
+    WallCtrlScenePlan* GetScenePlanPage() const;
     PlayCtrlLayout* GetLayoutPop() const { return m_pLayoutPop; }
     // The buttons whose clicks the owner handles.
     QPushButton* GetSaveBtn() const;
@@ -154,6 +159,14 @@ private:
     // The canvas of the selected window while it runs a sequence.
     WallScene* PatrolScene();
 
+    // The window page, made on first use; its settings wait for it.
+    WallCtrlWindow* WndPage() const;
+    void ApplyWndCtrl();
+    mutable WallCtrlWindow* m_pWndPage = nullptr;
+    bool m_bWndCtrlSet = false;
+    bool m_bWndAudioHidden = false;
+    mutable WallCtrlScenePlan* m_pPlanPage = nullptr;
+
     Ui::WallCtrlPanel* ui = nullptr;
     bool m_bShowSave = true;
     PlayCtrlLayout* m_pLayoutPop = nullptr;
@@ -172,9 +185,11 @@ private:
     // The page's list from the attached canvas; the page button shown for
     // walls whose canvas edits pictures.
     void RefreshMapPage();
-    WallCtrlMap* m_pMapPage = nullptr;
+    // The pictures the page lists now.
+    QList<CVideoWallBaseMapStatus> MapList() const;
+    mutable WallCtrlMap* m_pMapPage = nullptr;
     // The "Virtual LED" page; the canvas's LED list follows it.
-    WallCtrlLed* m_pLedPage = nullptr;
+    mutable WallCtrlLed* m_pLedPage = nullptr;
     QMetaObject::Connection m_oLedListConn;
     void SetUpLedPage();
     void AttachLedList(WallScene* pScene);

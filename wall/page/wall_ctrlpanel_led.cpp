@@ -11,6 +11,8 @@
 
 void WallCtrlPanel::SetUpLedPage()
 {
+    // The window page stays the stack's first.
+    WndPage();
     m_pLedPage = new WallCtrlLed(ui->stackedWidget);
     m_pLedPage->setObjectName(QStringLiteral("oLED"));
     ui->stackedWidget->addWidget(m_pLedPage);
@@ -18,6 +20,7 @@ void WallCtrlPanel::SetUpLedPage()
     connect(m_pLedPage, &WallCtrlLed::sig_EditLed, this, &WallCtrlPanel::OnEditlLed);
     connect(m_pLedPage, &WallCtrlLed::sig_DelLed, this, &WallCtrlPanel::OnDellLed);
     connect(m_pLedPage, &WallCtrlLed::sig_EnableLed, this, &WallCtrlPanel::OnEnablelLed);
+    RefreshLedList();
 }
 
 void WallCtrlPanel::AttachLedList(WallScene* pScene)
@@ -30,6 +33,8 @@ void WallCtrlPanel::AttachLedList(WallScene* pScene)
 
 void WallCtrlPanel::RefreshLedList()
 {
+    if (!m_pLedPage)
+        return;
     m_pLedPage->SetLedList(m_pCurScene ? m_pCurScene->GetLedList() : std::list<CVideoWallLEDBean>());
 }
 

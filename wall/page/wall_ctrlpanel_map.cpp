@@ -11,6 +11,8 @@
 
 void WallCtrlPanel::SetUpMapPage()
 {
+    // The window page stays the stack's first.
+    WndPage();
     m_pMapPage = new WallCtrlMap(ui->stackedWidget);
     m_pMapPage->setObjectName(QStringLiteral("oBaseMap"));
     ui->stackedWidget->addWidget(m_pMapPage);
@@ -34,6 +36,14 @@ void WallCtrlPanel::SetUpMapPage()
         if (WallScene* pScene = NeedScene("pCurScene is null"))
             pScene->OnEnableBaseMap(lId, bEnable);
     });
+    m_pMapPage->SetBaseMapList(MapList());
+}
+
+QList<CVideoWallBaseMapStatus> WallCtrlPanel::MapList() const
+{
+    const bool bPictures = m_oWallInfo.GetType() == VIDEOWALL_TYPE_RXC && m_oCapability.nBaseMapMaxNum > 0
+                           && m_nSceneMode == 1;
+    return bPictures && m_pCurScene ? m_pCurScene->GetBaseMapList() : QList<CVideoWallBaseMapStatus>();
 }
 
 void WallCtrlPanel::RefreshMapPage()
@@ -41,6 +51,6 @@ void WallCtrlPanel::RefreshMapPage()
     const bool bPictures = m_oWallInfo.GetType() == VIDEOWALL_TYPE_RXC && m_oCapability.nBaseMapMaxNum > 0
                            && m_nSceneMode == 1;
     ui->btnMap->setVisible(bPictures);
-    m_pMapPage->SetBaseMapList(bPictures && m_pCurScene ? m_pCurScene->GetBaseMapList()
-                                                        : QList<CVideoWallBaseMapStatus>());
+    if (m_pMapPage)
+        m_pMapPage->SetBaseMapList(MapList());
 }

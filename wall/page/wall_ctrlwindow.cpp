@@ -31,10 +31,6 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent)
     , ui(new Ui::WallCtrlWindow)
 {
     ui->setupUi(this);
-    ui->oTimeline->SetPanelVisible(false);
-    ui->oTimeline->SetTitleVisible(false);
-    ui->oTimeline->SetSearchVisible(true);
-    ui->oTimeline->SetFreeScroll(true);
 
     ui->btn1->setObjectName("WallScreen1");
     ui->btn4->setObjectName("WallScreen4");
@@ -88,11 +84,6 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent)
     connect(ui->oPatrolList, &PatrolList::change_preset, this, &WallCtrlWindow::OnChangePreset);
     connect(ui->oPatrolList, &PatrolList::delete_all, this, &WallCtrlWindow::OnDeleteAll);
     connect(ui->sldSpeed, &QSlider::valueChanged, this, &WallCtrlWindow::OnSpeedChanged);
-    connect(ui->oTimeline, &PlayBackTimelineForm::playRecord, this, &WallCtrlWindow::play_record);
-    connect(ui->oTimeline, &PlayBackTimelineForm::get_play_time, this, &WallCtrlWindow::get_play_time);
-    connect(ui->oTimeline, &PlayBackTimelineForm::click_search, this, &WallCtrlWindow::play_back);
-    connect(ui->oTimeline, &PlayBackTimelineForm::time_changeslider, this, &WallCtrlWindow::onlin_changeslider);
-    connect(ui->oTimeline, &PlayBackTimelineForm::time_changeslider, this, &WallCtrlWindow::OnlinemousePressEvent);
     connect(ui->btn_PatrolPrev, &QPushButton::clicked, this, &WallCtrlWindow::patrol_prev);
     connect(ui->btn_PatrolNext, &QPushButton::clicked, this, &WallCtrlWindow::patrol_next);
     connect(m_pAudioPop, &WallAudioVolume::setsldSpeakerValue, this, &WallCtrlWindow::set_SoundVolume);
@@ -107,7 +98,45 @@ WallCtrlWindow::~WallCtrlWindow()
     delete ui;
 }
 
-PlayBackTimelineForm* WallCtrlWindow::GetTimeline() const { return ui->oTimeline; }
+PlayBackTimelineForm* WallCtrlWindow::GetTimeline() const
+{
+    if (m_pTimeline)
+        return m_pTimeline;
+    auto* pSelf = const_cast<WallCtrlWindow*>(this);
+    // Above the button frame.
+    m_pTimeline = new PlayBackTimelineForm(pSelf);
+    m_pTimeline->setObjectName(QStringLiteral("oTimeline"));
+    m_pTimeline->setMinimumSize(QSize(0, 48));
+    m_pTimeline->setMaximumSize(QSize(16777215, 48));
+    if (!m_bTimelineWanted)
+        m_pTimeline->hide();
+    m_pTimeline->SetPanelVisible(false);
+    m_pTimeline->SetTitleVisible(false);
+    m_pTimeline->SetSearchVisible(true);
+    m_pTimeline->SetFreeScroll(true);
+    ui->verticalLayout_2->insertWidget(0, m_pTimeline);
+    connect(m_pTimeline, &PlayBackTimelineForm::playRecord, pSelf, &WallCtrlWindow::play_record);
+    connect(m_pTimeline, &PlayBackTimelineForm::get_play_time, pSelf, &WallCtrlWindow::get_play_time);
+    connect(m_pTimeline, &PlayBackTimelineForm::click_search, pSelf, &WallCtrlWindow::play_back);
+    connect(m_pTimeline, &PlayBackTimelineForm::time_changeslider, pSelf, &WallCtrlWindow::onlin_changeslider);
+    connect(m_pTimeline, &PlayBackTimelineForm::time_changeslider, pSelf, &WallCtrlWindow::OnlinemousePressEvent);
+    if (m_bTimelineWanted && isVisible())
+        m_pTimeline->show();
+    return m_pTimeline;
+}
+
+void WallCtrlWindow::HideTimeline()
+{
+    m_bTimelineWanted = false;
+    if (m_pTimeline)
+        m_pTimeline->hide();
+}
+
+bool WallCtrlWindow::IsTimelineShown() const
+{
+    return m_pTimeline && m_pTimeline->isVisible();
+}
+
 PatrolList* WallCtrlWindow::GetStepList() const { return ui->oPatrolList; }
 
 bool WallCtrlWindow::PlaybackSupportOf(const CRXCCapability& oCap)
@@ -149,7 +178,7 @@ void WallCtrlWindow::SetWndCtrl(bool bFull, bool bRoaming, bool bAudio, int nSce
 
 void WallCtrlWindow::SetPlaybackSupport(bool bSupport) { m_bPlaybackSupport = bSupport; }
 
-void WallCtrlWindow::SetPlayTime(const N_TIME_T& lTime) { ui->oTimeline->SetPlayPos(lTime); }
+void WallCtrlWindow::SetPlayTime(const N_TIME_T& lTime) { GetTimeline()->SetPlayPos(lTime); }
 
 void WallCtrlWindow::SetAudioVisible(bool bVisible) { ui->btnAudio->setVisible(bVisible); }
 
@@ -179,8 +208,8 @@ void WallCtrlWindow::on_btnLayout_clicked()
     }
     // The buttons sit in the frame below the timeline.
     QPoint oPos = mapToGlobal(ui->btnLayout->pos());
-    if (ui->oTimeline->isVisible())
-        oPos.ry() += ui->oTimeline->height();
+    if (IsTimelineShown())
+        oPos.ry() += m_pTimeline->height();
     m_pLayoutPop->move(oPos.x(), oPos.y() - m_pLayoutPop->height() - 5);
     m_pLayoutPop->show();
     m_pLayoutPop->raise();
@@ -269,6 +298,9 @@ bool WallCtrlWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void WallCtrlWindow::showEvent(QShowEvent* pEvent)
 {
+    // Shown before any refresh: the bar comes with its (empty) timeline.
+    if (m_bTimelineWanted && !m_pTimeline)
+        GetTimeline()->show();
     QWidget::showEvent(pEvent);
     activateWindow();
     TxtRc::SetDefaultButton(ui->btnLive);
@@ -371,7 +403,7 @@ void WallCtrlWindow::ShowPatrolMode(WallScreen* pScreen)
         LogWarn("pScreen is null");
         return;
     }
-    ui->oTimeline->hide();
+    HideTimeline();
     ui->btnLive->hide();
     ShowPlaybackButton(m_bPlaybackSupport, false);
     ui->btnPlay->setEnabled(false);
@@ -398,8 +430,8 @@ void WallCtrlWindow::ShowPlaybackMode(WallPane* pPane)
         pPane->GetViewRes(oRes);
         RECORD_SRC_E enSrc = RECORD_SRC_NONE;
         QMap<RECORD_SRC_E, RECORD_LIST>* pMap = pPane->GetRecordList(enSrc);
-        ui->oTimeline->SetRecordResult(oRes.oChnRes.lChnId, *pPane->GetPlaybackDate(), pMap, RECORD_TYPE_NORMAL, -1);
-        ui->oTimeline->SetPlaySrc(enSrc);
+        GetTimeline()->SetRecordResult(oRes.oChnRes.lChnId, *pPane->GetPlaybackDate(), pMap, RECORD_TYPE_NORMAL, -1);
+        m_pTimeline->SetPlaySrc(enSrc);
         ShowTimelineRows(static_cast<int>(enSrc));
         // The play button follows the playback: checked while it runs, so
         // that a paused playback can be resumed from here.
@@ -407,7 +439,7 @@ void WallCtrlWindow::ShowPlaybackMode(WallPane* pPane)
         ui->btnPlay->setEnabled(true);
         ui->btnPlay->setChecked(!pPane->IsPlaybackPaused());
     } else {
-        ui->oTimeline->hide();
+        HideTimeline();
         ui->btnPlay->setEnabled(false);
         ui->btnPlay->setChecked(false);
         HideSpeed();
@@ -426,8 +458,9 @@ void WallCtrlWindow::ShowTimelineRows(int nRecordSrc)
 {
     if (nRecordSrc == RECORD_SRC_NONE || nRecordSrc == RECORD_SRC_ALL)
         return;
-    ui->oTimeline->SetRowsVisible(false, (nRecordSrc & RECORD_SRC_DEVICE) != 0, false);
-    ui->oTimeline->show();
+    GetTimeline()->SetRowsVisible(false, (nRecordSrc & RECORD_SRC_DEVICE) != 0, false);
+    m_bTimelineWanted = true;
+    m_pTimeline->show();
 }
 
 void WallCtrlWindow::ShowLiveMode(WallPane* pPane)
@@ -457,7 +490,7 @@ void WallCtrlWindow::ShowIdleMode(WallPane* pPane)
 // playback button follows the channel rights nRight.
 void WallCtrlWindow::ShowDecodeButtons(int nRight, bool bPlayEnabled, bool bStopEnabled)
 {
-    ui->oTimeline->hide();
+    HideTimeline();
     ui->btnLive->hide();
     ShowPlaybackButton(m_nSceneMode != 2 && m_bPlaybackSupport, (nRight & 0x2) != 0);
     ui->btnPlay->setCheckable(false);

@@ -75,6 +75,7 @@ public:
     int GetSceneMode() const { return m_nSceneMode; }
     bool IsPlaybackSupport() const { return m_bPlaybackSupport; }
     const CAudioOutInfo& GetAudioOut() const { return m_oAudioOut; }
+    // The playback timeline, made on first use (it shows only for playback).
     PlayBackTimelineForm* GetTimeline() const;
     PatrolList* GetStepList() const;
     PlayCtrlLayout* GetLayoutPop() const { return m_pLayoutPop; }
@@ -140,12 +141,17 @@ private:
     void SetPatrolButtonsVisible(bool bVisible);
     void HideSpeed();
     void ShowTimelineRows(int nRecordSrc);
+    void HideTimeline();
+    bool IsTimelineShown() const;
     void RefreshPlayTip();
     void RefreshLockTip();
     void RefreshPatrolTips();
     void LogWarn(const char* pszText);
 
     Ui::WallCtrlWindow* ui = nullptr;
+    mutable PlayBackTimelineForm* m_pTimeline = nullptr;
+    // Whether the timeline is to show (it shows until the first refresh).
+    bool m_bTimelineWanted = true;
     PlayCtrlLayout* m_pLayoutPop = nullptr;
     int m_nSceneMode = 1;
     int m_nPlayType = PLAYTYPE_NONE;

@@ -11,6 +11,7 @@
 
 #include "favourites/channelcollect_dialog.h"
 #include "favourites/collect_panel.h"
+#include "framework/deferred_build.h"
 #include "framework/waitwidget.h"
 #include "sequence/patrol_panel.h"
 #include "framework/user_rights.h"
@@ -87,9 +88,6 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     ui->OperPanel->setStretchFactor(0, 0);
     ui->OperPanel->setStretchFactor(1, 1);
 
-    m_pTkPtz = new WallTkPtz(this);
-    m_pTkPtz->hide();
-
     m_bOperate = true;
     m_bWallEdit = true;
     m_lCurWallId = -1;
@@ -99,11 +97,13 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     m_bDecChnRefresh = 0;
 
     connect(this, &WallOperateForm::report_event, this, &WallOperateForm::OnReportEvent, Qt::QueuedConnection);
-    connect(ui->oPatrol, &PatrolPanel::play_Patrol, this, &WallOperateForm::OnPlayPatrol);
     connect(ui->oWallArea, &WallArea::select_changed, this, &WallOperateForm::OnSelChanged);
     connect(ui->oWallArea, &WallArea::sel_chn, this, &WallOperateForm::OnSelCamera);
-    connect(ui->oWallArea, &WallArea::sel_patrol, ui->oPatrol,
-            [this](qint64 lPatrolId) { ui->oPatrol->OnSetSelectPatrol(static_cast<int>(lPatrolId)); });
+    connect(ui->oWallArea, &WallArea::sel_patrol, this, [this](qint64 lPatrolId) {
+        m_lSelPatrol = lPatrolId;
+        if (m_pPatrol)
+            m_pPatrol->OnSetSelectPatrol(static_cast<int>(lPatrolId));
+    });
     connect(ui->oWallArea, &WallArea::finish_playback, ui->oCtrlPanel, &WallCtrlPanel::OnFinishPlayback);
     connect(ui->oWallArea, &WallArea::refresh_play_time, ui->oCtrlPanel, &WallCtrlPanel::OnRefreshPlayTime);
     connect(ui->oWallArea, &WallArea::refreshctrlpanel, this, &WallOperateForm::OnRefreshCtrlpanel);
@@ -113,12 +113,6 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     connect(ui->oCtrlPanel, &WallCtrlPanel::get_play_time, this, &WallOperateForm::OnGetPlayTime);
     connect(ui->oGroup, &WallChnPanel::WallToSel, this, &WallOperateForm::OnPlayToSelScreen);
     connect(ui->oGroup, &WallChnPanel::WallToAll, this, &WallOperateForm::OnPlayToWall);
-    connect(ui->oPatrol, &PatrolPanel::PatrolToSel, this, &WallOperateForm::OnPatrolToSelScreen);
-    connect(ui->oPatrol, &PatrolPanel::PatrolToAll, this, &WallOperateForm::OnPatrolToWall);
-    connect(ui->oScene, &WallScenePanel::switch_scene, this, &WallOperateForm::OnSwitchscene);
-    connect(ui->oScene, &WallScenePanel::add_scene, this, &WallOperateForm::OnAddScene);
-    connect(ui->oScene, &WallScenePanel::edit_scene, this, &WallOperateForm::OnEditScene);
-    connect(ui->oScene, &WallScenePanel::del_scene, this, &WallOperateForm::OnDelScene);
     connect(ui->oCtrlPanel->GetSaveBtn(), &QPushButton::clicked, this, &WallOperateForm::OnSaveScene);
     connect(ui->oCtrlPanel->GetSplitJointBtn(), &QPushButton::clicked, this, &WallOperateForm::OnSplitJoint);
     connect(ui->oCtrlPanel->GetSortByPosBtn(), &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
@@ -143,9 +137,9 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     RefreshSelPane(nullptr);
 
     // Favourites.
-    connect(ui->oGroup, &WallChnPanel::del_collect_chn, ui->oCollect, &CollectPanel::OnDeleteOneChn);
+    connect(ui->oGroup, &WallChnPanel::del_collect_chn, this,
+            [this](CHN_ID lChnId) { Collect()->OnDeleteOneChn(lChnId); });
     connect(ui->oGroup, &WallChnPanel::open_collect_dialog, this, &WallOperateForm::OnOpenCollectDialog);
-    ui->oCollect->SetModuleType(3);
 
     UpdateWallPanels();
 
@@ -180,13 +174,86 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     m_pWaitWidget = new WaitWidget(false);
     m_pWaitWidget->hide();
 
-    ui->oPatrol->SetPlayBtnVisible(true);
     connect(ui->btnAddWall, &QPushButton::clicked, this, &WallOperateForm::OnAddWallGH);
 
     // Service notices: copied on the library thread, handled here.
     m_lstEventGroup = {EVENT_GROUP_WALL, EVENT_GROUP_DECODER, EVENT_GROUP_DEVICE};
     m_pRelay = new WallNoticeRelay(m_lstEventGroup, this);
     connect(m_pRelay, &WallNoticeRelay::report_event, this, &WallOperateForm::report_event, Qt::DirectConnection);
+
+    // The panels behind the side bar, after the page shows.
+    m_pDeferred = new DeferredBuild(this);
+    m_pDeferred->Add([this] {
+        Patrols();
+        Scenes();
+    });
+    m_pDeferred->Add([this] {
+        Collect();
+        LocalChn(0);
+        LocalChn(1);
+    });
+}
+
+PatrolPanel* WallOperateForm::Patrols()
+{
+    if (m_pPatrol)
+        return m_pPatrol;
+    m_pPatrol = new PatrolPanel(ui->stackedWidget);
+    m_pPatrol->setObjectName(QStringLiteral("oPatrol"));
+    ui->stackedWidget->addWidget(m_pPatrol);
+    connect(m_pPatrol, &PatrolPanel::play_Patrol, this, &WallOperateForm::OnPlayPatrol);
+    connect(m_pPatrol, &PatrolPanel::PatrolToSel, this, &WallOperateForm::OnPatrolToSelScreen);
+    connect(m_pPatrol, &PatrolPanel::PatrolToAll, this, &WallOperateForm::OnPatrolToWall);
+    m_pPatrol->SetPlayBtnVisible(true);
+    if (m_nPatrolEdit >= 0)
+        m_pPatrol->SetEditVisible(m_nPatrolEdit != 0);
+    if (m_nPatrolBtnsEnabled >= 0)
+        m_pPatrol->SetButtonsEnabled(m_nPatrolBtnsEnabled != 0);
+    if (m_lSelPatrol >= 0)
+        m_pPatrol->OnSetSelectPatrol(static_cast<int>(m_lSelPatrol));
+    return m_pPatrol;
+}
+
+WallScenePanel* WallOperateForm::Scenes()
+{
+    if (m_pScenes)
+        return m_pScenes;
+    m_pScenes = new WallScenePanel(ui->stackedWidget);
+    m_pScenes->setObjectName(QStringLiteral("oScene"));
+    ui->stackedWidget->addWidget(m_pScenes);
+    connect(m_pScenes, &WallScenePanel::switch_scene, this, &WallOperateForm::OnSwitchscene);
+    connect(m_pScenes, &WallScenePanel::add_scene, this, &WallOperateForm::OnAddScene);
+    connect(m_pScenes, &WallScenePanel::edit_scene, this, &WallOperateForm::OnEditScene);
+    connect(m_pScenes, &WallScenePanel::del_scene, this, &WallOperateForm::OnDelScene);
+    if (m_nSceneBtns >= 0)
+        m_pScenes->SetButtonsVisible(m_nSceneBtns != 0);
+    if (m_lCurWallId >= 0)
+        m_pScenes->SetWallId(m_lCurWallId);
+    return m_pScenes;
+}
+
+CollectPanel* WallOperateForm::Collect()
+{
+    if (m_pCollect)
+        return m_pCollect;
+    m_pCollect = new CollectPanel(ui->stackedWidget);
+    m_pCollect->setObjectName(QStringLiteral("oCollect"));
+    ui->stackedWidget->addWidget(m_pCollect);
+    m_pCollect->SetModuleType(3);
+    return m_pCollect;
+}
+
+WallLocalChn* WallOperateForm::LocalChn(int nWhich)
+{
+    WallLocalChn*& pPanel = m_arrLocalChn[nWhich == 0 ? 0 : 1];
+    if (pPanel)
+        return pPanel;
+    pPanel = new WallLocalChn(ui->stackedWidget);
+    pPanel->setObjectName(nWhich == 0 ? QStringLiteral("oLocalchn") : QStringLiteral("oLocalchn1"));
+    ui->stackedWidget->addWidget(pPanel);
+    if (m_lCurWallId >= 0)
+        pPanel->SetWall(m_lCurWallId);
+    return pPanel;
 }
 
 WallOperateForm::~WallOperateForm()
@@ -237,17 +304,23 @@ void WallOperateForm::InitPage()
 
     ui->btnAddWall->setVisible(m_bWallEdit);
     ui->oMenuPanel->SetAddBtnVisible(m_bWallEdit);
-    ui->oScene->SetButtonsVisible(WallRights::MayEditScenes());
+    m_nSceneBtns = WallRights::MayEditScenes() ? 1 : 0;
+    if (m_pScenes)
+        m_pScenes->SetButtonsVisible(m_nSceneBtns != 0);
     ui->oCtrlPanel->SetSaveVisible(WallRights::MayEditScenes());
 
     m_pSidebar->SetBtnVisible(SIDEBAR_BTN_SCENE_PLAN, pSvc->SessionQueryUserPermission(SvcOps::kScenePlan) != 0);
-    ui->oPatrol->SetEditVisible(UserRights::MayCall("PatrolModifyElement"));
+    m_nPatrolEdit = UserRights::MayCall("PatrolModifyElement") ? 1 : 0;
+    if (m_pPatrol)
+        m_pPatrol->SetEditVisible(m_nPatrolEdit != 0);
 
     LoadWalls();
 }
 
 void WallOperateForm::OnReportEvent(WallNotice oNotice)
 {
+    // Every canvas takes its part of a notice.
+    AddPendingWalls();
     const CEventBean& oEvent = oNotice.oEvent;
     switch (oEvent.nType) {
     case EVENT_WALL_ALARM_PLAY: {
@@ -318,16 +391,16 @@ void WallOperateForm::slotSidebarClick(SIDEBAR_BTN_E eBtn)
         pPanel = ui->oTKGroup;
         break;
     case SIDEBAR_BTN_FAVORITE:
-        pPanel = ui->oCollect;
+        pPanel = Collect();
         break;
     case SIDEBAR_BTN_PATROL:
-        pPanel = ui->oPatrol;
+        pPanel = Patrols();
         break;
     case SIDEBAR_BTN_SIGNAL_SOURCE:
-        pPanel = ui->oLocalchn;
+        pPanel = LocalChn(0);
         break;
     case SIDEBAR_BTN_SCENE:
-        pPanel = ui->oScene;
+        pPanel = Scenes();
         break;
     case SIDEBAR_BTN_SCENE_PLAN:
         pPanel = ui->oScenePlan;

@@ -27,12 +27,17 @@
 namespace Ui {
 class WallOperateForm;
 }
+class CollectPanel;
+class DeferredBuild;
+class PatrolPanel;
 class Sidebar;
 class WaitWidget;
 class WallAddWallBtn;
+class WallLocalChn;
 class WallPane;
 class WallPatrolProgress;
 class WallScene;
+class WallScenePanel;
 class WallScreen;
 class WallTkPtz;
 class WallVideoWall;
@@ -61,7 +66,8 @@ public:
     int GetWallBtnCount() const { return m_mapWallBtn.size(); }
     WallPatrolProgress* GetPatrolProgress() const { return m_pPatrolProgress; }
     WallPatrolProgress* GetScenePlanProgress() const { return m_pScenePlanProgress; }
-    WallTkPtz* GetTkPtz() const { return m_pTkPtz; }
+    // The PTZ pop-up, made on first use.
+    WallTkPtz* GetTkPtz() const;
     Sidebar* GetSidebar() const { return m_pSidebar; }
     WaitWidget* GetWaitWidget() const { return m_pWaitWidget; }
 
@@ -136,6 +142,25 @@ protected:
     void OnTaskResult(int nRet, TaskThread* pThread) override;
 
 private:
+    // The resource panels other than the channel tree and the scene plans,
+    // made when first shown or needed, else in steps after the page shows;
+    // each gets the page's settings for it when made.
+    PatrolPanel* Patrols();
+    WallScenePanel* Scenes();
+    CollectPanel* Collect();
+    // nWhich 0: the signal sources, 1: the spare list of them.
+    WallLocalChn* LocalChn(int nWhich);
+    DeferredBuild* m_pDeferred = nullptr;
+    PatrolPanel* m_pPatrol = nullptr;
+    WallScenePanel* m_pScenes = nullptr;
+    CollectPanel* m_pCollect = nullptr;
+    WallLocalChn* m_arrLocalChn[2] = {nullptr, nullptr};
+    // -1: not set yet.
+    int m_nPatrolEdit = -1;
+    int m_nPatrolBtnsEnabled = -1;
+    int m_nSceneBtns = -1;
+    qint64 m_lSelPatrol = -1;
+
     // Shared helpers.
     // bKeepShown: a current scene the canvas shows already is left as it is.
     void RefreshCurWall(bool bKeepShown = false);
@@ -145,7 +170,16 @@ private:
     // Wall list.
     void LoadWalls();
     void ClearWalls();
-    void AddWallButton(const CVideoWallInfo& oWall);
+    // bCanvas false: the wall's canvas is made later (AddPendingWall).
+    void AddWallButton(const CVideoWallInfo& oWall, bool bCanvas = true);
+    // The canvases of walls other than the first are made in steps after
+    // the page shows, or now for whoever needs one: switching to the wall,
+    // editing it, a notice.
+    void AddPendingWall(WALL_ID lWallId);
+    void AddPendingWalls();
+    // Walls on the page, their canvases made or not.
+    int WallCount() const;
+    std::list<WALL_ID> m_lstPendingWalls;
     void AddWallAndSwitch(const CVideoWallInfo& oWall);
     void UpdateWallPanels();
     void SetResourceAreaVisible(bool bShow);
@@ -208,7 +242,7 @@ private:
     quint64 m_nSwitchReadHeard = 0;
     WaitWidget* m_pWaitWidget = nullptr;
     int m_bWaitStop = 0;
-    WallTkPtz* m_pTkPtz = nullptr;
+    mutable WallTkPtz* m_pTkPtz = nullptr;
     int m_bChnRefresh = 0;
     int m_bDecChnRefresh = 0;
     std::list<tagEventGroup> m_lstEventGroup;

@@ -142,7 +142,9 @@ void WallOperateForm::SetOtherWallsVisible(WALL_ID lWallId, bool bShow)
         else
             it.value()->setVisible(bShow);
     }
-    ui->oPatrol->SetButtonsEnabled(bShow);
+    m_nPatrolBtnsEnabled = bShow ? 1 : 0;
+    if (m_pPatrol)
+        m_pPatrol->SetButtonsEnabled(bShow);
 }
 
 void WallOperateForm::OnCheckAll(bool bIsChecked)
@@ -160,7 +162,7 @@ void WallOperateForm::OnClearCheckBox()
 void WallOperateForm::OnPlayWndsPatrol()
 {
     qint64 lSeqId = -1;
-    if (!ui->oPatrol->GetSelPatrolId(&lSeqId, true))
+    if (!Patrols()->GetSelPatrolId(&lSeqId, true))
         return;
     WallScene* pScene = SceneWithWindows(false);
     if (!pScene)
@@ -202,7 +204,7 @@ void WallOperateForm::OnHideCheckBox()
 void WallOperateForm::OnPatrolToWall()
 {
     qint64 lSeqId = -1;
-    if (!ui->oPatrol->GetSelPatrolId(&lSeqId, true))
+    if (!Patrols()->GetSelPatrolId(&lSeqId, true))
         return;
     WallScene* pScene = SceneWithWindows(true);
     if (!pScene)

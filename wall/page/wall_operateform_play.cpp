@@ -144,6 +144,15 @@ void WallOperateForm::OnSelCamera(CHN_ID lChnId)
         ui->oTKGroup->GetChannelPanel()->SetSelectChn(lChnId);
 }
 
+WallTkPtz* WallOperateForm::GetTkPtz() const
+{
+    if (!m_pTkPtz) {
+        m_pTkPtz = new WallTkPtz(const_cast<WallOperateForm*>(this));
+        m_pTkPtz->hide();
+    }
+    return m_pTkPtz;
+}
+
 void WallOperateForm::HidePtz(bool bForget)
 {
     if (!m_pTkPtz)
@@ -166,7 +175,7 @@ void WallOperateForm::PlacePtz(WallScreen* pScreen, WallPane* pPane)
     pSvc->GetChnInfo(lChnId, oChn);
     CDeviceBean oDev;
     pSvc->DevGetElement(oChn.nDevId, oDev);
-    m_pTkPtz->SetPtzChannel(tr("Window"), oDev, lChnId);
+    GetTkPtz()->SetPtzChannel(tr("Window"), oDev, lChnId);
     // The window's corner in the page: mapped from its canvas, where its
     // geometry lives.
     QWidget* pCanvas = pScreen->parentWidget();

@@ -4,6 +4,7 @@
 #include "wall_operateform.h"
 #include "ui_wall_operateform.h"
 
+#include "framework/deferred_build.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -23,6 +24,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <algorithm>
 
 #define OPERWALLS_LOG(level, text) \
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, \
@@ -64,14 +67,25 @@ void WallOperateForm::LoadWalls()
         OperShowWarning(TxtErrCode::GetInstance()->GetErrText(nRet));
         lstWall.clear();
     }
+    // A page still to be shown makes the first wall's canvas now, the
+    // others' after it shows; a shown page makes them all now.
+    bool bNow = true;
     for (const CVideoWallInfo& oWall : lstWall) {
-        if (oWall.GetType() != VIDEOWALL_TYPE_KVM)
-            AddWallButton(oWall);
+        if (oWall.GetType() == VIDEOWALL_TYPE_KVM)
+            continue;
+        AddWallButton(oWall, bNow);
+        if (!bNow) {
+            const WALL_ID lWallId = oWall.lWallId;
+            m_pDeferred->Add([this, lWallId] { AddPendingWall(lWallId); });
+        }
+        bNow = isVisible();
     }
     UpdateWallPanels();
     for (const CVideoWallInfo& oWall : lstWall) {
         if (oWall.GetType() != VIDEOWALL_TYPE_KVM) {
-            OnSwitchWall(oWall);
+            // UpdateWallPanels switched to it already when it is current.
+            if (oWall.lWallId != m_lCurWallId)
+                OnSwitchWall(oWall);
             break;
         }
     }
@@ -87,24 +101,56 @@ void WallOperateForm::ClearWalls()
     }
     m_mapWallBtn.clear();
     ui->oMenuPanel->ClearBtns();
+    m_lstPendingWalls.clear();
     ui->oWallArea->ClearWalls();
     m_lCurWallId = -1;
 }
 
-void WallOperateForm::AddWallButton(const CVideoWallInfo& oWall)
+void WallOperateForm::AddWallButton(const CVideoWallInfo& oWall, bool bCanvas)
 {
     if (m_mapWallBtn.contains(oWall.lWallId)) {
         OPERWALLS_LOG(3, QStringLiteral("wall %1 already has a button").arg(oWall.lWallId));
         return;
     }
-    CVideoWallInfo oCopy = oWall;
-    ui->oWallArea->AddWall(oCopy, m_bOperate, false);
+    if (bCanvas) {
+        CVideoWallInfo oCopy = oWall;
+        ui->oWallArea->AddWall(oCopy, m_bOperate, false);
+    } else {
+        m_lstPendingWalls.push_back(oWall.lWallId);
+    }
     auto* pBtn = new WallAddWallBtn(oWall, m_bWallEdit, this, false);
     connect(pBtn, &WallAddWallBtn::sig_EditWall, this, &WallOperateForm::OnEditWall);
     connect(pBtn, &WallAddWallBtn::sig_DelWall, this, &WallOperateForm::OnDelWall);
     connect(pBtn, &WallAddWallBtn::sig_SelWall, this, &WallOperateForm::OnSwitchWall);
     m_mapWallBtn.insert(oWall.lWallId, pBtn);
     ui->oMenuPanel->AddWallBtn(pBtn);
+}
+
+void WallOperateForm::AddPendingWall(WALL_ID lWallId)
+{
+    const auto it = std::find(m_lstPendingWalls.begin(), m_lstPendingWalls.end(), lWallId);
+    if (it == m_lstPendingWalls.end())
+        return;
+    m_lstPendingWalls.erase(it);
+    // As the service has it now: notices meanwhile are in it.
+    CVideoWallInfo oWall;
+    const int nRet = CServiceManager::GetInstance()->VideoWallGetWall(lWallId, oWall);
+    if (nRet != 0) {
+        OPERWALLS_LOG(4, QStringLiteral("wall %1 unreadable: %2").arg(lWallId).arg(nRet));
+        return;
+    }
+    ui->oWallArea->AddWall(oWall, m_bOperate, false);
+}
+
+void WallOperateForm::AddPendingWalls()
+{
+    while (!m_lstPendingWalls.empty())
+        AddPendingWall(m_lstPendingWalls.front());
+}
+
+int WallOperateForm::WallCount() const
+{
+    return ui->oWallArea->GetWallCount() + static_cast<int>(m_lstPendingWalls.size());
 }
 
 void WallOperateForm::AddWallAndSwitch(const CVideoWallInfo& oWall)
@@ -116,6 +162,9 @@ void WallOperateForm::AddWallAndSwitch(const CVideoWallInfo& oWall)
 
 void WallOperateForm::UpdateWallPanels()
 {
+    // Without a canvas the page shows the next wall's.
+    if (ui->oWallArea->GetWallCount() == 0)
+        AddPendingWalls();
     if (ui->oWallArea->GetWallCount() == 0) {
         ui->AddWallPanel->show();
         ui->btnAddWall->setVisible(m_bWallEdit);
@@ -149,19 +198,22 @@ void WallOperateForm::SetResourceAreaVisible(bool bShow)
 void WallOperateForm::OnSwitchWall(CVideoWallInfo oWall)
 {
     const WALL_ID lWallId = oWall.lWallId;
+    AddPendingWall(lWallId);
     for (auto it = m_mapWallBtn.constBegin(); it != m_mapWallBtn.constEnd(); ++it) {
-        if (it.key() == lWallId) {
-            it.value()->setStyleSheet(QLatin1String(kOperCurWallStyle));
+        const bool bCur = it.key() == lWallId;
+        // A restyle costs: none for a button that has its style already.
+        const QLatin1String strStyle(bCur ? kOperCurWallStyle : kOperOtherWallStyle);
+        if (it.value()->styleSheet() != strStyle)
+            it.value()->setStyleSheet(strStyle);
+        if (bCur)
             ui->oMenuPanel->SetCurWall(lWallId);
-        } else {
-            it.value()->setStyleSheet(QLatin1String(kOperOtherWallStyle));
-        }
     }
     ui->oWallArea->SetCurWall(oWall);
     WallVideoWall* pWall = CurVideoWall();
     if (pWall && pWall->GetWallId() == lWallId) {
         m_lCurWallId = lWallId;
-        ui->oScene->SetWallId(lWallId);
+        if (m_pScenes)
+            m_pScenes->SetWallId(lWallId);
         WallScene* pScene = pWall->GetWallScene();
         ui->oCtrlPanel->SetWallScene(pScene);
         const CRXCCapability& oCap = pWall->GetRXCCapability();
@@ -195,8 +247,10 @@ void WallOperateForm::RefreshTvwallModel(bool IsDecodeSupported)
 
 void WallOperateForm::SetLocalChnWall(WALL_ID lWallId)
 {
-    ui->oLocalchn->SetWall(lWallId);
-    ui->oLocalchn1->SetWall(lWallId);
+    for (WallLocalChn* pPanel : m_arrLocalChn) {
+        if (pPanel)
+            pPanel->SetWall(lWallId);
+    }
 }
 
 void WallOperateForm::DetachFromWall(WALL_ID lWallId)
@@ -243,6 +297,7 @@ void WallOperateForm::OnWallChanged(WALL_ID lWallId, int nKind)
         OnRefreshCtrlpanel(lWallId);
         break;
     case WALL_EVENT_DELETED:
+        m_lstPendingWalls.remove(lWallId);
         OnDelWallBtn(lWallId);
         // The container and everything in it goes at once.
         DetachFromWall(lWallId);
@@ -285,7 +340,7 @@ void WallOperateForm::OnRefreshCtrlpanel(WALL_ID lWallId)
 
 void WallOperateForm::OnAddWallDC()
 {
-    if (ui->oWallArea->GetWallCount() >= kOperMaxWallTabs) {
+    if (WallCount() >= kOperMaxWallTabs) {
         OperShowHint(tr("No more video walls allowed."));
         return;
     }
@@ -301,7 +356,7 @@ void WallOperateForm::OnAddWallGH()
 
 void WallOperateForm::OnAddWallCard()
 {
-    if (ui->oWallArea->GetWallCount() >= kOperMaxWallTabs) {
+    if (WallCount() >= kOperMaxWallTabs) {
         OperShowHint(tr("No more video walls allowed."));
         return;
     }
@@ -344,6 +399,7 @@ bool WallOperateForm::CheckWallLimit()
 
 void WallOperateForm::OnEditWall(WALL_ID lWallId)
 {
+    AddPendingWall(lWallId);
     WallVideoWall* pWall = ui->oWallArea->FindVideoWall(lWallId);
     if (!pWall)
         return;

@@ -16,6 +16,7 @@
 #include "wall/page/wall_area.h"
 #include "wall/page/wall_chnpanel.h"
 #include "wall/page/wall_ctrlpanel.h"
+#include "wall/page/wall_scenepanel.h"
 #include "wall/page/wall_videowall.h"
 
 #include "tests/demo_service.h"
@@ -24,6 +25,7 @@
 #include "../wall_test_util.h"
 
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
@@ -71,6 +73,7 @@ private slots:
     void cleanup();
 
     void showsOperatorWallsOnly();
+    void scenePanelMadeWhenChosen();
     void wallFillsItsArea();
     void groupTree();
     void treeClicks();
@@ -158,6 +161,33 @@ void tst_KvmWallOperateForm::showsOperatorWallsOnly()
     // Ready: saving on, preview shown.
     QVERIFY(SaveEnabled());
     QVERIFY(m_pPage->GetAddWallGroudBtn()->isVisible());
+}
+
+void tst_KvmWallOperateForm::scenePanelMadeWhenChosen()
+{
+    CVideoWallSceneInfo oScene;
+    oScene.m_strName = "Evening";
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallAddScene(kOperatorWall, oScene), 0);
+    // A page initialised before it shows leaves the scene panel for later.
+    m_pPage.reset(new KVM_WallOperateForm(nullptr));
+    m_pPage->resize(1400, 800);
+    m_pPage->InitPage();
+    QVERIFY(!m_pPage->findChild<WallScenePanel*>(QStringLiteral("oScene")));
+    m_pPage->slotSidebarClick(SIDEBAR_BTN_SCENE);
+    auto* pScenes = m_pPage->findChild<WallScenePanel*>(QStringLiteral("oScene"));
+    QVERIFY(pScenes);
+    QCOMPARE(m_pPage->GetStack()->currentWidget(), pScenes);
+    QCOMPARE(m_pPage->GetScenePanel(), pScenes);
+    // It lists the current wall's scenes and offers editing, as one made
+    // with the page.
+    WallScenePanel oMadeAtOnce;
+    oMadeAtOnce.SetPlanMode(true);
+    oMadeAtOnce.SetWallId(kOperatorWall);
+    QVERIFY(oMadeAtOnce.Model()->rowCount() > 0);
+    QCOMPARE(pScenes->Model()->rowCount(), oMadeAtOnce.Model()->rowCount());
+    QVERIFY(!pScenes->findChild<QWidget*>(QStringLiteral("oButtons"))->isHidden());
+    m_pPage->slotSidebarClick(SIDEBAR_BTN_CHANNEL);
+    QCOMPARE(m_pPage->GetStack()->currentWidget(), static_cast<QWidget*>(m_pPage->GetChnPanel()));
 }
 
 void tst_KvmWallOperateForm::wallFillsItsArea()

@@ -151,9 +151,10 @@ void tst_WallCtrlLed::panelRunsTheCanvas()
         oPanel.resize(1000, 300);
         oPanel.show();
         oPanel.SetWallScene(pCanvas.get());
-        WallCtrlLed* pPage = oPanel.findChild<WallCtrlLed*>(QStringLiteral("oLED"));
+        // The page is made when first asked for.
+        auto* pPage = qobject_cast<WallCtrlLed*>(oPanel.GetPage(1));
         QVERIFY(pPage);
-        QCOMPARE(oPanel.GetPage(1), pPage);
+        QCOMPARE(oPanel.findChild<WallCtrlLed*>(QStringLiteral("oLED")), pPage);
 
         // Add from the page's button: the editor stores, the notice refreshes the list.
         pCanvas->SetDialogRunner([](QDialog* pDlg) {

@@ -1,3 +1,6 @@
+#include "wall/canvas/wall_ledinfo.h"
+#include "wall/canvas/wall_scene.h"
+#include "wall/page/wall_ctrlled.h"
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_ctrlwindow.h"
 #include "wall/page/wall_wincode.h"
@@ -5,6 +8,7 @@
 #include "playback/playbacktimelineform.h"
 
 #include "svc/resultcode.h"
+#include "widgets/inputs/mulitlineedit.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/wall_test_util.h"
 
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 // The wall control panel on real canvases of the demo site's walls.
@@ -31,6 +36,7 @@ private slots:
     void detachedCanvasKeepsTheWall();
     void kvmMode_data();
     void kvmMode();
+    void pagesMadeWhenFirstNeeded();
     void confirmBar();
     void pageButtonsFoldThePages();
     void showTypeShowsItsPage();
@@ -311,6 +317,57 @@ void tst_WallCtrlPanel::kvmMode()
         QVERIFY2(!fnShown(pszName), pszName);
     QVERIFY(!oPanel.findChild<QWidget*>(QStringLiteral("WallCtrlPanelFrame"))->isVisibleTo(&oPanel));
     QVERIFY(!oPanel.findChild<QWidget*>(QStringLiteral("stackedWidget"))->isVisibleTo(&oPanel));
+}
+
+void tst_WallCtrlPanel::pagesMadeWhenFirstNeeded()
+{
+    m_pPanel.reset();
+    // The KVM page's panel keeps its stack hidden: it never makes a page.
+    {
+        WallCtrlPanel oKvm;
+        oKvm.SetKvmMode(true);
+        oKvm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oKvm));
+        QVERIFY(oKvm.findChildren<QWidget*>(QStringLiteral("oWindow")).isEmpty());
+        QVERIFY(!oKvm.findChild<QWidget*>(QStringLiteral("oLED")));
+        QVERIFY(!oKvm.findChild<QWidget*>(QStringLiteral("oBaseMap")));
+    }
+    // Shown before any canvas: the window page shows in the stack.
+    {
+        WallCtrlPanel oBare;
+        QVERIFY(!oBare.findChild<QWidget*>(QStringLiteral("oWindow")));
+        oBare.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oBare));
+        auto* pStack = oBare.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        QWidget* pWindow = oBare.findChild<QWidget*>(QStringLiteral("oWindow"));
+        QVERIFY(pWindow && pWindow->isVisible());
+        QCOMPARE(pStack->currentWidget(), pWindow);
+        // A later page keeps the window page current.
+        QWidget* pLed = oBare.GetPage(1);
+        QCOMPARE(pLed->objectName(), QStringLiteral("oLED"));
+        QCOMPARE(pStack->currentWidget(), pWindow);
+        QVERIFY(!pLed->isVisible());
+    }
+    // What the canvas has before the page exists is on the page when it is
+    // made: an LED added meanwhile.
+    Attach(2);
+    QVERIFY(!m_pPanel->findChild<QWidget*>(QStringLiteral("oLED")));
+    WallScene* pCanvas = m_pPanel->GetWallScene();
+    pCanvas->SetDialogRunner([](QDialog* pDlg) {
+        auto* p = qobject_cast<WallLedInfo*>(pDlg);
+        p->TextEdit()->setPlainText(QStringLiteral("Made before the page"));
+        p->OkButton()->click();
+        return p->result();
+    });
+    QRectF oNoArea;
+    pCanvas->OnAddLed(oNoArea);
+    QVERIFY(svc_test::WaitForEvents());
+    QTRY_COMPARE(int(pCanvas->GetLedList().size()), 1);
+    QVERIFY(!m_pPanel->findChild<QWidget*>(QStringLiteral("oLED")));
+    auto* pLed = qobject_cast<WallCtrlLed*>(m_pPanel->GetPage(1));
+    QVERIFY(pLed);
+    QCOMPARE(pLed->Table()->rowCount(), 1);
+    QCOMPARE(pLed->Table()->item(0, 0)->text(), QStringLiteral("Made before the page"));
 }
 
 void tst_WallCtrlPanel::confirmBar()

@@ -17,6 +17,7 @@
 #include "wall/page/wall_chnpanel.h"
 #include "wall/page/wall_ctrlpanel.h"
 #include "wall/page/wall_custommenu.h"
+#include "wall/page/wall_localchn.h"
 #include "wall/page/wall_tk_ptz.h"
 #include "wall/page/wall_videowall.h"
 
@@ -102,6 +103,9 @@ private slots:
     void showsTheDemoWalls();
     void treesBuiltOnAWorker();
     void initPageAgainKeepsOneButtonPerWall();
+    void otherWallsMadeAfterShow_data();
+    void otherWallsMadeAfterShow();
+    void sidePanelsMadeLaterTakeThePageState();
     void sideBarByRights_data();
     void sideBarByRights();
     void favouritesEntryFollowsLogin();
@@ -407,6 +411,78 @@ void tst_WallOperateForm::noticeBurstRefreshesOnce()
     QTRY_VERIFY_WITH_TIMEOUT(fnCount() >= 2, 10000);
     QCOMPARE(fnCount(), 2);
     svc_test::StopLogCapture();
+}
+
+void tst_WallOperateForm::otherWallsMadeAfterShow_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("page shown") << QStringLiteral("show");
+    QTest::newRow("switched to before") << QStringLiteral("switch");
+    QTest::newRow("notice before") << QStringLiteral("notice");
+}
+
+void tst_WallOperateForm::otherWallsMadeAfterShow()
+{
+    QFETCH(QString, need);
+    // Initialised before it shows, as the main window does: every wall has
+    // its button, the first its canvas; the others' come after the show.
+    m_pPage.reset(new WallOperateForm);
+    m_pPage->resize(1200, 800);
+    m_pPage->InitPage();
+    QCOMPARE(m_pPage->GetWallBtnCount(), 2);
+    QCOMPARE(m_pPage->GetCurWallId(), kMainWall);
+    QVERIFY(Area()->FindVideoWall(kMainWall));
+    QVERIFY(!Area()->FindVideoWall(kLargeWall));
+    if (need == QLatin1String("switch")) {
+        emit m_pPage->GetWallBtn(kLargeWall)->sig_SelWall(m_pPage->GetWallBtn(kLargeWall)->GetWallInfo());
+        QCOMPARE(m_pPage->GetCurWallId(), kLargeWall);
+        QCOMPARE(Area()->GetCurVideoWall()->GetWallId(), kLargeWall);
+        QCOMPARE(Ctrl()->GetWallScene(), Area()->GetCurVideoWall()->GetWallScene());
+    } else if (need == QLatin1String("notice")) {
+        Notice(EVENT_WALL_AUDIO_CHANGED, kLargeWall, 0);
+        QVERIFY(Area()->FindVideoWall(kLargeWall));
+        QCOMPARE(m_pPage->GetCurWallId(), kMainWall);
+    } else {
+        m_pPage->show();
+        QTRY_VERIFY(Area()->FindVideoWall(kLargeWall));
+        QCOMPARE(m_pPage->GetCurWallId(), kMainWall);
+    }
+    QCOMPARE(Area()->GetWallCount(), 2);
+    // The canvas made later shows the wall as the service has it.
+    WallScene* pScene = Area()->FindVideoWall(kLargeWall)->GetWallScene();
+    QVERIFY(pScene);
+    pScene->LoadCurScene();
+    const int nWnds = int(ServiceWnds(kLargeWall).size());
+    QVERIFY(nWnds > 0);
+    QCOMPARE(pScene->GetScreenList().size(), nWnds);
+}
+
+void tst_WallOperateForm::sidePanelsMadeLaterTakeThePageState()
+{
+    m_pPage.reset(new WallOperateForm);
+    m_pPage->resize(1200, 800);
+    m_pPage->InitPage();
+    // Not shown yet: the panels behind the side bar wait.
+    for (const char* pName : {"oPatrol", "oScene", "oCollect", "oLocalchn", "oLocalchn1"})
+        QVERIFY2(!m_pPage->findChild<QWidget*>(QLatin1String(pName)), pName);
+    // Chosen before: made now, for the current wall.
+    m_pPage->slotSidebarClick(SIDEBAR_BTN_SIGNAL_SOURCE);
+    auto* pInputs = qobject_cast<WallLocalChn*>(CurrentPanel(*m_pPage));
+    QVERIFY(pInputs);
+    QCOMPARE(pInputs->objectName(), QStringLiteral("oLocalchn"));
+    QCOMPARE(pInputs->GetWall(), kMainWall);
+    // The rest come after the show and follow the wall switched to.
+    m_pPage->show();
+    QTRY_VERIFY(m_pPage->findChild<QWidget*>(QStringLiteral("oLocalchn1")));
+    for (const char* pName : {"oPatrol", "oScene", "oCollect"})
+        QVERIFY2(m_pPage->findChild<QWidget*>(QLatin1String(pName)), pName);
+    m_pPage->OnSwitchWall(Area()->FindVideoWall(kLargeWall)->GetWallInfo());
+    for (const char* pName : {"oLocalchn", "oLocalchn1"})
+        QCOMPARE(m_pPage->findChild<WallLocalChn*>(QLatin1String(pName))->GetWall(), kLargeWall);
+    // The patrol panel offers playing to the selection, as it did when made
+    // with the page.
+    auto* pPatrol = m_pPage->findChild<PatrolPanel*>(QStringLiteral("oPatrol"));
+    QVERIFY(!pPatrol->findChild<QPushButton*>(QStringLiteral("btnPlayToScreen"))->isHidden());
 }
 
 void tst_WallOperateForm::wallNoticeReloadsOrFollows_data()
