@@ -3,6 +3,7 @@
 #include "wall_patrolprogress.h"
 #include "wall_videowall.h"
 
+#include "framework/polish_watch.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
@@ -92,7 +93,8 @@ int WallArea::IndexOf(WALL_ID lWallId) const
 
 void WallArea::AddWall(CVideoWallInfo& oWall, bool bLoadScene, bool bOperatorWall)
 {
-    auto* pWall = new WallVideoWall(m_nWallMode, &oWall, bLoadScene, bOperatorWall, nullptr);
+    // Built in the tabs' own stack: not moved (and styled again) by addTab.
+    auto* pWall = new WallVideoWall(m_nWallMode, &oWall, bLoadScene, bOperatorWall, TabPageParent(m_pTabWidget));
     WallScene* pScene = pWall->GetCanvas();
     connect(pScene, &WallScene::select_changed, this, &WallArea::select_changed);
     connect(pScene, &WallScene::sel_patrol, this, &WallArea::sel_patrol);
