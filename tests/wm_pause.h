@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QStringList>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <signal.h>
 #include <sys/types.h>
 
@@ -33,20 +38,37 @@ inline pid_t ManagerPid()
     return 0;
 }
 
-// Stops the manager while it lives (the destructor lets it go on).
+// Stops the manager while it lives (the destructor lets it go on), and for
+// at most kMaxPause: a manager that lags, not one that died, so that a test
+// whose program waits on the manager meanwhile fails on its checks instead
+// of hanging until the suite's timeout.
 class Stopped
 {
 public:
+    static constexpr std::chrono::milliseconds kMaxPause{3000};
+
     explicit Stopped(pid_t pid) : m_pid(pid)
     {
-        if (m_pid > 0)
-            ::kill(m_pid, SIGSTOP);
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGSTOP);
+        m_watchdog = std::thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_cond.wait_for(lock, kMaxPause, [this] { return m_bDone; });
+            ::kill(m_pid, SIGCONT);
+        });
     }
     ~Stopped() { Resume(); }
     void Resume()
     {
-        if (m_pid > 0)
-            ::kill(m_pid, SIGCONT);
+        if (m_watchdog.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_bDone = true;
+            }
+            m_cond.notify_all();
+            m_watchdog.join();
+        }
         m_pid = 0;
     }
     Stopped(const Stopped&) = delete;
@@ -54,6 +76,10 @@ public:
 
 private:
     pid_t m_pid;
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    bool m_bDone = false;
+    std::thread m_watchdog;
 };
 
 } // namespace wm_pause
