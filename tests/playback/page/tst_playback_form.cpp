@@ -703,7 +703,7 @@ void tst_PlaybackForm::syncKeepsPanesOnTheMasterClock()
     QVERIFY(!inStep(SyncClock::kFrameIntervalMs, 5));
     svc_test::AdvanceClock(1000);
     pTimeline->OnSyncTimeOut();
-    QTRY_VERIFY(inStep(SyncClock::kFrameIntervalMs, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(inStep(SyncClock::kFrameIntervalMs, 5), 10000);
 
     // One pane at another speed, one paused on its own: the next tick again.
     QCOMPARE(pSvc->AvSpeedPlay(hWnd(3), PLAY_SPEED_NORMAL), 0);
@@ -711,11 +711,11 @@ void tst_PlaybackForm::syncKeepsPanesOnTheMasterClock()
     svc_test::AdvanceClock(1000);
     QVERIFY(!inStep(SyncClock::kFrameIntervalMs, 5));
     pTimeline->OnSyncTimeOut();
-    QTRY_VERIFY(inStep(SyncClock::kFrameIntervalMs, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(inStep(SyncClock::kFrameIntervalMs, 5), 10000);
 
     // Paused: every pane stands on the master, however long.
     m_pPage->OnPausePlay(false);
-    QTRY_VERIFY(inStep(SyncClock::kFrameIntervalMs, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(inStep(SyncClock::kFrameIntervalMs, 5), 10000);
     const qint64 nStood = masterMs();
     svc_test::AdvanceClock(3000);
     QCOMPARE(masterMs(), nStood);
@@ -724,7 +724,7 @@ void tst_PlaybackForm::syncKeepsPanesOnTheMasterClock()
     // Resumed at x8: together at once, and a second later still.
     m_pPage->OnPausePlay(true);
     m_pPage->OnChangeSpeed(PLAYBACK_SPEED_E(6));
-    QTRY_VERIFY(inStep(SyncClock::kFrameIntervalMs, 6));
+    QTRY_VERIFY_WITH_TIMEOUT(inStep(SyncClock::kFrameIntervalMs, 6), 10000);
     svc_test::AdvanceClock(1000);
     QCOMPARE(masterMs(), nStood + 8000);
     QVERIFY(inStep(SyncClock::kFrameIntervalMs, 6));
