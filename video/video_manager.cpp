@@ -25,6 +25,9 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 #include "pane_mouseptz.h"
 
 namespace {
@@ -150,14 +153,16 @@ void VideoManager::Init(int nScreen, bool bLive, int nPaneCount, bool bSparesLat
         if (m_pPanes[i])
             m_pPanes[i]->RefreshPlayStatus();
     }
-    for (QWidget* pHolder : m_pHolders)
+    if (HasPromised())
     {
-        if (!pHolder)
-            continue;
         m_pSpares = new DeferredBuild(this);
         AddSpareStep();
-        break;
     }
+}
+
+bool VideoManager::HasPromised() const
+{
+    return std::any_of(std::begin(m_pHolders), std::end(m_pHolders), [](const QWidget* p) { return p != nullptr; });
 }
 
 void VideoManager::AddSpareStep()
@@ -173,14 +178,7 @@ bool VideoManager::BuildNextPromised()
     for (int i = 0; i < MAX_PANES; ++i)
     {
         if (BuildPromised(i))
-        {
-            for (int k = i + 1; k < MAX_PANES; ++k)
-            {
-                if (m_pHolders[k])
-                    return true;
-            }
-            return false;
-        }
+            return HasPromised();
     }
     return false;
 }

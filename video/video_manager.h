@@ -152,6 +152,8 @@ protected:
     bool BuildPromisedPane(int nPane);
     // Builds the first promised pane; false when none is left.
     bool BuildNextPromised();
+    // A pane is still only promised.
+    bool HasPromised() const;
     // One step of the deferred build: a promised pane, then the next step.
     void AddSpareStep();
     void UpdateLayoutPanes();

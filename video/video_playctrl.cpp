@@ -90,22 +90,23 @@ VideoPlayCtrl::~VideoPlayCtrl()
     delete m_pSpeed;
 }
 
+VideoVolume* VideoPlayCtrl::Volume(VideoVolume*& pSlot, bool bIntercom)
+{
+    if (!pSlot) {
+        pSlot = new VideoVolume(true, bIntercom, this);
+        pSlot->hide();
+    }
+    return pSlot;
+}
+
 VideoVolume* VideoPlayCtrl::SoundVolume()
 {
-    if (!m_pSoundVolume) {
-        m_pSoundVolume = new VideoVolume(true, false, this);
-        m_pSoundVolume->hide();
-    }
-    return m_pSoundVolume;
+    return Volume(m_pSoundVolume, false);
 }
 
 VideoVolume* VideoPlayCtrl::IntercomVolume()
 {
-    if (!m_pIntercomVolume) {
-        m_pIntercomVolume = new VideoVolume(true, true, this);
-        m_pIntercomVolume->hide();
-    }
-    return m_pIntercomVolume;
+    return Volume(m_pIntercomVolume, true);
 }
 
 VideoSpeed* VideoPlayCtrl::SpeedPopup()

@@ -89,6 +89,8 @@ protected:
 
 private:
     void BuildForm();
+    // The sound or intercom volume pop-up in pSlot, built on first use.
+    VideoVolume* Volume(VideoVolume*& pSlot, bool bIntercom);
     QPoint PopupAbove(QPushButton* pButton, QWidget* pPopup, bool bCentred) const;
     void ShowVolume(VideoVolume* pShow, VideoVolume* pHide, QPushButton* pButton, bool bIntercom);
     // Hides the pop-ups built so far, but the box-dome one.
