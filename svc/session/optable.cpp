@@ -54,7 +54,7 @@ const char kWhySession[] = "the caller's own session: its user, level and rights
 const char kWhyLogin[] = "what login and the home page need before any page opens";
 const char kWhySettings[] = "the client's settings, read by every page; changes ask client configuration";
 const char kWhyTrees[] = "the devices, channels and organisations of every page's resource tree; "
-                         "a limited role sees its own channels";
+                         "the channel lists keep a limited role to its own channels";
 const char kWhyCaps[] = "what a device or the client can do, asked before a control is offered";
 const char kWhyStream[] = "the stream and picture settings the live and wall panes show; changes ask device management";
 const char kWhyPlay[] = "the state of the caller's own play windows and sessions";
@@ -69,7 +69,7 @@ const char kWhyViews[] = "views and sequences played from the live, wall and pla
 const char kWhyAlarms[] = "the alarm records page and the alarm pop-up are every user's";
 const char kWhyAlarmNames[] = "the names and kinds of alarm types the alarm records show";
 const char kWhyLog[] = "the operation log page is every user's; the service keeps each user to the lines "
-                       "of its level (its own; level 1 also the operators')";
+                       "of its level (an operator its own, level 1 also the operators', level 0 all)";
 const char kWhyKeyboard[] = "the operator control page is every user's; changes ask client configuration";
 const char kWhyCloud[] = "the cloud account this client logged in on the device page, whose login asks "
                          "device management";
