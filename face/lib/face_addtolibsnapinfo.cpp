@@ -3,6 +3,7 @@
 #include "recognition/common/face_texts.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "svc/face/face_limits.h"
 #include "svc/servicemanager.h"
 #include "widgets/labels/clickedlabel.h"
 #include "widgets/pictures/picture_decode.h"
@@ -167,8 +168,8 @@ void FaceAddToLibSnapInfo::InitForm()
     for (QLineEdit* pEdit : m_aEdit)
         pEdit->hide();
     radioUnidentified->setChecked(true);
-    oIdNo->setMaxLength(32);
-    oIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(32));
+    oIdNo->setMaxLength(kFaceIdNoMaxLength);
+    oIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(kFaceIdNoMaxLength));
     // In the dialog's own colours, as its other fields.
     InitIdType();
 

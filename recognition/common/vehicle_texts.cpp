@@ -1,6 +1,10 @@
 #include "recognition/common/vehicle_texts.h"
 
+#include "framework/csv_cells.h"
+
 #include <QCoreApplication>
+
+#include <iterator>
 
 namespace {
 
@@ -171,4 +175,20 @@ bool VehicleTexts::IsColorName(const QString& text)
 bool VehicleTexts::IsPlateTypeName(const QString& text)
 {
     return isNameOf(kPlateTypes, text);
+}
+
+CsvNames VehicleTexts::ColorNames()
+{
+    return CsvNames("VehicleForm", kColors, int(std::size(kColors)));
+}
+
+CsvNames VehicleTexts::PlateTypeNames()
+{
+    return CsvNames("VehicleForm", kPlateTypes, int(std::size(kPlateTypes)));
+}
+
+CsvNames VehicleTexts::VehicleTypeNames()
+{
+    // "Other" comes before "Unknown" at the end of the table.
+    return CsvNames("VehicleForm", kVehicleTypes, int(std::size(kVehicleTypes)), int(std::size(kVehicleTypes)) - 2);
 }

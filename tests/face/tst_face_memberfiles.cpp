@@ -318,11 +318,13 @@ void tst_FaceMemberFiles::exportFieldsQuotedAndNeutral()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     QVERIFY(data.startsWith("\xEF\xBB\xBF"));
-    QVERIFY(data.contains("\"Li, Wei\",Male,19800101,,,'=cmd|' /C calc'!A0,Passport,\"\"\"E9\"\"\",Image/p.jpg,'-5\r\n"));
+    // The date as the pages show it; the ID number as it is, no quotes.
+    QVERIFY(data.contains("\"Li, Wei\",Male,1980/01/01,,,'=cmd|' /C calc'!A0,Passport,E9,Image/p.jpg,'-5\r\n"));
     const QList<QStringList> rows = test_csv::ProgramRows(strFile);
     QCOMPARE(rows.at(1).at(0), QStringLiteral("Li, Wei"));
     QCOMPARE(rows.at(1).at(5), QStringLiteral("=cmd|' /C calc'!A0"));
-    QCOMPARE(rows.at(1).at(7), QStringLiteral("\"E9\""));
+    QCOMPARE(rows.at(1).at(2), QStringLiteral("1980/01/01"));
+    QCOMPARE(rows.at(1).at(7), QStringLiteral("E9"));
     QCOMPARE(rows.at(2).at(0), QStringLiteral("王小明"));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Image/照片.jpg"))));
 }

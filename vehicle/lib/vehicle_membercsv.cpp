@@ -1,8 +1,10 @@
 #include "vehicle/lib/vehicle_membercsv.h"
 
+#include "framework/csv_cells.h"
 #include "framework/csv_writer.h"
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
+#include "recognition/common/vehicle_plate.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_libform.h"
@@ -12,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -68,7 +73,41 @@ bool Has(const QStringList& lst, int nPos)
     return nPos >= 0 && nPos < lst.size();
 }
 
+// The cell rules, by column number; the names come with each header.
+const CsvCells::Column kColumns[VehicleMemberCsv::COL_COUNT] = {
+    {"VehicleLibForm", kPlate, VehiclePlate::kFreeLength, true, nullptr, VehicleMemberCsv::kEmptyPlate,
+     VehicleMemberCsv::kLongPlate, 0},
+    {"VehicleLibForm", kPlateColor, CsvCells::kLineMax, false, nullptr, 0, 0, VehicleMemberCsv::kUnknownPlateColor},
+    {"VehicleLibForm", kPlateType, CsvCells::kLineMax, false, nullptr, 0, 0, VehicleMemberCsv::kUnknownPlateType},
+    {"VehicleLibForm", kVehicleType, CsvCells::kLineMax, false, nullptr, 0, 0,
+     VehicleMemberCsv::kUnknownVehicleType},
+    {"VehicleLibForm", kVehicleColor, CsvCells::kLineMax, false, nullptr, 0, 0,
+     VehicleMemberCsv::kUnknownVehicleColor},
+    {"VehicleLibForm", kImagePath, CsvCells::kLineMax, false, nullptr, 0, 0, 0},
+};
+
 } // namespace
+
+struct VehicleMemberCsv::Rules
+{
+    Rules()
+        : oColors(VehicleForm::ColorNames()), oPlateTypes(VehicleForm::PlateTypeNames()),
+          oVehicleTypes(VehicleForm::VehicleTypeNames())
+    {
+        std::copy(std::begin(kColumns), std::end(kColumns), std::begin(aColumn));
+        aColumn[COL_PLATE_COLOR].pNames = &oColors;
+        aColumn[COL_PLATE_TYPE].pNames = &oPlateTypes;
+        aColumn[COL_VEHICLE_TYPE].pNames = &oVehicleTypes;
+        aColumn[COL_VEHICLE_COLOR].pNames = &oColors;
+    }
+    Rules(const Rules&) = delete;
+    Rules& operator=(const Rules&) = delete;
+
+    CsvNames oColors;
+    CsvNames oPlateTypes;
+    CsvNames oVehicleTypes;
+    CsvCells::Column aColumn[COL_COUNT];
+};
 
 namespace VehicleMemberCsv {
 
@@ -82,14 +121,14 @@ QString TranslatedColName(int nCol)
     return nCol >= 0 && nCol < COL_COUNT ? Name(nCol, false) : QString();
 }
 
+QStringList TemplateFields()
+{
+    return ExportHeader() << QString();
+}
+
 QByteArray TemplateBytes()
 {
-    return CsvWriter::Bom()
-        + CsvWriter::Line({VehicleLibForm::GetTemplateColName(COL_PLATE),
-                           VehicleLibForm::GetTemplateColName(COL_PLATE_COLOR),
-                           VehicleLibForm::GetTemplateColName(COL_PLATE_TYPE),
-                           VehicleLibForm::GetTemplateColName(COL_VEHICLE_COLOR),
-                           VehicleLibForm::GetTemplateColName(COL_IMAGE), QString()});
+    return CsvWriter::Bom() + CsvWriter::Line(TemplateFields());
 }
 
 QStringList ExportHeader()
@@ -119,6 +158,7 @@ QString PhotoCell(const QString& strFileName)
 Header ReadHeader(const QStringList& lstField)
 {
     Header header;
+    header.pRules = std::make_shared<const Rules>();
     for (int nCol = 0; nCol < COL_COUNT; ++nCol) {
         // The display language's header, or the English one.
         const QString strName = VehicleLibForm::GetTemplateColName(nCol);
@@ -145,24 +185,43 @@ bool IsBlank(const QStringList& lstField)
 
 int ReadLine(const Header& header, const QStringList& lstField, const QString& strCsvDir, CVehicleInfo& info)
 {
-    if (Has(lstField, header.nPos[COL_PLATE]))
-        info.strPlateNo = Field(lstField, header.nPos[COL_PLATE]).toStdString();
-    // A name of no table is refused, not read as "Other"; an empty cell reads as "Other".
+    const std::shared_ptr<const Rules> pRules = header.pRules ? header.pRules : std::make_shared<const Rules>();
+    // Every cell the file has is checked; the first refusal is the line's.
+    // The cells read are kept, so a refused line shows them.
     int nRefused = 0;
-    auto named = [&](int nCol, bool (*fnKnown)(const QString&), int nUnknown) {
-        const QString strField = Field(lstField, header.nPos[nCol]);
-        if (nRefused == 0 && !strField.isEmpty() && !fnKnown(strField))
-            nRefused = nUnknown;
-        return Has(lstField, header.nPos[nCol]) && (strField.isEmpty() || fnKnown(strField));
-    };
-    if (named(COL_PLATE_COLOR, &VehicleForm::IsColorName, kUnknownPlateColor))
-        info.nPlateColor = VehicleForm::PlateColorCode(Field(lstField, header.nPos[COL_PLATE_COLOR]));
-    if (named(COL_PLATE_TYPE, &VehicleForm::IsPlateTypeName, kUnknownPlateType))
-        info.nPlateType = VehicleForm::PlateTypeCode(Field(lstField, header.nPos[COL_PLATE_TYPE]));
-    if (named(COL_VEHICLE_COLOR, &VehicleForm::IsColorName, kUnknownVehicleColor))
-        info.nVehicleColor = VehicleForm::VehicleColorCode(Field(lstField, header.nPos[COL_VEHICLE_COLOR]));
-    if (QString::fromStdString(info.strPlateNo).trimmed().isEmpty())
-        return kEmptyPlate;
+    for (int nCol = 0; nCol < COL_COUNT; ++nCol) {
+        const int nPos = header.nPos[nCol];
+        if (!Has(lstField, nPos))
+            continue;
+        const QString& strCell = lstField.at(nPos);
+        int nCode = -1;
+        const int nCheck = CsvCells::Check(pRules->aColumn[nCol], nCol, strCell, &nCode);
+        if (nRefused == 0)
+            nRefused = nCheck;
+        switch (nCol) {
+        case COL_PLATE:
+            info.strPlateNo = strCell.toStdString();
+            break;
+        case COL_PLATE_COLOR:
+            if (nCode >= 0)
+                info.nPlateColor = nCode;
+            break;
+        case COL_PLATE_TYPE:
+            if (nCode >= 0)
+                info.nPlateType = nCode;
+            break;
+        case COL_VEHICLE_TYPE:
+            if (nCode >= 0)
+                info.nVehicleType = nCode;
+            break;
+        case COL_VEHICLE_COLOR:
+            if (nCode >= 0)
+                info.nVehicleColor = nCode;
+            break;
+        default:
+            break;
+        }
+    }
     if (nRefused != 0)
         return nRefused;
     const QString strCell = Field(lstField, header.nPos[COL_IMAGE]).trimmed();
@@ -195,6 +254,11 @@ QString CodeText(int nCode)
         return QCoreApplication::translate("VehicleImportBackground", "Unknown plate type: use a name of the template's header.");
     case kUnknownVehicleColor:
         return QCoreApplication::translate("VehicleImportBackground", "Unknown vehicle color: use a name of the template's header.");
+    case kUnknownVehicleType:
+        return QCoreApplication::translate("VehicleImportBackground", "Unknown vehicle type: use a vehicle type name or its code.");
+    case kLongPlate:
+        return QCoreApplication::translate("VehicleImportBackground", "The plate number may have at most %1 characters.")
+            .arg(VehiclePlate::kFreeLength);
     case MemberFiles::kPictureOutside:
         return MemberFiles::OutsideText();
     case SVC_ERR_INVALID_PARAM:
@@ -203,6 +267,8 @@ QString CodeText(int nCode)
     case SVC_ERR_EXISTS:
         return QCoreApplication::translate("VehicleImportBackground", "The plate number already exists in this library.");
     default:
+        if (CsvCells::IsCode(nCode))
+            return CsvCells::Reason(kColumns, COL_COUNT, nCode);
         return TxtErrCode::GetInstance()->GetErrText(nCode);
     }
 }
