@@ -3,10 +3,11 @@
 // or their text in English, the current language and Chinese.
 #include "framework/csv_cells.h"
 
-#include "svc/svc_testseam.h"
+#include "tests/chinese_texts.h"
 
-#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -27,15 +28,11 @@ private slots:
     void names();
     void reasons_data();
     void reasons();
-
-private:
-    QTranslator m_oChinese;
 };
 
 void tst_CsvCells::initTestCase()
 {
-    svc_test::SetModulePath(QStringLiteral(WC_MODULE_DIR));
-    QVERIFY(m_oChinese.load(QStringLiteral(WC_MODULE_DIR "lang/lang_Chs.qm")));
+    test_lang::UseProgramFolder();
 }
 
 void tst_CsvCells::cleanupTestCase()
@@ -113,10 +110,13 @@ void tst_CsvCells::names()
     QFETCH(bool, chinese);
     QFETCH(QString, cell);
     QFETCH(int, code);
-    if (chinese)
-        QVERIFY(QCoreApplication::installTranslator(&m_oChinese));
+    std::unique_ptr<test_lang::Chinese> pChinese;
+    if (chinese) {
+        pChinese = std::make_unique<test_lang::Chinese>();
+        QVERIFY(pChinese->Installed());
+    }
     const CsvNames names("VehicleForm", kShades, 3);
-    QCoreApplication::removeTranslator(&m_oChinese);
+    pChinese.reset();
     QCOMPARE(names.Code(cell), code);
     CsvCells::Column column;
     column.pNames = &names;

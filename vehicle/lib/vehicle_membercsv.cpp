@@ -26,13 +26,12 @@ QString Tr(const char* psz)
 }
 
 // "<title> (<name 0> <name 1> ... <name n-1>)".
-QString Listed(const char* pszTitle, const char* pszEnglish, int nCount, QString (*fnText)(int), bool bEnglish)
+QString Listed(const char* pszTitle, int nCount, QString (*fnText)(int))
 {
     QStringList lst;
     for (int i = 0; i < nCount; ++i)
         lst << fnText(i);
-    return (bEnglish ? QString::fromLatin1(pszEnglish) : Tr(pszTitle)) + QStringLiteral(" (")
-        + lst.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return Tr(pszTitle) + QStringLiteral(" (") + lst.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 const char* const kPlate = QT_TRANSLATE_NOOP("VehicleLibForm", "Plate No.");
@@ -41,26 +40,30 @@ const char* const kPlateType = QT_TRANSLATE_NOOP("VehicleLibForm", "Plate Type")
 const char* const kVehicleType = QT_TRANSLATE_NOOP("VehicleLibForm", "Vehicle Type");
 const char* const kVehicleColor = QT_TRANSLATE_NOOP("VehicleLibForm", "Vehicle Color");
 const char* const kImagePath = QT_TRANSLATE_NOOP("VehicleLibForm", "Image Path");
+const char* const kTitles[VehicleMemberCsv::COL_COUNT] = {kPlate,       kPlateColor,   kPlateType,
+                                                          kVehicleType, kVehicleColor, kImagePath};
 
-QString Name(int nCol, bool bEnglish)
+QString Name(int nCol)
 {
-    auto fixed = [bEnglish](const char* psz) { return bEnglish ? QString::fromLatin1(psz) : Tr(psz); };
     switch (nCol) {
-    case VehicleMemberCsv::COL_PLATE:
-        return fixed(kPlate);
     case VehicleMemberCsv::COL_PLATE_COLOR:
-        return Listed(kPlateColor, kPlateColor, 20, &VehicleForm::PlateColorText, bEnglish);
+        return Listed(kPlateColor, 20, &VehicleForm::PlateColorText);
     case VehicleMemberCsv::COL_PLATE_TYPE:
-        return Listed(kPlateType, kPlateType, 23, &VehicleForm::PlateTypeText, bEnglish);
+        return Listed(kPlateType, 23, &VehicleForm::PlateTypeText);
     case VehicleMemberCsv::COL_VEHICLE_TYPE:
-        return Listed(kVehicleType, kVehicleType, 29, &VehicleForm::VehicleTypeText, bEnglish);
+        return Listed(kVehicleType, 29, &VehicleForm::VehicleTypeText);
     case VehicleMemberCsv::COL_VEHICLE_COLOR:
-        return Listed(kVehicleColor, kVehicleColor, 20, &VehicleForm::VehicleColorText, bEnglish);
-    case VehicleMemberCsv::COL_IMAGE:
-        return fixed(kImagePath);
+        return Listed(kVehicleColor, 20, &VehicleForm::VehicleColorText);
     default:
-        return QString();
+        return Tr(kTitles[nCol]);
     }
+}
+
+// The title of a header field: its text before the names in brackets.
+QString Title(const QString& strField)
+{
+    const int nBracket = strField.indexOf(QLatin1Char('('));
+    return (nBracket < 0 ? strField : strField.left(nBracket)).trimmed();
 }
 
 QString Field(const QStringList& lst, int nPos)
@@ -111,14 +114,9 @@ struct VehicleMemberCsv::Rules
 
 namespace VehicleMemberCsv {
 
-QString EnglishColName(int nCol)
-{
-    return nCol >= 0 && nCol < COL_COUNT ? Name(nCol, true) : QString();
-}
-
 QString TranslatedColName(int nCol)
 {
-    return nCol >= 0 && nCol < COL_COUNT ? Name(nCol, false) : QString();
+    return nCol >= 0 && nCol < COL_COUNT ? Name(nCol) : QString();
 }
 
 QStringList TemplateFields()
@@ -159,13 +157,17 @@ Header ReadHeader(const QStringList& lstField)
 {
     Header header;
     header.pRules = std::make_shared<const Rules>();
+    // A column by its title in English, the display language or Chinese,
+    // whatever names its brackets list.
+    QStringList lstTitle;
+    for (const QString& strField : lstField)
+        lstTitle << Title(strField);
     for (int nCol = 0; nCol < COL_COUNT; ++nCol) {
-        // The display language's header, or the English one.
-        const QString strName = VehicleLibForm::GetTemplateColName(nCol);
-        const QString strEnglish = EnglishColName(nCol);
-        for (int i = 0; i < lstField.size(); ++i) {
-            const QString strField = lstField.at(i).trimmed();
-            if (strField == strName || strField == strEnglish) {
+        const QString strChinese = CsvNames::Chinese("VehicleLibForm", kTitles[nCol]);
+        for (int i = 0; i < lstTitle.size(); ++i) {
+            const QString& strTitle = lstTitle.at(i);
+            if (strTitle == QLatin1String(kTitles[nCol]) || strTitle == Tr(kTitles[nCol])
+                || (!strChinese.isEmpty() && strTitle == strChinese)) {
                 header.nPos[nCol] = i;
                 break;
             }

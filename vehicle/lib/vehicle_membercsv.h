@@ -2,8 +2,7 @@
 // The vehicle member file: one vehicle a line under a header row that names
 // the columns, written as RFC 4180 CSV in UTF-8 with the byte order mark,
 // with the photos in a "VehicleImage" folder beside it. The header texts
-// are translated, so a file is read under the language that wrote it (the
-// English headers are understood too).
+// and names are translated; a file is read whatever language wrote it.
 
 #include "svc/vehicle/beans_vehicle.h"
 
@@ -36,11 +35,11 @@ constexpr int kUnknownVehicleColor = -6;
 constexpr int kLongPlate = -7;
 constexpr int kUnknownVehicleType = -8;
 
-// The header text of a column in the display language and in English;
-// empty for other numbers. VehicleLibForm::GetTemplateColName gives the
-// first to every user of the member file.
+// The header text of a column in the display language; empty for other
+// numbers. VehicleLibForm::GetTemplateColName gives it to every user of the
+// member file. A header is read by the columns' titles in English, the
+// display language or Chinese (the names in brackets may differ).
 QString TranslatedColName(int nCol);
-QString EnglishColName(int nCol);
 // The template's fields: the header of columns 0, 1, 2, 4 and 5 and an
 // empty one, so each is followed by a comma; its bytes as written, after
 // the byte order mark.
