@@ -632,6 +632,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(strFile));
     }
 
+    // A name typed without ".csv" gets it; the notice names that file.
+    void exportNameWithoutExtension()
+    {
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out3"))));
+        ListedExport exp(m_dir.filePath(QStringLiteral("out3/members")), {Vehicle(1, "X1")});
+        QSignalSpy ok(&exp, &ExportVehicleInfoThread::sigExportSuccess);
+        exp.start();
+        QVERIFY(exp.wait(10000));
+        QCOMPARE(ok.size(), 1);
+        const QString strFile = m_dir.filePath(QStringLiteral("out3/members.csv"));
+        QCOMPARE(ok.at(0).at(0).toString(), strFile);
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("out3/members"))));
+        QFile file(strFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(CsvWriter::Bom()));
+    }
+
     void exportUnwritable()
     {
         ListedExport exp(m_dir.filePath(QStringLiteral("no/such/folder/x.csv")), {Vehicle(1, "X")});
