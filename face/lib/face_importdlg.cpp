@@ -3,6 +3,7 @@
 #include "recognition/common/face_texts.h"
 #include "framework/csv_cells.h"
 #include "framework/csv_reader.h"
+#include "framework/date_text.h"
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
@@ -421,8 +422,10 @@ void FaceImportDlg::OnShowFailedRows(QList<FaceImportFailure> lstFailed)
 {
     for (const FaceImportFailure& failure : lstFailed) {
         const CFaceInfo& face = failure.oFace;
+        // A date read as the pages show it; a refused one as written.
+        const QString strBirth = DateText::Birthday(face.m_strBirthday);
         AddFailedRow({QString::fromStdString(face.m_strName), FaceLibTexts::GenderText(face.m_nGender),
-                      QString::fromStdString(face.m_strBirthday),
+                      strBirth.isEmpty() ? QString::fromStdString(face.m_strBirthday) : strBirth,
                       QStringLiteral("%1 %2 %3")
                           .arg(QString::fromStdString(face.m_strNationality),
                                QString::fromStdString(face.m_strProvince), QString::fromStdString(face.m_strCity)),
