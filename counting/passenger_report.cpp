@@ -8,7 +8,6 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/csv_writer.h"
-#include "framework/superexportthread.h"
 #include "framework/tableviewex.h"
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"

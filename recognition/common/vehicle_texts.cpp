@@ -101,16 +101,6 @@ int codeOf(const char* const (&table)[N], const QString& text)
     return int(N - 1);
 }
 
-// text names an entry of the table, translated or as written.
-template <size_t N>
-bool isNameOf(const char* const (&table)[N], const QString& text)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (QCoreApplication::translate("VehicleForm", table[i]) == text || QLatin1String(table[i]) == text)
-            return true;
-    return false;
-}
-
 } // namespace
 
 QString VehicleTexts::PlateColorText(int code)
@@ -167,15 +157,6 @@ int VehicleTexts::VehicleColorCode(const QString& text)
     return codeOf(kColors, text);
 }
 
-bool VehicleTexts::IsColorName(const QString& text)
-{
-    return isNameOf(kColors, text);
-}
-
-bool VehicleTexts::IsPlateTypeName(const QString& text)
-{
-    return isNameOf(kPlateTypes, text);
-}
 
 CsvNames VehicleTexts::ColorNames()
 {
