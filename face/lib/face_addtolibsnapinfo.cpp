@@ -1,6 +1,7 @@
 #include "face_addtolibsnapinfo.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/date_text.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/face/face_limits.h"
@@ -92,7 +93,7 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& snapshot, QWidget* pa
     oBirth->setObjectName(QStringLiteral("oBirth"));
     oBirth->setMinimumHeight(25);
     // The program's date form, as in the person information dialog.
-    oBirth->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    oBirth->setDisplayFormat(DateText::Format());
     gridLayout->addWidget(oBirth, 1, 5);
     gridLayout->addWidget(new QLabel(tr("Gender"), pForm), 2, 1);
     auto* pGender = new QHBoxLayout;
