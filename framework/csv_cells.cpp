@@ -99,7 +99,8 @@ int Check(const Column& column, int nCol, const QString& strCell, int* pnCode)
 {
     if (HoldsControl(strCell))
         return Code(nCol, kControl);
-    if (strCell.contains(QChar::ReplacementCharacter))
+    // U+FFFD for bytes of no UTF-8, a lone surrogate in UTF-16.
+    if (strCell.contains(QChar::ReplacementCharacter) || !strCell.isValidUtf16())
         return Code(nCol, kUndecodable);
     const QString strText = strCell.trimmed();
     if (column.bRequired && strText.isEmpty())

@@ -5,7 +5,8 @@
 // before anything is stored; a cell that cannot be read refuses its row with
 // the reason, nothing is cut. In order, a cell is refused for
 //   - a NUL or another control character (line breaks and tabs included),
-//   - bytes that are no text in the file's encoding (U+FFFD, CsvReader),
+//   - bytes that are no text in the file's encoding (U+FFFD, CsvReader, or
+//     half a UTF-16 surrogate pair),
 //   - being empty (after trimming) where the column must be filled,
 //   - more characters (after trimming) than the column's field takes,
 //   - a text that names none of the column's codes (an empty one reads as

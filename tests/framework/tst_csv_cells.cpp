@@ -57,6 +57,9 @@ void tst_CsvCells::check_data()
     QTest::newRow("DEL") << "A\x7f" << 14 << false << CsvCells::Code(kCol, C::kControl);
     QTest::newRow("bytes of no text") << QStringLiteral("A\uFFFD") << 14 << false
                                       << CsvCells::Code(kCol, C::kUndecodable);
+    QTest::newRow("half a surrogate pair") << QString(QChar(0xd83d)) + "A" << 14 << false
+                                           << CsvCells::Code(kCol, C::kUndecodable);
+    QTest::newRow("a whole surrogate pair") << QString::fromUtf8("\xF0\x9F\x9A\x97") << 14 << false << 0;
     QTest::newRow("empty, required") << "" << 14 << true << CsvCells::Code(kCol, C::kEmpty);
     QTest::newRow("blanks, required") << "   " << 14 << true << CsvCells::Code(kCol, C::kEmpty);
     QTest::newRow("empty, optional") << "" << 14 << false << 0;
