@@ -1,6 +1,7 @@
 #include "face/lib/face_libmemberdlg.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/date_text.h"
 #include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
@@ -188,10 +189,10 @@ void FaceLibMemberDlg::BuildForm()
 
 void FaceLibMemberDlg::InitControls()
 {
-    m_pIdNo->setMaxLength(32);
+    m_pIdNo->setMaxLength(kFaceIdNoMaxLength);
     m_pName->setMaxLength(kFaceNameMaxLength);
-    m_pIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(32));
-    m_pBirth->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    m_pIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(kFaceIdNoMaxLength));
+    m_pBirth->setDisplayFormat(DateText::Format());
     if (m_nMode == MODE_VIEW) {
         m_pButtonBar->hide();
         m_pTip->hide();
