@@ -1,4 +1,5 @@
 #include "dev_opdelegate.h"
+#include "svc/core/picturegate.h"
 
 #include "dev_optableview.h"
 
@@ -12,7 +13,7 @@ QPixmap picture(const QString& strFile)
 {
     QPixmap pix;
     if (!QPixmapCache::find(strFile, &pix)) {
-        pix.load(strFile);
+        pix = QPixmap::fromImage(CPictureGate::DecodeFile(strFile, QSize()));
         QPixmapCache::insert(strFile, pix);
     }
     return pix;

@@ -37,7 +37,7 @@ QPixmap builtIn(const QString& strPath)
     auto it = s_hash.constFind(strPath);
     if (it != s_hash.constEnd())
         return *it;
-    const QPixmap pix(strPath);
+    const QPixmap pix = QPixmap::fromImage(CPictureGate::DecodeFile(strPath, QSize()));
     s_hash.insert(strPath, pix);
     return pix;
 }

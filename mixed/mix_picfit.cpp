@@ -1,4 +1,5 @@
 #include "mixed/mix_picfit.h"
+#include "svc/core/picturegate.h"
 
 #include "widgets/pictures/picture_decode.h"
 
@@ -21,7 +22,7 @@ QPixmap Decode(const QByteArray& baData)
 
 QPixmap Placeholder(const char* pszPath)
 {
-    return QPixmap(QString::fromLatin1(pszPath));
+    return QPixmap::fromImage(CPictureGate::DecodeFile(QString::fromLatin1(pszPath), QSize()));
 }
 
 QSize BoxFitSize(const QSize& szPicture, const QSize& szLabel, int nBox)

@@ -1,4 +1,5 @@
 #include "video_ptz.h"
+#include "svc/core/picturegate.h"
 #include "video_ptz_form.h"
 
 #include "live_addpreset.h"
@@ -295,7 +296,7 @@ void VideoPtz::InitButtonMask()
         {ui->btnStop, ":/pic/ptz/ptz-stop.png"},
     };
     for (const auto& m : masks) {
-        QPixmap pix(QLatin1String(m.second));
+        const QPixmap pix = QPixmap::fromImage(CPictureGate::DecodeFile(QLatin1String(m.second), QSize()));
         // A missing picture leaves the whole button reacting.
         if (!pix.isNull() && !pix.mask().isNull())
             m.first->setMask(pix.mask());

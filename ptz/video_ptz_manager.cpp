@@ -1,4 +1,5 @@
 #include "video_ptz_manager.h"
+#include "svc/core/picturegate.h"
 
 #include "ptz_notice.h"
 
@@ -201,7 +202,7 @@ QCursor VideoPtzManager::GetCursor(const QPoint& pt)
             return QCursor(Qt::OpenHandCursor);
         for (const CRegion& r : kRegions) {
             if (r.cmd == nCmd) {
-                const QPixmap pix(QLatin1String(r.cursor));
+                const QPixmap pix = QPixmap::fromImage(CPictureGate::DecodeFile(QLatin1String(r.cursor), QSize()));
                 return QCursor(pix, pix.width() / 2, pix.height() / 2);
             }
         }

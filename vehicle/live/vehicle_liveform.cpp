@@ -289,7 +289,7 @@ void VehicleLiveForm::FillStripItem(CustomVehicleListWidgetItem* pItem, const CV
 
 void VehicleLiveForm::ShowFailPicture()
 {
-    widgetPic->setPixmap(QPixmap(QString::fromLatin1(kFailPic)));
+    widgetPic->setPixmap(QPixmap::fromImage(CPictureGate::DecodeFile(QString::fromLatin1(kFailPic), QSize())));
     widgetPic->setAlignment(Qt::AlignCenter);
 }
 

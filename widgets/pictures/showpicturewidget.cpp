@@ -1,4 +1,5 @@
 #include "showpicturewidget.h"
+#include "svc/core/picturegate.h"
 
 #include "ui_showpicturewidget.h"
 
@@ -97,10 +98,7 @@ int CShowPictureWidget::GetCurRow()
 void CShowPictureWidget::LoadEntry(int index)
 {
     m_nCurIndex = index;
-    QPixmap pixmap;
-    if (!pixmap.load(QString::fromStdString(m_lstCurPic.at(index).strFilePath)))
-        pixmap = QPixmap();
-    m_pixSource = pixmap;
+    m_pixSource = QPixmap::fromImage(CPictureGate::DecodeFile(QString::fromStdString(m_lstCurPic.at(index).strFilePath), QSize()));
     Fit();
     update();
 }
