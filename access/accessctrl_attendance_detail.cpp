@@ -1,5 +1,4 @@
 #include "accessctrl_attendance_detail.h"
-#include "svc/core/picturegate.h"
 
 #include "accessctrl_inoutrecord.h"
 
@@ -115,7 +114,7 @@ void CAccessctrlAttendanceDetail::InitTable()
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pPageBar->SetPerPageItems({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
-    const QPixmap pix = QPixmap::fromImage(CPictureGate::DecodeFile(QLatin1String(kNoFacePic), QSize()));
+    const QPixmap pix = FilePixmap(QLatin1String(kNoFacePic));
     if (!pix.isNull())
         m_pPhoto->SetPixMapFixedWidth(pix, 120);
 }
@@ -194,7 +193,7 @@ void CAccessctrlAttendanceDetail::ShowRecords()
     m_pDep->setText(m_record.strDepartment);
     QPixmap pix;
     if (m_listRecords.empty() || !LoadPicture(pix, m_listRecords.front().baRegisteredPhoto) || pix.width() <= 0)
-        pix = QPixmap::fromImage(CPictureGate::DecodeFile(QLatin1String(kNoFacePic), QSize()));
+        pix = FilePixmap(QLatin1String(kNoFacePic));
     m_pPhoto->SetPixMapFixedWidth(pix, 120);
     m_pTable->clearContents();
     m_pTable->setRowCount(0);
@@ -228,7 +227,7 @@ void CAccessctrlAttendanceDetail::FillRow(int row, const CAcsPersonInoutRrecord&
     auto* pPic = new PictureEnlarge(pCell);
     QPixmap pix;
     if (!LoadPicture(pix, r.baCapturedPhoto) || pix.width() <= 0) {
-        pix = QPixmap::fromImage(CPictureGate::DecodeFile(QLatin1String(kNoFacePic), QSize()));
+        pix = FilePixmap(QLatin1String(kNoFacePic));
         pPic->SetEnlargeEnabled(false);
     }
     pPic->SetPixMapFixedWidth(pix, 80);

@@ -1,5 +1,5 @@
 #include "dev_opdelegate.h"
-#include "svc/core/picturegate.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "dev_optableview.h"
 
@@ -13,7 +13,7 @@ QPixmap picture(const QString& strFile)
 {
     QPixmap pix;
     if (!QPixmapCache::find(strFile, &pix)) {
-        pix = QPixmap::fromImage(CPictureGate::DecodeFile(strFile, QSize()));
+        pix = FilePixmap(strFile);
         QPixmapCache::insert(strFile, pix);
     }
     return pix;

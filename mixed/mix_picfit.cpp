@@ -1,5 +1,4 @@
 #include "mixed/mix_picfit.h"
-#include "svc/core/picturegate.h"
 
 #include "widgets/pictures/picture_decode.h"
 
@@ -22,7 +21,7 @@ QPixmap Decode(const QByteArray& baData)
 
 QPixmap Placeholder(const char* pszPath)
 {
-    return QPixmap::fromImage(CPictureGate::DecodeFile(QString::fromLatin1(pszPath), QSize()));
+    return FilePixmap(QString::fromLatin1(pszPath));
 }
 
 QSize BoxFitSize(const QSize& szPicture, const QSize& szLabel, int nBox)

@@ -145,7 +145,8 @@ flag_numbers "a search operator (CondOp)" \
 # and files it ships). A QPixmap, QImage or QImageReader made or loaded from
 # a path elsewhere fails, unless the path is a ":/..." literal. A path is an
 # argument that reads as one: a string literal, a QString made on the spot,
-# a folder or file call, or a name that says path, file or name.
+# a folder or file call, or a name that says path, file or name. Comments
+# are not read.
 gate_files=" svc/core/picturegate.cpp svc/core/picturegate.h "
 stringy='("|QString|QLatin1String|QStringLiteral|QDir::|QFile::|QFileInfo|[A-Za-z_.>-]*(str|psz)[A-Z]|[A-Za-z_.>-]*([Pp]ath|[Ff]ile|[Nn]ame)\b)'
 resource='(QStringLiteral\(|QLatin1String\(|QString\()?[[:space:]]*":'
@@ -161,7 +162,7 @@ picture_reads() {
         echo "$hit: a picture read from a path outside the picture gate" >&2
         bad=1
       done < <(grep -nE "\b(QPixmap|QImage)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy|\bQImageReader([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*[^&)[:space:]]|\bQImageReader\b.*\.setFileName\(" "$file" \
-                 | grep -vE "\b(QPixmap|QImage|QImageReader)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
+                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QPixmap|QImage|QImageReader)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
       # Loaded from a path: name.load(path), name being a picture of the
       # file or of its header.
       names=$(cat "$file" "${file%.*}.h" 2>/dev/null \
@@ -172,7 +173,7 @@ picture_reads() {
         echo "$hit: a picture loaded from a path outside the picture gate" >&2
         bad=1
       done < <(grep -nE "\b($names)[[:space:]]*(\.|->)[[:space:]]*load\([[:space:]]*[^)[:space:]]" "$file" \
-                 | grep -vE "load\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
+                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|load\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
     done < <(grep -rlE 'QPixmap|QImage' "$folder" --include='*.h' --include='*.cpp' || true)
   done
 }

@@ -1,5 +1,5 @@
 #include "login_devtable_delegate.h"
-#include "svc/core/picturegate.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "login_devtable_model.h"
 #include "login_devtable_view.h"
@@ -18,7 +18,7 @@ void DrawPicture(QPainter* painter, int x, int y, const QString& strPath)
         return;
     QPixmap pix;
     if (!QPixmapCache::find(strPath, &pix)) {
-        pix = QPixmap::fromImage(CPictureGate::DecodeFile(strPath, QSize()));
+        pix = FilePixmap(strPath);
         if (pix.isNull())
             return;
         QPixmapCache::insert(strPath, pix);

@@ -1,5 +1,5 @@
 #include "mixdetection_cardpicture.h"
-#include "svc/core/picturegate.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,7 +32,7 @@ QPixmap Scaled(const QPixmap& pic, const QSize& sz)
 
 void ShowPlaceholder(QLabel* pLabel, const char* pszPath)
 {
-    QPixmap pic = QPixmap::fromImage(CPictureGate::DecodeFile(QString::fromLatin1(pszPath), QSize()));
+    QPixmap pic = FilePixmap(QString::fromLatin1(pszPath));
     pLabel->setScaledContents(true);
     if (!pic.isNull() && pLabel->width() > 0 && pLabel->height() > 0)
         pic = pic.scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation);

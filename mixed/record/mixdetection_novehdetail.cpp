@@ -1,5 +1,5 @@
 #include "mixdetection_novehdetail.h"
-#include "svc/core/picturegate.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "mixdetection_cardpicture.h"
 
@@ -273,7 +273,7 @@ void MixDetectionNoVehDetail::ShowPanorama(const CAlarmSnapshotPic& scene, const
     const QPixmap pic = MixPicFit::Decode(oFile.baData);
     if (pic.isNull()) {
         m_pPano->SetBackgroundColor(kPictureGrey);
-        m_pPano->SetPixmap(QPixmap::fromImage(CPictureGate::DecodeFile(QLatin1String(pszPlaceholder), QSize())));
+        m_pPano->SetPixmap(FilePixmap(QLatin1String(pszPlaceholder)));
     } else {
         m_pPano->SetPixMapFixedWidth(pic, 614);
     }
@@ -391,12 +391,12 @@ void MixDetectionNoVehDetail::SetVehicleRecord(const CStructVehicleRecordLogInfo
     m_pVehiclePic->clear();
     QPixmap vehicle = MixPicFit::Decode(record.vehiclePicture);
     if (vehicle.isNull())
-        vehicle = QPixmap::fromImage(CPictureGate::DecodeFile(QLatin1String(MixPicFit::kVehicleSnapPlaceholder), QSize()));
+        vehicle = FilePixmap(QLatin1String(MixPicFit::kVehicleSnapPlaceholder));
     m_pVehiclePic->setPixmap(vehicle.scaled(VehiclePictureSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     m_pPlatePic->clear();
     QPixmap plate = MixPicFit::Decode(record.platePicture);
     if (plate.isNull())
-        plate = QPixmap::fromImage(CPictureGate::DecodeFile(QLatin1String(MixPicFit::kVehicleListPlaceholder), QSize()));
+        plate = FilePixmap(QLatin1String(MixPicFit::kVehicleListPlaceholder));
     m_pPlatePic->setScaledContents(true);
     m_pPlatePic->setPixmap(plate.scaled(m_pPlatePic->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
 

@@ -1,5 +1,5 @@
 #include "wall/page/sidebar_item.h"
-#include "svc/core/picturegate.h"
+#include "widgets/pictures/picture_decode.h"
 #include "ui_sidebar_item.h"
 
 #include <QEvent>
@@ -25,7 +25,7 @@ SidebarItem::~SidebarItem()
 
 void SidebarItem::SetItem(const QString& strText, const QString& strIcon)
 {
-    const QPixmap oPix = QPixmap::fromImage(CPictureGate::DecodeFile(strIcon, QSize()));
+    const QPixmap oPix = FilePixmap(strIcon);
     m_pUi->itemBtn->setPixmap(oPix);
     if (!oPix.isNull())
         m_pUi->itemBtn->resize(oPix.size());

@@ -1,5 +1,5 @@
 #include "showpicturewidget.h"
-#include "svc/core/picturegate.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "ui_showpicturewidget.h"
 
@@ -98,7 +98,7 @@ int CShowPictureWidget::GetCurRow()
 void CShowPictureWidget::LoadEntry(int index)
 {
     m_nCurIndex = index;
-    m_pixSource = QPixmap::fromImage(CPictureGate::DecodeFile(QString::fromStdString(m_lstCurPic.at(index).strFilePath), QSize()));
+    m_pixSource = FilePixmap(QString::fromStdString(m_lstCurPic.at(index).strFilePath));
     Fit();
     update();
 }

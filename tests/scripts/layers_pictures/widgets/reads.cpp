@@ -8,3 +8,4 @@ QPixmap Icon() { return QPixmap(QStringLiteral(":/pic/icon.png")); }
 QImage Sized() { return QImage(QSize(8, 8), QImage::Format_RGB32); }
 QSize FromDevice(QBuffer& buffer) { QImageReader reader(&buffer); return reader.size(); }
 bool Loaded() { return g_done.load(std::memory_order_acquire); }
+// QPixmap pix(strPath) in a comment is no read.
