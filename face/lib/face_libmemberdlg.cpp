@@ -5,6 +5,8 @@
 #include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
+#include "svc/resultcode.h"
 #include "svc/face/face_limits.h"
 #include "svc/servicemanager.h"
 #include "widgets/labels/clickedlabel.h"
@@ -14,7 +16,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -437,22 +438,19 @@ void FaceLibMemberDlg::on_picBrower_clicked()
 
 int FaceLibMemberDlg::ChoosePicture(const QString& strFile)
 {
-    QPixmap pix;
-    if (!pix.load(strFile)) {
-        FaceNotice::Error(6);
-        return 6;
-    }
-    QFile oFile(strFile);
-    if (oFile.size() > kMaxPicBytes) {
-        FaceNotice::Error(2099);
-        return 2099;
-    }
-    if (!oFile.open(QIODevice::ReadOnly)) {
-        FaceNotice::Error(6);
-        return 6;
+    // The file's length, then the picture gate: nothing is decoded before
+    // its header is within a photo's limits. A refused file changes nothing.
+    QByteArray data;
+    QImage image;
+    int nRet = QFileInfo(strFile).size() > kMaxPicBytes ? int(SVC_ERR_PICTURE_SIZE) : 0;
+    if (nRet == 0)
+        nRet = CPictureGate::CheckFile(strFile, CPictureGate::Photo(), &data, &image, m_pPic->size());
+    if (nRet != 0) {
+        FaceNotice::Error(nRet);
+        return nRet;
     }
     m_oChosen.m_strPicName = QFileInfo(strFile).fileName();
-    m_oChosen.m_byPicData = oFile.readAll();
-    ShowPicture(pix);
+    m_oChosen.m_byPicData = data;
+    ShowPicture(QPixmap::fromImage(image));
     return 0;
 }
