@@ -16,6 +16,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
+#include "tests/oplog_lines.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -95,23 +96,6 @@ QList<int> OpenPages(Frame* pFrame)
     return lstPages;
 }
 
-// The operation log's lines, oldest first, as "code user result", as the
-// session's user reads them.
-QStringList LogLines()
-{
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    unsigned nCount = 0;
-    if (pSvc->LogQueryElement("", &nCount) != 0)
-        return {QStringLiteral("log query refused")};
-    std::list<CLogBean> lst;
-    pSvc->LogGetElement(0, 0, lst);
-    QStringList lstLines;
-    for (const CLogBean& b : lst)
-        lstLines.prepend(
-            QStringLiteral("%1 %2 %3").arg(b.nLogCode).arg(QString::fromStdString(b.strUserName)).arg(b.nResult));
-    return lstLines;
-}
-
 QString SessionUser()
 {
     CUserBean user;
@@ -185,7 +169,7 @@ void tst_SessionSwitchE2e::refusedSwitchKeepsTheSession()
     QTRY_VERIFY_WITH_TIMEOUT(pLive->isVisible(), 10000);
     const QList<int> lstOpen = OpenPages(pFrame);
     const int nCurrent = pFrame->GetTabWidget()->GetCurrentPage();
-    const int nLinesBefore = LogLines().size();
+    const int nLinesBefore = OpLogLines().size();
     m_lstMsg.clear();
 
     SwitchTo(QStringLiteral("operator"), QStringLiteral("wrong-password"));
@@ -207,7 +191,7 @@ void tst_SessionSwitchE2e::refusedSwitchKeepsTheSession()
     QVERIFY(m_pDlg->isVisible());
     QCOMPARE(m_pDlg->GetDlgMode(), int(LoginDlg::ModeSwitchUser));
     // The refused login is logged, no logout.
-    const QStringList lstNew = LogLines().mid(nLinesBefore);
+    const QStringList lstNew = OpLogLines().mid(nLinesBefore);
     QCOMPARE(lstNew, QStringList{QStringLiteral("1 operator 5013")});
 
     // Closing the dialog returns to the session.

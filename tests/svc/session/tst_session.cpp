@@ -1,4 +1,5 @@
 #include "tests/svc/demosite_fixture.h"
+#include "tests/oplog_lines.h"
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
@@ -118,15 +119,7 @@ private:
         m_svc->SessionLogout();
         if (login() != 0)
             return {QStringLiteral("administrator login refused")};
-        unsigned count = 0;
-        if (m_svc->LogQueryElement("", &count) != 0)
-            return {QStringLiteral("log query refused")};
-        std::list<CLogBean> lst;
-        m_svc->LogGetElement(0, 0, lst);
-        QStringList out;
-        for (const CLogBean& b : lst)
-            out.prepend(QStringLiteral("%1 %2 %3").arg(b.nLogCode).arg(QString::fromStdString(b.strUserName)).arg(b.nResult));
-        return out;
+        return OpLogLines();
     }
 
     std::shared_ptr<std::atomic<qint64>> m_now;
