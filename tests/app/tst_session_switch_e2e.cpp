@@ -8,6 +8,10 @@
 #include "app/home/module_access.h"
 #include "app/login/login_dlg.h"
 #include "framework/pageform.h"
+#include "live/live_form.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+#include "video/video_playstatusbean.h"
 
 #include "svc/servicemanager.h"
 #include "svc/alarm/alarm_testseam.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -76,13 +81,31 @@ QStringList RecordRowsOnScreen()
     return lstRows;
 }
 
-// Presses the page's shown Search and Query buttons.
+// Picks the first leaf of each shown tree of the page (a library, a
+// channel, a device), then presses its shown Search, Query and Count
+// buttons.
 void PressSearch(QWidget* pPage)
 {
+    for (QTreeView* pTree : pPage->findChildren<QTreeView*>()) {
+        QAbstractItemModel* pModel = pTree->model();
+        if (!pTree->isVisible() || !pModel || pModel->rowCount() == 0)
+            continue;
+        QModelIndex idx = pModel->index(0, 0);
+        for (int nDepth = 0; nDepth < 4 && pModel->hasChildren(idx); ++nDepth) {
+            pTree->expand(idx);
+            if (pModel->canFetchMore(idx))
+                pModel->fetchMore(idx);
+            idx = pModel->index(0, 0, idx);
+        }
+        pTree->scrollTo(idx);
+        pTree->setCurrentIndex(idx);
+        QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, pTree->visualRect(idx).center());
+    }
     for (QPushButton* pBtn : pPage->findChildren<QPushButton*>()) {
-        const QString strText = pBtn->text();
+        const QString strText = pBtn->text().trimmed();
         if (pBtn->isVisible() && pBtn->isEnabled()
-            && (strText == QLatin1String("Search") || strText == QLatin1String("Query")))
+            && (strText == QLatin1String("Search") || strText == QLatin1String("Query")
+                || strText == QLatin1String("Count")))
             pBtn->click();
     }
 }
@@ -153,7 +176,8 @@ void tst_SessionSwitchE2e::SwitchTo(const QString& strUser, const QString& strPa
     m_pDlg->Form()->btnLogin->click();
 }
 
-// A wrong password: the main window stays with its pages and video, the
+// A wrong password: the main window stays with its pages and video (a pane
+// plays on), the
 // dialog says why, the log holds the refused login and no logout.
 void tst_SessionSwitchE2e::refusedSwitchKeepsTheSession()
 {
@@ -164,9 +188,14 @@ void tst_SessionSwitchE2e::refusedSwitchKeepsTheSession()
     QTRY_VERIFY_WITH_TIMEOUT(!RecordRows(pLog).isEmpty(), 10000);
     const QStringList lstRowsBefore = RecordRows(pLog, true);
     pFrame->GotoPage(TAB_PAGE_LIVE1);
-    PageForm* pLive = pFrame->GetPage(TAB_PAGE_LIVE1);
+    auto* pLive = qobject_cast<LiveForm*>(pFrame->GetPage(TAB_PAGE_LIVE1));
     QVERIFY(pLive);
     QTRY_VERIFY_WITH_TIMEOUT(pLive->isVisible(), 10000);
+    LiveVideoManager* pGrid = pLive->GetVideoManager();
+    const CHN_ID lChn = MakeChnId(1, 101);
+    pGrid->SetSelPane(0);
+    pGrid->OnPlayStream(lChn, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(0)->GetPlayStatus().lChnId, lChn, 10000);
     const QList<int> lstOpen = OpenPages(pFrame);
     const int nCurrent = pFrame->GetTabWidget()->GetCurrentPage();
     const int nLinesBefore = OpLogLines().size();
@@ -185,6 +214,7 @@ void tst_SessionSwitchE2e::refusedSwitchKeepsTheSession()
     QCOMPARE(pFrame->GetTabWidget()->GetCurrentPage(), nCurrent);
     QCOMPARE(pFrame->FindPage(TAB_PAGE_LIVE1), pLive);
     QVERIFY(pLive->isVisible());
+    QCOMPARE(pGrid->GetPane(0)->GetPlayStatus().lChnId, lChn);
     QCOMPARE(pFrame->FindPage(TAB_PAGE_LOG), pLog);
     QCOMPARE(RecordRows(pLog, true), lstRowsBefore);
     // The dialog stays for another try.
