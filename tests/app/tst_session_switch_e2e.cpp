@@ -177,8 +177,8 @@ void tst_SessionSwitchE2e::SwitchTo(const QString& strUser, const QString& strPa
 }
 
 // A wrong password: the main window stays with its pages and video (a pane
-// plays on), the
-// dialog says why, the log holds the refused login and no logout.
+// plays on), the dialog says why, the log holds the refused login and no
+// logout.
 void tst_SessionSwitchE2e::refusedSwitchKeepsTheSession()
 {
     Frame* pFrame = m_pDlg->GetFrame();
