@@ -492,6 +492,28 @@ void Frame::CreatePage(int nCapability, TAB_PAGE_E ePage)
     pSlot = nullptr;
 }
 
+void Frame::DropPages()
+{
+    ++m_nLayoutBusy;
+    CCustomTabWidget* pTab = GetTabWidget();
+    for (int nPage : pTab->GetOpenPages())
+        pTab->RemovePage(static_cast<TAB_PAGE_E>(nPage), true);
+    for (QWidget*& pPage : m_arrPages) {
+        delete pPage;
+        pPage = nullptr;
+    }
+    --m_nLayoutBusy;
+}
+
+CUserBean Frame::ShownUser() const
+{
+    if (!m_oShownUser.strUserName.empty())
+        return m_oShownUser;
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return user;
+}
+
 void Frame::DetachPage(TAB_PAGE_E ePage, bool bClose)
 {
     CCustomTabWidget* pTab = GetTabWidget();
@@ -599,13 +621,16 @@ void Frame::ShowFrame(bool bShow)
         hide();
         SaveCurrentPage();
         CloseAllPages();
+        DropPages();
         // The next login reads the live views again.
         m_mapPendingViews.clear();
         m_bPagesInitialised = false;
+        m_oShownUser = CUserBean();
         return;
     }
     if (isVisible())
         return;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(m_oShownUser);
     SetAlarmsActive(true);
     m_pLoginDlg->SetProgress(27);
     RestorePages();
@@ -704,6 +729,11 @@ QString Frame::UserGroup()
 {
     CUserBean user;
     CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return UserGroupOf(user);
+}
+
+QString Frame::UserGroupOf(const CUserBean& user)
+{
     return QString::fromStdString(user.strServerIp) + QLatin1Char('_') + QString::fromStdString(user.strUserName);
 }
 
@@ -796,9 +826,9 @@ void Frame::RestoreScreenLayout()
 void Frame::SaveScreenLayout()
 {
     m_pLayoutTimer->stop();
-    CUserBean user;
     // Without a session there is no user to save for.
-    if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) != 0 || user.strUserName.empty())
+    const CUserBean user = ShownUser();
+    if (user.strUserName.empty())
         return;
     QStringList lstOpen, lstCurrent, lstPos;
     auto screenOf = [](QWidget* pWindow) {
@@ -821,7 +851,7 @@ void Frame::SaveScreenLayout()
         lstPos << place(pAux, pAux->IsMaximized());
     }
     QSettings settings(configFile(), QSettings::IniFormat);
-    settings.beginGroup(UserGroup());
+    settings.beginGroup(UserGroupOf(user));
     settings.setValue(QStringLiteral("LastOpenPage"), lstOpen.join(QLatin1Char('%')));
     settings.setValue(QStringLiteral("CurrentPage"), lstCurrent.join(QLatin1Char('%')));
     settings.setValue(QStringLiteral("LastScreenPos"), lstPos.join(QLatin1Char('%')));

@@ -389,7 +389,10 @@ void tst_MainWindowE2e::tabsComeBackInOrderWithCurrentPage()
 
     m_pDlg->Logout(true);
     QVERIFY(!pFrame->isVisible());
-    QCOMPARE(pTab->GetOpenPages().size(), 1);
+    // No page is left of the session that ended.
+    QVERIFY(pTab->GetOpenPages().isEmpty());
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        QVERIFY2(!pFrame->FindPage(nPage), qPrintable(QString::number(nPage)));
     QVERIFY(LoginAs(m_strUser, m_strPassword));
     QCOMPARE(pTab->GetOpenPages(), lstBefore);
     QCOMPARE(pTab->GetCurrentPage(), nCurrent);
