@@ -126,14 +126,6 @@ MapForm::MapForm(QWidget* parent)
     CServiceManager::GetInstance()->AttachServiceEvent(this, m_lstEventGroup);
 }
 
-bool MapForm::WarmUpWhenEnabled(QObject* pOwner)
-{
-    CEmapConfigBean oConfig;
-    if (CServiceManager::GetInstance()->EmapGetConfigure(oConfig) != 0 || oConfig.nMapType == 0)
-        return false;
-    return CustomWebView::WarmUpEngine(pOwner);
-}
-
 CustomWebView* MapForm::WebView()
 {
     EnsureWebView();

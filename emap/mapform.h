@@ -40,9 +40,6 @@ public:
     ~MapForm() override;
 
     bool LocateChannel(CHN_ID lChnId);
-    // With a geographic map enabled, starts the web engine ahead of the
-    // page (see CustomWebView::WarmUpEngine).
-    static bool WarmUpWhenEnabled(QObject* pOwner);
 
     void InitPage() override;
     void OnPageClose() override;
