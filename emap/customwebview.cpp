@@ -99,6 +99,11 @@ QWebEngineProfile* mapProfile()
 
 } // namespace
 
+void CustomWebView::StartEngine()
+{
+    mapProfile();
+}
+
 bool CustomWebView::EngineStarted()
 {
     return g_bEngineStarted;

@@ -55,7 +55,9 @@ public:
     // Tests: messages go out also before a page has loaded.
     void SetSendAlways(bool b) { m_bSendAlways = b; }
 
-    // True once a map view has started the web engine in this process.
+    // Starts the web engine with the map's profile, as the first view
+    // would; true once it has started in this process.
+    static void StartEngine();
     static bool EngineStarted();
 
     // The group of the logged-in user in config.ini.

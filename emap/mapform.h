@@ -110,6 +110,8 @@ protected:
 private:
     // The geographic map view starts after the page has shown its note.
     static constexpr int kWebViewDelayMs = 50;
+    // The web engine starts before the view is made, after the first paint.
+    static constexpr int kEngineDelayMs = 20;
     void SetupForm();
     void EnsureWebView();
     void LoadGisPage();
