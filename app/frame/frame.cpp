@@ -18,7 +18,6 @@
 
 #include "alarm/alarm_viewwidget.h"
 #include "alarm/alarmrecord_form.h"
-#include "emap/mapform.h"
 #include "framework/celebrate.h"
 #include "framework/csubject.h"
 #include "framework/mymessagbox.h"
@@ -69,8 +68,6 @@ bool g_bBuildAllAtStart = false;
 QString g_strProjectDir;
 
 const char kCurrentPage[] = "CurrentPage";
-// after the main window shows
-const int kEngineWarmUpMs = 2000;
 const char kProjectTime[] = "Project_Modify_Time";
 
 int askYesNo(const QString& strText)
@@ -663,12 +660,6 @@ void Frame::ShowNow()
     raise();
     activateWindow();
     FRAME_LOG(2, QStringLiteral("Main window shown"));
-    // The geographic map's web engine starts once the window has settled.
-    QTimer::singleShot(kEngineWarmUpMs, this, [this] {
-        if (isVisible() && IsPageAvailable(TAB_PAGE_EMAP)
-            && ModuleAccess::CheckPageAccess(TAB_PAGE_EMAP) == 1)
-            MapForm::WarmUpWhenEnabled(this);
-    });
 }
 
 void Frame::RestorePages()
