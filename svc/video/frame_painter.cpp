@@ -242,17 +242,24 @@ void CFramePainter::Draw(QImage& image, const CFrameState& st, const QRegion& wa
     p.setFont(font);
     const int margin = marginPixels(h);
     const QRect inner(margin, margin, w - 2 * margin, h - 2 * margin);
-    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, st.strName);
-    p.drawText(inner, Qt::AlignRight | Qt::AlignTop, st.strMode);
-    font.setBold(false);
-    font.setPixelSize(linePixels(h));
-    p.setFont(font);
-    const QString streamName = st.nStream == 1 ? QStringLiteral("Sub") : st.nStream == 2 ? QStringLiteral("Third")
-                                                                                         : QStringLiteral("Main");
-    p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("%1 %2x%3").arg(streamName).arg(st.resolution.width()).arg(st.resolution.height()));
-    p.drawText(inner, Qt::AlignRight | Qt::AlignBottom,
-               QDateTime::fromMSecsSinceEpoch(st.nPictureMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    // Texts are laid out only where they are drawn.
+    if (clip.intersects(QRect(0, 0, w, margin + titlePixels(h) * 2))) {
+        p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, st.strName);
+        p.drawText(inner, Qt::AlignRight | Qt::AlignTop, st.strMode);
+    }
+    const int band = margin + linePixels(h) * 2;
+    if (clip.intersects(QRect(0, h - band, w, band))) {
+        font.setBold(false);
+        font.setPixelSize(linePixels(h));
+        p.setFont(font);
+        const QString streamName = st.nStream == 1   ? QStringLiteral("Sub")
+                                   : st.nStream == 2 ? QStringLiteral("Third")
+                                                     : QStringLiteral("Main");
+        p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,
+                   QStringLiteral("%1 %2x%3").arg(streamName).arg(st.resolution.width()).arg(st.resolution.height()));
+        p.drawText(inner, Qt::AlignRight | Qt::AlignBottom,
+                   QDateTime::fromMSecsSinceEpoch(st.nPictureMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    }
     if (st.bSignal)
         PaintOsd(p, st, w, h);
 }

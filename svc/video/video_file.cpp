@@ -192,18 +192,22 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     w.enc->time_base = AVRational{1, fps};
     w.enc->framerate = AVRational{fps, 1};
     w.enc->sample_aspect_ratio = AVRational{1, 1};
-    // A key frame every two seconds; about 0.04 bit a pixel: the pictures
-    // are flat and change little.
+    // A key frame every two seconds.
     w.enc->gop_size = fps * 2;
     w.enc->max_b_frames = 0;
-    w.enc->bit_rate = qMax<qint64>(100000, qint64(frameSize.width()) * frameSize.height() * fps / 25);
     w.enc->thread_count = 0;
     if (w.fmt->oformat->flags & AVFMT_GLOBALHEADER)
         w.enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* options = nullptr;
     if (QLatin1String(codec->name) == QLatin1String("libx264")) {
+        // A constant quantiser: the flat, mostly still pictures come to a
+        // few hundred kbit/s, and no look-ahead costs are estimated (a rate
+        // control would take a third more time).
         av_dict_set(&options, "preset", "ultrafast", 0);
-        av_dict_set(&options, "x264-params", "scenecut=0", 0);
+        av_dict_set(&options, "x264-params", "qp=27:scenecut=0", 0);
+    } else {
+        // About 0.04 bit a pixel.
+        w.enc->bit_rate = qMax<qint64>(100000, qint64(frameSize.width()) * frameSize.height() * fps / 25);
     }
     const int opened = avcodec_open2(w.enc, codec, &options);
     av_dict_free(&options);
