@@ -74,6 +74,7 @@ private:
 
         bool Open(const QString& path)
         {
+            av_log_set_level(AV_LOG_FATAL);
             const QByteArray name = QFile::encodeName(path);
             if (avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0
                 || avformat_find_stream_info(fmt, nullptr) < 0)

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QPainter>
@@ -196,6 +198,13 @@ double markRadius(int h)
     return std::max(3.0, h * 0.05);
 }
 
+// Texts need the GUI's fonts: without a QGuiApplication (a service in a
+// console program) pictures are drawn without them.
+bool withTexts()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 } // namespace
 
 void CFramePainter::Draw(QImage& image, const CFrameState& st, const QRegion& wanted)
@@ -235,6 +244,8 @@ void CFramePainter::Draw(QImage& image, const CFrameState& st, const QRegion& wa
             p.fillRect(image.rect(), st.nBrightness > 128 ? QColor(255, 255, 255, a) : QColor(0, 0, 0, a));
         }
     }
+    if (!withTexts())
+        return;
     p.setPen(Qt::white);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(titlePixels(h));

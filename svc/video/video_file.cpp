@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,6 +24,13 @@ extern "C" {
 namespace {
 
 std::atomic<bool> g_quick{false};
+const qint64 kQuickFrames = 600;
+
+void quietLibraries()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
 
 const char kTagPrefix[] = "wallclient ";
 
@@ -61,6 +69,7 @@ struct CWriter
     AVPacket* packet = nullptr;
     AVIOContext* io = nullptr;
     std::unique_ptr<CSaveIo> out;
+    qint64 duration = 1;    // of the frame sent last, in the encoder's time base
 
     ~CWriter()
     {
@@ -85,7 +94,7 @@ struct CWriter
                 return true;
             if (rc < 0)
                 return false;
-            packet->duration = 1;
+            packet->duration = duration;
             av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
             packet->stream_index = stream->index;
             if (av_interleaved_write_frame(fmt, packet) < 0)
@@ -153,12 +162,20 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
         *size = 0;
     if (spec.nLengthMs <= 0 || spec.nLengthMs > kMaxLengthMs)
         return SVC_ERR_INVALID_PARAM;
+    quietLibraries();
     const AVCodec* codec = encoder();
     if (!codec)
         return SVC_ERR_WRITE_FILE;
     const QSize frameSize = FrameSize(spec);
     const int fps = FrameRate(spec);
-    const qint64 frames = qMax<qint64>(1, (spec.nLengthMs * fps + 500) / 1000);
+    qint64 frames = qMax<qint64>(1, (spec.nLengthMs * fps + 500) / 1000);
+    // Quick (tests): at most kQuickFrames frames, each as long as they need
+    // to fill the span, in milliseconds.
+    const bool quick = g_quick.load();
+    if (quick)
+        frames = qMin(frames, kQuickFrames);
+    const AVRational timeBase = quick ? AVRational{1, 1000} : AVRational{1, fps};
+    const auto frameMs = [&](qint64 i) { return quick ? i * spec.nLengthMs / frames : i * 1000 / fps; };
 
     CWriter w;
     const QByteArray name = QFile::encodeName(path);
@@ -189,8 +206,8 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     w.enc->width = frameSize.width();
     w.enc->height = frameSize.height();
     w.enc->pix_fmt = AV_PIX_FMT_YUV420P;
-    w.enc->time_base = AVRational{1, fps};
-    w.enc->framerate = AVRational{fps, 1};
+    w.enc->time_base = timeBase;
+    w.enc->framerate = quick ? av_d2q(frames * 1000.0 / spec.nLengthMs, 100000) : AVRational{fps, 1};
     w.enc->sample_aspect_ratio = AVRational{1, 1};
     // A key frame every two seconds.
     w.enc->gop_size = fps * 2;
@@ -220,6 +237,9 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     const QByteArray tag = QByteArray(kTagPrefix) + "channel=" + QByteArray::number(spec.lChnId) + " stream="
                            + QByteArray::number(spec.nStream) + " begin=" + QByteArray::number(spec.nBeginMs);
     av_dict_set(&w.fmt->metadata, "comment", tag.constData(), 0);
+    // A transport stream keeps its program's provider and name instead.
+    av_dict_set(&w.fmt->metadata, "service_provider", tag.constData(), 0);
+    av_dict_set(&w.fmt->metadata, "service_name", spec.strName.toUtf8().constData(), 0);
     if (avformat_write_header(w.fmt, nullptr) < 0)
         return SVC_ERR_WRITE_FILE;
 
@@ -242,7 +262,7 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     QImage picture(frameSize, QImage::Format_RGB32);
     int reported = -1;
     for (qint64 i = 0; i < frames; ++i) {
-        CFramePainter::AtTime(state, spec.nBeginMs + i * 1000 / fps);
+        CFramePainter::AtTime(state, spec.nBeginMs + frameMs(i));
         // Only what changed since the last frame is drawn and converted.
         const QRegion changed =
             i == 0 ? QRegion(picture.rect()) : CFramePainter::Changed(previous, state, frameSize);
@@ -254,7 +274,8 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
                 CFramePainter::ToYuv420(picture, r, w.frame->data, w.frame->linesize);
         }
         previous = state;
-        w.frame->pts = i;
+        w.frame->pts = quick ? frameMs(i) : i;
+        w.duration = quick ? frameMs(i + 1) - frameMs(i) : 1;
         if (!w.Encode(w.frame))
             return SVC_ERR_WRITE_FILE;
         const int percent = static_cast<int>(i * 100 / frames);
@@ -281,6 +302,7 @@ int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
     info = CVideoFileInfo();
     if (!QFileInfo(path).isFile())
         return SVC_ERR_FILE_MISSING;
+    quietLibraries();
     AVFormatContext* fmt = nullptr;
     const QByteArray name = QFile::encodeName(path);
     if (avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0)
@@ -329,7 +351,11 @@ int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
     info.dFps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
     info.strCodec = QString::fromLatin1(codec->name);
     info.strName = tagValue(fmt->metadata, "title");
-    const QString comment = tagValue(fmt->metadata, "comment");
+    QString comment = tagValue(fmt->metadata, "comment");
+    for (unsigned i = 0; i < fmt->nb_programs && !comment.startsWith(QLatin1String(kTagPrefix)); ++i) {
+        comment = tagValue(fmt->programs[i]->metadata, "service_provider");
+        info.strName = tagValue(fmt->programs[i]->metadata, "service_name");
+    }
     if (comment.startsWith(QLatin1String(kTagPrefix))) {
         for (const QString& part : comment.mid(int(sizeof(kTagPrefix)) - 1).split(QLatin1Char(' '))) {
             const int eq = part.indexOf(QLatin1Char('='));

@@ -40,8 +40,8 @@ struct CVideoFileInfo
 class CVideoFile
 {
 public:
-    // The longest span one file holds: a day.
-    static constexpr qint64 kMaxLengthMs = 86400000LL;
+    // The longest span one file holds: a week (the longest download).
+    static constexpr qint64 kMaxLengthMs = 7 * 86400000LL;
 
     // The frame rate of a channel's stream (25 when it tells none).
     static int StreamFps(const CChannelBean& chn, int stream);
@@ -60,8 +60,9 @@ public:
     // video can be read from it (a damaged or foreign file).
     static int Probe(const QString& path, CVideoFileInfo& info);
 
-    // Tests: pictures at an eighth of the size and at most 5 frames a
-    // second, so that long spans are written quickly.
+    // Tests: pictures at an eighth of the size, at most 5 frames a second
+    // and 600 frames a file (longer frames then), so that long spans are
+    // written quickly; the duration stays the span's.
     static void SetQuick(bool quick);
     // The size and frame rate a write of the spec uses.
     static QSize FrameSize(const CVideoFileSpec& spec);
