@@ -33,6 +33,11 @@ struct CCrossing
     int hue = 0;
 };
 
+double wheelRadius(double bodyHeight)
+{
+    return std::max(1.5, bodyHeight * 0.22);
+}
+
 CCrossing crossingOf(CHN_ID chnId)
 {
     const quint64 h = static_cast<quint64>(chnId) * 0x9e3779b97f4a7c15ULL;
@@ -90,7 +95,7 @@ void CFramePainter::PaintMovingScene(QPainter& p, const CFrameState& st, int w, 
     const double ww = bw * 0.28;
     p.drawRect(QRectF(c.leftward ? body.left() + bw * 0.08 : body.right() - bw * 0.08 - ww, body.top() + bh * 0.15,
                       ww, bh * 0.35));
-    const double r = std::max(1.5, bh * 0.22);
+    const double r = wheelRadius(bh);
     p.drawRect(QRectF(body.left() + bw * 0.18 - r, body.bottom() - r, 2 * r, 2 * r));
     p.drawRect(QRectF(body.right() - bw * 0.18 - r, body.bottom() - r, 2 * r, 2 * r));
     p.restore();
@@ -288,8 +293,13 @@ QRegion CFramePainter::Changed(const CFrameState& a, const CFrameState& b, const
     // Antialiased edges reach a pixel or two beyond the shapes.
     const auto grown = [](const QRectF& r) { return r.toAlignedRect().adjusted(-2, -2, 2, 2); };
     if (b.bSignal) {
-        const QRectF from = MovingBody(a, w, h);
-        const QRectF to = MovingBody(b, w, h);
+        // The crossing element with its wheels below its body.
+        const auto element = [&](const CFrameState& st) {
+            const QRectF body = MovingBody(st, w, h);
+            return body.isEmpty() ? body : body.adjusted(0, 0, 0, wheelRadius(body.height()));
+        };
+        const QRectF from = element(a);
+        const QRectF to = element(b);
         if (from != to) {
             changed += grown(from);
             changed += grown(to);

@@ -117,14 +117,28 @@ void tst_LocalFileE2e::localMp4PlaysInPane()
     QVERIFY(oSecond.save(QStringLiteral("/tmp/wc_local_file_2.png")));
     QTRY_VERIFY_WITH_TIMEOUT(pPane->findChild<QSlider*>() && pPane->findChild<QSlider*>()->isVisible(), 5000);
 
-    // Paused, the picture holds.
+    // Paused, the picture holds: over many drawn frames, also when the clock goes on.
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    QCOMPARE(pSvc->AvPausePlay(pPane->GetHwnd(), 1), 0);
-    QTest::qWait(200);
-    const QImage oHeld = Grab(pPane);
+    void* hWnd = pPane->GetHwnd();
+    const auto afterFrames = [](int nFrames) {
+        const qint64 nFrom = svc_test::FramesDrawn();
+        return QTest::qWaitFor([&] { return svc_test::FramesDrawn() >= nFrom + nFrames; }, 5000);
+    };
+    QCOMPARE(pSvc->AvPausePlay(hWnd, 1), 0);
+    const qint64 nPausedMs = svc_test::SessionMediaMs(hWnd);
+    QImage oHeld;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QImage oBefore = svc_test::LastFrame(hWnd);
+            afterFrames(3);
+            oHeld = svc_test::LastFrame(hWnd);
+            return !oHeld.isNull() && oHeld == oBefore;
+        }(),
+        5000);
     svc_test::AdvanceClock(1000);
-    QTest::qWait(300);
-    QCOMPARE(Changed(Grab(pPane), oHeld), 0.0);
+    QVERIFY(afterFrames(5));
+    QCOMPARE(svc_test::SessionMediaMs(hWnd), nPausedMs);
+    QVERIFY(svc_test::LastFrame(hWnd) == oHeld);
 
     // A damaged file: the text of its result code, the pane plays on.
     const QString strBad = QDir(m_oDir.path()).filePath(QStringLiteral("elsewhere/damaged.mp4"));
@@ -140,9 +154,9 @@ void tst_LocalFileE2e::localMp4PlaysInPane()
     QTRY_COMPARE_WITH_TIMEOUT(oNotices.Texts(), QStringList{QStringLiteral("File corrupted.")}, 5000);
     QCOMPARE(pPane->GetPlaybackMgr()->GetCurRecord().first.nEndTime, N_TIME_T(4));
     CPlayStatusBean oStatus;
-    QVERIFY(svc_test::SessionState(pPane->GetHwnd(), oStatus));
+    QVERIFY(svc_test::SessionState(hWnd, oStatus));
     QCOMPARE(oStatus.nPlayType, int(PLAYTYPE_RECORD_SPEED));
-    pSvc->AvStopPlay(pPane->GetHwnd());
+    pSvc->AvStopPlay(hWnd);
 }
 
 QTEST_MAIN(tst_LocalFileE2e)

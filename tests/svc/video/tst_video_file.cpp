@@ -82,6 +82,8 @@ private slots:
     void init();
     void cleanup();
 
+    void changedPartsMakeTheWholePicture_data();
+    void changedPartsMakeTheWholePicture();
     void writesStreamSizeRateAndSpan_data();
     void writesStreamSizeRateAndSpan();
     void stoppedWriteLeavesNothing();
@@ -110,6 +112,47 @@ void tst_VideoFile::cleanup()
 {
     svc_test::ResetVideo();
     LeaveDemoSite();
+}
+
+void tst_VideoFile::changedPartsMakeTheWholePicture_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<bool>("osd");
+
+    QTest::newRow("main stream") << 0 << false;
+    QTest::newRow("third stream") << 2 << false;
+    QTest::newRow("sub stream with an OSD time") << 1 << true;
+}
+
+// Frame after frame, drawing only what changed gives the picture drawn whole.
+void tst_VideoFile::changedPartsMakeTheWholePicture()
+{
+    QFETCH(int, stream);
+    QFETCH(bool, osd);
+
+    CFrameState state;
+    state.lChnId = kChn;
+    state.strName = QStringLiteral("A Entrance");
+    state.nStream = stream;
+    state.resolution = CFramePainter::Resolution(stream);
+    if (osd) {
+        CEncodeOsdText text;
+        text.pos = QPoint(5000, 5000);
+        text.items.append(qMakePair(2, QString()));
+        state.osd.append(text);
+    }
+    const QSize size = state.resolution;
+    QImage incremental(size, QImage::Format_RGB32);
+    CFrameState previous = state;
+    // Across a second's change, at 25 frames a second.
+    for (int i = 0; i < 40; ++i) {
+        CFramePainter::AtTime(state, kBeginMs + 600 + i * 40);
+        CFramePainter::Draw(incremental, state,
+                            i == 0 ? QRegion(incremental.rect()) : CFramePainter::Changed(previous, state, size));
+        previous = state;
+        if (i % 4 == 0 || i == 39)
+            QVERIFY2(incremental == CFramePainter::Picture(state, size), qPrintable(QString::number(i)));
+    }
 }
 
 void tst_VideoFile::writesStreamSizeRateAndSpan_data()
