@@ -108,12 +108,15 @@ void tst_LocalFileE2e::localMp4PlaysInPane()
 
     // Its pictures move as it plays.
     QTRY_VERIFY_WITH_TIMEOUT(!svc_test::LastFrame(pPane->GetHwnd()).isNull(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(Changed(Grab(pPane), QImage(pPane->size(), QImage::Format_RGB32)) > 0.3, 5000);
+    QImage oBlack(pPane->size(), QImage::Format_RGB32);
+    oBlack.fill(Qt::black);
+    QTRY_VERIFY_WITH_TIMEOUT(Changed(Grab(pPane), oBlack) > 0.3, 5000);
     const QImage oFirst = Grab(pPane);
     QVERIFY(oFirst.save(QStringLiteral("/tmp/wc_local_file_1.png")));
     svc_test::AdvanceClock(1500);
     QTRY_VERIFY_WITH_TIMEOUT(Changed(Grab(pPane), oFirst) > 0.005, 5000);
     const QImage oSecond = Grab(pPane);
+    QVERIFY(Changed(oSecond, oBlack) > 0.3);
     QVERIFY(oSecond.save(QStringLiteral("/tmp/wc_local_file_2.png")));
     QTRY_VERIFY_WITH_TIMEOUT(pPane->findChild<QSlider*>() && pPane->findChild<QSlider*>()->isVisible(), 5000);
 
