@@ -9,13 +9,15 @@
 #include <mutex>
 #include <thread>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "av_api.h"
 
 namespace {
+
+// The libraries, once Get() answered them (a decoder starts only then).
+const CAvApi& avApi()
+{
+    return *CAvApi::Get();
+}
 
 // One window's decoder thread.
 class CDecoder
@@ -66,30 +68,29 @@ private:
 
         ~Media()
         {
-            sws_freeContext(sws);
-            av_packet_free(&packet);
-            avcodec_free_context(&dec);
-            avformat_close_input(&fmt);
+            avApi().sws_freeContext(sws);
+            avApi().av_packet_free(&packet);
+            avApi().avcodec_free_context(&dec);
+            avApi().avformat_close_input(&fmt);
         }
 
         bool Open(const QString& path)
         {
-            av_log_set_level(AV_LOG_FATAL);
             const QByteArray name = QFile::encodeName(path);
-            if (avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0
-                || avformat_find_stream_info(fmt, nullptr) < 0)
+            if (avApi().avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0
+                || avApi().avformat_find_stream_info(fmt, nullptr) < 0)
                 return false;
             const AVCodec* codec = nullptr;
-            index = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+            index = avApi().av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
             if (index < 0 || !codec)
                 return false;
             const AVStream* st = fmt->streams[index];
             timeBase = st->time_base;
             start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
-            dec = avcodec_alloc_context3(codec);
-            packet = av_packet_alloc();
-            return dec && packet && avcodec_parameters_to_context(dec, st->codecpar) >= 0
-                   && avcodec_open2(dec, codec, nullptr) >= 0;
+            dec = avApi().avcodec_alloc_context3(codec);
+            packet = avApi().av_packet_alloc();
+            return dec && packet && avApi().avcodec_parameters_to_context(dec, st->codecpar) >= 0
+                   && avApi().avcodec_open2(dec, codec, nullptr) >= 0;
         }
 
         qint64 MsOf(const AVFrame* f) const
@@ -97,7 +98,7 @@ private:
             const qint64 ts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
             if (ts == AV_NOPTS_VALUE)
                 return 0;
-            return av_rescale_q(ts - start, timeBase, AVRational{1, 1000});
+            return avApi().av_rescale_q(ts - start, timeBase, AVRational{1, 1000});
         }
 
         // The next decoded frame into f; false at the end (or where the
@@ -105,28 +106,28 @@ private:
         bool Next(AVFrame* f)
         {
             for (;;) {
-                const int rc = avcodec_receive_frame(dec, f);
+                const int rc = avApi().avcodec_receive_frame(dec, f);
                 if (rc >= 0)
                     return true;
                 if (rc != AVERROR(EAGAIN) || draining)
                     return false;
-                if (av_read_frame(fmt, packet) < 0) {
+                if (avApi().av_read_frame(fmt, packet) < 0) {
                     draining = true;
-                    avcodec_send_packet(dec, nullptr);
+                    avApi().avcodec_send_packet(dec, nullptr);
                     continue;
                 }
                 if (packet->stream_index == index)
-                    avcodec_send_packet(dec, packet);
-                av_packet_unref(packet);
+                    avApi().avcodec_send_packet(dec, packet);
+                avApi().av_packet_unref(packet);
             }
         }
 
         void Seek(qint64 ms)
         {
-            const qint64 ts = start + av_rescale_q(ms, AVRational{1, 1000}, timeBase);
-            if (av_seek_frame(fmt, index, ts, AVSEEK_FLAG_BACKWARD) < 0)
-                av_seek_frame(fmt, index, start, AVSEEK_FLAG_BACKWARD);
-            avcodec_flush_buffers(dec);
+            const qint64 ts = start + avApi().av_rescale_q(ms, AVRational{1, 1000}, timeBase);
+            if (avApi().av_seek_frame(fmt, index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+                avApi().av_seek_frame(fmt, index, start, AVSEEK_FLAG_BACKWARD);
+            avApi().avcodec_flush_buffers(dec);
             draining = false;
         }
 
@@ -134,14 +135,14 @@ private:
         {
             if (size.isEmpty() || f->width <= 0 || f->height <= 0)
                 return QImage();
-            sws = sws_getCachedContext(sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), size.width(),
+            sws = avApi().sws_getCachedContext(sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), size.width(),
                                        size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (!sws)
                 return QImage();
             QImage image(size, QImage::Format_RGB32);
             uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
             const int lines[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
-            if (sws_scale(sws, f->data, f->linesize, 0, f->height, dst, lines) <= 0)
+            if (avApi().sws_scale(sws, f->data, f->linesize, 0, f->height, dst, lines) <= 0)
                 return QImage();
             return image;
         }
@@ -149,11 +150,13 @@ private:
 
     void Run()
     {
+        if (!CAvApi::Get())
+            return;
         Media media;
         if (!media.Open(m_path))
             return;
-        AVFrame* shown = av_frame_alloc();     // the frame at or before the time asked
-        AVFrame* ahead = av_frame_alloc();     // a frame decoded past it
+        AVFrame* shown = avApi().av_frame_alloc();     // the frame at or before the time asked
+        AVFrame* ahead = avApi().av_frame_alloc();     // a frame decoded past it
         bool haveShown = false, haveAhead = false, atEnd = false;
         qint64 shownMs = 0, aheadMs = 0;
         qint64 doneMs = std::numeric_limits<qint64>::min();
@@ -178,8 +181,8 @@ private:
                 if (haveAhead) {
                     if (aheadMs > target)
                         break;
-                    av_frame_unref(shown);
-                    av_frame_move_ref(shown, ahead);
+                    avApi().av_frame_unref(shown);
+                    avApi().av_frame_move_ref(shown, ahead);
                     shownMs = aheadMs;
                     haveShown = true;
                     haveAhead = false;
@@ -197,8 +200,8 @@ private:
                 aheadMs = media.MsOf(ahead);
                 haveAhead = true;
                 if (!haveShown) {
-                    av_frame_unref(shown);
-                    av_frame_move_ref(shown, ahead);
+                    avApi().av_frame_unref(shown);
+                    avApi().av_frame_move_ref(shown, ahead);
                     shownMs = aheadMs;
                     haveShown = true;
                     haveAhead = false;
@@ -213,8 +216,8 @@ private:
             if (!picture.isNull())
                 m_picture = picture;
         }
-        av_frame_free(&ahead);
-        av_frame_free(&shown);
+        avApi().av_frame_free(&ahead);
+        avApi().av_frame_free(&shown);
     }
 
     const QString m_path;

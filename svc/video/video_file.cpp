@@ -14,25 +14,20 @@
 #include <memory>
 #include <mutex>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-#include <libavutil/opt.h>
-}
+#include "av_api.h"
 
 namespace {
 
 std::atomic<bool> g_quick{false};
 const qint64 kQuickFrames = 600;
 
-void quietLibraries()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
-}
-
 const char kTagPrefix[] = "wallclient ";
+
+// The libraries, once Get() answered them (every entry point checks first).
+const CAvApi& avApi()
+{
+    return *CAvApi::Get();
+}
 
 // The writer's output: a temporary file that becomes the file on commit.
 struct CSaveIo
@@ -73,31 +68,31 @@ struct CWriter
 
     ~CWriter()
     {
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&enc);
+        avApi().av_packet_free(&packet);
+        avApi().av_frame_free(&frame);
+        avApi().avcodec_free_context(&enc);
         if (fmt)
-            avformat_free_context(fmt);
+            avApi().avformat_free_context(fmt);
         if (io)
-            av_freep(&io->buffer);
-        avio_context_free(&io);
+            avApi().av_freep(&io->buffer);
+        avApi().avio_context_free(&io);
     }
 
     // Sends a frame (null: the end) and muxes what the encoder gives back.
     bool Encode(AVFrame* f)
     {
-        if (avcodec_send_frame(enc, f) < 0)
+        if (avApi().avcodec_send_frame(enc, f) < 0)
             return false;
         for (;;) {
-            const int rc = avcodec_receive_packet(enc, packet);
+            const int rc = avApi().avcodec_receive_packet(enc, packet);
             if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
                 return true;
             if (rc < 0)
                 return false;
             packet->duration = duration;
-            av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
+            avApi().av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            if (av_interleaved_write_frame(fmt, packet) < 0)
+            if (avApi().av_interleaved_write_frame(fmt, packet) < 0)
                 return false;
         }
     }
@@ -105,13 +100,13 @@ struct CWriter
 
 const AVCodec* encoder()
 {
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-    return codec ? codec : avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const AVCodec* codec = avApi().avcodec_find_encoder_by_name("libx264");
+    return codec ? codec : avApi().avcodec_find_encoder(AV_CODEC_ID_MPEG4);
 }
 
 QString tagValue(const AVDictionary* dict, const char* key)
 {
-    const AVDictionaryEntry* e = av_dict_get(dict, key, nullptr, 0);
+    const AVDictionaryEntry* e = avApi().av_dict_get(dict, key, nullptr, 0);
     return e ? QString::fromUtf8(e->value) : QString();
 }
 
@@ -119,6 +114,8 @@ QString tagValue(const AVDictionary* dict, const char* key)
 
 QString CVideoFile::EncoderName()
 {
+    if (!CAvApi::Get())
+        return QString();
     const AVCodec* codec = encoder();
     return codec ? QString::fromLatin1(codec->name) : QString();
 }
@@ -162,7 +159,8 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
         *size = 0;
     if (spec.nLengthMs <= 0 || spec.nLengthMs > kMaxLengthMs)
         return SVC_ERR_INVALID_PARAM;
-    quietLibraries();
+    if (!CAvApi::Get())
+        return SVC_ERR_WRITE_FILE;
     const AVCodec* codec = encoder();
     if (!codec)
         return SVC_ERR_WRITE_FILE;
@@ -179,35 +177,35 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
 
     CWriter w;
     const QByteArray name = QFile::encodeName(path);
-    const AVOutputFormat* of = av_guess_format(nullptr, name.constData(), nullptr);
+    const AVOutputFormat* of = avApi().av_guess_format(nullptr, name.constData(), nullptr);
     if (!of)
-        of = av_guess_format("mp4", nullptr, nullptr);
-    if (avformat_alloc_output_context2(&w.fmt, of, nullptr, name.constData()) < 0 || !w.fmt)
+        of = avApi().av_guess_format("mp4", nullptr, nullptr);
+    if (avApi().avformat_alloc_output_context2(&w.fmt, of, nullptr, name.constData()) < 0 || !w.fmt)
         return SVC_ERR_WRITE_FILE;
     w.out = std::make_unique<CSaveIo>(path);
     if (!w.out->file.open(QIODevice::WriteOnly))
         return SVC_ERR_WRITE_FILE;
     const int ioSize = 1 << 16;
-    auto* buffer = static_cast<unsigned char*>(av_malloc(ioSize));
-    w.io = avio_alloc_context(buffer, ioSize, 1, w.out.get(), nullptr, &CSaveIo::Write, &CSaveIo::Seek);
+    auto* buffer = static_cast<unsigned char*>(avApi().av_malloc(ioSize));
+    w.io = avApi().avio_alloc_context(buffer, ioSize, 1, w.out.get(), nullptr, &CSaveIo::Write, &CSaveIo::Seek);
     if (!w.io) {
-        av_free(buffer);
+        avApi().av_free(buffer);
         return SVC_ERR_WRITE_FILE;
     }
     w.fmt->pb = w.io;
     w.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
 
-    w.enc = avcodec_alloc_context3(codec);
-    w.stream = avformat_new_stream(w.fmt, nullptr);
-    w.frame = av_frame_alloc();
-    w.packet = av_packet_alloc();
+    w.enc = avApi().avcodec_alloc_context3(codec);
+    w.stream = avApi().avformat_new_stream(w.fmt, nullptr);
+    w.frame = avApi().av_frame_alloc();
+    w.packet = avApi().av_packet_alloc();
     if (!w.enc || !w.stream || !w.frame || !w.packet)
         return SVC_ERR_WRITE_FILE;
     w.enc->width = frameSize.width();
     w.enc->height = frameSize.height();
     w.enc->pix_fmt = AV_PIX_FMT_YUV420P;
     w.enc->time_base = timeBase;
-    w.enc->framerate = quick ? av_d2q(frames * 1000.0 / spec.nLengthMs, 100000) : AVRational{fps, 1};
+    w.enc->framerate = quick ? avApi().av_d2q(frames * 1000.0 / spec.nLengthMs, 100000) : AVRational{fps, 1};
     w.enc->sample_aspect_ratio = AVRational{1, 1};
     // A key frame every two seconds.
     w.enc->gop_size = fps * 2;
@@ -220,33 +218,33 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
         // A constant quantiser: the flat, mostly still pictures come to a
         // few hundred kbit/s, and no look-ahead costs are estimated (a rate
         // control would take a third more time).
-        av_dict_set(&options, "preset", "ultrafast", 0);
-        av_dict_set(&options, "x264-params", "qp=27:scenecut=0", 0);
+        avApi().av_dict_set(&options, "preset", "ultrafast", 0);
+        avApi().av_dict_set(&options, "x264-params", "qp=27:scenecut=0", 0);
     } else {
         // About 0.04 bit a pixel.
         w.enc->bit_rate = qMax<qint64>(100000, qint64(frameSize.width()) * frameSize.height() * fps / 25);
     }
-    const int opened = avcodec_open2(w.enc, codec, &options);
-    av_dict_free(&options);
-    if (opened < 0 || avcodec_parameters_from_context(w.stream->codecpar, w.enc) < 0)
+    const int opened = avApi().avcodec_open2(w.enc, codec, &options);
+    avApi().av_dict_free(&options);
+    if (opened < 0 || avApi().avcodec_parameters_from_context(w.stream->codecpar, w.enc) < 0)
         return SVC_ERR_WRITE_FILE;
     w.stream->time_base = w.enc->time_base;
     w.stream->avg_frame_rate = w.enc->framerate;
     // What the file tells of its recording.
-    av_dict_set(&w.fmt->metadata, "title", spec.strName.toUtf8().constData(), 0);
+    avApi().av_dict_set(&w.fmt->metadata, "title", spec.strName.toUtf8().constData(), 0);
     const QByteArray tag = QByteArray(kTagPrefix) + "channel=" + QByteArray::number(spec.lChnId) + " stream="
                            + QByteArray::number(spec.nStream) + " begin=" + QByteArray::number(spec.nBeginMs);
-    av_dict_set(&w.fmt->metadata, "comment", tag.constData(), 0);
+    avApi().av_dict_set(&w.fmt->metadata, "comment", tag.constData(), 0);
     // A transport stream keeps its program's provider and name instead.
-    av_dict_set(&w.fmt->metadata, "service_provider", tag.constData(), 0);
-    av_dict_set(&w.fmt->metadata, "service_name", spec.strName.toUtf8().constData(), 0);
-    if (avformat_write_header(w.fmt, nullptr) < 0)
+    avApi().av_dict_set(&w.fmt->metadata, "service_provider", tag.constData(), 0);
+    avApi().av_dict_set(&w.fmt->metadata, "service_name", spec.strName.toUtf8().constData(), 0);
+    if (avApi().avformat_write_header(w.fmt, nullptr) < 0)
         return SVC_ERR_WRITE_FILE;
 
     w.frame->format = w.enc->pix_fmt;
     w.frame->width = w.enc->width;
     w.frame->height = w.enc->height;
-    if (av_frame_get_buffer(w.frame, 0) < 0)
+    if (avApi().av_frame_get_buffer(w.frame, 0) < 0)
         return SVC_ERR_WRITE_FILE;
 
     // The channel's picture as a recording shows it: no player mode.
@@ -266,7 +264,7 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
         // Only what changed since the last frame is drawn and converted.
         const QRegion changed =
             i == 0 ? QRegion(picture.rect()) : CFramePainter::Changed(previous, state, frameSize);
-        if (av_frame_make_writable(w.frame) < 0)
+        if (avApi().av_frame_make_writable(w.frame) < 0)
             return SVC_ERR_WRITE_FILE;
         if (!changed.isEmpty()) {
             CFramePainter::Draw(picture, state, changed);
@@ -287,9 +285,9 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
             }
         }
     }
-    if (!w.Encode(nullptr) || av_write_trailer(w.fmt) < 0)
+    if (!w.Encode(nullptr) || avApi().av_write_trailer(w.fmt) < 0)
         return SVC_ERR_WRITE_FILE;
-    avio_flush(w.io);
+    avApi().avio_flush(w.io);
     if (w.io->error < 0 || !w.out->file.commit())
         return SVC_ERR_WRITE_FILE;
     if (size)
@@ -302,16 +300,18 @@ int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
     info = CVideoFileInfo();
     if (!QFileInfo(path).isFile())
         return SVC_ERR_FILE_MISSING;
-    quietLibraries();
+    if (!CAvApi::Get())
+        return SVC_ERR_FILE_CORRUPTED;
     AVFormatContext* fmt = nullptr;
     const QByteArray name = QFile::encodeName(path);
-    if (avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0)
+    if (avApi().avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0)
         return SVC_ERR_FILE_CORRUPTED;
-    std::unique_ptr<AVFormatContext*, void (*)(AVFormatContext**)> closer(&fmt, avformat_close_input);
-    if (avformat_find_stream_info(fmt, nullptr) < 0)
+    std::unique_ptr<AVFormatContext*, void (*)(AVFormatContext**)> closer(
+        &fmt, [](AVFormatContext** f) { avApi().avformat_close_input(f); });
+    if (avApi().avformat_find_stream_info(fmt, nullptr) < 0)
         return SVC_ERR_FILE_CORRUPTED;
     const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    const int index = avApi().av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (index < 0 || !codec)
         return SVC_ERR_FILE_CORRUPTED;
     const AVStream* st = fmt->streams[index];
@@ -319,28 +319,29 @@ int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
         return SVC_ERR_FILE_CORRUPTED;
 
     // A picture must decode.
-    AVCodecContext* dec = avcodec_alloc_context3(codec);
-    std::unique_ptr<AVCodecContext*, void (*)(AVCodecContext**)> decCloser(&dec, avcodec_free_context);
-    if (!dec || avcodec_parameters_to_context(dec, st->codecpar) < 0 || avcodec_open2(dec, codec, nullptr) < 0)
+    AVCodecContext* dec = avApi().avcodec_alloc_context3(codec);
+    std::unique_ptr<AVCodecContext*, void (*)(AVCodecContext**)> decCloser(
+        &dec, [](AVCodecContext** c) { avApi().avcodec_free_context(c); });
+    if (!dec || avApi().avcodec_parameters_to_context(dec, st->codecpar) < 0 || avApi().avcodec_open2(dec, codec, nullptr) < 0)
         return SVC_ERR_FILE_CORRUPTED;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = avApi().av_packet_alloc();
+    AVFrame* frame = avApi().av_frame_alloc();
     bool decoded = false;
-    for (int packets = 0; !decoded && packets < 600 && av_read_frame(fmt, packet) >= 0; ++packets) {
-        if (packet->stream_index == index && avcodec_send_packet(dec, packet) >= 0)
-            decoded = avcodec_receive_frame(dec, frame) >= 0;
-        av_packet_unref(packet);
+    for (int packets = 0; !decoded && packets < 600 && avApi().av_read_frame(fmt, packet) >= 0; ++packets) {
+        if (packet->stream_index == index && avApi().avcodec_send_packet(dec, packet) >= 0)
+            decoded = avApi().avcodec_receive_frame(dec, frame) >= 0;
+        avApi().av_packet_unref(packet);
     }
-    if (!decoded && avcodec_send_packet(dec, nullptr) >= 0)
-        decoded = avcodec_receive_frame(dec, frame) >= 0;
-    av_frame_free(&frame);
-    av_packet_free(&packet);
+    if (!decoded && avApi().avcodec_send_packet(dec, nullptr) >= 0)
+        decoded = avApi().avcodec_receive_frame(dec, frame) >= 0;
+    avApi().av_frame_free(&frame);
+    avApi().av_packet_free(&packet);
     if (!decoded)
         return SVC_ERR_FILE_CORRUPTED;
 
     qint64 duration = 0;
     if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
-        duration = av_rescale_q(st->duration, st->time_base, AVRational{1, 1000});
+        duration = avApi().av_rescale_q(st->duration, st->time_base, AVRational{1, 1000});
     else if (fmt->duration != AV_NOPTS_VALUE && fmt->duration > 0)
         duration = fmt->duration / 1000;
     if (duration <= 0)

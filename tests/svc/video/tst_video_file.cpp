@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRasterWindow>
@@ -342,5 +343,13 @@ void tst_VideoFile::playsDecodedPictures()
     QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
 }
 
-QTEST_MAIN(tst_VideoFile)
+// An executable of its own: it links FFmpeg's libraries for its probe, which
+// the other service tests' bundle must not map (they bring the OpenCL loader).
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    tst_VideoFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_video_file.moc"
