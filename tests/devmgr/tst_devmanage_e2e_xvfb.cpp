@@ -114,6 +114,7 @@ void tst_DevManageE2e::ClickRow(int nRow, int nPicture)
     if (nPicture < 0)
         return;
     pView->scrollTo(List()->Model()->index(nRow, 7));
+    QTest::qWait(100); // the view's delayed layout makes the scroll; no signal says so
     QTRY_VERIFY(pView->RowRect(nRow) == pView->visualRect(List()->Model()->index(nRow, 7)));
     const QRect rcOp = pView->visualRect(List()->Model()->index(nRow, 7));
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
