@@ -27,6 +27,7 @@
 #include "svc/ptz/ptz_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -588,7 +589,7 @@ void tst_Frame::eventNotices()
     CEventBean event(code, code == 101 ? reinterpret_cast<qint64>(&lstRes) : lstDev.front(), result, 0);
     svc_test::InjectEvent(event, static_cast<tagEventGroup>(group));
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCoreApplication::processEvents();
     disconnect(conn);
     if (code == 106) {

@@ -22,6 +22,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include "widgets/inputs/customedit.h"
+#include "tests/stays_still.h"
 
 #include <QtTest>
 
@@ -144,10 +145,8 @@ bool tst_LoginDlg::LogIn(const QString& strUser, const QString& strPwd)
 {
     FillForm(strUser, strPwd);
     m_pDlg->Form()->btnLogin->click();
-    QElapsedTimer timer;
-    timer.start();
-    while (!FrameShown() && timer.elapsed() < 10000)
-        QTest::qWait(20);
+    if (!QTest::qWaitFor([this] { return FrameShown(); }, 10000))
+        return false;
     return FrameShown() && Svc()->SessionGetLoginStatus() == 1 && m_pDlg->isHidden();
 }
 
@@ -303,7 +302,7 @@ void tst_LoginDlg::pushedEndIgnoredWithoutPush()
     svc_test::SetSubscribePush(0);
     svc_test::EndSession(3, -1, true);
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QVERIFY(FrameShown());
     QVERIFY(m_lstMsg.isEmpty());
     QVERIFY(!m_pDlg->IsReconnecting());
@@ -410,7 +409,7 @@ void tst_LoginDlg::cancelledReconnectionLateSuccessLoggedOut()
     gate.release(); // the attempt in flight succeeds after the Cancel
     QTRY_VERIFY_WITH_TIMEOUT(!m_pDlg->IsTaskRunning(), 5000);
     QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QVERIFY(!FrameShown());
     QVERIFY(m_pDlg->isVisible());
     QCOMPARE(m_pDlg->GetDlgMode(), int(LoginDlg::ModeRelogin));

@@ -3,6 +3,7 @@
 
 #include "av_test_util.h"
 #include "tests/svc/demosite_fixture.h"
+#include "tests/stays_still.h"
 
 #include "svc/download/downloadtasks.h"
 #include "svc/resultcode.h"
@@ -344,7 +345,7 @@ void tst_AvOutputs::downloadEndsWithService()
     TaskRecorder after;
     QCOMPARE(m_svc->AttachServiceEvent(&after, EVENT_GROUP_TASK), int(SVC_OK));
     // Longer than the whole task would have taken.
-    QTest::qWait(1300);
+    test_wait::StaysStill(1300);
     QVERIFY(svc_test::WaitForEvents());
     m_svc->DetachServiceEvent(&after, EVENT_GROUP_TASK);
     QCOMPARE(after.Tasks().size(), 0);

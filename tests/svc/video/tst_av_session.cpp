@@ -3,6 +3,7 @@
 
 #include "av_test_util.h"
 #include "tests/svc/demosite_fixture.h"
+#include "tests/stays_still.h"
 
 #include "svc/resultcode.h"
 #include "svc/video/local_file.h"
@@ -780,7 +781,7 @@ void tst_AvSession::detachWaitsForCallback()
         detached.store(true);
     });
     t->start();
-    QTest::qWait(100);
+    QVERIFY(test_wait::StaysStill([&] { return !detached.load(); }, 100));
     QVERIFY(!detached.load());
     m_events.Hold(false);
     m_events.Release();
