@@ -360,9 +360,16 @@ void tst_PlaybackSyncE2e::runEndKeepsChannel()
     QVERIFY2(lClicked >= oRun.lBegin && lClicked < oRun.lEnd, qPrintable(QString::number(oRun.lEnd - lClicked)));
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPane) - fnMaster()) <= 1, 10000);
 
-    // Past the run's end.
+    // Past the run's end; then a click on the pane selects it and says nothing.
     svc_test::AdvanceClock((oRun.lEnd - fnMaster() + 10) * 1000);
     QTest::qWait(1200);     // the sync clock's next tick on the page
+    m_lstNotices.clear();
+    pPage->VideoGrid()->SetSelPane(1);
+    QWidget* pArea = pPane->GetVideoArea() ? pPane->GetVideoArea() : pPane;
+    QTest::mouseClick(pArea, Qt::LeftButton, Qt::NoModifier, QPoint(pArea->width() / 2, pArea->height() / 2));
+    QTRY_COMPARE(pPage->SelPane(), 0);
+    QTest::qWait(1200);
+    QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
     if (last) {
         // It stands at the run's end, channel kept.
         QTRY_VERIFY_WITH_TIMEOUT(PlayTime(pPane) == oRun.lEnd, 5000);
