@@ -440,6 +440,14 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     // The map is seen: the view is down to its title bar.
     QTRY_VERIFY(pView->IsCollapsed());
     QVERIFY(pView->isVisible());
+    // The camera's plan is shown and stays when the page's first opening
+    // has finished (its geographic map loaded behind it).
+    CEmapPointBean oSpot;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(kOnMap, oSpot), 0);
+    QTRY_COMPARE(pMap->CurrentMapId(), oSpot.lParentId);
+    QTest::qWait(2500);
+    QCOMPARE(pMap->CurrentMapId(), oSpot.lParentId);
+    QVERIFY(!pMap->IsGisShown());
     QWidget* pMapView = pMap->MapView();
     const QRect rcMap(pMapView->mapToGlobal(QPoint(0, 0)), pMapView->size());
     const QRect rcCover = pView->frameGeometry().intersected(rcMap);
@@ -466,6 +474,23 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(!pView->IsCollapsed());
     QVERIFY(PanePlays(pPane));
+    // While the acknowledgement dialog is open both panes play on.
+    bool bAsked = false;
+    bool bFirstPlays = false;
+    bool bSecondPlays = false;
+    QTimer::singleShot(300, this, [&] {
+        QWidget* pDlg = QApplication::activeModalWidget();
+        if (!pDlg)
+            return;
+        bAsked = true;
+        bFirstPlays = PanePlays(pPane);
+        bSecondPlays = PanePlays(pSecond);
+        pDlg->close();
+    });
+    pView->ConfirmButton()->click();
+    QTRY_VERIFY(bAsked);
+    QVERIFY(bFirstPlays);
+    QVERIFY(bSecondPlays);
     // Open, the play times run out as the plan says.
     QTRY_VERIFY_WITH_TIMEOUT(pPane->GetPlayStatus().lChnId <= 0, 15000);
 }
