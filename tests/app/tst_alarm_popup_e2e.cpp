@@ -611,6 +611,8 @@ void tst_AlarmPopupE2e::acknowledgedToTheLastCloses()
     AcknowledgeAll();
     QTRY_VERIFY(pView->isHidden());
     QTRY_VERIFY(pStatus->SourceText().trimmed().isEmpty());
+    QCOMPARE(pStatus->LevelLabelText(), QString());
+    QVERIFY(!pStatus->IsLevelSquareVisible());
     QVERIFY(!pStatus->IsBadgeShown());
     pView->SetConfirmHandler(nullptr);
 }
@@ -654,6 +656,11 @@ void tst_AlarmPopupE2e::opensAwayFromTheFieldAndWhereItWasLeft()
     QVERIFY2(!pView->frameGeometry().intersects(rcField),
              qPrintable(QStringLiteral("the view at %1,%2 covers the field at %3,%4")
                             .arg(pView->x()).arg(pView->y()).arg(rcField.x()).arg(rcField.y())));
+    // Nor does it cover the main window's tab bar or its status bar.
+    const QRect rcTabs(pFrame->GetTabWidget()->mapToGlobal(QPoint(0, 0)), pFrame->GetTabWidget()->size());
+    const QRect rcStatus(pFrame->GetStatus()->mapToGlobal(QPoint(0, 0)), pFrame->GetStatus()->size());
+    QVERIFY(!pView->frameGeometry().intersects(rcTabs));
+    QVERIFY(!pView->frameGeometry().intersects(rcStatus));
     // The typing goes on in the field.
     QVERIFY(pField->hasFocus());
     QVERIFY(pFrame->isActiveWindow());
@@ -667,6 +674,8 @@ void tst_AlarmPopupE2e::opensAwayFromTheFieldAndWhereItWasLeft()
     const QStringList lstCovered = ControlsUnder(pFrame, pView->frameGeometry());
     QVERIFY2(lstCovered.isEmpty(), qPrintable(lstCovered.join(QStringLiteral("; "))));
     QVERIFY(pFrame->geometry().intersects(pView->frameGeometry()) || rcAvail.contains(pView->frameGeometry()));
+    // The status bar's texts (server, model, version) stay in sight.
+    QVERIFY(!pView->frameGeometry().intersects(rcStatus));
     pView->Expand();
 
     // The operator puts it elsewhere and closes it; the next alarm opens it there.
