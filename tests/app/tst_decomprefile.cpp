@@ -6,6 +6,7 @@
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
+#include "svc/core/zipio.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
@@ -20,10 +21,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-
 #include <memory>
 
 namespace {
@@ -33,21 +30,12 @@ using Entries = QList<QPair<QString, QByteArray>>;
 // Writes a zip archive with the given entries (a name ending in "/" is a folder).
 bool writeZip(const QString& strPath, const Entries& entries)
 {
-    QuaZip zip(strPath);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
+    CZipWriter zip(strPath);
     for (const auto& entry : entries) {
-        QuaZipFile out(&zip);
-        if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)))
-            return false;
-        if (!entry.first.endsWith(QLatin1Char('/')) && out.write(entry.second) != entry.second.size())
-            return false;
-        out.close();
-        if (out.getZipError() != 0)
+        if (!zip.Add(entry.first, entry.first.endsWith(QLatin1Char('/')) ? QByteArray() : entry.second))
             return false;
     }
-    zip.close();
-    return zip.getZipError() == 0;
+    return zip.Close();
 }
 
 QByteArray readFile(const QString& strPath)

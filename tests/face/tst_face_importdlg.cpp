@@ -1,6 +1,7 @@
 // The face import dialog closed by Escape during a run: the worker stops
 // after its row, the dialog is finished and the page is asked to reload
-// once, as "Close" does; no row is added after the dialog is gone.
+// once, as "Close" does; no row is added after the dialog is gone. The
+// failed items show a date of birth as the pages show it.
 
 #include "face/lib/face_importdlg.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +59,20 @@ private slots:
         QCOMPARE(MemberIds(lLib).size(), nAdded);
         QVERIFY(!notices.Texts().contains(QStringLiteral("Import finished.")));
         site.Stop();
+    }
+
+    void failedItemsShowDates()
+    {
+        FaceImportDlg dlg(7);
+        FaceImportFailure read, refused;
+        read.oFace.m_strName = "A";
+        read.oFace.m_strBirthday = "19840518";
+        refused.oFace.m_strName = "B";
+        refused.oFace.m_strBirthday = "5.1.1990";
+        dlg.OnShowFailedRows({read, refused});
+        QCOMPARE(dlg.FailedTable()->rowCount(), 2);
+        QCOMPARE(dlg.FailedTable()->item(0, 2)->text(), QStringLiteral("1984/05/18"));
+        QCOMPARE(dlg.FailedTable()->item(1, 2)->text(), QStringLiteral("5.1.1990"));
     }
 };
 
