@@ -407,6 +407,15 @@ void AlarmViewWidget::on_btnConfirm_clicked()
     const bool bDone = m_fnConfirm ? m_fnConfirm({lId}) : [this, lId] {
         AlarmRecordConfirmDlg oDlg(this);
         oDlg.SetAlarmIds({lId});
+        // Over the alarm list, so that the linked video stays in sight.
+        QWidget* pList = m_pSplitter->widget(0);
+        oDlg.adjustSize();
+        QRect rcDlg(QPoint(0, 0), oDlg.size());
+        rcDlg.moveCenter(pList->mapToGlobal(pList->rect().center()));
+        const QRect rcScreen = QApplication::desktop()->availableGeometry(this);
+        rcDlg.moveLeft(qBound(rcScreen.left(), rcDlg.left(), rcScreen.right() + 1 - rcDlg.width()));
+        rcDlg.moveTop(qBound(rcScreen.top(), rcDlg.top(), rcScreen.bottom() + 1 - rcDlg.height()));
+        oDlg.move(rcDlg.topLeft());
         return oDlg.exec() == QDialog::Accepted;
     }();
     // The service's notice removes it too; no need to wait for it.

@@ -63,9 +63,10 @@ bool Recorded(VideoPlaybackMgr* m, N_TIME_T lRef)
     const QDate oDate = QDateTime::fromSecsSinceEpoch(lRef).date();
     const auto mapDay = m->GetRecordCache().value(oDate);
     const RECORD_LIST lst = mapDay.value(RECORD_SRC_DEVICE);
-    // Away from the ends of a run, where a pane legitimately moves on.
+    // Away from the ends of a run, where a pane legitimately moves on; a
+    // smart search's segment is no run a pane plays.
     return std::any_of(lst.begin(), lst.end(), [lRef](const CRecordBean& r) {
-        return r.nStartTime + 30 <= lRef && lRef + 30 <= r.nEndTime;
+        return r.nRecordType != RECORD_TYPE_SMART && r.nStartTime + 30 <= lRef && lRef + 30 <= r.nEndTime;
     });
 }
 

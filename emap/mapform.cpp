@@ -183,7 +183,10 @@ void MapForm::LoadGisPage()
     m_bGisPageLoaded = true;
     m_pWebView->slotClearPoints();
     m_pWebView->LoadPage();
-    widget->LoadRootMap();
+    // A plan chosen meanwhile (a locate) stays; the geographic map gets its
+    // elements when it is shown.
+    if (m_lCurMapId <= 0 || m_lCurMapId == widget->GetGisMapId())
+        widget->LoadRootMap();
 }
 
 MapForm::~MapForm()

@@ -435,9 +435,22 @@ void VideoBackground::ReportNoRun(N_HWND pPlayWnd)
         emit sig_norecord();
 }
 
+N_TIME_T VideoBackground::SyncedPlayTime(N_TIME_T lPlayTime) const
+{
+    if (!m_bSync || !m_oSyncRef.IsSet())
+        return lPlayTime;
+    const N_TIME_T lMaster = m_oSyncRef.MediaAt(SyncClock::NowMs()) / 1000;
+    N_TIME_T lDayBegin = 0;
+    N_TIME_T lDayEnd = 0;
+    DayOfTime(lPlayTime, lDayBegin, lDayEnd);
+    return lMaster >= lDayBegin && lMaster <= lDayEnd ? lMaster : lPlayTime;
+}
+
 void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, uint enSrc,
                                  int enType, N_HWND pPlayWnd, int nSpeed, bool bSmart)
 {
+    if (!bSmart)
+        lPlayTime = SyncedPlayTime(lPlayTime);
     const CPlayRun oRun = ChooseRun(lstRecord, lPlayTime, nSpeed, bSmart);
     if (!oRun.bFound)
     {

@@ -180,6 +180,10 @@ private:
                 RECORD_LIST lstSegments, int nSpeed);
     // No run fits the request.
     void ReportNoRun(N_HWND pPlayWnd);
+    // The time a play request starts from: a synchronised pane's from the
+    // master's time when that lies on the same day, so a late request or
+    // the replay of a next run joins the master at once.
+    N_TIME_T SyncedPlayTime(N_TIME_T lPlayTime) const;
     // A synchronised pane's session follows the master clock.
     void KeepInStep(N_HWND pPlayWnd);
 

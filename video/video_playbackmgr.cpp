@@ -413,16 +413,21 @@ void VideoPlaybackMgr::Replay(N_TIME_T lTime, bool bSmart, bool bForce)
 
 void VideoPlaybackMgr::SyncPlayTime(RECORD_SRC_E enSrc, const CSyncPoint& oRef, N_TIME_T lThreshold)
 {
+    const N_TIME_T lRefTime = oRef.MediaAt(SyncClock::NowMs()) / 1000;
     if (IsSessionPlaying())
     {
         N_TIME_T lTime = 0;
-        if (CServiceManager::GetInstance()->AvGetPlayTime(m_hWnd, lTime) == 0 && InSessionSpan(lTime))
+        // The master long past the run played (a run started before the
+        // pane joined the clock): a later run of the day is played at once.
+        const bool bForward = CCommonUtil::IsPlayForward(oRef.nSpeed) == 1;
+        const bool bLeft = bForward ? lRefTime > SpanEnd() + 1 : lRefTime + 1 < SpanBegin();
+        if (CServiceManager::GetInstance()->AvGetPlayTime(m_hWnd, lTime) == 0 && InSessionSpan(lTime)
+            && (!bLeft || !HasRunFrom(lRefTime, enSrc, oRef.nSpeed)))
         {
             emit sync_play_time(m_hWnd, oRef, lThreshold);
             return;
         }
     }
-    const N_TIME_T lRefTime = oRef.MediaAt(SyncClock::NowMs()) / 1000;
     m_oDate = RecordSearch::DateOf(lRefTime);
     // Nothing left to play on the clock's day: no request every tick; the
     // pane says so while it waits.

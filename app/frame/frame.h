@@ -230,8 +230,13 @@ private:
     // service's alarms while a user is logged in.
     void SetAlarmsActive(bool bActive);
     // Where the pop-up opens on the main window's screen: where the operator
-    // last left it there, else where it covers least of the work.
-    QPoint AlarmViewPlace() const;
+    // last left it there, else in the pages' area beside the work.
+    QRect AlarmViewPlace() const;
+    // Where the alarm view may stand: the pages' area of the shown main
+    // window (below its tab bar, above its status bar), else the screen.
+    QRect AlarmViewArea() const;
+    // Where the folded view of size sz docks: in that area, off its controls.
+    QPoint AlarmFoldPlace(const QSize& sz) const;
     void KeepAlarmViewPlace();
     // Each live view page marks the panes playing the alarm's channel.
     void ReportAlarmToLivePages(const CAlarmBean& oAlarm);

@@ -242,14 +242,15 @@ void FrameStatue::ShowLatestAlarm(CAlarmBean* pAlarm)
 
 void FrameStatue::ShowAlarm(const FrameStatueAlarm& oAlarm)
 {
-    m_pUi->lblevel->setText(QStringLiteral("%1").arg(LevelText(oAlarm.nLevel)));
     const QString strType = TypeTextReader() ? TypeTextReader()(oAlarm.nType, oAlarm.lSubType) : QString();
     if (oAlarm.nCount > 0) {
+        m_pUi->lblevel->setText(QStringLiteral("%1").arg(LevelText(oAlarm.nLevel)));
         m_pUi->lblTime->setText(QStringLiteral("  %1").arg(oAlarm.strTime));
         m_pUi->lblSrc->setText(QStringLiteral("  %1").arg(oAlarm.strSource));
         m_pUi->lblType->setText(QStringLiteral("  %1").arg(strType));
     } else {
         // The last latest alarm was acknowledged: nothing of it stays.
+        m_pUi->lblevel->clear();
         m_pUi->lblTime->clear();
         m_pUi->lblSrc->clear();
         m_pUi->lblType->clear();

@@ -19483,6 +19483,14 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
         <source>The decoder has %1 free outputs: the size is now %2 X %3.</source>
         <translation>该解码器有%1个空闲输出：尺寸已改为%2 X %3。</translation>
     </message>
+    <message>
+        <source>The decoder has no free output.</source>
+        <translation>该解码器没有空闲输出。</translation>
+    </message>
+    <message>
+        <source>The decoder has no free output: the size is now %1 X %2.</source>
+        <translation>该解码器没有空闲输出：尺寸已改为%1 X %2。</translation>
+    </message>
 </context>
 <context>
     <name>WallContral</name>

@@ -9,6 +9,7 @@
 #include "queryrun.h"
 #include "svc/audio/voice_talk.h"
 #include "svc/resultcode.h"
+#include "svc/video/beans_video.h"
 #include "schema.h"
 #include "svc/servicemanager.h"
 #include "treecache.h"
@@ -252,6 +253,8 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
     }
     if (c.nChnType == CHANNEL_TYPE_VIDEO) {
         c.lVideoChnId = c.lChnId;
+        // Every camera records on the centre, on its device and on backup.
+        c.nRecordSrc = RECSRC_CENTER | RECSRC_DEVICE | RECSRC_BACKUP;
         CVideoStreamDetailInfo main;
         main.nStreamType = 0;
         main.nWidth = 1920;

@@ -441,6 +441,14 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     // The map is seen: the view is down to its title bar.
     QTRY_VERIFY(pView->IsCollapsed());
     QVERIFY(pView->isVisible());
+    // The camera's plan is shown and stays when the page's first opening
+    // has finished (its geographic map loaded behind it).
+    CEmapPointBean oSpot;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(kOnMap, oSpot), 0);
+    QTRY_COMPARE(pMap->CurrentMapId(), oSpot.lParentId);
+    QTest::qWait(2500);
+    QCOMPARE(pMap->CurrentMapId(), oSpot.lParentId);
+    QVERIFY(!pMap->IsGisShown());
     QWidget* pMapView = pMap->MapView();
     const QRect rcMap(pMapView->mapToGlobal(QPoint(0, 0)), pMapView->size());
     const QRect rcCover = pView->frameGeometry().intersected(rcMap);
@@ -467,6 +475,23 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(!pView->IsCollapsed());
     QVERIFY(PanePlays(pPane));
+    // While the acknowledgement dialog is open both panes play on.
+    bool bAsked = false;
+    bool bFirstPlays = false;
+    bool bSecondPlays = false;
+    QTimer::singleShot(300, this, [&] {
+        QWidget* pDlg = QApplication::activeModalWidget();
+        if (!pDlg)
+            return;
+        bAsked = true;
+        bFirstPlays = PanePlays(pPane);
+        bSecondPlays = PanePlays(pSecond);
+        pDlg->close();
+    });
+    pView->ConfirmButton()->click();
+    QTRY_VERIFY(bAsked);
+    QVERIFY(bFirstPlays);
+    QVERIFY(bSecondPlays);
     // Open, the play times run out as the plan says.
     QTRY_VERIFY_WITH_TIMEOUT(pPane->GetPlayStatus().lChnId <= 0, 15000);
 }
@@ -587,6 +612,8 @@ void tst_AlarmPopupE2e::acknowledgedToTheLastCloses()
     AcknowledgeAll();
     QTRY_VERIFY(pView->isHidden());
     QTRY_VERIFY(pStatus->SourceText().trimmed().isEmpty());
+    QCOMPARE(pStatus->LevelLabelText(), QString());
+    QVERIFY(!pStatus->IsLevelSquareVisible());
     QVERIFY(!pStatus->IsBadgeShown());
     pView->SetConfirmHandler(nullptr);
 }
@@ -630,6 +657,11 @@ void tst_AlarmPopupE2e::opensAwayFromTheFieldAndWhereItWasLeft()
     QVERIFY2(!pView->frameGeometry().intersects(rcField),
              qPrintable(QStringLiteral("the view at %1,%2 covers the field at %3,%4")
                             .arg(pView->x()).arg(pView->y()).arg(rcField.x()).arg(rcField.y())));
+    // Nor does it cover the main window's tab bar or its status bar.
+    const QRect rcTabs(pFrame->GetTabWidget()->mapToGlobal(QPoint(0, 0)), pFrame->GetTabWidget()->size());
+    const QRect rcStatus(pFrame->GetStatus()->mapToGlobal(QPoint(0, 0)), pFrame->GetStatus()->size());
+    QVERIFY(!pView->frameGeometry().intersects(rcTabs));
+    QVERIFY(!pView->frameGeometry().intersects(rcStatus));
     // The typing goes on in the field.
     QVERIFY(pField->hasFocus());
     QVERIFY(pFrame->isActiveWindow());
@@ -643,6 +675,8 @@ void tst_AlarmPopupE2e::opensAwayFromTheFieldAndWhereItWasLeft()
     const QStringList lstCovered = ControlsUnder(pFrame, pView->frameGeometry());
     QVERIFY2(lstCovered.isEmpty(), qPrintable(lstCovered.join(QStringLiteral("; "))));
     QVERIFY(pFrame->geometry().intersects(pView->frameGeometry()) || rcAvail.contains(pView->frameGeometry()));
+    // The status bar's texts (server, model, version) stay in sight.
+    QVERIFY(!pView->frameGeometry().intersects(rcStatus));
     pView->Expand();
 
     // The operator puts it elsewhere and closes it; the next alarm opens it there.

@@ -84,7 +84,8 @@ void tst_FrameStatue::latestAlarm()
     QCOMPARE(oBar.IsBadgeShown(), bBadge);
     QCOMPARE(oBar.BadgeText(), strBadge);
     QCOMPARE(oBar.IsLevelSquareVisible(), bBadge);
-    QCOMPARE(oBar.LevelLabelText(), QStringLiteral("Level 2"));
+    // The last one acknowledged: no level stays either.
+    QCOMPARE(oBar.LevelLabelText(), bBadge ? QStringLiteral("Level 2") : QString());
     if (bBadge) {
         QCOMPARE(oBar.TimeText(), QStringLiteral("  2026-12-16 10:00:00"));
         QCOMPARE(oBar.SourceText(), QStringLiteral("  Camera 1"));

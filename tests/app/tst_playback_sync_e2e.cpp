@@ -25,6 +25,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/video/video_testseam.h"
 #include "video/record_cut.h"
+#include "video/sync_clock.h"
 #include "video/video_label.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -47,6 +48,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace playback_e2e;
@@ -60,6 +62,8 @@ private slots:
     void init();
     void secondSearchJoinsSyncClock_data();
     void secondSearchJoinsSyncClock();
+    void runEndKeepsChannel_data();
+    void runEndKeepsChannel();
     void clipStartsAtPaneTime_data();
     void clipStartsAtPaneTime();
     void demoTagsAndLocksOnCentreRow();
@@ -265,6 +269,127 @@ void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
     QCOMPARE(pPage->SelPane(), pane);
     QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
     QCOMPARE(pNew->GetStatusBean()->GetPlayStatus().nPlayType, int(recorded ? PLAYTYPE_RECORD : PLAYTYPE_NONE));
+}
+
+namespace {
+
+// A run of a channel's recordings: segments of one run key, smart hits left out.
+struct CRun
+{
+    N_TIME_T lBegin = 0;
+    N_TIME_T lEnd = 0;
+};
+
+std::vector<CRun> DeviceRuns(CHN_ID lChnId, N_TIME_T lFrom, N_TIME_T lUntil)
+{
+    RECORD_LIST lst;
+    CServiceManager::GetInstance()->AvSearchRecord(lChnId, RECSRC_DEVICE, RECTYPE_ALL, lFrom, lUntil, lst);
+    std::vector<CRun> vec;
+    int nKey = -1;
+    for (const CRecordBean& r : lst) {
+        if (r.nRecordType == RECTYPE_SMART)
+            continue;
+        if (vec.empty() || r.nRunKey != nKey)
+            vec.push_back({r.nStartTime, r.nEndTime});
+        vec.back().lEnd = r.nEndTime;
+        nKey = r.nRunKey;
+    }
+    return vec;
+}
+
+} // namespace
+
+void tst_PlaybackSyncE2e::runEndKeepsChannel_data()
+{
+    QTest::addColumn<bool>("last");     // the run is the last of the day so far
+    QTest::newRow("next run") << false;
+    QTest::newRow("last run of the day") << true;
+}
+
+// A synchronised pane that reaches the end of its run keeps its channel: it
+// goes on to the next run, waiting at the gap on the master clock, or stands
+// at the last run's end. Both clocks move only when the test moves them.
+void tst_PlaybackSyncE2e::runEndKeepsChannel()
+{
+    QFETCH(bool, last);
+    PlayBackForm* pPage = ClearedPage();
+    QVERIFY(pPage);
+    pPage->VideoGrid()->SetPaneLayout(VLAYOUT_4);
+    const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
+    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
+    // A camera whose run ends at least ten minutes after the day began and,
+    // for "next run", is followed by another; for "last run", by none
+    // before now (and now at least ten minutes later).
+    CHN_ID lChnId = 0;
+    CRun oRun;
+    CRun oNext;
+    for (qint64 lDev = 101; lDev <= 110 && !lChnId; ++lDev) {
+        std::list<CChannelBean> lstCam;
+        CServiceManager::GetInstance()->DevGetChannelList(lDev, CHANNEL_TYPE_VIDEO, 0, lstCam);
+        for (const CChannelBean& c : lstCam) {
+            const std::vector<CRun> vecRuns = DeviceRuns(c.lChnId, lDayStart, lNow);
+            for (size_t i = 0; i < vecRuns.size() && !lChnId; ++i) {
+                const bool bLast = i + 1 == vecRuns.size();
+                if (vecRuns[i].lEnd - vecRuns[i].lBegin < 600 || bLast != last)
+                    continue;
+                if (bLast ? vecRuns[i].lEnd + 600 > lNow : vecRuns[i + 1].lBegin - vecRuns[i].lEnd < 60)
+                    continue;
+                lChnId = c.lChnId;
+                oRun = vecRuns[i];
+                if (!bLast)
+                    oNext = vecRuns[i + 1];
+            }
+            if (lChnId)
+                break;
+        }
+    }
+    QVERIFY2(lChnId > 0, "no camera with such a run today");
+
+    pPage->VideoGrid()->SetSelPane(0);
+    QVERIFY(SelectAndSearch(pPage, {lChnId}));
+    VideoPlay* pPane = pPage->Pane(0);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
+    QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
+
+    // The sync clock on the video clock, started 20 s before the run ends.
+    SyncClock::SetTimeSource([] { return svc_test::ClockMs(); });
+    const std::unique_ptr<void, void (*)(void*)> oRestore(pPage, [](void*) { SyncClock::SetTimeSource(nullptr); });
+    auto fnMaster = [pPage] { return pPage->Timeline()->GetSyncPoint().MediaAt(SyncClock::NowMs()) / 1000; };
+    pPage->PlayCtrl()->ui->btnSync->click();
+    QVERIFY(pPage->IsSync());
+    const N_TIME_T lClicked = ClickTimeline(pPage, oRun.lEnd - 20, 1);
+    QVERIFY2(lClicked >= oRun.lBegin && lClicked < oRun.lEnd, qPrintable(QString::number(oRun.lEnd - lClicked)));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPane) - fnMaster()) <= 1, 10000);
+
+    // Past the run's end; then a click on the pane selects it and says nothing.
+    svc_test::AdvanceClock((oRun.lEnd - fnMaster() + 10) * 1000);
+    QTest::qWait(1200);     // the sync clock's next tick on the page
+    m_lstNotices.clear();
+    pPage->VideoGrid()->SetSelPane(1);
+    QWidget* pArea = pPane->GetVideoArea() ? pPane->GetVideoArea() : pPane;
+    QTest::mouseClick(pArea, Qt::LeftButton, Qt::NoModifier, QPoint(pArea->width() / 2, pArea->height() / 2));
+    QTRY_COMPARE(pPage->SelPane(), 0);
+    QTest::qWait(1200);
+    QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
+    if (last) {
+        // It stands at the run's end, channel kept.
+        QTRY_VERIFY_WITH_TIMEOUT(PlayTime(pPane) == oRun.lEnd, 5000);
+        QCOMPARE(pPane->GetPlaybackMgr()->GetChannel(), lChnId);
+        svc_test::AdvanceClock(60000);
+        QTest::qWait(1200);
+        QCOMPARE(pPane->GetPlaybackMgr()->GetChannel(), lChnId);
+        QCOMPARE(PlayTime(pPane), oRun.lEnd);
+        return;
+    }
+    // In the gap it waits at the next run's first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(PlayTime(pPane) == oNext.lBegin, 5000);
+    QCOMPARE(pPane->GetPlaybackMgr()->GetChannel(), lChnId);
+    QCOMPARE(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD));
+    // Once the master reaches it, it plays in step.
+    svc_test::AdvanceClock((oNext.lBegin - fnMaster() + 30) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(PlayTime(pPane) > oNext.lBegin && qAbs(PlayTime(pPane) - fnMaster()) <= 1, 5000);
+    QCOMPARE(pPane->GetPlaybackMgr()->GetChannel(), lChnId);
+    Shot(pPage->window(), QStringLiteral("playback_sync_next_run.png"), 300);
 }
 
 void tst_PlaybackSyncE2e::clipStartsAtPaneTime_data()

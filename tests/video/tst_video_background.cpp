@@ -68,6 +68,8 @@ private slots:
     void syncKeepsTheSessionOnTheMaster();
     void syncedPaneJoinsTheMasterOnPlayAndSeek();
     void syncedPaneAtItsRunsEndIsLeftAlone();
+    void syncedPlayRequestStartsAtTheMaster_data();
+    void syncedPlayRequestStartsAtTheMaster();
     void recordFormAnswers_data();
     void recordFormAnswers();
     void searchAndPlayback();
@@ -742,6 +744,56 @@ void tst_VideoBackground::syncedPaneAtItsRunsEndIsLeftAlone()
                  qPrintable(lstCalls.join(QStringLiteral(", "))));
     QCOMPARE(pSvc->AvGetPlayTimeMs(m_hWnd, nPaneMs), 0);
     QCOMPARE(nPaneMs, (lRun + 100) * 1000 + 999);
+}
+
+void tst_VideoBackground::syncedPlayRequestStartsAtTheMaster_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<int>("masterDay");     // days from the request's day
+    QTest::addColumn<bool>("atMaster");     // else at the first run's start
+    QTest::newRow("synchronised") << true << 0 << true;
+    QTest::newRow("alone") << false << 0 << false;
+    QTest::newRow("master on another day") << true << -1 << false;
+}
+
+// A play request from an earlier time (a day search answered after the
+// master started, the replay of the next run) starts a synchronised pane in
+// the run that holds the master's time, not in the one the request names.
+void tst_VideoBackground::syncedPlayRequestStartsAtTheMaster()
+{
+    QFETCH(bool, sync);
+    QFETCH(int, masterDay);
+    QFETCH(bool, atMaster);
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), 2, oDay.lBegin, oDay.lEnd);
+    const auto itLong = std::find_if(lstDay.begin(), lstDay.end(), [](const CRecordBean& oRec) {
+        return oRec.nRecordType != RECORD_TYPE_SMART && oRec.nEndTime - oRec.nStartTime > 700;
+    });
+    QVERIFY(itLong != lstDay.end());
+    // Two runs cut from the recording, five minutes apart.
+    CRecordBean oFirst = *itLong;
+    oFirst.nEndTime = oFirst.nStartTime + 100;
+    CRecordBean oLater = *itLong;
+    oLater.nStartTime = oFirst.nEndTime + 300;
+    oLater.nEndTime = oLater.nStartTime + 300;
+    oLater.nRunKey = oFirst.nRunKey + 1;
+    const RECORD_LIST lstPlayable{oFirst, oLater};
+    CSyncPoint oRef;
+    oRef.nMediaMs = (oLater.nStartTime + 40 - 86400 * qint64(-masterDay)) * 1000;
+    oRef.nClockMs = svc_test::ClockMs();
+    oRef.nSpeed = PLAY_SPEED_NORMAL;
+    oRef.bRunning = true;
+    const N_HWND hWnd = m_hWnd;
+    const CHN_ID lChn = DemoChannel();
+    const N_TIME_T lDayBegin = oDay.lBegin;
+    Send([=] { m_pWorker->OnSetSync(sync); });
+    Send([=] { m_pWorker->OnSyncPlayTime(hWnd, oRef, SyncClock::kFrameIntervalMs); });
+    Send([=] { m_pWorker->OnPlayback(lChn, lstPlayable, lDayBegin, 2u, 20, hWnd, PLAY_SPEED_NORMAL, false); });
+    QVERIFY(Drain());
+    qint64 nPaneMs = 0;
+    QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTimeMs(m_hWnd, nPaneMs), 0);
+    QCOMPARE(nPaneMs, atMaster ? oRef.nMediaMs : qint64(oFirst.nStartTime) * 1000);
 }
 
 N_TIME_T tst_VideoBackground::PlaySyncRun(int nSpeed)

@@ -465,7 +465,9 @@ void WallConfigDlg::on_btnOK_clicked()
     ui->oWallWnd->GetBindInfo(mapBind, nBoundRows, nBoundCols);
     if (mapBind.empty())
     {
-        Warn(tr("Please bind decoding channel(s)."));
+        // Nothing can be bound when every output of the decoder drives a wall.
+        Warn(!bOperator && ui->oDecodePanel->GetFreeChannelCount() == 0 ? tr("The decoder has no free output.")
+                                                                         : tr("Please bind decoding channel(s)."));
         return;
     }
     if (bOperator)
@@ -737,15 +739,22 @@ void WallConfigDlg::OnRXCDevChanged(DEV_ID lDevId)
     m_wallInfo.nVideoFmt = SelectedFormat();
     ui->oDecodePanel->SetResolution(m_wallInfo.nVideoFmt);
     nPrevFmtIndex = nIndex;
-    int nRows = 0;
-    int nCols = 0;
-    CCommonUtil::GetDefaultWallLayout(ui->oDecodePanel->GetFreeChannelCount(), nRows, nCols);
-    // the proposal obeys the same limit as typed sizes
-    nRows = qBound(1, nRows, qMax(1, nRowLimit));
-    nCols = qBound(1, nCols, qMax(1, nColLimit));
-    if (nMaxScreens != 0)
-        nCols = qMax(1, qMin(nCols, nMaxScreens / nRows));
+    const int nFree = ui->oDecodePanel->GetFreeChannelCount();
     const int nInit = bInitDone;
+    int nRows = m_wallInfo.nRows;
+    int nCols = m_wallInfo.nColumns;
+    // A size the operator set that the decoder's free outputs can drive stays.
+    const bool bKeep = nInit == 1 && nRows > 0 && nCols > 0 && qint64(nRows) * nCols <= nFree
+                       && SizeWithinLimits(nRows, nCols);
+    if (!bKeep)
+    {
+        CCommonUtil::GetDefaultWallLayout(nFree, nRows, nCols);
+        // the proposal obeys the same limit as typed sizes
+        nRows = qBound(1, nRows, qMax(1, nRowLimit));
+        nCols = qBound(1, nCols, qMax(1, nColLimit));
+        if (nMaxScreens != 0)
+            nCols = qMax(1, qMin(nCols, nMaxScreens / nRows));
+    }
     // A size the operator had set that the new decoder's free outputs do not
     // give: say why it changes.
     const bool bResized = nInit == 1 && (m_wallInfo.nRows != nRows || m_wallInfo.nColumns != nCols);
@@ -760,11 +769,10 @@ void WallConfigDlg::OnRXCDevChanged(DEV_ID lDevId)
     if (ui->cbAutoBind->isChecked())
         AutoBind();
     if (bResized)
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(PopMsg::Kind::Info, tr("The decoder has %1 free outputs: the size is now %2 X %3.")
-                          .arg(ui->oDecodePanel->GetFreeChannelCount())
-                          .arg(nRows)
-                          .arg(nCols)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(
+            PopMsg::Kind::Info,
+            nFree == 0 ? tr("The decoder has no free output: the size is now %1 X %2.").arg(nRows).arg(nCols)
+                       : tr("The decoder has %1 free outputs: the size is now %2 X %3.").arg(nFree).arg(nRows).arg(nCols)));
 }
 
 bool WallConfigDlg::SplitCustomFormat(const std::string& strFormat, int& nWidth, int& nHeight, int& nRate)

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTimer>
+#include "widgets/buttons/customcheck.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -107,6 +109,17 @@ private:
         return dlg.findChild<CustomEdit*>(QString::fromLatin1(pName));
     }
     static WallWnd* Grid(WallConfigDlg& dlg) { return dlg.findChild<WallWnd*>(); }
+    // The operator picks the decoder in the decoder panel's list.
+    static bool PickDecoder(WallConfigDlg& dlg, DEV_ID lDevId)
+    {
+        QComboBox* pCombo = Combo(dlg, "cbxDevType");
+        const int nIndex = pCombo ? pCombo->findData(QVariant::fromValue<qint64>(lDevId)) : -1;
+        if (nIndex < 0)
+            return false;
+        pCombo->setCurrentIndex(nIndex);
+        emit pCombo->activated(nIndex);
+        return true;
+    }
     static QComboBox* Combo(WallConfigDlg& dlg, const char* pName)
     {
         return dlg.findChild<QComboBox*>(QString::fromLatin1(pName));
@@ -121,6 +134,9 @@ private slots:
     void sizeLimits_data();
     void sizeLimits();
     void decoderChangeSaysWhySizeChanges();
+    void decoderKeepsASizeItDrives_data();
+    void decoderKeepsASizeItDrives();
+    void decoderWithoutFreeOutputSaysSo();
     void saveRefusals_data();
     void saveRefusals();
     void editStoresThenRewritesWindows();
@@ -219,13 +235,14 @@ void tst_WallConfigDlg::sizeLimits()
 void tst_WallConfigDlg::decoderChangeSaysWhySizeChanges()
 {
     WallConfigDlg dlg(1, nullptr, -1);
+    // More screens than the decoder's four free outputs.
     Edit(dlg, "oRow")->setText(QStringLiteral("3"));
-    Edit(dlg, "oColumn")->setText(QStringLiteral("1"));
+    Edit(dlg, "oColumn")->setText(QStringLiteral("2"));
     QCOMPARE(dlg.GetWallInfo().nRows, 3);
     test_notices::Notices notices;
     dlg.OnRXCDevChanged(301);
     const CVideoWallInfo oAfter = dlg.GetWallInfo();
-    QVERIFY(oAfter.nRows != 3 || oAfter.nColumns != 1);
+    QVERIFY(oAfter.nRows != 3 || oAfter.nColumns != 2);
     const QStringList lstTexts = notices.Texts();
     QCOMPARE(lstTexts.size(), 1);
     QVERIFY2(lstTexts.first().startsWith(QStringLiteral("The decoder has ")), qPrintable(lstTexts.first()));
@@ -235,6 +252,64 @@ void tst_WallConfigDlg::decoderChangeSaysWhySizeChanges()
     dlg.OnRXCDevChanged(301);
     QCOMPARE(dlg.GetWallInfo().nRows, oAfter.nRows);
     QVERIFY(quiet.Texts().isEmpty());
+}
+
+void tst_WallConfigDlg::decoderKeepsASizeItDrives_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("kept");
+    // The spare decoder has four free outputs.
+    QTest::newRow("3 x 1 fits") << 3 << 1 << true;
+    QTest::newRow("2 x 2 fits") << 2 << 2 << true;
+    QTest::newRow("3 x 2 does not") << 3 << 2 << false;
+}
+
+// A size the decoder's free outputs drive stays when the decoder is
+// chosen, bound output by output; a larger one changes, and says why.
+void tst_WallConfigDlg::decoderKeepsASizeItDrives()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(bool, kept);
+    WallConfigDlg dlg(1, nullptr, -1);
+    QVERIFY(PickDecoder(dlg, 301));
+    Edit(dlg, "oRow")->setText(QString::number(rows));
+    Edit(dlg, "oColumn")->setText(QString::number(columns));
+    test_notices::Notices notices;
+    QVERIFY(PickDecoder(dlg, kSpareDecoder));
+    const CVideoWallInfo oAfter = dlg.GetWallInfo();
+    if (kept) {
+        QCOMPARE(oAfter.nRows, rows);
+        QCOMPARE(oAfter.nColumns, columns);
+        QCOMPARE(Edit(dlg, "oRow")->text(), QString::number(rows));
+        QVERIFY2(notices.Texts().isEmpty(), qPrintable(notices.Texts().join(QLatin1Char('|'))));
+    } else {
+        QVERIFY(qint64(oAfter.nRows) * oAfter.nColumns <= 4);
+        QCOMPARE(notices.Texts().size(), 1);
+        QCOMPARE(notices.Texts().first(), QStringLiteral("The decoder has 4 free outputs: the size is now %1 X %2.")
+                                              .arg(oAfter.nRows)
+                                              .arg(oAfter.nColumns));
+    }
+}
+
+// Every output of Decoder 2 drives its wall: a new wall there says so, both
+// when it is chosen and on OK, instead of only asking for bindings.
+void tst_WallConfigDlg::decoderWithoutFreeOutputSaysSo()
+{
+    WallConfigDlg dlg(1, nullptr, -1);
+    Edit(dlg, "oNameEdit")->setText(QStringLiteral("New"));
+    Edit(dlg, "oRow")->setText(QStringLiteral("3"));
+    Edit(dlg, "oColumn")->setText(QStringLiteral("1"));
+    test_notices::Notices notices;
+    QVERIFY(PickDecoder(dlg, 302));
+    QCOMPARE(notices.Texts(), QStringList{QStringLiteral("The decoder has no free output: the size is now 1 X 1.")});
+    QVERIFY(Grid(dlg)->GetBoundChannels().empty());
+    test_notices::Notices onOk;
+    OkButton(dlg)->click();
+    QCOMPARE(dlg.result(), 0);
+    QVERIFY2(onOk.Texts().contains(QStringLiteral("The decoder has no free output.")),
+             qPrintable(onOk.Texts().join(QLatin1Char('|'))));
 }
 
 void tst_WallConfigDlg::saveRefusals_data()
