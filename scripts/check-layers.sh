@@ -31,10 +31,9 @@ declare -A sideways=(
   [mixed]="recognition"
   [oplog]="user"
   [playback]="favourites"
-  [playback/page]="favourites live"
   [sequence]="favourites"
   [vehicle]="recognition"
-  [wall]="favourites groups keyboard playback sequence"
+  [wall]="favourites groups keyboard sequence"
 )
 lower=" svc platform framework trees widgets video "
 # Top folders of the project: an include naming another path is a system or
