@@ -5,6 +5,7 @@
 #include "app/startup/startup.h"
 #include "framework/modelex.h"
 #include "live/view/view_customlayoutdlg.h"
+#include "live/view/viewconfig_dlg.h"
 #include "platform/termination_watcher.h"
 #include "ptz/ptz_module.h"
 #include "alarm/host/alarmout_ctrldlg.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[])
     DevEncodeCfgHook::Install();
     ModuleAccess::InstallSysConfigPaneHook();
     ViewCustomLayoutdlg::InstallAsEditor();
+    ViewConfigDlg::InstallAsViewEditor();
     QCoreApplication::processEvents();
     ShowPendingCrashReport();
 

@@ -6,7 +6,7 @@
 #include "live_playctrl.h"
 #include "live_videochn_panel.h"
 
-#include "live/view/view_panel.h"
+#include "video/views/view_panel.h"
 #include "live/view/viewplan_panel.h"
 
 #include "favourites/collect_panel.h"

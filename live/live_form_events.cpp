@@ -14,7 +14,7 @@
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "video/video_seqdisplay.h"
-#include "live/view/view_panel.h"
+#include "video/views/view_panel.h"
 #include "wall/page/viewsavedlg.h"
 #include "widgets/buttons/panelctrl_btn.h"
 #include "widgets/panels/form_full_screen.h"

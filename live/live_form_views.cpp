@@ -4,7 +4,7 @@
 
 #include "live_videochn_panel.h"
 
-#include "live/view/view_panel.h"
+#include "video/views/view_panel.h"
 #include "live/view/viewplan_panel.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"

@@ -4,11 +4,19 @@
 # A dependency that would point upward is a signal, a callback or an
 # interface owned by the lower folder. Feature folders include each other
 # only along the arrows of the table below; app/ may include any of them.
+# The table of those arrows has no cycle, and no feature library is more
+# than 8 links above svc in the build's library graph (cmake --graphviz).
 # The layers and the allowed include directions: docs/DEVELOPING.md.
-# Usage: scripts/check-layers.sh [source root]   (exit 1 on an upward include)
+# Usage: scripts/check-layers.sh [source root] [graphviz file | build folder]
+#   (exit 1 on an upward include; the build folder defaults to <root>/build).
+# A source root holding a file "sideways.table" (lines "<folder> = <folders>")
+# is checked against that table instead of the one below.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
+graph_arg=${2:-}
+[ -z "$graph_arg" ] || [ ! -e "$graph_arg" ] || graph_arg=$(cd "$(dirname "$graph_arg")" && echo "$PWD/$(basename "$graph_arg")")
 cd "$root"
+root=$PWD
 
 declare -A may=(
   [svc]="svc"
@@ -19,9 +27,10 @@ declare -A may=(
   [video]="video trees widgets framework svc platform"
 )
 # The feature folders each feature folder (or sub-folder, the longest key
-# that holds a file wins) may include besides the layers below. Keep it free
-# of cycles: face, vehicle, mixed and counting stay off the wall and playback;
-# recognition/ is below face, vehicle and mixed and includes none of them.
+# that holds a file wins) may include besides the layers below. A cycle
+# through its arrows fails the check: face, vehicle, mixed and counting stay
+# off the wall and playback; recognition/ is below face, vehicle and mixed
+# and includes none of them.
 declare -A sideways=(
   [alarm]="sysconfig wall"
   [devmgr]="groups wall"
@@ -31,11 +40,17 @@ declare -A sideways=(
   [mixed]="recognition"
   [oplog]="user"
   [playback]="favourites"
-  [playback/page]="favourites live"
   [sequence]="favourites"
   [vehicle]="recognition"
-  [wall]="favourites groups keyboard playback sequence"
+  [wall]="favourites groups keyboard sequence"
 )
+if [ -f sideways.table ]; then
+  sideways=()
+  while read -r key eq targets; do
+    [[ -z $key || $key == \#* ]] && continue
+    sideways[$key]=$targets
+  done < sideways.table
+fi
 lower=" svc platform framework trees widgets video "
 # Top folders of the project: an include naming another path is a system or
 # generated header. Feature folders are the others that build a library.
@@ -71,6 +86,42 @@ resolve() {
 }
 
 bad=0
+
+# The arrows between top folders (a sub-folder's arrows are its top
+# folder's) have no cycle: a depth-first search that reports the first
+# cycle it meets, in the order of the table's sorted keys.
+declare -A edges=() seen=()
+for key in "${!sideways[@]}"; do
+  from=${key%%/*}
+  for to in ${sideways[$key]}; do
+    [ "$to" = "$from" ] && continue
+    [[ " ${edges[$from]:-} " == *" $to "* ]] || edges[$from]="${edges[$from]:-} $to"
+  done
+done
+cycle=""
+visit() {            # visit <folder> <folders on the path to it>
+  local from=$1 path="$2 $1" to rest
+  seen[$from]=1      # 1: on the path, 2: done
+  for to in ${edges[$from]:-}; do
+    [ -z "$cycle" ] || return 0
+    if [ "${seen[$to]:-0}" = 1 ]; then
+      rest=" $path "
+      rest=${rest#* "$to" }
+      cycle="$to $rest$to"
+      return 0
+    fi
+    [ "${seen[$to]:-0}" = 2 ] || visit "$to" "$path"
+  done
+  seen[$from]=2
+}
+for from in $(printf '%s\n' "${!edges[@]}" | sort); do
+  [ -z "$cycle" ] && [ "${seen[$from]:-0}" = 0 ] && visit "$from" ""
+done
+if [ -n "$cycle" ]; then
+  echo "check-layers: the arrows between feature folders make a cycle: ${cycle// / -> }" >&2
+  bad=1
+fi
+
 for folder in svc platform framework trees widgets video; do
   [ -d "$folder" ] || continue
   allowed=" ${may[$folder]} "
@@ -116,6 +167,71 @@ for folder in "${features[@]}"; do
     fi
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$folder" --include='*.h' --include='*.cpp' || true)
 done
+
+# From each library of a feature folder down to svc are at most 8 links:
+# the longest path in the graph of the build's libraries (cmake --graphviz
+# of the build folder, or a graphviz file given), over the libraries that
+# reach svc.
+max_links=8
+graph_file=""
+graph_tmp=""
+if [ -n "$graph_arg" ] && [ -f "$graph_arg" ]; then
+  graph_file=$graph_arg
+else
+  build=${graph_arg:-$root/build}
+  if [ -f "$build/CMakeCache.txt" ]; then
+    graph_tmp=$(mktemp -d)
+    trap 'rm -rf "$graph_tmp"' EXIT
+    if cmake -S "$root" -B "$build" --graphviz="$graph_tmp/libs.dot" >"$graph_tmp/log" 2>&1; then
+      graph_file=$graph_tmp/libs.dot
+    else
+      echo "check-layers: cmake --graphviz failed in $build:" >&2
+      cat "$graph_tmp/log" >&2
+      bad=1
+    fi
+  else
+    echo "check-layers: no build folder at $build (no CMakeCache.txt): the depth of the feature libraries is not checked" >&2
+  fi
+fi
+if [ -n "$graph_file" ]; then
+  libs=""
+  for folder in "${features[@]}"; do
+    libs+=" $(grep -rhoE 'wc_add_module\([[:space:]]*[A-Za-z0-9_]+' "$folder" --include=CMakeLists.txt \
+               | sed -E 's/.*\([[:space:]]*//' | paste -sd' ' || true)"
+  done
+  deep=$(awk -v libs="$libs" -v limit=$max_links '
+    # The links of a library with the most links down to svc; -1 when it
+    # does not reach svc.
+    function depth(n,    i, c, d) {
+      if (n in memo) return memo[n]
+      if (label[n] == "svc") return memo[n] = 0
+      memo[n] = -1
+      for (i = 1; i <= nout[n]; i++) {
+        c = out[n, i]
+        d = depth(c)
+        if (d >= 0 && d + 1 > memo[n]) { memo[n] = d + 1; next_of[n] = c }
+      }
+      return memo[n]
+    }
+    /label = "/ { split($0, q, "\""); label[q[2]] = q[4]; id[q[4]] = q[2]; next }
+    /" -> "/ { split($0, q, "\""); nout[q[2]]++; out[q[2], nout[q[2]]] = q[4] }
+    END {
+      n = split(libs, lst, " ")
+      for (i = 1; i <= n; i++) {
+        if (!(lst[i] in id)) continue
+        d = depth(id[lst[i]])
+        if (d <= limit) continue
+        path = lst[i]
+        for (c = id[lst[i]]; label[c] != "svc"; c = next_of[c]) path = path " -> " label[next_of[c]]
+        print lst[i] ": " d " links down to svc (at most " limit "): " path
+      }
+    }' "$graph_file")
+  while IFS= read -r line; do
+    [ -n "$line" ] || continue
+    echo "check-layers: feature library $line" >&2
+    bad=1
+  done <<<"$deep"
+fi
 
 # flag_numbers <what> <pattern>: each line of the client's code that matches
 # the pattern writes a number where <what> has a name.
@@ -180,7 +296,7 @@ picture_reads() {
 picture_reads
 
 if [ $bad -ne 0 ]; then
-  echo "check-layers: includes that point upward or sideways, numbers where names are, or pictures read past the picture gate (see docs/DEVELOPING.md, Layers and include directions)" >&2
+  echo "check-layers: includes that point upward or sideways, a cycle of arrows, a feature library too deep, numbers where names are, or pictures read past the picture gate (see docs/DEVELOPING.md, Layers and include directions)" >&2
   exit 1
 fi
-echo "check-layers: no upward include in svc, platform, framework, trees, widgets, video; feature folders along their arrows"
+echo "check-layers: no upward include in svc, platform, framework, trees, widgets, video; feature folders along their arrows, without a cycle"

@@ -1,7 +1,7 @@
 #include "patrol_panel.h"
 
 #include "patrol_runner.h"
-#include "tree_panel_form.h"
+#include "trees/tree_panel_form.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"

@@ -1,5 +1,5 @@
 #include "patrol_plancheckpanel.h"
-#include "tree_panel_form.h"
+#include "trees/tree_panel_form.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"

@@ -1,6 +1,6 @@
 #include "view_customlaywidget.h"
 
-#include "view_log.h"
+#include "video/views/view_log.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"

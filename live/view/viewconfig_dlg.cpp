@@ -2,7 +2,7 @@
 
 #include "svc/session/optable.h"
 #include "view_layout.h"
-#include "view_log.h"
+#include "video/views/view_log.h"
 #include "viewconfig_pane.h"
 #include "viewconfig_panel.h"
 
@@ -11,6 +11,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "video/layout_manager.h"
+#include "video/views/view_panel.h"
 #include "sequence/patrol_list.h"
 #include "sequence/patrol_panel.h"
 #include "framework/user_rights.h"
@@ -95,6 +96,14 @@ ViewConfigDlg::~ViewConfigDlg()
 {
     delete m_pLayoutMgr;
     m_pLayoutMgr = nullptr;
+}
+
+void ViewConfigDlg::InstallAsViewEditor()
+{
+    ViewPanel::SetEditor([](CViewBean* pView, QWidget* pParent) {
+        ViewConfigDlg oDlg(pView, pParent);
+        oDlg.exec();
+    });
 }
 
 void ViewConfigDlg::BuildForm()

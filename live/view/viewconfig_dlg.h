@@ -36,6 +36,9 @@ public:
     explicit ViewConfigDlg(CViewBean* pView, QWidget* parent = nullptr);
     ~ViewConfigDlg() override;
 
+    // Makes this dialog the editor of the views side panel (ViewPanel).
+    static void InstallAsViewEditor();
+
     // For tests.
     ViewConfigPane* Pane(int nIndex) const { return m_arrPanes[nIndex]; }
     ViewConfigPane* CurrentPane() const { return m_pCurPane; }

@@ -5,7 +5,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "sequence/patrol_plandlg.h"
-#include "sequence/tree_panel_form.h"
+#include "trees/tree_panel_form.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"

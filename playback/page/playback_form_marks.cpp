@@ -12,7 +12,7 @@
 #include "playback/playback_playctrl.h"
 #include "playback/playback_rightpanel.h"
 #include "playback/playback_tagview.h"
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 #include "playback/record_download.h"
 #include "svc/commonutil.h"
 #include "video/record_search.h"

@@ -5,9 +5,9 @@
 
 #include "playback/page/playback_form.h"
 #include "playback/playback_videochnpanel.h"
-#include "playback/playbacktimelineform.h"
-#include "playback/timelineview.h"
-#include "playback/timelineviewheader.h"
+#include "video/timeline/playbacktimelineform.h"
+#include "video/timeline/timelineview.h"
+#include "video/timeline/timelineviewheader.h"
 #include "svc/servicemanager.h"
 #include "video/video_play.h"
 

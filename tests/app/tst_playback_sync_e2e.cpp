@@ -17,7 +17,7 @@
 #include "playback/playback_rightpanel.h"
 #include "playback/playback_tagview.h"
 #include "playback/playback_videochnpanel.h"
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the wall tests that start a wall playback from the record query.
 
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "wall/canvas/wall_queryrecord.h"

@@ -8,7 +8,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"

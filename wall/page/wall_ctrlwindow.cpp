@@ -2,7 +2,7 @@
 #include "ui_wall_ctrlwindow.h"
 
 #include "framework/txt_rc.h"
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 #include "sequence/patrol_list.h"
 #include "svc/servicemanager.h"
 #include "wall/canvas/wall_pane.h"

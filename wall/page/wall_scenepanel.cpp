@@ -3,7 +3,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
-#include "sequence/tree_panel_form.h"
+#include "trees/tree_panel_form.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "trees/tree_node_type.h"

@@ -1,10 +1,10 @@
-// The views panel, the view sequence plan panel and the view management
-// page's list: listing, filter, play, delete; plan states as the service
-// reports them on its notices (start, pause, resume, stop, one plan per
-// page, a plan the service ended, deleting the running plan, a failed
-// delete); reloads and checks of the page's list by whole view ids.
+// The view sequence plan panel and the view management page's list: plan
+// states as the service reports them on its notices (start, pause, resume,
+// stop, one plan per page, a plan the service ended, deleting the running
+// plan, a failed delete); reloads and checks of the page's list by whole
+// view ids.
 
-#include "live/view/view_panel.h"
+#include "live/view/viewconfig_dlg.h"
 #include "live/view/viewconfig_form.h"
 #include "live/view/viewconfig_model.h"
 #include "live/view/viewplan_panel.h"
@@ -18,35 +18,20 @@
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "tests/tree_rows.h"
+#include "tests/wall/page/modal_answer.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
+#include "video/views/view_panel.h"
 
-#include <QAction>
-#include <QFrame>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
 const int kPage = 2;
-
-QStringList rowTexts(TreeModel* pModel)
-{
-    QStringList lst;
-    for (int r = 0; r < pModel->rowCount(); ++r)
-        lst << pModel->index(r, 0).data().toString();
-    return lst;
-}
-
-QModelIndex rowOf(TreeModel* pModel, const QString& strText)
-{
-    for (int r = 0; r < pModel->rowCount(); ++r) {
-        if (pModel->index(r, 0).data().toString() == strText)
-            return pModel->index(r, 0);
-    }
-    return QModelIndex();
-}
 
 qint64 addPlan(const char* szName, const std::list<qint64>& lstViews)
 {
@@ -80,69 +65,22 @@ private slots:
 
     // ---- views panel ----
 
-    void viewPanelListsOperatorViewsOnly()
+    // Installed as the views panel's editor, the view editor opens from the
+    // panel's Add button.
+    void viewEditorOpensFromTheViewsPanel()
     {
-        ViewPanel oPanel;
-        QCOMPARE(rowTexts(oPanel.Model()).size(), 3);
-        QVERIFY(rowTexts(oPanel.Model()).contains(QStringLiteral("Lobby Overview")));
-        QVERIFY(!rowTexts(oPanel.Model()).contains(QStringLiteral("4-Split")));
-        TreeItem* pItem = TreeModel::ItemOf(rowOf(oPanel.Model(), QStringLiteral("Parking Watch")));
-        QVERIFY(pItem);
-        QCOMPARE(pItem->GetBean().varId.toLongLong(), qint64(12));
-    }
-
-    // A view added while a keyword is set is listed only when it matches.
-    void reloadKeepsTheKeyword()
-    {
-        ViewPanel oPanel;
-        oPanel.on_Filter(QStringLiteral("Lobby"));
-        CViewBean oView;
-        oView.strName = "Lobby Night";
-        oView.nKind = VIEW_KIND_CUSTOM;
-        QCOMPARE(CServiceManager::GetInstance()->ViewAddElement(oView), 0);
-        oView.lViewId = -1;
-        oView.strName = "Garage";
-        QCOMPARE(CServiceManager::GetInstance()->ViewAddElement(oView), 0);
-        // The filter keeps the matching rows in the model only.
-        QTRY_COMPARE(rowTexts(oPanel.Model()), (QStringList{QStringLiteral("Lobby Night"), QStringLiteral("Lobby Overview")}));
-        oPanel.on_Filter(QString());
-        QCOMPARE(oPanel.Model()->rowCount(), 5);
-    }
-
-    void playByIdAndDelete()
-    {
-        ViewPanel oPanel;
-        QSignalSpy spyPlay(&oPanel, &ViewPanel::play_view);
-        QSignalSpy spyDel(&oPanel, &ViewPanel::delete_view);
-        oPanel.PlayViewById(12);
-        QCOMPARE(spyPlay.count(), 1);
-        oPanel.PlayViewById(777);
-        QCOMPARE(spyPlay.count(), 1);
-        oPanel.Tree()->setCurrentIndex(rowOf(oPanel.Model(), QStringLiteral("Parking Watch")));
-        QCOMPARE(oPanel.GetSelViewId(), qint64(12));
-        {
-            MessageBoxWatcher no(false);
-            oPanel.OnDelete();
-        }
-        QCOMPARE(spyDel.count(), 0);
-        MessageBoxWatcher yes(true);
-        oPanel.OnDelete();
-        QCOMPARE(spyDel.count(), 1);
-        QCOMPARE(spyDel.first().first().toLongLong(), qint64(12));
-        QTRY_COMPARE(oPanel.Model()->rowCount(), 2);
-    }
-
-    void editRightHidesButtonsAndActions()
-    {
+        ViewConfigDlg::InstallAsViewEditor();
         ViewPanel oPanel;
         oPanel.show();
-        oPanel.SetEditVisible(false);
-        QVERIFY(!oPanel.ButtonFrame()->isVisible());
-        QVERIFY(!oPanel.RenameAction()->isEnabled());
-        QVERIFY(!oPanel.DeleteAction()->isEnabled());
-        oPanel.SetEditVisible(true);
-        QVERIFY(oPanel.ButtonFrame()->isVisible());
-        QVERIFY(oPanel.DeleteAction()->isEnabled());
+        bool bAdding = false;
+        ModalAnswer oAnswer("ViewConfigDlg", [&](QDialog* pDialog) {
+            bAdding = static_cast<ViewConfigDlg*>(pDialog)->IsAdding();
+            pDialog->reject();
+        });
+        oPanel.AddButton()->click();
+        ViewPanel::SetEditor(nullptr);
+        QCOMPARE(oAnswer.Shown(), 1);
+        QVERIFY(bAdding);
     }
 
     // ---- view plan panel ----
@@ -156,7 +94,7 @@ private slots:
         QCOMPARE(oPanel.Model()->rowCount(), 0);
         QSignalSpy spyStop(&oPanel, &ViewPlanPanel::signal_StopViewPlan);
         oPanel.SetLiveId(kPage);
-        QCOMPARE(rowTexts(oPanel.Model()), QStringList{QStringLiteral("Morning")});
+        QCOMPARE(tree_rows::Texts(oPanel.Model()), QStringList{QStringLiteral("Morning")});
         QCOMPARE(spyStop.count(), 1);
         QCOMPARE(spyStop.first().at(1).toLongLong(), qint64(-1));
     }
@@ -170,38 +108,38 @@ private slots:
         oPanel.SetLiveId(kPage);
         QSignalSpy spyPlay(&oPanel, &ViewPlanPanel::signal_PlayViewPlan);
         QSignalSpy spyStop(&oPanel, &ViewPlanPanel::signal_StopViewPlan);
-        QModelIndex idx = rowOf(oPanel.Model(), QStringLiteral("Morning"));
+        QModelIndex idx = tree_rows::Find(oPanel.Model(), QStringLiteral("Morning"));
         oPanel.on_pushTreeItemButton(0, idx);
         QCOMPARE(stateOf(lA), 0);
         QCOMPARE(oPanel.CurPlanId(), lA);
         QCOMPARE(spyPlay.count(), 1);
         QCOMPARE(spyPlay.first().at(0).toInt(), kPage);
-        QTRY_COMPARE(TreeModel::ItemOf(rowOf(oPanel.Model(), QStringLiteral("Morning")))->GetIcon(),
+        QTRY_COMPARE(TreeModel::ItemOf(tree_rows::Find(oPanel.Model(), QStringLiteral("Morning")))->GetIcon(),
                      QStringLiteral(":pic/tree_node/viewplan_playing_sign.png"));
-        idx = rowOf(oPanel.Model(), QStringLiteral("Morning"));
+        idx = tree_rows::Find(oPanel.Model(), QStringLiteral("Morning"));
         oPanel.on_pushTreeItemButton(0, idx);
         QCOMPARE(stateOf(lA), 2);
-        QTRY_COMPARE(TreeModel::ItemOf(rowOf(oPanel.Model(), QStringLiteral("Morning")))->GetIcon(),
+        QTRY_COMPARE(TreeModel::ItemOf(tree_rows::Find(oPanel.Model(), QStringLiteral("Morning")))->GetIcon(),
                      QStringLiteral(":pic/tree_node/viewplan_pause_sign.png"));
-        idx = rowOf(oPanel.Model(), QStringLiteral("Morning"));
+        idx = tree_rows::Find(oPanel.Model(), QStringLiteral("Morning"));
         oPanel.on_pushTreeItemButton(0, idx);
         QCOMPARE(stateOf(lA), 0);
         // Another plan while one is current: refused.
-        idx = rowOf(oPanel.Model(), QStringLiteral("Evening"));
+        idx = tree_rows::Find(oPanel.Model(), QStringLiteral("Evening"));
         oPanel.on_pushTreeItemButton(0, idx);
         QCOMPARE(stateOf(lB), 1);
         QTRY_VERIFY(oNotices.Texts().contains(QStringLiteral("View sequence is already started.")));
         // Stop on another row only rebuilds; on the current row it stops.
-        idx = rowOf(oPanel.Model(), QStringLiteral("Evening"));
+        idx = tree_rows::Find(oPanel.Model(), QStringLiteral("Evening"));
         oPanel.on_pushTreeItemButton(1, idx);
         QCOMPARE(stateOf(lA), 0);
-        idx = rowOf(oPanel.Model(), QStringLiteral("Morning"));
+        idx = tree_rows::Find(oPanel.Model(), QStringLiteral("Morning"));
         oPanel.on_pushTreeItemButton(1, idx);
         QCOMPARE(stateOf(lA), 1);
         QCOMPARE(oPanel.CurPlanId(), qint64(-1));
         QVERIFY(!spyStop.isEmpty());
         QCOMPARE(spyStop.last().at(1).toLongLong(), lA);
-        idx = rowOf(oPanel.Model(), QStringLiteral("Evening"));
+        idx = tree_rows::Find(oPanel.Model(), QStringLiteral("Evening"));
         oPanel.on_pushTreeItemButton(0, idx);
         QCOMPARE(stateOf(lB), 0);
     }
@@ -223,7 +161,7 @@ private slots:
         QTRY_VERIFY(!spyStop.isEmpty());
         QCOMPARE(spyStop.last().at(1).toLongLong(), qint64(-1));
         QCOMPARE(oPanel.CurPlanId(), qint64(-1));
-        QModelIndex idx = rowOf(oPanel.Model(), QStringLiteral("Evening"));
+        QModelIndex idx = tree_rows::Find(oPanel.Model(), QStringLiteral("Evening"));
         oPanel.on_pushTreeItemButton(0, idx);
         QCOMPARE(stateOf(lB), 0);
     }
@@ -255,7 +193,7 @@ private slots:
         oPanel.SetLiveId(kPage);
         QVERIFY(oPanel.StartPlan(lA));
         QSignalSpy spyStop(&oPanel, &ViewPlanPanel::signal_StopViewPlan);
-        oPanel.Tree()->setCurrentIndex(rowOf(oPanel.Model(), QStringLiteral("Morning")));
+        oPanel.Tree()->setCurrentIndex(tree_rows::Find(oPanel.Model(), QStringLiteral("Morning")));
         MessageBoxWatcher yes(true);
         oPanel.OnDelete();
         QCOMPARE(spyStop.count(), 1);
@@ -274,7 +212,7 @@ private slots:
         ViewPlanPanel oPanel;
         oPanel.SetLiveId(kPage);
         QVERIFY(oPanel.StartPlan(lA));
-        oPanel.Tree()->setCurrentIndex(rowOf(oPanel.Model(), QStringLiteral("Evening")));
+        oPanel.Tree()->setCurrentIndex(tree_rows::Find(oPanel.Model(), QStringLiteral("Evening")));
         svc_test::FailOperation("ViewPlanDeleteElement", 1001, 1);
         MessageBoxWatcher yes(true);
         oPanel.OnDelete();

@@ -17,7 +17,7 @@
 #include "live/view/view_customlaywidget.h"
 #include "live/view/view_customlayoutdlg.h"
 #include "live/view/view_layout.h"
-#include "live/view/view_panel.h"
+#include "video/views/view_panel.h"
 #include "live/view/viewconfig_dlg.h"
 #include "live/view/viewconfig_form.h"
 #include "live/view/viewconfig_pane.h"
@@ -111,6 +111,7 @@ void tst_ViewsPageE2e::initTestCase()
     // As the program does at start.
     PtzModule::Install();
     ViewCustomLayoutdlg::InstallAsEditor();
+    ViewConfigDlg::InstallAsViewEditor();
     QVERIFY(StartProgram());
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     QVERIFY(FrameOf());

@@ -12,9 +12,9 @@
 #include "wall/canvas/wall_queryrecord.h"
 #include "wall/canvas/wall_screen.h"
 
-#include "playback/playbacktimelineform.h"
-#include "playback/timelineview.h"
-#include "playback/timelineviewheader.h"
+#include "video/timeline/playbacktimelineform.h"
+#include "video/timeline/timelineview.h"
+#include "video/timeline/timelineviewheader.h"
 #include "widgets/time/custom_calendar.h"
 #include "svc/servicemanager.h"
 #include "video/video_play.h"

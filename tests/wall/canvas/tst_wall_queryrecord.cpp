@@ -6,7 +6,7 @@
 #include "wall/canvas/wall_queryrecord.h"
 
 #include "framework/txt_rc.h"
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"

@@ -5,7 +5,7 @@
 #include "wall/page/wall_ctrlwindow.h"
 #include "wall/page/wall_wincode.h"
 #include "video/playctrl_layout.h"
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 
 #include "svc/resultcode.h"
 #include "widgets/inputs/mulitlineedit.h"

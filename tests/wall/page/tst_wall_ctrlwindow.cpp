@@ -12,7 +12,7 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 #include "sequence/patrol_list.h"
 #include "svc/servicemanager.h"
 #include "svc/sequence/beans_sequence.h"

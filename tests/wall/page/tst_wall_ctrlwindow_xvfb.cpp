@@ -12,7 +12,7 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelineform.h"
 #include "sequence/patrol_list.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

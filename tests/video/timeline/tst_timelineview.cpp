@@ -5,7 +5,7 @@
 
 #include "timeline_test_util.h"
 
-#include "playback/playbacktimelinedelegate.h"
+#include "video/timeline/playbacktimelinedelegate.h"
 #include "tests/stays_still.h"
 
 #include <QScrollBar>

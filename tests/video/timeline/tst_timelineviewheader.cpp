@@ -5,7 +5,7 @@
 
 #include "timeline_test_util.h"
 
-#include "playback/timelineviewheader.h"
+#include "video/timeline/timelineviewheader.h"
 
 #include <QSignalSpy>
 #include <QtTest>

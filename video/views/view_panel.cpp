@@ -1,13 +1,12 @@
 #include "view_panel.h"
 
 #include "view_log.h"
-#include "viewconfig_dlg.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
-#include "sequence/tree_panel_form.h"
+#include "trees/tree_panel_form.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
@@ -34,6 +33,17 @@ const int kViewBtnPlay = 1;
 
 } // namespace
 
+ViewPanel::Editor& ViewPanel::CurrentEditor()
+{
+    static Editor fn;
+    return fn;
+}
+
+void ViewPanel::SetEditor(Editor fn)
+{
+    CurrentEditor() = std::move(fn);
+}
+
 ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
 {
     qRegisterMetaType<CEventBean*>("CEventBean*");
@@ -53,6 +63,8 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
     btnAdd->setToolTip(tr("Add"));
     btnEdit->setToolTip(tr("Edit"));
     btnDel->setToolTip(tr("Delete"));
+    btnAdd->setVisible(HasEditor());
+    btnEdit->setVisible(HasEditor());
 
     connect(treeView, &TreeViewEx::click_left_button, this, &ViewPanel::on_pushTreeItemButton);
     connect(treeView, &TreeViewEx::mouse_over_button, this, &ViewPanel::OnMouseOverTreeButton);
@@ -263,12 +275,14 @@ void ViewPanel::on_treeView_clicked(QModelIndex /*index*/)
 
 void ViewPanel::on_btnAdd_clicked()
 {
-    ViewConfigDlg oDlg(nullptr, this);
-    oDlg.exec();
+    if (HasEditor())
+        CurrentEditor()(nullptr, this);
 }
 
 void ViewPanel::on_btnEdit_clicked()
 {
+    if (!HasEditor())
+        return;
     TreeItem* pItem = treeView->GetCurrentItem();
     if (!pItem) {
         PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
@@ -280,8 +294,7 @@ void ViewPanel::on_btnEdit_clicked()
         PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(nRet));
         return;
     }
-    ViewConfigDlg oDlg(&oView, this);
-    oDlg.exec();
+    CurrentEditor()(&oView, this);
 }
 
 void ViewPanel::on_btnDel_clicked()

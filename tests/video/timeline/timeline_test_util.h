@@ -2,9 +2,9 @@
 // Shared pieces of the timeline tests: local day times, records, and a
 // timeline view of a known width over its own data.
 
-#include "playback/recordresultmodel.h"
-#include "playback/timelineview.h"
-#include "playback/timelineviewheader.h"
+#include "video/timeline/recordresultmodel.h"
+#include "video/timeline/timelineview.h"
+#include "video/timeline/timelineviewheader.h"
 
 #include <QApplication>
 #include <QDateTime>

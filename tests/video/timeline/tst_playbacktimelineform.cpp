@@ -8,8 +8,8 @@
 
 #include "timeline_test_util.h"
 
-#include "playback/playbacktimelinedelegate.h"
-#include "playback/playbacktimelineform.h"
+#include "video/timeline/playbacktimelinedelegate.h"
+#include "video/timeline/playbacktimelineform.h"
 
 #include "widgets/time/custom_calendar.h"
 

@@ -6,7 +6,7 @@
 
 #include "timeline_test_util.h"
 
-#include "playback/playbacktimelinedelegate.h"
+#include "video/timeline/playbacktimelinedelegate.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,7 +3,9 @@
 // view from its row; add, edit and delete with the buttons above. The list
 // reloads from the service at construction, when the page reports the view
 // it shows and on every views notice (group 10, code 63). Rows carry the
-// whole 64-bit view id.
+// whole 64-bit view id. Add and Edit open the view editor that a higher
+// folder installs with SetEditor (the live view's, from app/); without one
+// they are hidden.
 
 #include "svc/view/beans_view.h"
 #include "svc/observer.h"
@@ -12,6 +14,8 @@
 #include <QModelIndex>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -26,6 +30,12 @@ class ViewPanel : public QWidget, public IObserver<CEventBean>
 public:
     explicit ViewPanel(QWidget* parent = nullptr);
     ~ViewPanel() override;
+
+    // Opens the editor over pParent: pView null adds a view, otherwise it
+    // changes a copy of *pView.
+    using Editor = std::function<void(CViewBean* pView, QWidget* pParent)>;
+    static void SetEditor(Editor fn);
+    static bool HasEditor() { return static_cast<bool>(CurrentEditor()); }
 
     void Update(CEventBean* pEvent) override;
 
@@ -43,6 +53,8 @@ public:
     QFrame* ButtonFrame() const { return frame; }
     QAction* RenameAction() const { return m_pRename; }
     QAction* DeleteAction() const { return m_pDelete; }
+    QPushButton* AddButton() const { return btnAdd; }
+    QPushButton* EditButton() const { return btnEdit; }
 
 signals:
     void play_view(CViewBean& oView);
@@ -68,6 +80,7 @@ public slots:
     void on_btnDel_clicked();
 
 private:
+    static Editor& CurrentEditor();
     void LoadViewList();
 
     QFrame* frame = nullptr;
