@@ -15,7 +15,7 @@ PACKAGES=(
   libsodium-dev libsecret-1-dev libquazip1-qt5-dev libxss-dev libx11-dev libsqlite3-dev
   libssl-dev libjpeg62-turbo-dev libxtst-dev qttranslations5-l10n
   libopencv-objdetect-dev libopencv-imgproc-dev opencv-data
-  appstream desktop-file-utils dpkg-dev
+  appstream desktop-file-utils dpkg-dev lintian
 )
 
 missing=()
