@@ -151,12 +151,7 @@ void CVideoWidget::m_FullScreen_slot()
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     FormFullScreen::Enter(this);
-    showFullScreen();
-    QWidget* pParent = parentWidget();
-    const QScreen* pScreen = pParent ? pParent->screen() : screen();
-    if (pScreen)
-        setGeometry(pScreen->geometry());
-    showFullScreen();
+    FormFullScreen::ShowOverScreen(this);
     m_bNormal = false;
     HandOverWindow();
 }
