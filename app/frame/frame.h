@@ -11,6 +11,7 @@
 #include "framework/waitingdlg.h"
 #include "svc/alarm/beans_alarm.h"
 #include "svc/device/beans_device.h"
+#include "svc/session/beans_session.h"
 #include "svc/view/beans_view.h"
 #include "svc/observer.h"
 #include "widgets/buttons/module_btn.h"
@@ -209,7 +210,7 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    void CreatePage(int nCapability, TAB_PAGE_E ePage);
+    void CreatePage(tagUiCapability nCapability, TAB_PAGE_E ePage);
     PageForm* BuildPage(int nPage);
     // The alarm pop-up view and the alarm sound, made once.
     void InitAlarmParts();

@@ -194,7 +194,7 @@ QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
     font.setBold(false);
     font.setPixelSize(std::max(7, h / 20));
     p.setFont(font);
-    const QString streamName = st.nStream == 1 ? QStringLiteral("Sub") : st.nStream == 2 ? QStringLiteral("Third")
+    const QString streamName = st.nStream == STREAM_TYPE_SUB ? QStringLiteral("Sub") : st.nStream == STREAM_TYPE_THIRD ? QStringLiteral("Third")
                                                                                          : QStringLiteral("Main");
     p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,
                QStringLiteral("%1 %2x%3").arg(streamName).arg(st.resolution.width()).arg(st.resolution.height()));
