@@ -86,7 +86,16 @@ install(FILES "${_wc_gen}/changelog.gz" "${_wc_linux}/copyright"
 
 # The Debian package. dpkg-shlibdeps finds the libraries the program links;
 # the list adds what it loads at run time (Qt plug-ins, the face cascade,
-# the voice, Qt's translations, the fonts of the Chinese interface).
+# the voice, Qt's translations, the fonts of the Chinese interface, FFmpeg's
+# libraries of the major versions it was built against, for video files).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WC_AV REQUIRED libavformat libavcodec libswscale libavutil)
+set(WC_AV_PACKAGES)
+foreach(lib libavformat libavcodec libswscale libavutil)
+  string(REGEX MATCH "^[0-9]+" major "${WC_AV_${lib}_VERSION}")
+  list(APPEND WC_AV_PACKAGES "${lib}${major}")
+endforeach()
+list(JOIN WC_AV_PACKAGES ", " WC_AV_PACKAGES)
 set(CPACK_PACKAGE_NAME wallclient)
 set(CPACK_PACKAGE_VENDOR "wallclient")
 set(CPACK_PACKAGE_CONTACT "${WC_PACKAGE_CONTACT}")
@@ -110,7 +119,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt5sql5-sqlite, libqt5svg5, libqt5multimedia5-plugins, qtspeech5-flite-plugin, opencv-data")
+    "libqt5sql5-sqlite, libqt5svg5, libqt5multimedia5-plugins, qtspeech5-flite-plugin, opencv-data, ${WC_AV_PACKAGES}")
 # Qt's own dialogs in Chinese and the Chinese interface's font: the program
 # runs without them, in English or with another font.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, fonts-wqy-microhei")

@@ -7,6 +7,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/buttons/customcheck.h"
@@ -15,12 +16,10 @@
 #include "widgets/pictures/pictablewidget.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
 #include <QThread>
@@ -112,22 +111,15 @@ void FaceBatchAdddlg::AddPictures(const QStringList& lstFiles)
         return;
     }
     for (const QString& strFile : lstFiles) {
-        const QSize size = QImageReader(strFile).size();
-        if (size.isValid() && (size.width() > 1920 || size.height() > 1080)) {
-            Warn(SVC_ERR_PICTURE_RESOLUTION);
-            continue;
-        }
-        QFile file(strFile);
-        if (file.size() > 524288) {
-            Warn(SVC_ERR_PICTURE_SIZE);
-            continue;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            Warn(6);
-            continue;
-        }
+        // The file's length, then the picture gate: the header before any decode.
         CFaceInfo face;
-        face.m_byPicData = file.readAll();
+        int nRet = QFileInfo(strFile).size() > 524288 ? int(SVC_ERR_PICTURE_SIZE) : 0;
+        if (nRet == 0)
+            nRet = CPictureGate::CheckFile(strFile, CPictureGate::Photo(), &face.m_byPicData);
+        if (nRet != 0) {
+            Warn(nRet);
+            continue;
+        }
         face.m_strPicName = QFileInfo(strFile).fileName();
         face.m_lIndex = -1; // no tile yet
         m_lstPending.append(face);

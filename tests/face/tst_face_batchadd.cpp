@@ -173,11 +173,26 @@ void tst_FaceBatchAdd::pictureChecks()
     QVERIFY(big.open(QIODevice::WriteOnly));
     big.write(QByteArray(524289, 'x'));
     big.close();
+    // A whole JPEG padded after its end to the longest file taken; no
+    // picture and a cut picture refused by the picture gate.
+    QFile whole(Jpeg(dir, "whole.jpg"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = whole.readAll();
+    whole.close();
     QFile limit(dir.filePath("limit.jpg"));
     QVERIFY(limit.open(QIODevice::WriteOnly));
-    limit.write(QByteArray(524288, 'x'));
+    limit.write(jpeg + QByteArray(524288 - jpeg.size(), '\0'));
     limit.close();
-    lst << big.fileName() << limit.fileName() << dir.filePath("missing.jpg") << Jpeg(dir, "last.jpg");
+    QFile text(dir.filePath("text.jpg"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(1000, 'x'));
+    text.close();
+    QFile cut(dir.filePath("cut.jpg"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(jpeg.left(jpeg.size() / 2));
+    cut.close();
+    lst << big.fileName() << limit.fileName() << text.fileName() << cut.fileName() << dir.filePath("missing.jpg")
+        << Jpeg(dir, "last.jpg");
     FaceBatchAdddlg dlg(m_lLib);
     dlg.AddPictures(lst);
     QCOMPARE(Names(dlg.Pending()), QStringList({"hd.jpg", "limit.jpg", "last.jpg"}));
