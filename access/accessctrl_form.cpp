@@ -1,5 +1,6 @@
 #include "accessctrl_form.h"
 
+#include "framework/user_rights.h"
 #include "accessctrl_attendance.h"
 #include "accessctrl_chnform.h"
 #include "accessctrl_inoutrecord.h"
@@ -107,11 +108,10 @@ void AccessCtrlForm::InitPage()
 {
     m_bInitialised = true;
     ResetTabs();
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bRecords = pSvc->SessionQueryUserPermission(SvcOps::kAcsRecords) != 0;
-    const bool bManual = pSvc->SessionQueryUserPermission(SvcOps::kDoorControl) != 0;
-    const bool bVisitorCfg = pSvc->SessionQueryUserPermission(SvcOps::kVisitorConfig) != 0;
-    const bool bVisitors = pSvc->SessionQueryUserPermission(SvcOps::kVisitor) != 0;
+    const bool bRecords = UserRights::Holds(SvcOps::kAcsRecords);
+    const bool bManual = UserRights::Holds(SvcOps::kDoorControl);
+    const bool bVisitorCfg = UserRights::Holds(SvcOps::kVisitorConfig);
+    const bool bVisitors = UserRights::Holds(SvcOps::kVisitor);
     std::vector<LazyTabs::Shown> vecShown;
     if (bManual)
         vecShown.push_back({kChnRow, tr("Manual Control")});

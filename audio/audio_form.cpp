@@ -1,5 +1,6 @@
 #include "audio_form.h"
 
+#include "framework/user_rights.h"
 #include "broadcast_form.h"
 #include "intercom_form.h"
 #include "voice_calls.h"
@@ -69,9 +70,8 @@ void AudioForm::InitPage()
         // As the broadcast tab's own reset: no broadcast goes on.
         AudioUi::ShowError(nRet);
     }
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bIntercom = pSvc->SessionQueryUserPermission(SvcOps::kIntercom) != 0;
-    const bool bBroadcast = pSvc->SessionQueryUserPermission(SvcOps::kBroadcast) != 0;
+    const bool bIntercom = UserRights::Holds(SvcOps::kIntercom);
+    const bool bBroadcast = UserRights::Holds(SvcOps::kBroadcast);
     // A tab not added stays hidden (it still takes the notices).
     std::vector<LazyTabs::Shown> vecShown;
     if (bIntercom)

@@ -139,7 +139,7 @@ void IntercomForm::PlayLinkVideo(CHN_ID lVideoChnId)
     // A notice about volumes or switches leaves the video playing.
     if (m_lPlayingVideoChnId == lVideoChnId)
         return;
-    m_pVideoPlay->PlayLive(lVideoChnId, 0);
+    m_pVideoPlay->PlayLive(lVideoChnId, VIDEO_STREAM_MAIN);
     m_lPlayingVideoChnId = lVideoChnId;
 }
 

@@ -882,7 +882,7 @@ void BehaviorForm::SetFullScreen(bool bOn)
                                                                     : QGuiApplication::primaryScreen();
         if (pScreen)
             setGeometry(pScreen->geometry());
-        activateWindow();
+        FormFullScreen::Activate(this);
         setFocus();
     } else {
         FormFullScreen::Leave(this);

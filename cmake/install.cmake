@@ -1,8 +1,9 @@
 # `cmake --install build --prefix DIR`: the program in bin/, the project's
-# libraries in lib/wallclient/ (found through the RUNPATH set in the top
-# CMakeLists.txt), its files in share/wallclient/ (found by
-# CCommonUtil::GetModulePath), the desktop entry, the icon and the AppStream
-# metainfo. `cpack -G DEB` in build/ packs the same tree.
+# libraries in lib/<multiarch>/wallclient/ (found through the RUNPATH set in
+# the top CMakeLists.txt), its files in share/wallclient/ (found by
+# CCommonUtil::GetModulePath), the desktop entry, the icons, the AppStream
+# metainfo, the manual page and the package's copyright and changelog.
+# `cpack -G DEB` in build/ packs the same tree, stripped.
 
 # The project's shared libraries the program loads, following the link
 # interfaces down from the program.
@@ -51,14 +52,37 @@ install(DIRECTORY "${WC_BIN_DIR}/res" "${WC_BIN_DIR}/site" "${WC_BIN_DIR}/lang" 
 install(FILES "${WC_BIN_DIR}/User_Manual_Eng.pdf" "${WC_BIN_DIR}/User_Manual_Source_Notices.pdf"
         DESTINATION "${WC_INSTALL_DATADIR}")
 
-# The desktop's menu entry, icon and software-centre description.
+# Who answers for the package: its Maintainer field and changelog line.
+set(WC_PACKAGE_CONTACT "wallclient developers <maintainers@wallclient.github.io>"
+    CACHE STRING "Maintainer of the Debian package (name <mail>)")
+# The release day in the changelog's form (RFC 2822), from WC_RELEASE_DATE.
+execute_process(COMMAND date -u -R -d "${WC_RELEASE_DATE} 12:00:00"
+                OUTPUT_VARIABLE WC_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
+
+# The desktop's menu entry, icons and software-centre description.
 set(WC_APP_ID "io.github.wallclient")
-install(FILES "${PROJECT_SOURCE_DIR}/resources/linux/${WC_APP_ID}.desktop"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+set(_wc_linux "${PROJECT_SOURCE_DIR}/resources/linux")
+set(_wc_gen "${CMAKE_BINARY_DIR}/linux")
+configure_file("${_wc_linux}/${WC_APP_ID}.metainfo.xml.in" "${_wc_gen}/${WC_APP_ID}.metainfo.xml" @ONLY)
+configure_file("${_wc_linux}/wallclient.1" "${_wc_gen}/wallclient.1" @ONLY)
+configure_file("${_wc_linux}/changelog" "${_wc_gen}/changelog" @ONLY)
+# Debian keeps manual pages and changelogs compressed, without a time stamp.
+foreach(doc wallclient.1 changelog)
+  add_custom_command(OUTPUT "${_wc_gen}/${doc}.gz"
+                     COMMAND gzip -9 -n -f -k "${_wc_gen}/${doc}"
+                     DEPENDS "${_wc_gen}/${doc}" VERBATIM)
+endforeach()
+add_custom_target(wc_linux_docs ALL DEPENDS "${_wc_gen}/wallclient.1.gz" "${_wc_gen}/changelog.gz")
+
+install(FILES "${_wc_linux}/${WC_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/res/custom/logo.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps" RENAME wallclient.png)
-install(FILES "${PROJECT_SOURCE_DIR}/resources/linux/${WC_APP_ID}.metainfo.xml"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${_wc_linux}/wallclient_128.png"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps" RENAME wallclient.png)
+install(FILES "${_wc_gen}/${WC_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${_wc_gen}/wallclient.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${_wc_gen}/changelog.gz" "${_wc_linux}/copyright"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # The Debian package. dpkg-shlibdeps finds the libraries the program links;
 # the list adds what it loads at run time (Qt plug-ins, the face cascade,
@@ -74,8 +98,20 @@ endforeach()
 list(JOIN WC_AV_PACKAGES ", " WC_AV_PACKAGES)
 set(CPACK_PACKAGE_NAME wallclient)
 set(CPACK_PACKAGE_VENDOR "wallclient")
-set(CPACK_PACKAGE_CONTACT "wallclient developers <wallclient@localhost>")
+set(CPACK_PACKAGE_CONTACT "${WC_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Operator's client of a video-wall surveillance installation")
+# Debian's control file wants lines of at most 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "wallclient is the operator's desktop client of a video-surveillance"
+  "installation whose centre is the video wall: operators open windows on"
+  "monitor walls driven by decoders and put live or recorded camera video,"
+  "sequences, scenes, text banners and pictures into them."
+  ""
+  "Around the wall it offers live view with PTZ, playback with a timeline,"
+  "downloads, alarms, maps, access control, face and vehicle records, people"
+  "counting, audio, and device, user and schedule management. It carries a"
+  "demo installation to try every page without a server.")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -83,5 +119,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt5sql5-sqlite, libqt5svg5, libqt5multimedia5-plugins, qtspeech5-flite-plugin, opencv-data, qttranslations5-l10n, fonts-wqy-microhei, ${WC_AV_PACKAGES}")
+    "libqt5sql5-sqlite, libqt5svg5, libqt5multimedia5-plugins, qtspeech5-flite-plugin, opencv-data, ${WC_AV_PACKAGES}")
+# Qt's own dialogs in Chinese and the Chinese interface's font: the program
+# runs without them, in English or with another font.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, fonts-wqy-microhei")
 include(CPack)

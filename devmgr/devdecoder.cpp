@@ -1,5 +1,6 @@
 #include "devdecoder.h"
 
+#include "framework/user_rights.h"
 #include "decode_viewex.h"
 #include "decoder_devmodelex.h"
 #include "dev_formdlg.h"
@@ -86,7 +87,7 @@ DevDecoder::~DevDecoder()
 
 void DevDecoder::UpdateRights()
 {
-    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
+    const bool bRight = UserRights::Holds(SvcOps::kDevManage);
     TxtRc::SetRightsEnabled(m_pBtnAdd, bRight);
     TxtRc::SetRightsEnabled(m_pBtnDel, bRight);
 }

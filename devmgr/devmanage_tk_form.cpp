@@ -1,4 +1,5 @@
 #include "devmgr/encode/devencodecfg.h"
+#include "framework/user_rights.h"
 #include "devmanage_tk_form.h"
 
 #include "devaddinfo.h"
@@ -120,7 +121,7 @@ void DevManageTKForm::Log(int nLine, const QString& strText)
 
 void DevManageTKForm::UpdateRights()
 {
-    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
+    const bool bRight = UserRights::Holds(SvcOps::kDevManage);
     for (CustomIconBtn* pBtn : {m_pBtnAdd, m_pBtnDel, m_pBtnSync})
         TxtRc::SetRightsEnabled(pBtn, bRight);
 }

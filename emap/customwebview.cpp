@@ -1,4 +1,5 @@
 #include "emap/customwebview.h"
+#include "framework/user_rights.h"
 #include "emap/map_calls.h"
 #include "emap/map_sellist.h"
 #include "emap/map_types.h"
@@ -193,7 +194,7 @@ void CustomWebView::Send(const QJsonObject& o)
 
 bool CustomWebView::MayEdit() const
 {
-    return !m_bReviewMode && CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kEmapEdit) != 0;
+    return !m_bReviewMode && UserRights::Holds(SvcOps::kEmapEdit);
 }
 
 QString CustomWebView::GetPicPath(qint64 lIconId) const

@@ -35,7 +35,7 @@ namespace {
 
 bool holds(int nPermission)
 {
-    return CServiceManager::GetInstance()->SessionQueryUserPermission(nPermission) != 0;
+    return UserRights::Holds(nPermission);
 }
 
 CustomIconBtn* iconButton(const QString& strName, const QString& strText, const QString& strIcon, QWidget* pParent)

@@ -1,5 +1,6 @@
 #include "devmanage_group.h"
 
+#include "framework/user_rights.h"
 #include "group_org_ops.h"
 #include "group_tk_import.h"
 
@@ -86,7 +87,7 @@ void DevManageGroup::Update(CEventBean* pEvent)
 
 void DevManageGroup::UpdatePermission()
 {
-    m_bMayEdit = CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
+    m_bMayEdit = UserRights::Holds(SvcOps::kDevManage);
     UpdateButtons();
     LoadTree();
 }

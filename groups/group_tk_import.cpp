@@ -1,5 +1,6 @@
 #include "group_tk_import.h"
 
+#include "framework/user_rights.h"
 #include "group_org_ops.h"
 #include "group_side_panel.h"
 
@@ -74,7 +75,7 @@ GroupTkImport::GroupTkImport(QWidget* parent, int orgType)
     // Channel groups need the device management right, which the service
     // checks as well.
     m_bMayEdit = m_nOrgType == kOrgTypeKvm
-                 || CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
+                 || UserRights::Holds(SvcOps::kDevManage);
     for (QPushButton* pBtn : {m_pBtnImportSel, m_pBtnImportAll, m_pBtnAddOrg}) {
         pBtn->setEnabled(m_bMayEdit);
         if (!m_bMayEdit)

@@ -143,6 +143,11 @@ void KeyboardTableCfg::Update(CEventBean* pEvent)
         emit sendRefresh();
 }
 
+bool KeyboardTableCfg::ReloadPending() const
+{
+    return m_pReloadTimer->isActive();
+}
+
 void KeyboardTableCfg::Reload(bool bTellFailure)
 {
     const int nRet = LoadEntries();

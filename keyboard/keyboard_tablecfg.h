@@ -55,6 +55,8 @@ public:
     CustomIconBtn* DeleteButton() const { return m_pBtnDel; }
     SearchEdit* Search() const { return m_pSearch; }
     QLabel* Title() const { return m_pTitle; }
+    // A reload asked by a notice and not run yet.
+    bool ReloadPending() const;
 
 signals:
     void sendRefresh();

@@ -343,7 +343,7 @@ void LiveForm::InitPage()
     // and 12.
     InitViewPanels();
     const bool bSeqEdit = UserRights::MayCall("PatrolModifyElement");
-    const bool bSeqShow = pSvc->SessionQueryUserPermission(SvcOps::kScenePlan) != 0;
+    const bool bSeqShow = UserRights::Holds(SvcOps::kScenePlan);
     if (bSeqShow)
         view_patrol->AddCtrlBtn(btnPatrol);
     else

@@ -180,9 +180,7 @@ void LiveForm::OnFullScreenTimeout()
     // Full screen was left again in the meantime.
     if (!m_bFullScreen)
         return;
-    showFullScreen();
-    QWidget* pHost = parentWidget() ? parentWidget() : this;
-    setGeometry(QApplication::desktop()->screenGeometry(pHost));
+    FormFullScreen::ShowOverScreen(this);
     emit sig_full_screen(GetPageType(), true);
 }
 

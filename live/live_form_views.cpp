@@ -58,9 +58,8 @@ void LiveForm::ConnectViewPanels()
 
 void LiveForm::InitViewPanels()
 {
-    CServiceManager* pSvc = CServiceManager::GetInstance();
     const bool bViewEdit = UserRights::MayCall("ViewModifyElement");
-    const bool bViewShow = pSvc->SessionQueryUserPermission(SvcOps::kShowView) != 0;
+    const bool bViewShow = UserRights::Holds(SvcOps::kShowView);
     if (bViewShow)
         view_patrol->AddCtrlBtn(btnView);
     else

@@ -244,7 +244,7 @@ void LivePatrolRoute::FillRows(const CCruiseBean& cruise)
 
 void LivePatrolRoute::PlayPreviewVideo()
 {
-    m_pPreviewPane->StopAndPlayLive(m_lChnId, 0);
+    m_pPreviewPane->StopAndPlayLive(m_lChnId, VIDEO_STREAM_MAIN);
 }
 
 void LivePatrolRoute::showEvent(QShowEvent* event)

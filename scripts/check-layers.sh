@@ -233,11 +233,15 @@ if [ -n "$graph_file" ]; then
   done <<<"$deep"
 fi
 
-# flag_numbers <what> <pattern>: each line of the client's code that matches
-# the pattern writes a number where <what> has a name.
+# flag_numbers <what> <pattern> [folder...]: each line of the client's code
+# (or of the folders named) that matches the pattern writes a number where
+# <what> has a name.
 flag_numbers() {
   local what=$1 pattern=$2 folder hit
-  for folder in "${features[@]}" app framework trees widgets video platform; do
+  shift 2
+  local folders=("$@")
+  [ ${#folders[@]} -gt 0 ] || folders=("${features[@]}" app framework trees widgets video platform)
+  for folder in "${folders[@]}"; do
     [ -d "$folder" ] || continue
     while IFS= read -r hit; do
       echo "$hit: a number where $what has a name" >&2
@@ -255,6 +259,28 @@ flag_numbers "a right, a message-box or a notice kind" \
 # comparison or a call after a named key.
 flag_numbers "a search operator (CondOp)" \
   'nOperator[[:space:]]*(==|!=|=)[[:space:]]*[0-9]|CAlarmQueryCondItem[[:space:]]*\{[^,}]+,[[:space:]]*[0-9]|(Key::k[A-Za-z]+|ACS_KEY_[A-Z_]+)[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*[^&[:space:]]'
+# Stream numbers (VIDEO_STREAM_*, the service's STREAM_TYPE_*): none passed to
+# a play call or compared as a number, in the client or the service.
+flag_numbers "a stream (VIDEO_STREAM_*, STREAM_TYPE_*)" \
+  '(PlayLive|StopAndPlayLive|play_stream|AvPlayLive|AvRealPlayChangeStream)\([^;]*,[[:space:]]*(0|1|2|10)[[:space:]]*\)|(^|[^A-Za-z_])(stream|nStream|nStreamType)[[:space:]]*(==|!=)[[:space:]]*(0|1|2|10)([^0-9]|$)' \
+  "${features[@]}" app framework trees widgets video platform svc
+# Item roles are Qt::UserRole + n: a number below it is one of Qt's own roles.
+flag_numbers "an item role (Qt::UserRole + n)" \
+  'kRole[A-Za-z]*[[:space:]]*=[[:space:]]*[0-9]|(^|[^A-Za-z_])data\([[:space:]]*[0-9]+[[:space:]]*\)'
+# What the installation offers (tagUiCapability): asked by its name, and
+# named in the tables of pages and modules.
+flag_numbers "a capability (tagUiCapability)" \
+  'GetUiCapability\([[:space:]]*[0-9]|\{[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*(TAB_PAGE_[A-Z0-9_]+|\{[[:space:]]*(k[A-Z][A-Za-z]*[[:space:]]*(,[^}]*)?)?\})'
+# The client asks a right one way, UserRights (framework/user_rights.h), which
+# answers the same with or without a session; only it asks the service.
+for folder in "${features[@]}" app framework trees widgets video platform; do
+  [ -d "$folder" ] || continue
+  while IFS= read -r hit; do
+    echo "$hit: a right asked past UserRights::Holds or UserRights::MayCall" >&2
+    bad=1
+  done < <(grep -rnE 'SessionQueryUserPermission[[:space:]]*\(' "$folder" --include='*.h' --include='*.cpp' \
+             | grep -v '^framework/user_rights\.cpp:' | cut -d: -f1,2 || true)
+done
 # Pictures are read from a path only through the picture gate
 # (svc/core/picturegate.*): CPictureGate::CheckFile and DecodeFile for
 # files from outside, CPictureGate::Own for the program's own (resources

@@ -16,7 +16,7 @@ PACKAGES=(
   libssl-dev libjpeg62-turbo-dev libxtst-dev qttranslations5-l10n
   libopencv-objdetect-dev libopencv-imgproc-dev opencv-data
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  appstream desktop-file-utils dpkg-dev
+  appstream desktop-file-utils dpkg-dev lintian
 )
 
 missing=()

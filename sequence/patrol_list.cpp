@@ -120,7 +120,7 @@ void PatrolList::Fill(const std::vector<CPatrolRes>& vecRes, QList<PatrolItem>& 
         }
         item.strName = QString::fromStdString(oChn.strName);
         int nStream = oRes.nStream;
-        if (nStream == 10) {
+        if (nStream == STREAM_TYPE_AUTO) {
             if (!bCapRead) {
                 CVideoWallInfo oWall;
                 CRXCCapability oCap;
@@ -129,7 +129,7 @@ void PatrolList::Fill(const std::vector<CPatrolRes>& vecRes, QList<PatrolItem>& 
                 bCapRead = true;
             }
             if (!bAuto) {
-                if (oVideo.nStreamType == 10)
+                if (oVideo.nStreamType == STREAM_TYPE_AUTO)
                     CCommonUtil::SwitchStreamId(m_eLayout, nStream);
                 else
                     nStream = oVideo.nStreamType;

@@ -182,7 +182,7 @@ void LiveVideoBasePanel::onTreeItemDoubleClicked(QModelIndex& index)
     }
     switch (oBean.lNodeType) {
     case TREE_NODE_CAMERA:
-        emit play_stream(oBean.varId.toLongLong(), 10);
+        emit play_stream(oBean.varId.toLongLong(), VIDEO_STREAM_ADAPT);
         break;
     case TREE_NODE_ORG:
     case TREE_NODE_FOLDER:
@@ -242,17 +242,17 @@ void LiveVideoBasePanel::onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E eT
 
 void LiveVideoBasePanel::OnMain()
 {
-    emit play_stream(m_lSelChnId, 0);
+    emit play_stream(m_lSelChnId, VIDEO_STREAM_MAIN);
 }
 
 void LiveVideoBasePanel::OnSub()
 {
-    emit play_stream(m_lSelChnId, 1);
+    emit play_stream(m_lSelChnId, VIDEO_STREAM_SUB);
 }
 
 void LiveVideoBasePanel::OnThird()
 {
-    emit play_stream(m_lSelChnId, 2);
+    emit play_stream(m_lSelChnId, VIDEO_STREAM_THIRD);
 }
 
 // ---- renaming ----------------------------------------------------------------------

@@ -46,7 +46,7 @@ void PreviewWidget::PlayPreview(CHN_ID lChnId)
 {
     if (m_bClosed)
         return;
-    m_pVideoPlay->StopAndPlayLive(lChnId, 1);
+    m_pVideoPlay->StopAndPlayLive(lChnId, VIDEO_STREAM_SUB);
     show();
 }
 

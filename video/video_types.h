@@ -2,6 +2,7 @@
 // Types shared by the video panes, their playback state and their session
 // worker, and the metatypes their queued signals carry.
 
+#include "svc/device/beans_device.h"
 #include "svc/video/beans_video.h"
 
 #include <QList>
@@ -50,12 +51,12 @@ enum VIDEO_LINK_BALL_E {
     VIDEO_LINK_RECT = 3
 };
 
-// Pane stream numbers.
+// Pane stream numbers: the service's stream types.
 enum {
-    VIDEO_STREAM_MAIN = 0,
-    VIDEO_STREAM_SUB = 1,
-    VIDEO_STREAM_THIRD = 2,
-    VIDEO_STREAM_ADAPT = 10
+    VIDEO_STREAM_MAIN = STREAM_TYPE_MAIN,
+    VIDEO_STREAM_SUB = STREAM_TYPE_SUB,
+    VIDEO_STREAM_THIRD = STREAM_TYPE_THIRD,
+    VIDEO_STREAM_ADAPT = STREAM_TYPE_AUTO
 };
 
 // Playback speed codes: 1..7 forward 1/4x..16x (3 normal), 101..107 the same

@@ -95,40 +95,44 @@ QString configFile()
 struct CreateStep
 {
     int nProgress;
-    std::vector<std::pair<int, TAB_PAGE_E>> lstPairs;
+    std::vector<std::pair<tagUiCapability, TAB_PAGE_E>> lstPairs;
 };
 
 const std::vector<CreateStep>& createSteps()
 {
     static const std::vector<CreateStep> steps = {
-        {1, {{0, TAB_PAGE_HOME}}},
-        {2, {{1, TAB_PAGE_LIVE1}, {1, TAB_PAGE_LIVE2}, {1, TAB_PAGE_LIVE3}, {1, TAB_PAGE_LIVE4}}},
-        {3, {{4, TAB_PAGE_PLAYBACK}}},
-        {4, {{8, TAB_PAGE_ALARM_CONFIG}}},
-        {5, {{9, TAB_PAGE_ALARM_RECORD}}},
-        {6, {{15, TAB_PAGE_EMAP}}},
-        {7, {{3, TAB_PAGE_VIEW_CONFIG}}},
-        {8, {{7, TAB_PAGE_WALL_OPERATE}, {20, TAB_PAGE_WALL_CONFIG}}},
-        {9, {{2, TAB_PAGE_PATROL}}},
-        {10, {{11, TAB_PAGE_AUDIO}}},
+        {1, {{UI_CAP_CONTROL_PANEL, TAB_PAGE_HOME}}},
+        {2,
+         {{UI_CAP_LIVE, TAB_PAGE_LIVE1},
+          {UI_CAP_LIVE, TAB_PAGE_LIVE2},
+          {UI_CAP_LIVE, TAB_PAGE_LIVE3},
+          {UI_CAP_LIVE, TAB_PAGE_LIVE4}}},
+        {3, {{UI_CAP_PLAYBACK, TAB_PAGE_PLAYBACK}}},
+        {4, {{UI_CAP_ALARM_CONFIG, TAB_PAGE_ALARM_CONFIG}}},
+        {5, {{UI_CAP_ALARM_RECORD, TAB_PAGE_ALARM_RECORD}}},
+        {6, {{UI_CAP_EMAP, TAB_PAGE_EMAP}}},
+        {7, {{UI_CAP_VIEW, TAB_PAGE_VIEW_CONFIG}}},
+        {8, {{UI_CAP_WALL, TAB_PAGE_WALL_OPERATE}, {UI_CAP_SCREEN_CONTROL, TAB_PAGE_WALL_CONFIG}}},
+        {9, {{UI_CAP_SEQUENCE, TAB_PAGE_PATROL}}},
+        {10, {{UI_CAP_AUDIO, TAB_PAGE_AUDIO}}},
         // Behaviour search (page 19) and the alarm control panel (page 15) are
         // created by their capabilities too, so that their buttons lead
         // somewhere once the pages exist.
         {11,
-         {{12, TAB_PAGE_PASSENGER},
-          {10, TAB_PAGE_ALARM_HOST},
-          {5, TAB_PAGE_DEV_MANAGE},
-          {6, TAB_PAGE_USER_MANAGE},
-          {16, TAB_PAGE_REC_PLAN},
-          {17, TAB_PAGE_LOG},
-          {23, TAB_PAGE_RES_ORDER},
-          {24, TAB_PAGE_KVM_WALL},
-          {21, TAB_PAGE_BEHAVIOR},
-          {18, TAB_PAGE_FACE},
-          {19, TAB_PAGE_VEHICLE},
-          {14, TAB_PAGE_ACCESS_CTRL},
-          {22, TAB_PAGE_MIX_DETECTION}}},
-        {16, {{27, TAB_PAGE_CENTRAL_CONTROL}}},
+         {{UI_CAP_PEOPLE_COUNTING, TAB_PAGE_PASSENGER},
+          {UI_CAP_ALARM_HOST, TAB_PAGE_ALARM_HOST},
+          {UI_CAP_DEVICE, TAB_PAGE_DEV_MANAGE},
+          {UI_CAP_USER, TAB_PAGE_USER_MANAGE},
+          {UI_CAP_RECORD_SCHEDULE, TAB_PAGE_REC_PLAN},
+          {UI_CAP_OPLOG, TAB_PAGE_LOG},
+          {UI_CAP_RESOURCE_ID, TAB_PAGE_RES_ORDER},
+          {UI_CAP_OPERATOR_CONTROL, TAB_PAGE_KVM_WALL},
+          {UI_CAP_BEHAVIOUR, TAB_PAGE_BEHAVIOR},
+          {UI_CAP_FACE, TAB_PAGE_FACE},
+          {UI_CAP_LPR, TAB_PAGE_VEHICLE},
+          {UI_CAP_ACCESS, TAB_PAGE_ACCESS_CTRL},
+          {UI_CAP_MIXED, TAB_PAGE_MIX_DETECTION}}},
+        {16, {{UI_CAP_ENV_CONTROL, TAB_PAGE_CENTRAL_CONTROL}}},
     };
     return steps;
 }
@@ -466,7 +470,7 @@ void Frame::CreatePages()
     }
 }
 
-void Frame::CreatePage(int nCapability, TAB_PAGE_E ePage)
+void Frame::CreatePage(tagUiCapability nCapability, TAB_PAGE_E ePage)
 {
     QWidget*& pSlot = m_arrPages[ePage];
     if (CServiceManager::GetInstance()->GetUiCapability(nCapability) != 0) {

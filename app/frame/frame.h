@@ -215,7 +215,7 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    void CreatePage(int nCapability, TAB_PAGE_E ePage);
+    void CreatePage(tagUiCapability nCapability, TAB_PAGE_E ePage);
     // Deletes every built page (and the tabs left of them).
     void DropPages();
     // The user whose session the window shows (taken as it shows), else the

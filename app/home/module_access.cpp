@@ -1,8 +1,10 @@
 #include "module_access.h"
 
+#include "framework/user_rights.h"
 #include "page_factory.h"
 
 #include "svc/servicemanager.h"
+#include "svc/session/beans_session.h"
 #include "svc/session/optable.h"
 #include "video/grid_panels.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 struct AccessRule
 {
-    int nCapability;
+    tagUiCapability nCapability;
     std::vector<int> lstPermission; // any one suffices; empty: none asked
 };
 
@@ -24,32 +26,32 @@ using namespace SvcOps;
 
 // By module button 0..25.
 const AccessRule kRules[PAGE_BTN_COUNT] = {
-    {0, {}},                        // Control Panel
-    {1, {kLive}},                   // Live View
-    {4, {kPlayback}},               // Playback
-    {15, {kEmapEdit, kEmapView}},   // E-map
-    {7, {kWallManage, kWallOperate}}, // Video Wall
-    {3, {kEditView}},               // View
-    {8, {kAlarmConfig}},            // Alarm Configuration
-    {9, {}},                        // Alarm Records
-    {13, {kClientConfig}},          // Client Configuration
-    {2, {kEditSequence}},           // Sequence Resource
-    {11, {kIntercom, kBroadcast}},  // Audio
-    {12, {kPeopleCounting}},        // People Counting
-    {10, {kPartition, kZone}},      // Alarm Control Panel
-    {14, {kAcsRecords, kDoorControl, kVisitor, kVisitorConfig}}, // Door Access Control
-    {18, {kFaceLib, kFaceTask, kFaceLive, kFaceAlarmRecord, kFacePassRecord}}, // Face Recognition
-    {19, {kVehicleLib, kVehicleLive, kVehiclePassRecord, kVehicleTask, kVehicleAlarmRecord}}, // LPR
-    {5, {kDevManage}},              // Device Management
-    {6, {kUserManage}},             // User Management
-    {16, {kRecordSchedule}},        // Recording Schedule: its changes ask it
-    {17, {}},                       // Operation Log
-    {20, {}},                       // Screen Control
-    {21, {kBehaviour}},             // Behavior Search
-    {22, {kMixLive, kMixRecord}},   // Mixed-Traffic Detection
-    {23, {}},                       // Resource ID
-    {24, {}},                       // Operator Control
-    {27, {}},                       // Environment Control
+    {UI_CAP_CONTROL_PANEL, {}},              // Control Panel
+    {UI_CAP_LIVE, {kLive}},                  // Live View
+    {UI_CAP_PLAYBACK, {kPlayback}},          // Playback
+    {UI_CAP_EMAP, {kEmapEdit, kEmapView}},   // E-map
+    {UI_CAP_WALL, {kWallManage, kWallOperate}}, // Video Wall
+    {UI_CAP_VIEW, {kEditView}},              // View
+    {UI_CAP_ALARM_CONFIG, {kAlarmConfig}},   // Alarm Configuration
+    {UI_CAP_ALARM_RECORD, {}},               // Alarm Records
+    {UI_CAP_CLIENT_CONFIG, {kClientConfig}}, // Client Configuration
+    {UI_CAP_SEQUENCE, {kEditSequence}},      // Sequence Resource
+    {UI_CAP_AUDIO, {kIntercom, kBroadcast}}, // Audio
+    {UI_CAP_PEOPLE_COUNTING, {kPeopleCounting}}, // People Counting
+    {UI_CAP_ALARM_HOST, {kPartition, kZone}}, // Alarm Control Panel
+    {UI_CAP_ACCESS, {kAcsRecords, kDoorControl, kVisitor, kVisitorConfig}}, // Door Access Control
+    {UI_CAP_FACE, {kFaceLib, kFaceTask, kFaceLive, kFaceAlarmRecord, kFacePassRecord}}, // Face Recognition
+    {UI_CAP_LPR, {kVehicleLib, kVehicleLive, kVehiclePassRecord, kVehicleTask, kVehicleAlarmRecord}}, // LPR
+    {UI_CAP_DEVICE, {kDevManage}},           // Device Management
+    {UI_CAP_USER, {kUserManage}},            // User Management
+    {UI_CAP_RECORD_SCHEDULE, {kRecordSchedule}}, // Recording Schedule: its changes ask it
+    {UI_CAP_OPLOG, {}},                      // Operation Log
+    {UI_CAP_SCREEN_CONTROL, {}},             // Screen Control
+    {UI_CAP_BEHAVIOUR, {kBehaviour}},        // Behavior Search
+    {UI_CAP_MIXED, {kMixLive, kMixRecord}},  // Mixed-Traffic Detection
+    {UI_CAP_RESOURCE_ID, {}},                // Resource ID
+    {UI_CAP_OPERATOR_CONTROL, {}},           // Operator Control
+    {UI_CAP_ENV_CONTROL, {}},                // Environment Control
 };
 
 void log(int nLevel, int nLine, const QString& strText)
@@ -78,7 +80,7 @@ int ModuleAccess::CheckModuleRule(PAGE_BTN_E eBtn)
     if (rule.lstPermission.empty())
         return 1;
     for (int nPermission : rule.lstPermission) {
-        if (pSvc->SessionQueryUserPermission(nPermission) == 1)
+        if (UserRights::Holds(nPermission))
             return 1;
     }
     return 0;

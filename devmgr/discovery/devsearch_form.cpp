@@ -1,5 +1,6 @@
 #include "devsearch_form.h"
 
+#include "framework/user_rights.h"
 #include "discovery_settings.h"
 #include "devsearch_config.h"
 #include "onlinedev_delegate.h"
@@ -171,7 +172,7 @@ void DevSearchForm::SetSearchMode(int nMode)
 
 void DevSearchForm::ApplyRights()
 {
-    const bool bRight = CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) == 1;
+    const bool bRight = UserRights::Holds(SvcOps::kDevManage);
     for (CustomIconBtn* pBtn : {m_pBtnAdd, m_pBtnRefresh, m_pBtnConfig})
         TxtRc::SetRightsEnabled(pBtn, bRight);
 }

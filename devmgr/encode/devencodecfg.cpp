@@ -1,5 +1,6 @@
 #include "devencodecfg.h"
 
+#include "framework/user_rights.h"
 #include "devencodecfg_form.h"
 #include "framework/dialog_geometry.h"
 #include "framework/popinfo.h"
@@ -108,7 +109,7 @@ CDevEncodeCfg::~CDevEncodeCfg()
 
 int CDevEncodeCfg::CheckOperate(const CChannelBean& channel)
 {
-    if (CServiceManager::GetInstance()->SessionQueryUserPermission(SvcOps::kDevManage) != 1)
+    if (!UserRights::Holds(SvcOps::kDevManage))
         return SVC_ERR_NO_DEVICE_RIGHT;
     return (channel.nFeature & kConfigFlag) != 0 ? 0 : SVC_ERR_NO_DEVICE_RIGHT;
 }
@@ -343,7 +344,7 @@ int CDevEncodeCfg::LoadImageInfo()
 {
     ui->tabWidget->setCurrentIndex(0);
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    if (pSvc->AvPlayLive(m_nChnId, CVideoWidget::HwndOf(ui->frame_image), 0) != 0)
+    if (pSvc->AvPlayLive(m_nChnId, CVideoWidget::HwndOf(ui->frame_image), STREAM_TYPE_MAIN) != 0)
         Notice(PopMsg::Kind::Failure, tr("Media stream not ready."));
     if (pSvc->DevGetImageInfo(m_nChnId, m_stImage) != 0)
         return 1;

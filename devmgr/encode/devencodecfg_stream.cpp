@@ -111,7 +111,7 @@ void CDevEncodeCfg::InitEncodeForm()
     // Items of a stream whose controls show them: main-stream items with a
     // sub type are left out.
     auto shown = [](const tagVideoStreamInfo& i) {
-        return streamIndex(i.nStreamType) >= 0 && !(i.nStreamType == 0 && i.nSubType != 0);
+        return streamIndex(i.nStreamType) >= 0 && !(i.nStreamType == STREAM_TYPE_MAIN && i.nSubType != 0);
     };
 
     ui->oSubGroup->hide();
@@ -123,14 +123,14 @@ void CDevEncodeCfg::InitEncodeForm()
     }
     for (unsigned i = 0; i < cap.nStreamNum && i < list.nNum; ++i) {
         const tagVideoStreamInfo& item = list.stStream[i];
-        if (item.nStreamType == 1) {
+        if (item.nStreamType == STREAM_TYPE_SUB) {
             ui->oSubGroup->show();
             const bool bOn = item.bEnable != 0;
             expand(ui->oSubGroup, bOn);
             if (ui->oSubGroup->isCheckable())
                 ui->oSubGroup->setChecked(bOn);
             ui->oThirdGroup->setEnabled(bOn);
-        } else if (item.nStreamType == 2) {
+        } else if (item.nStreamType == STREAM_TYPE_THIRD) {
             ui->oThirdGroup->show();
             const bool bOn = item.bEnable != 0;
             expand(ui->oThirdGroup, bOn);

@@ -52,7 +52,7 @@ int CVideoWidget::PlayLive(qint64 lChnId, void* hwnd)
     CServiceManager* pSvc = CServiceManager::GetInstance();
     m_lChnId = lChnId;
     m_pPlayHwnd = hwnd;
-    if (pSvc->AvPlayLive(lChnId, hwnd, 0) != 0)
+    if (pSvc->AvPlayLive(lChnId, hwnd, STREAM_TYPE_MAIN) != 0)
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Info, tr("Media stream not ready.")));
     pSvc->AvSetOSDAreaRect(hwnd, &m_stAreas);
     return 0;
@@ -151,12 +151,7 @@ void CVideoWidget::m_FullScreen_slot()
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     FormFullScreen::Enter(this);
-    showFullScreen();
-    QWidget* pParent = parentWidget();
-    const QScreen* pScreen = pParent ? pParent->screen() : screen();
-    if (pScreen)
-        setGeometry(pScreen->geometry());
-    showFullScreen();
+    FormFullScreen::ShowOverScreen(this);
     m_bNormal = false;
     HandOverWindow();
 }
@@ -181,7 +176,7 @@ void CVideoWidget::HandOverWindow()
     CServiceManager* pSvc = CServiceManager::GetInstance();
     pSvc->AvStopPlay(m_pPlayHwnd);
     m_pPlayHwnd = hwnd;
-    pSvc->AvPlayLive(m_lChnId, hwnd, 0);
+    pSvc->AvPlayLive(m_lChnId, hwnd, STREAM_TYPE_MAIN);
     pSvc->AvSetOSDAreaRect(hwnd, &m_stAreas);
 }
 

@@ -235,8 +235,8 @@ void FaceLiveForm::PrependShown(bool bMatch, const CFaceRecordLogInfo& record)
 CustomListWidgetItem* FaceLiveForm::NewStripItem(const CFaceRecordLogInfo& record)
 {
     auto* pItem = new CustomListWidgetItem(nullptr, &record);
-    pItem->setData(Qt::UserRole, QVariant::fromValue<qint64>(record.lId));
-    pItem->setData(kRoleTime, QVariant::fromValue<qint64>(record.nTime));
+    pItem->setData(CustomListWidgetItem::kRoleId, QVariant::fromValue<qint64>(record.lId));
+    pItem->setData(CustomListWidgetItem::kRoleTime, QVariant::fromValue<qint64>(record.nTime));
     pItem->setSizeHint(QSize(220, 230));
     return pItem;
 }

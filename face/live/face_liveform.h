@@ -41,7 +41,6 @@ public:
         kMaxRecords = 100,
         kMaxSnapshots = 10,
         kScreen = ScreenId::kFaceLive,
-        kRoleTime = 14,
         kSceneCacheKb = 8192,
     };
 

@@ -52,8 +52,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* pView, QWidget* parent) : DialogEx(paren
     TxtRc::SetDefaultButton(btnOK);
 
     // 2. Rights.
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    const bool bSeqShow = pSvc->SessionQueryUserPermission(SvcOps::kScenePlan) != 0;
+    const bool bSeqShow = UserRights::Holds(SvcOps::kScenePlan);
     const bool bSeqEdit = UserRights::MayCall("PatrolModifyElement");
     btnPatrolTitle->setVisible(bSeqShow);
     oPatrol->setVisible(bSeqShow);

@@ -512,9 +512,7 @@ void PlayBackForm::OnFullScreenTimeout()
     if (!m_bFullScreen)
         return;
     emit sig_full_screen(GetPageType(), true);
-    showFullScreen();
-    QWidget* pAnchor = parentWidget() ? parentWidget() : this;
-    setGeometry(QApplication::desktop()->screenGeometry(pAnchor));
+    FormFullScreen::ShowOverScreen(this);
 }
 
 void PlayBackForm::keyReleaseEvent(QKeyEvent* event)

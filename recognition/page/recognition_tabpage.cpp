@@ -1,5 +1,6 @@
 #include "recognition/page/recognition_tabpage.h"
 
+#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
@@ -49,12 +50,10 @@ void RecognitionTabPage::InitPage()
     m_bLaying = true;
     while (m_pTabWidget->count() > 0)
         m_pTabWidget->removeTab(0);
-    CServiceManager* pSvc = CServiceManager::GetInstance();
     const char* pszContext = metaObject()->className();
     for (Row& row : m_vecRows) {
         row.bResetDue = false;
-        // Only an answer of 1 grants; a failure counts as refused.
-        if (pSvc->SessionQueryUserPermission(row.tab.eRight) != 1) {
+        if (!UserRights::Holds(row.tab.eRight)) {
             // A refused tab keeps nothing of the previous user, and nothing
             // runs behind it.
             if (row.pPage) {

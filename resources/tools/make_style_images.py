@@ -848,6 +848,16 @@ def draw_about_logo():
     write_png(os.path.join(RES_ROOT, "res", "custom", "logo.png"), size, size, render(size, size, layers, 3))
 
 
+def draw_app_icon():
+    """128x128 desktop icon: the About dialog's logo drawn at the size
+    software centres ask for."""
+    size = 128
+    layers = [(s, c) for s, c in g_wall(BLUE)]
+    layers.append((poly((0.42, 0.36), (0.64, 0.5), (0.42, 0.64)), WHITE))
+    write_png(os.path.join(RES_ROOT, "linux", "wallclient_128.png"), size, size,
+              render(size, size, layers, 3))
+
+
 def write_qrc(paths):
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
     lines += ["    <file>%s</file>" % p for p in paths]
@@ -875,6 +885,7 @@ def main(argv):
     fallbacks = [p for p in mine if draw(p)]
     draw_logo()
     draw_about_logo()
+    draw_app_icon()
     write_qrc(mine)
     print("drew %d pictures (%d with the generic glyph), left %d to other resource files"
           % (len(mine), len(fallbacks), len(skipped)))

@@ -57,7 +57,8 @@ int checkWindow(CStore& store, const CVideoWallInfo& wall, const CRXCCapability&
         CChannelBean chn;
         if (ChnNoOfChn(s.lChnId) == 0 || store.Channel(s.lChnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
             return SVC_ERR_NOT_FOUND;
-        if (s.nStream != 0 && s.nStream != 1 && s.nStream != 2 && s.nStream != 10)
+        if (s.nStream != STREAM_TYPE_MAIN && s.nStream != STREAM_TYPE_SUB && s.nStream != STREAM_TYPE_THIRD
+            && s.nStream != STREAM_TYPE_AUTO)
             return SVC_ERR_INVALID_PARAM;
     }
     return SVC_OK;

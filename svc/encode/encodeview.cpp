@@ -37,7 +37,7 @@ void CEncodeView::SetStreams(CHN_ID chnId, const tagVideoStreamInfoList& list)
     const unsigned n = std::min<unsigned>(list.nNum, tagVideoStreamInfoList::MAX_STREAMS);
     for (unsigned i = 0; i < n; ++i) {
         const tagVideoStreamInfo& s = list.stStream[i];
-        if (s.nStreamType < 0 || s.nStreamType > 2 || (s.nStreamType == 0 && s.nSubType != 0))
+        if (s.nStreamType < 0 || s.nStreamType > 2 || (s.nStreamType == STREAM_TYPE_MAIN && s.nSubType != 0))
             continue;
         p.resolution[s.nStreamType] = QSize(int(s.nWidth), int(s.nHeight));
     }

@@ -19,6 +19,37 @@ struct CDeviceVerInfo
 
 // ---- sessions, users, settings records ----------------------------------------
 
+// The functions an installation may offer (GetUiCapability): each opens a
+// page or a module of the home page.
+enum tagUiCapability : int {
+    UI_CAP_CONTROL_PANEL = 0,
+    UI_CAP_LIVE = 1,
+    UI_CAP_SEQUENCE = 2,
+    UI_CAP_VIEW = 3,
+    UI_CAP_PLAYBACK = 4,
+    UI_CAP_DEVICE = 5,
+    UI_CAP_USER = 6,
+    UI_CAP_WALL = 7,
+    UI_CAP_ALARM_CONFIG = 8,
+    UI_CAP_ALARM_RECORD = 9,
+    UI_CAP_ALARM_HOST = 10,
+    UI_CAP_AUDIO = 11,
+    UI_CAP_PEOPLE_COUNTING = 12,
+    UI_CAP_CLIENT_CONFIG = 13,
+    UI_CAP_ACCESS = 14,
+    UI_CAP_EMAP = 15,
+    UI_CAP_RECORD_SCHEDULE = 16,
+    UI_CAP_OPLOG = 17,
+    UI_CAP_FACE = 18,
+    UI_CAP_LPR = 19,
+    UI_CAP_SCREEN_CONTROL = 20,
+    UI_CAP_BEHAVIOUR = 21,
+    UI_CAP_MIXED = 22,
+    UI_CAP_RESOURCE_ID = 23,
+    UI_CAP_OPERATOR_CONTROL = 24,
+    UI_CAP_ENV_CONTROL = 27
+};
+
 // The login form a session was started from.
 enum tagLoginFormMode : int {
     LOGIN_FORM_SERVER = 0,      // server or cloud account

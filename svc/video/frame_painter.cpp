@@ -268,9 +268,9 @@ void CFramePainter::Draw(QImage& image, const CFrameState& st, const QRegion& wa
         font.setBold(false);
         font.setPixelSize(linePixels(h));
         p.setFont(font);
-        const QString streamName = st.nStream == 1   ? QStringLiteral("Sub")
-                                   : st.nStream == 2 ? QStringLiteral("Third")
-                                                     : QStringLiteral("Main");
+        const QString streamName = st.nStream == STREAM_TYPE_SUB     ? QStringLiteral("Sub")
+                                   : st.nStream == STREAM_TYPE_THIRD ? QStringLiteral("Third")
+                                                                     : QStringLiteral("Main");
         p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,
                    QStringLiteral("%1 %2x%3").arg(streamName).arg(st.resolution.width()).arg(st.resolution.height()));
         p.drawText(inner, Qt::AlignRight | Qt::AlignBottom,

@@ -64,8 +64,8 @@ int CServiceManager::AvPlayLive(qint64 chnId, void* hwnd, int stream)
     s.lChnId = chnId;
     s.strChnName = QString::fromStdString(chn.strName);
     s.bPtz = chn.bPtz != 0;
-    s.bAutoStream = stream == 10;
-    s.nStream = stream == 10 ? e.ResolveAutoStream(hwnd) : stream;
+    s.bAutoStream = stream == STREAM_TYPE_AUTO;
+    s.nStream = stream == STREAM_TYPE_AUTO ? e.ResolveAutoStream(hwnd) : stream;
     s.nLossResetMs = e.NowMs();
     if (!online) {
         // Kept as "live lost" so that the pane retries.
@@ -87,12 +87,12 @@ int CServiceManager::AvRealPlayChangeStream(void* hwnd, int stream)
     AV_CALL("AvRealPlayChangeStream");
     if (!validStream(stream))
         return SVC_ERR_INVALID_PARAM;
-    const int resolved = stream == 10 ? engine().ResolveAutoStream(hwnd) : stream;
+    const int resolved = stream == STREAM_TYPE_AUTO ? engine().ResolveAutoStream(hwnd) : stream;
     return engine().Modify(hwnd, [&](CPlaySession& s) {
         if (s.eKind != CPlaySession::Live)
             return int(SVC_ERR_NOT_SUPPORTED);
         s.nStream = resolved;
-        s.bAutoStream = stream == 10;
+        s.bAutoStream = stream == STREAM_TYPE_AUTO;
         return int(SVC_OK);
     }, true);
 }

@@ -73,7 +73,7 @@ inline CPlayEngine& engine()
 
 inline bool validStream(int stream)
 {
-    return stream == 0 || stream == 1 || stream == 2 || stream == STREAM_TYPE_AUTO;
+    return stream == STREAM_TYPE_MAIN || stream == STREAM_TYPE_SUB || stream == STREAM_TYPE_THIRD || stream == STREAM_TYPE_AUTO;
 }
 
 // The channel, whether it is a video channel and whether it is online.

@@ -65,7 +65,7 @@ int CServiceManager::AvVideoGetStatistics(void* hwnd, CStreamStatBean& stat)
     }
     const qint64 now = engine().NowMs();
     const bool running = !(s.IsRecorded() && (s.bPaused || s.bEnded));
-    const qint64 base = s.nStream == 0 ? 4096000 : s.nStream == 1 ? 1024000 : 512000;
+    const qint64 base = s.nStream == STREAM_TYPE_MAIN ? 4096000 : s.nStream == STREAM_TYPE_SUB ? 1024000 : 512000;
     stat.nFrameRate = running ? 25 : 0;
     stat.nBitRate = running ? base + ((now / 1000) % 10) * 8000 : 0;
     // Loss grows slowly from the last reset: 0.01 % per minute, at most 1 %.

@@ -31,7 +31,8 @@ bool run(QSqlQuery& q, int line)
 
 bool viewValidStream(int stream)
 {
-    return stream == 0 || stream == 1 || stream == 2 || stream == 10;
+    return stream == STREAM_TYPE_MAIN || stream == STREAM_TYPE_SUB || stream == STREAM_TYPE_THIRD
+           || stream == STREAM_TYPE_AUTO;
 }
 
 bool validPreset(int preset)

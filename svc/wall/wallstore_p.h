@@ -53,7 +53,7 @@ inline int firstRow(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QV
 
 inline bool wallValidStream(int stream)
 {
-    return stream == 0 || stream == 1 || stream == 2 || stream == STREAM_TYPE_AUTO;
+    return stream == STREAM_TYPE_MAIN || stream == STREAM_TYPE_SUB || stream == STREAM_TYPE_THIRD || stream == STREAM_TYPE_AUTO;
 }
 
 inline bool isLocalInput(int chnType)

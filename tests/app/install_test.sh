@@ -5,9 +5,10 @@
 # ends on SIGTERM with exit 0 and no crash report. Also checks the desktop
 # entry, the icon, the AppStream metainfo and that every library the
 # program loads from the project comes from the prefix.
-# Arguments: <build folder> <install_autologin helper>
+# Arguments: <build folder> <install_autologin helper> <library folder, relative to the prefix>
 build="$1"
 prep="$2"
+libdir="${3:-lib/wallclient}"
 p=$(mktemp -d) || exit 1
 d=$(mktemp -d) || exit 1
 c=$(mktemp -d) || exit 1
@@ -21,6 +22,8 @@ exe="$p/bin/wallclient"
 for f in share/wallclient/res/style_wall.qss share/wallclient/site/demo_site.json \
          share/wallclient/lang/lang_Chs.qm share/wallclient/html/gis/GISMap.htm \
          share/wallclient/User_Manual_Eng.pdf share/icons/hicolor/48x48/apps/wallclient.png \
+         share/icons/hicolor/128x128/apps/wallclient.png share/man/man1/wallclient.1.gz \
+         share/doc/wallclient/copyright share/doc/wallclient/changelog.gz \
          share/applications/io.github.wallclient.desktop share/metainfo/io.github.wallclient.metainfo.xml; do
   [ -s "$p/$f" ] || { say "missing $f"; fail=1; }
 done
@@ -35,11 +38,11 @@ fi
 libs=$(ldd "$exe") || { say "ldd failed"; exit 1; }
 if echo "$libs" | grep -q "not found"; then say "libraries not found:"; echo "$libs" | grep "not found"; fail=1; fi
 if echo "$libs" | grep -qF "$build"; then say "libraries from the build folder:"; echo "$libs" | grep -F "$build"; fail=1; fi
-for f in "$p"/lib/wallclient/*.so; do
+for f in "$p/$libdir"/*.so; do
   n=$(basename "$f")
-  echo "$libs" | grep -qF "$n => $p/bin/../lib/wallclient/$n" || { say "$n not loaded from the prefix"; fail=1; }
+  echo "$libs" | grep -qF "$n => $p/bin/../$libdir/$n" || { say "$n not loaded from the prefix"; fail=1; }
 done
-[ -e "$p/lib/wallclient/libsvc.so" ] || { say "no libsvc.so in the prefix"; fail=1; }
+[ -e "$p/$libdir/libsvc.so" ] || { say "no libsvc.so in $libdir of the prefix"; fail=1; }
 
 . "$(dirname "$0")/run_until_logged.sh"
 run() {

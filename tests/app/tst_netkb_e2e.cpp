@@ -272,6 +272,12 @@ void tst_NetKBE2e::keyword()
 // A reload meets the failing reads: only the wall table empties.
 void tst_NetKBE2e::wallNoticeReloadsWallsOnly()
 {
+    // The notices of the steps before (the camera edits) are handled first:
+    // a camera reload still on its way would meet the failing reads below.
+    QVERIFY(svc_test::WaitForEvents());
+    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY(!Cameras()->ReloadPending() && !Walls()->ReloadPending());
+    QCOMPARE(Cameras()->Model()->rowCount(), 6);
     m_lstNotices.clear();
     svc_test::FailOperation("NetKBGetCamera", SVC_ERR_DB_OPERATE);
     svc_test::FailOperation("NetKBGetTKWall", SVC_ERR_DB_OPERATE);

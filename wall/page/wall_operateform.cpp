@@ -298,7 +298,6 @@ void WallOperateForm::InitPage()
 {
     ui->oTKGroup->GetChannelPanel()->ResetTree();
 
-    CServiceManager* pSvc = CServiceManager::GetInstance();
     m_bWallEdit = WallRights::MayChangeWalls();
     m_bOperate = WallRights::MayOperate();
 
@@ -309,7 +308,7 @@ void WallOperateForm::InitPage()
         m_pScenes->SetButtonsVisible(m_nSceneBtns != 0);
     ui->oCtrlPanel->SetSaveVisible(WallRights::MayEditScenes());
 
-    m_pSidebar->SetBtnVisible(SIDEBAR_BTN_SCENE_PLAN, pSvc->SessionQueryUserPermission(SvcOps::kScenePlan) != 0);
+    m_pSidebar->SetBtnVisible(SIDEBAR_BTN_SCENE_PLAN, UserRights::Holds(SvcOps::kScenePlan));
     m_nPatrolEdit = UserRights::MayCall("PatrolModifyElement") ? 1 : 0;
     if (m_pPatrol)
         m_pPatrol->SetEditVisible(m_nPatrolEdit != 0);

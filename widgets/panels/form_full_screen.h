@@ -14,8 +14,12 @@ namespace FormFullScreen {
 // Makes the form a frameless top-level window (not shown yet).
 void Enter(QWidget* pForm);
 // Shows it full screen over the screen of its parent (the primary screen
-// without one).
+// without one), and activates it once its window is exposed.
 void ShowOverScreen(QWidget* pForm);
+// Activates the form's window: at once when it is exposed, else at its
+// first exposure if the form is still shown in the same turn (a window left
+// before it was mapped is never focused).
+void Activate(QWidget* pForm);
 // Back into the parent's layout, shown normally. A window that a window
 // manager framed is withdrawn first and goes back once the manager has let
 // it go (at most a second later): placed back at once, it would be taken

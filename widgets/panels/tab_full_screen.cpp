@@ -31,9 +31,8 @@ void TabFullScreen::FinishEnter()
 {
     if (!m_bFull || !m_pPage)
         return;
-    FormFullScreen::ShowOverScreen(m_pPage);
     // Escape reaches the page only while it has the focus.
-    m_pPage->activateWindow();
+    FormFullScreen::ShowOverScreen(m_pPage);
     m_pPage->setFocus();
     emit changed(true);
 }

@@ -28,9 +28,9 @@ int CustomListWidgetItem::LiveCount()
 
 bool CustomListWidgetItem::operator<(const QListWidgetItem& other) const
 {
-    const qint64 t = data(14).toLongLong();
-    const qint64 otherT = other.data(14).toLongLong();
+    const qint64 t = data(kRoleTime).toLongLong();
+    const qint64 otherT = other.data(kRoleTime).toLongLong();
     if (t != otherT)
         return t < otherT;
-    return data(Qt::UserRole).toLongLong() < other.data(Qt::UserRole).toLongLong();
+    return data(kRoleId).toLongLong() < other.data(kRoleId).toLongLong();
 }

@@ -12,7 +12,10 @@ public:
     CustomListWidgetItem(QListWidget* list, const CFaceRecordLogInfo* record);
     ~CustomListWidgetItem() override;
 
-    // Item order: time (role 14), then id (user role), both 64-bit.
+    // Roles of the record's id and time, both 64-bit.
+    enum { kRoleId = Qt::UserRole, kRoleTime = Qt::UserRole + 1 };
+
+    // Item order: time, then id.
     bool operator<(const QListWidgetItem& other) const override;
 
     CFaceRecordLogInfo m_oRecord;

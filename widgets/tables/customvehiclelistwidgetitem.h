@@ -11,7 +11,7 @@ class CustomVehicleListWidgetItem : public QListWidgetItem
 {
 public:
     // Roles holding the snapshot time and the record id.
-    enum { kRoleTime = 14, kRoleId = Qt::UserRole };
+    enum { kRoleId = Qt::UserRole, kRoleTime = Qt::UserRole + 1 };
 
     CustomVehicleListWidgetItem(QListWidget* list, const CVehicleRecordLogInfo* record);
     ~CustomVehicleListWidgetItem() override;
