@@ -13,6 +13,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,7 +348,7 @@ void tst_DecompreFile::showingWaitsForUnpack()
                      strTime);
         } else {
             QVERIFY(frame.isVisible());
-            QTest::qWait(100);
+            test_wait::StaysStill(100);
             QVERIFY(!QFile::exists(m_strProject + QStringLiteral("build/index.html")));
             QCOMPARE(QSettings(strConfig, QSettings::IniFormat).contains(QStringLiteral("Project_Modify_Time")),
                      timeStored);
@@ -355,7 +356,7 @@ void tst_DecompreFile::showingWaitsForUnpack()
     }
     // The playback page's keyword box fades its clear button in (160 ms); the
     // fade stops and deletes itself at its first step after the page is gone.
-    QTest::qWait(400);
+    QTest::qWait(400); // the fade's own run passes
     Frame::SetProjectDirOverride(QString());
     pSvc->SessionLogout();
     pSvc->CleanupService();

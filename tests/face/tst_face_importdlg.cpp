@@ -9,6 +9,7 @@
 
 #include "tests/face/face_test_site.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -55,7 +56,7 @@ private slots:
         QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
         const int nAdded = MemberIds(lLib).size();
         QVERIFY(nAdded < 3000);
-        QTest::qWait(100);
+        test_wait::StaysStill(100);
         QCOMPARE(MemberIds(lLib).size(), nAdded);
         QVERIFY(!notices.Texts().contains(QStringLiteral("Import finished.")));
         site.Stop();
