@@ -10,24 +10,18 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_vehicle_live [seconds]
 
-#include "bench_demo_site.h"
-#include "bench_event_timing.h"
-#include "bench_timing.h"
+#include "bench_live_stream.h"
 
 #include "svc/vehicle/vehicle_testseam.h"
-#include "svc/session/beans_session.h"
 #include "vehicle/live/vehicle_liveform.h"
 #include "vehicle/live/vehicle_liverecordmodel.h"
 #include "video/live_video_manager.h"
 #include "video/smart_live_feed.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -38,42 +32,17 @@ using bench::TimingApp;
 // The demo's four plate cameras.
 const CHN_ID kChannels[] = {MakeChnId(1, 103), MakeChnId(2, 103), MakeChnId(1, 202), MakeChnId(7, 105)};
 
-// Raises one plate every 50 ms round the four channels: every third one a
-// vehicle of a library that a match task watches, the others plates of no
-// vehicle (a not-match task is in use, so some are no-match alarms).
-class Stream : public QThread
-{
-public:
-    std::vector<qint64> members;
-    std::atomic<bool> bStop{false};
-    std::atomic<int> nRaised{0};
-
-protected:
-    void run() override
-    {
-        int n = 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (!bStop) {
-            const CHN_ID chn = kChannels[n % 4];
-            const qint64 member = n % 3 == 0 && !members.empty() ? members[size_t(n / 3) % members.size()] : 0;
-            if (svc_test::RaiseVehicleResult(chn, member) == 0)
-                ++nRaised;
-            ++n;
-            const qint64 wait = qint64(n) * 50 - clock.elapsed();
-            if (wait > 0)
-                QThread::msleep(static_cast<unsigned long>(wait));
-        }
-    }
-};
-
 using Run = bench::LiveRun;
 
+// One plate every 50 ms round the four channels: every third one a
+// vehicle of a library that a match task watches, the others plates of no
+// vehicle (a not-match task is in use, so some are no-match alarms).
 Run stream(TimingApp& app, const std::vector<qint64>& members, int seconds)
 {
-    Stream source;
-    source.members = members;
-    return bench::StreamFor(app, source, seconds);
+    return bench::StreamRaises(app, [members](int n) {
+        const qint64 member = n % 3 == 0 && !members.empty() ? members[size_t(n / 3) % members.size()] : 0;
+        return svc_test::RaiseVehicleResult(kChannels[n % 4], member);
+    }, seconds);
 }
 
 } // namespace
@@ -81,19 +50,11 @@ Run stream(TimingApp& app, const std::vector<qint64>& members, int seconds)
 int main(int argc, char** argv)
 {
     TimingApp app(argc, argv);
-    QFile oSheet(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_wall.qss"));
-    if (oSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(oSheet.readAll()));
     const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
     QTemporaryDir dir;
-    svc_test::SetSiteFile(QStringLiteral(WC_DEMO_SITE));
-    if (!dir.isValid() || !bench::StartService(dir.path()))
+    if (!bench::StartLiveDemo(app, dir, QStringLiteral(WC_DEMO_SITE)))
         return 1;
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    if (pSvc->SessionLogin("127.0.0.1", 9000, "admin", "123456", LOGIN_FORM_SERVER, std::string()) != 0) {
-        std::fprintf(stderr, "login failed\n");
-        return 1;
-    }
     // The demo's parking recorder is offline; its gates come online.
     svc_test::SetDeviceStatus(103, 1);
     svc_test::SetVehicleGeneratorManual(true);
@@ -132,19 +93,8 @@ int main(int argc, char** argv)
     bench::Figures select;
     {
         VehicleLiveForm form;
-        form.resize(1600, 1000);
-        form.show();
-        form.on_btnLayout04_clicked();
-        for (int i = 0; i < 4; ++i) {
-            form.Video()->SetSelPane(i);
-            form.Video()->OnPlayStream(kChannels[i], 0);
-        }
-        bench::Drain();
-        bench::RunFor(1000);
-        if (form.SubscribedChannels().size() < 4) {
-            std::fprintf(stderr, "the panes did not subscribe (%d)\n", int(form.SubscribedChannels().size()));
+        if (!bench::PlayFourPanes(form, kChannels))
             return 1;
-        }
         app.pWatched = form.Feed();
         page = stream(app, members, seconds);
         nMatch = form.AllMatch().size();
@@ -160,24 +110,13 @@ int main(int argc, char** argv)
         form.StopMonitor();
     }
 
-    std::printf("stream: 20 plates/s for %d s\n", seconds);
-    std::printf("%-28s %12s %12s\n", "", "baseline", "page");
-    std::printf("%-28s %12d %12d\n", "plates raised", base.raised, page.raised);
-    std::printf("%-28s %12d %12d\n", "plates handled", base.filed, page.filed);
-    std::printf("%-28s %12.2f %12.2f\n", "longest loop gap (ms)", base.longest, page.longest);
-    std::printf("%-28s %12.3f %12.3f\n", "filing median (ms)", base.median, page.median);
-    std::printf("%-28s %12.3f %12.3f\n", "filing worst (ms)", base.worst, page.worst);
-    std::printf("%-28s %12ld %12ld\n", "RSS after first minute (KiB)", base.kbMinute, page.kbMinute);
-    std::printf("%-28s %12ld %12ld\n", "RSS at end (KiB)", base.kbEnd, page.kbEnd);
+    bench::PrintLiveRuns("plates", base, page, seconds);
     std::printf("page: %d matches, %d no-matches kept, %d strip items; live copies left %d\n", nMatch, nNoMatch,
                 nStrip, SmartLiveFeed::LiveCopies());
     std::printf("row selection with scene fetch: median %.2f ms, worst %.2f ms (%d rows)\n", select.Median(),
                 select.Worst(), int(select.values.size()));
-    std::printf("ratios page/baseline: gap %.2f, filing median %.2f; memory growth after minute one %+ld KiB\n",
-                base.longest > 0 ? page.longest / base.longest : 0, base.median > 0 ? page.median / base.median : 0,
-                page.kbEnd - page.kbMinute);
-    const bool ok = page.filed == page.raised && page.raised > 0 && page.longest < 50 && page.median < 2
-                    && nMatch <= 100 && nNoMatch <= 100 && nStrip <= 20 && SmartLiveFeed::LiveCopies() == 0
+    bench::PrintLiveRatios(base, page);
+    const bool ok = bench::LiveTargetsMet(page) && nMatch <= 100 && nNoMatch <= 100 && nStrip <= 20
                     && !select.values.empty() && select.Worst() < 50;
     std::printf("%s\n", ok ? "targets met" : "TARGETS MISSED");
     std::fflush(stdout);

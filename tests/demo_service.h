@@ -123,4 +123,19 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// The demo-site fixture with admin logged in after Start().
+class LoggedInSite
+{
+public:
+    int Start()
+    {
+        const int nRet = m_fixture.Start();
+        return nRet != 0 ? nRet : LoginAdmin();
+    }
+    void Stop() { m_fixture.Stop(); }
+
+private:
+    Fixture m_fixture;
+};
+
 } // namespace demo_service

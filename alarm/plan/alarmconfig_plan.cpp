@@ -7,17 +7,7 @@
 
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
-#include "framework/tableviewex.h"
-#include "framework/user_rights.h"
 #include "svc/servicemanager.h"
-#include "trees/searchedit.h"
-#include "widgets/buttons/customiconbtn.h"
-
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -31,91 +21,40 @@ const AlarmConfigList::ButtonSpec kButtons[] = {
 
 } // namespace
 
-AlarmConfigPlan::AlarmConfigPlan(QWidget* parent) : QWidget(parent)
+AlarmConfigPlan::AlarmConfigPlan(QWidget* parent) : AlarmConfigListPage(parent)
 {
     setObjectName(QStringLiteral("AlarmConfigPlan"));
     resize(969, 623);
-    const AlarmConfigList::Parts parts =
-        AlarmConfigList::Build(this, "AlarmConfigPlan", kButtons, sizeof(kButtons) / sizeof(kButtons[0]));
-    m_pSearch = parts.pSearch;
-    m_pTable = parts.pTable;
-    QMetaObject::connectSlotsByName(this);
-
-    m_pModel = new AlarmConfigPlanModel(m_pTable, &m_lstPlan);
-    m_pTable->setModel(m_pModel);
-    m_pTable->setColumnWidth(0, 20);
-    m_pTable->setColumnWidth(1, 150);
-    m_pTable->setColumnWidth(2, 150);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    connect(m_pTable, &QAbstractItemView::entered, this, &AlarmConfigPlan::mouseEnterEncView);
-    connect(m_pTable->horizontalHeader(), &QHeaderView::sectionPressed, this,
-            &AlarmConfigPlan::onAlarmTableViewHeaderClicked);
-    connect(m_pSearch, &SearchEdit::input_changed, this, &AlarmConfigPlan::onFilter);
-}
-
-AlarmConfigPlan::~AlarmConfigPlan()
-{
-    m_pTable->setModel(nullptr);
-    delete m_pModel;
-}
-
-CustomIconBtn* AlarmConfigPlan::Button(const char* name) const
-{
-    return findChild<CustomIconBtn*>(QLatin1String(name));
+    Setup("AlarmConfigPlan", kButtons, sizeof(kButtons) / sizeof(kButtons[0]));
+    m_pModel = new AlarmConfigPlanModel(Table(), &m_lstPlan);
+    ShowModel(m_pModel);
 }
 
 void AlarmConfigPlan::Refresh()
 {
-    const int nScroll = m_pTable->verticalScrollBar()->value();
-    m_lstPlan.clear();
-    CServiceManager* pSvc = CServiceManager::GetInstance();
-    std::list<CAlarmPlanInfo> lstPlan;
-    const int nRet = pSvc->AlarmGetAllPlans(lstPlan);
-    if (nRet != 0) {
-        // Nothing is shown, so nothing stays checked either.
-        m_pModel->Checked().clear();
-        m_pModel->Refresh();
-        PlanNotice::WarnCode(nRet);
-        return;
-    }
-    QHash<qint64, QString> mapTemplate;
-    std::list<CPlanTemplateInfo> lstTemplate;
-    if (pSvc->TemplateGetAll(lstTemplate) == 0) {
-        for (const CPlanTemplateInfo& oTpl : lstTemplate)
-            mapTemplate.insert(oTpl.m_lId, QString::fromStdString(oTpl.m_strName));
-    }
-    m_lstPlan = QList<CAlarmPlanInfo>(lstPlan.begin(), lstPlan.end());
-    m_pModel->SetTemplateNames(mapTemplate);
-    m_pModel->Refresh();
-    m_pModel->Checked().clear();
-    m_pTable->verticalScrollBar()->setValue(nScroll);
-}
-
-void AlarmConfigPlan::onAlarmTableViewHeaderClicked(int column)
-{
-    if (column == 0)
-        m_pModel->CheckAll();
-}
-
-void AlarmConfigPlan::mouseEnterEncView(QModelIndex index)
-{
-    m_pModel->SetHoverRow(index.row());
-}
-
-void AlarmConfigPlan::onFilter(QString str)
-{
-    m_pModel->Filter(str);
+    Reload([this] {
+        m_lstPlan.clear();
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        std::list<CAlarmPlanInfo> lstPlan;
+        const int nRet = pSvc->AlarmGetAllPlans(lstPlan);
+        if (nRet != 0)
+            return nRet;
+        QHash<qint64, QString> mapTemplate;
+        std::list<CPlanTemplateInfo> lstTemplate;
+        if (pSvc->TemplateGetAll(lstTemplate) == 0) {
+            for (const CPlanTemplateInfo& oTpl : lstTemplate)
+                mapTemplate.insert(oTpl.m_lId, QString::fromStdString(oTpl.m_strName));
+        }
+        m_lstPlan = QList<CAlarmPlanInfo>(lstPlan.begin(), lstPlan.end());
+        m_pModel->SetTemplateNames(mapTemplate);
+        return 0;
+    });
 }
 
 void AlarmConfigPlan::OpenWizard(qint64 lPlanId)
 {
     AlarmConfigDialog oDlg(lPlanId, this);
-    if (oDlg.LoadResult() != 0) {
-        PlanNotice::WarnCode(oDlg.LoadResult());
-        return;
-    }
-    if (oDlg.exec() == QDialog::Accepted)
-        Refresh();
+    RunEditor(oDlg, oDlg.LoadResult());
 }
 
 void AlarmConfigPlan::on_btnAdd_clicked()
@@ -156,12 +95,7 @@ void AlarmConfigPlan::on_btnDel_clicked()
                              tr("Deleting the plan(s) may affect existing services. Continue?"))
         != 1)
         return;
-    std::list<CBatchTaskResult> lstItem;
-    for (qint64 lId : m_pModel->Checked()) {
-        CBatchTaskResult oItem;
-        oItem.lId = lId;
-        lstItem.push_back(oItem);
-    }
+    std::list<CBatchTaskResult> lstItem = CheckedItems();
     ReportBatch(CServiceManager::GetInstance()->AlarmDelPlan(lstItem), lstItem);
 }
 
@@ -171,12 +105,7 @@ void AlarmConfigPlan::EnablePlans(int enable)
         PlanNotice::Warn(tr("Please select at least one item."));
         return;
     }
-    std::list<CBatchTaskResult> lstItem;
-    for (qint64 lId : m_pModel->Checked()) {
-        CBatchTaskResult oItem;
-        oItem.lId = lId;
-        lstItem.push_back(oItem);
-    }
+    std::list<CBatchTaskResult> lstItem = CheckedItems();
     ReportBatch(CServiceManager::GetInstance()->AlarmEnablePlan(enable, lstItem), lstItem);
 }
 

@@ -5,34 +5,24 @@
 
 #include "svc/alarm/beans_alarm.h"
 
+#include "alarmconfig_listpage.h"
+
 #include <QList>
-#include <QWidget>
 
 class AlarmConfigPlanModel;
-class CustomIconBtn;
-class QModelIndex;
-class SearchEdit;
-class TableViewEx;
 
-class AlarmConfigPlan : public QWidget
+class AlarmConfigPlan : public AlarmConfigListPage
 {
     Q_OBJECT
 public:
     explicit AlarmConfigPlan(QWidget* parent = nullptr);
-    ~AlarmConfigPlan() override;
-
-    void Refresh();
+    void Refresh() override;
     void EnablePlans(int enable);
 
     const QList<CAlarmPlanInfo>& Plans() const { return m_lstPlan; }
     AlarmConfigPlanModel* Model() const { return m_pModel; }
-    TableViewEx* Table() const { return m_pTable; }
-    CustomIconBtn* Button(const char* name) const;
 
 public slots:
-    void onAlarmTableViewHeaderClicked(int column);
-    void mouseEnterEncView(QModelIndex index);
-    void onFilter(QString str);
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
@@ -46,6 +36,4 @@ private:
 
     QList<CAlarmPlanInfo> m_lstPlan;
     AlarmConfigPlanModel* m_pModel = nullptr;
-    TableViewEx* m_pTable = nullptr;
-    SearchEdit* m_pSearch = nullptr;
 };

@@ -5,34 +5,24 @@
 
 #include "svc/wall/beans_wall.h"
 
+#include "alarmconfig_listpage.h"
+
 #include <QList>
-#include <QWidget>
 
 class AlarmConfigWallModel;
-class CustomIconBtn;
-class QModelIndex;
-class SearchEdit;
-class TableViewEx;
 
-class AlarmConfigWall : public QWidget
+class AlarmConfigWall : public AlarmConfigListPage
 {
     Q_OBJECT
 public:
     explicit AlarmConfigWall(QWidget* parent = nullptr);
-    ~AlarmConfigWall() override;
-
-    void Refresh();
+    void Refresh() override;
     void Init() {}
 
     const QList<CVideoWallSceneInfo>& Tasks() const { return m_lstTask; }
     AlarmConfigWallModel* Model() const { return m_pModel; }
-    TableViewEx* Table() const { return m_pTable; }
-    CustomIconBtn* Button(const char* name) const;
 
 public slots:
-    void onAlarmTableViewHeaderClicked(int column);
-    void mouseEnterEncView(QModelIndex index);
-    void onFilter(QString str);
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
@@ -43,6 +33,4 @@ private:
 
     QList<CVideoWallSceneInfo> m_lstTask;
     AlarmConfigWallModel* m_pModel = nullptr;
-    TableViewEx* m_pTable = nullptr;
-    SearchEdit* m_pSearch = nullptr;
 };

@@ -713,8 +713,7 @@ void FaceConfigForm::OnStartProgress(QString strTaskName, COMMON_ID lTaskId)
     dlg->SetTaskInfo(strTaskName, lTaskId);
     dlg->ResetProgress(100, false);
     m_nFollowEnd = 0;
-    m_nLastProgress = -1;
-    m_nStallTicks = 0;
+    m_oPoll.Reset();
     m_pTimer->start(g_pollMs);
     dlg->setModal(true);
     dlg->exec();
@@ -745,15 +744,15 @@ void FaceConfigForm::OnRefreshProgress()
         return;
     }
     int percent = 0;
-    const int rc = CServiceManager::GetInstance()->FaceGetTaskProgress(percent);
-    if (rc != 0) {
-        FaceNotice::Error(rc);
+    const TaskProgressPoll::Step step = m_oPoll.Poll(percent);
+    if (step == TaskProgressPoll::kFailed) {
+        FaceNotice::Error(m_oPoll.Code());
         m_nFollowEnd = 2;
         m_pTimer->stop();
         dlg->done(QDialog::Rejected);
         return;
     }
-    if (percent >= 100) {
+    if (step == TaskProgressPoll::kDone) {
         m_pTimer->stop();
         dlg->OnChangeProgressByCurrentPosV1(100);
         m_nFollowEnd = 1;
@@ -761,10 +760,7 @@ void FaceConfigForm::OnRefreshProgress()
         return;
     }
     dlg->OnChangeProgressByCurrentPosV1(percent);
-    if (percent != m_nLastProgress) {
-        m_nLastProgress = percent;
-        m_nStallTicks = 0;
-    } else if (++m_nStallTicks >= kStallTicks) {
+    if (step == TaskProgressPoll::kStalled) {
         FaceNotice::Warn(tr("The deployment made no progress for two minutes; the follow-up has stopped."));
         m_nFollowEnd = 2;
         m_pTimer->stop();

@@ -5,6 +5,7 @@
 // ones; and the follow-up of every deployment behind a progress dialog,
 // ending in the result dialog.
 
+#include "recognition/lib/task_progress.h"
 #include "svc/face/beans_face.h"
 #include "svc/observer.h"
 
@@ -120,8 +121,7 @@ private:
 
     ProgressBarDialog* m_pProgressDlg = nullptr;
     QTimer* m_pTimer = nullptr;
-    int m_nLastProgress = -1;
-    int m_nStallTicks = 0;
+    TaskProgressPoll m_oPoll{kStallTicks};
     // How the running follow-up ended: 0 not yet, 1 at 100, 2 failed or given up.
     int m_nFollowEnd = 0;
     int m_nResultShown = 0;

@@ -116,18 +116,6 @@ inline bool SetAllTasks(int nStatus)
     return true;
 }
 
-class Site
-{
-public:
-    int Start()
-    {
-        const int nRet = m_fixture.Start();
-        return nRet != 0 ? nRet : demo_service::LoginAdmin();
-    }
-    void Stop() { m_fixture.Stop(); }
-
-private:
-    demo_service::Fixture m_fixture;
-};
+using Site = demo_service::LoggedInSite;
 
 } // namespace face_test

@@ -70,18 +70,6 @@ inline CVehicleRecordLogInfo Record(qint64 id, int kind, CHN_ID chn = kGateIn, N
     return r;
 }
 
-class Site
-{
-public:
-    int Start()
-    {
-        const int nRet = m_fixture.Start();
-        return nRet != 0 ? nRet : demo_service::LoginAdmin();
-    }
-    void Stop() { m_fixture.Stop(); }
-
-private:
-    demo_service::Fixture m_fixture;
-};
+using Site = demo_service::LoggedInSite;
 
 } // namespace vehicle_test

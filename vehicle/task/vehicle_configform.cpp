@@ -324,8 +324,7 @@ void VehicleConfigForm::OnStartProgress(QString strTaskName, COMMON_ID lTaskId)
     ProgressBarDialog* pDlg = m_pProgressDlg;
     pDlg->ResetProgress(100, false);
     m_nFollowEnd = 0;
-    m_nLastPercent = -1;
-    m_nStallPolls = 0;
+    m_oPoll.Reset();
     pDlg->setModal(true);
     QPointer<VehicleConfigForm> guard(this);
     pDlg->exec();
@@ -355,13 +354,13 @@ void VehicleConfigForm::EndFollow(int nEnd)
 void VehicleConfigForm::OnRefreshProgress()
 {
     int nPercent = 0;
-    const int nRet = CServiceManager::GetInstance()->FaceGetTaskProgress(nPercent);
-    if (nRet != 0) {
-        FaceNotice::Error(nRet);
+    const TaskProgressPoll::Step step = m_oPoll.Poll(nPercent);
+    if (step == TaskProgressPoll::kFailed) {
+        FaceNotice::Error(m_oPoll.Code());
         EndFollow(2);
         return;
     }
-    if (nPercent >= 100) {
+    if (step == TaskProgressPoll::kDone) {
         EndFollow(1);
         return;
     }
@@ -370,10 +369,7 @@ void VehicleConfigForm::OnRefreshProgress()
         return;
     }
     m_pProgressDlg->OnChangeProgressByCurrentPos(nPercent);
-    if (nPercent != m_nLastPercent) {
-        m_nLastPercent = nPercent;
-        m_nStallPolls = 0;
-    } else if (++m_nStallPolls >= kStallPolls) {
+    if (step == TaskProgressPoll::kStalled) {
         FaceNotice::Warn(tr("The monitoring task made no progress for two minutes; the follow-up has stopped."));
         EndFollow(3);
     }

@@ -5,6 +5,7 @@
 // until the service's work is done (or makes no progress for 120 polls),
 // then 92 and 100 are published so that the task and library lists reload.
 
+#include "recognition/lib/task_progress.h"
 #include "svc/vehicle/beans_vehicle.h"
 #include "svc/observer.h"
 
@@ -85,8 +86,7 @@ private:
     CustomIconBtn* btnDel = nullptr;
     QTimer* m_pTimer = nullptr;
     ProgressBarDialog* m_pProgressDlg = nullptr;
-    int m_nLastPercent = -1;
-    int m_nStallPolls = 0;
+    TaskProgressPoll m_oPoll{kStallPolls};
     int m_nFollowEnd = 0;
     int m_nLastEnd = 0;
     bool m_bAttached = false;
