@@ -55,7 +55,9 @@ private slots:
         QVERIFY(nAdded < 3000);
         QTest::qWait(100);
         QCOMPARE(MemberIds(lLib).size(), nAdded);
-        QVERIFY(!notices.Texts().contains(QStringLiteral("Import finished.")));
+        // A stopped run ends without the finished notice.
+        for (const QString& strText : notices.Texts())
+            QVERIFY2(!strText.startsWith(QStringLiteral("Import finished.")), qPrintable(strText));
         site.Stop();
     }
 };
