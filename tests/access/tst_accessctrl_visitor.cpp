@@ -789,12 +789,34 @@ private slots:
         QVERIFY(bCancelDefault);
         QCOMPARE(shownId, target);
         QCOMPARE(tab.Table()->rowCount(), confirm ? 2 : 3);
+        // The pager counts the visitors left, as the rows do.
+        QCOMPARE(tab.PageBar()->GetTotalNum(), confirm ? 2u : 3u);
         const std::list<CAcsPersonRegisterRecord> left = visitors();
         QCOMPARE(int(left.size()), confirm ? 2 : 3);
         bool bStill = false;
         for (const CAcsPersonRegisterRecord& r : left)
             bStill = bStill || r.nPersonId == target;
         QCOMPARE(bStill, !confirm);
+    }
+
+    // Signing out the only visitor of the last page shows the page before.
+    void signOutLastOnPage()
+    {
+        for (int i = 0; i < 21; ++i)
+            QVERIFY(register_("Leaving " + std::to_string(i), "7", {}) > 0);
+        AccessCtrlVisitorInfo tab;
+        tab.OnBtnSearch();
+        QCOMPARE(tab.PageBar()->GetTotalNum(), 21u);
+        tab.OnPageChangeSearch(20, 20);
+        QCOMPARE(tab.Table()->rowCount(), 1);
+        tab.Table()->SetRowChecked(0, true);
+        const auto watch = onModal<AccessctrlVisitorBasicInfoDisplay>(
+            [](AccessctrlVisitorBasicInfoDisplay* p) { p->OkButton()->click(); });
+        tab.SignoutButton()->click();
+        QCOMPARE(int(visitors().size()), 20);
+        QCOMPARE(tab.Table()->rowCount(), 20);
+        QCOMPARE(tab.PageBar()->GetTotalNum(), 20u);
+        QCOMPARE(tab.QueryCond().nStart, 0u);
     }
 
     void searchKeysAndPaging()
