@@ -743,6 +743,45 @@ private slots:
         QVERIFY(!dlg.HasGroup());
     }
 
+    // The passages made for a new visitor carry the photo given at sign-in
+    // and never come before the sign-in, whatever the validity's start.
+    void passagesOfNewVisitor()
+    {
+        // Signed in at 10:00 with a validity from 09:00; the door is read at 13:00.
+        CAcsPersonInfo p;
+        p.strName = "Fresh Visitor";
+        p.strIdNumber = "ID-Fresh";
+        CPicFile pic;
+        pic.baData = jpeg(70);
+        p.listPictures << pic;
+        QCOMPARE(CServiceManager::GetInstance()->AcsAddPersonInfo(p), 0);
+        CAcsPersonPermissionInfo perm;
+        perm.lPersonId = p.lPersonId;
+        perm.uStartTime = kNow - 3600;
+        perm.uEndTime = kNow + 5 * 3600;
+        CAcsPermissionGroup g;
+        g.lGroupId = m_lobby;
+        perm.listGroups << g;
+        g_now = kNow + 3 * 3600;
+        QCOMPARE(CServiceManager::GetInstance()->AcsSetPersonPermission(perm), 0);
+        CAlarmQueryCond cond;
+        cond.nCount = 50;
+        CAlarmQueryCondItem item;
+        item.nKey = ACS_KEY_NAME;
+        item.nOperator = ACS_OP_CONTAINS;
+        item.strValue = "Fresh Visitor";
+        cond.lstItem.push_back(item);
+        std::list<CAcsPersonInoutRrecord> passages;
+        unsigned total = 0;
+        QCOMPARE(CServiceManager::GetInstance()->AcsFindInoutRecord(cond, passages, total), 0);
+        QCOMPARE(total, 2u);
+        for (const CAcsPersonInoutRrecord& r : passages) {
+            QCOMPARE(r.lPersonId, p.lPersonId);
+            QCOMPARE(r.baRegisteredPhoto, jpeg(70));
+            QVERIFY2(r.uTime > kNow && r.uTime <= g_now, qPrintable(QString::number(qint64(r.uTime - kNow))));
+        }
+    }
+
     void signOut_data()
     {
         QTest::addColumn<QList<int>>("checked");
