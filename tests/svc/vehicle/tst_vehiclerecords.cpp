@@ -10,7 +10,9 @@
 #include "svc/vehicle/vehicle_pictures.h"
 #include "svc/recognition/beans_recognition.h"
 
+#include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <utility>
@@ -529,6 +531,64 @@ private slots:
         QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{18, 5, "京Z00001"}}, 0, 10), VEHICLE_RECORD_PASS, total,
                                                 records), 0);
         QCOMPARE(total, 1u);
+    }
+
+    // Generated plates read as real ones (no I or O), and a plate keeps its
+    // vehicle in every record.
+    void demoPlatesKeepTheirVehicle()
+    {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        const QRegularExpression rx(QStringLiteral("^[京津冀晋蒙辽吉黑沪苏浙皖闽赣鲁豫鄂湘粤桂琼渝川贵云藏陕甘青宁新]"
+                                                   "[A-HJ-NP-Z][0-9A-HJ-NP-Z]{5}$"));
+        QHash<QString, QString> vehicleOf;
+        int repeated = 0;
+        for (int kind : {int(VEHICLE_RECORD_PASS), int(VEHICLE_RECORD_ALARM)}) {
+            QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 3000), tagVehicleRecordType(kind), total, records),
+                     0);
+            QVERIFY(records.size() > 100);
+            for (const CVehicleRecordLogInfo& r : records) {
+                const QString plate = QString::fromStdString(r.strPlateNo);
+                QVERIFY2(rx.match(plate).hasMatch(), qPrintable(plate));
+                const QString vehicle = QStringLiteral("%1/%2/%3/%4")
+                                            .arg(r.nVehicleType).arg(r.nVehicleColor).arg(r.nPlateColor)
+                                            .arg(r.nPlateType);
+                auto it = vehicleOf.find(plate);
+                if (it == vehicleOf.end()) {
+                    vehicleOf.insert(plate, vehicle);
+                    continue;
+                }
+                ++repeated;
+                QVERIFY2(*it == vehicle, qPrintable(plate + ": " + *it + " and " + vehicle));
+            }
+        }
+        // Members' plates come back often: the rule was tried.
+        QVERIFY2(repeated > 50, qPrintable(QString::number(repeated)));
+    }
+
+    // An offline camera sees nothing: the records filled for the time since
+    // the start (the first search six hours later) are of online cameras
+    // alone; before the start, every camera has its history.
+    void offlineCameraSeesNothing()
+    {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        svc_test::SetClock([] { return kNow + 6 * 3600; });
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{5, 4, QString::number(kNow)}}, 0, 500), VEHICLE_RECORD_PASS,
+                                                total, records), 0);
+        int offline = 0;
+        for (const CVehicleRecordLogInfo& r : records)
+            offline += DevIdOfChn(r.lChannelId) == 103 ? 1 : 0;
+        QVERIFY2(offline > 0, "the offline camera's history");
+        const Items after{{5, 3, QString::number(kNow + 1)}};
+        for (int kind : {int(VEHICLE_RECORD_PASS), int(VEHICLE_RECORD_ALARM)}) {
+            QCOMPARE(m_svc->VehicleRecordGetElement(condOf(after, 0, 1000), tagVehicleRecordType(kind), total,
+                                                    records), 0);
+            if (kind == VEHICLE_RECORD_PASS)
+                QVERIFY2(total > 10, qPrintable(QString::number(total)));
+            for (const CVehicleRecordLogInfo& r : records)
+                QVERIFY2(DevIdOfChn(r.lChannelId) != 103, qPrintable(QString::fromStdString(r.strChnName) + " " + QString::number(qint64(r.nSnapTime - kNow))));
+        }
     }
 
     // The demo's plate cameras stand at car park gates: slow passages, in km/h.
