@@ -17957,6 +17957,14 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>All</source>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>Any part of the plate</source>
+        <translation>车牌号的任意部分</translation>
+    </message>
+    <message>
+        <source>Finds every plate that contains what you type; no * is needed.</source>
+        <translation>查找包含所输入内容的所有车牌，无需输入 *。</translation>
+    </message>
 </context>
 <context>
     <name>VehicleRecordDetail</name>
