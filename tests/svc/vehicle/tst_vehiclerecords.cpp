@@ -11,7 +11,9 @@
 #include "svc/recognition/beans_recognition.h"
 
 #include <QHash>
+#include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -399,6 +401,51 @@ private slots:
         }
         QVERIFY2(missing > 100 && missing < 300, qPrintable(QString::number(missing)));
         QVERIFY2(broken > 40 && broken < 160, qPrintable(QString::number(broken)));
+    }
+
+    // On a plate picture the province's character keeps to its cell: all of
+    // it left of the letter after it, with a blank column between.
+    void plateProvinceApart()
+    {
+        auto draw = [](const QString& plate) {
+            QImage img(440, 140, QImage::Format_RGB32);
+            img.fill(Qt::black);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            VehiclePictures::DrawPlate(p, QRectF(0, 0, 440, 140), plate, 4);
+            return img;
+        };
+        const QImage both = draw(QStringLiteral("川A8QGN2")), letter = draw(QStringLiteral(" A8QGN2"));
+        if (!qEnvironmentVariableIsEmpty("WC_SHOT_DIR"))
+            both.save(QDir(qEnvironmentVariable("WC_SHOT_DIR")).filePath(QStringLiteral("plate_province.png")));
+        const QRgb back = both.pixel(both.width() / 2, 20);
+        auto ink = [&](const QImage& img, int x) {
+            for (int y = 30; y < 115; ++y)
+                if (qAbs(qGray(img.pixel(x, y)) - qGray(back)) > 40)
+                    return true;
+            return false;
+        };
+        const int from = int(440 * 0.07), to = from + int(440 * 0.86 / 7.5 * 2);
+        int firstLetter = to, lastProvince = -1;
+        for (int x = from; x < to; ++x) {
+            if (ink(letter, x))
+                firstLetter = qMin(firstLetter, x);
+            else if (ink(both, x))
+                lastProvince = x;
+        }
+        QVERIFY2(lastProvince > from, "the province's character is drawn");
+        // Columns of the letter that the province's strokes cover too.
+        int shared = 0;
+        for (int x = firstLetter; x < to; ++x) {
+            for (int y = 30; y < 115; ++y) {
+                if (qAbs(qGray(letter.pixel(x, y)) - qGray(back)) <= 40
+                    && qAbs(qGray(both.pixel(x, y)) - qGray(back)) > 40)
+                    ++shared;
+            }
+        }
+        QVERIFY2(lastProvince < firstLetter - 1 && shared == 0,
+                 qPrintable(QStringLiteral("province to %1, letter from %2, %3 pixels under the letter")
+                                .arg(lastProvince).arg(firstLetter).arg(shared)));
     }
 
     void pictureDeterminism_data()
