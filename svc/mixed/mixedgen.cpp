@@ -374,7 +374,10 @@ Batch Make(quint64 seed, bool pictures)
         v.nonMotorType = code(rng, kNonMotorTypes);
         v.speedLevel = code(rng, kSpeedLevels);
         v.direction = code(rng, kDirections);
-        const int riders = rng.Chance(0.1) ? 0 : rng.Chance(0.8) ? 1 : 2;
+        // Seen in traffic, a non-motor vehicle carries its rider; the draw of
+        // the old empty case stays, so the rest of the batch does.
+        rng.Next();
+        const int riders = rng.Chance(0.8) ? 1 : 2;
         for (int k = 0; k < riders; ++k)
             v.riders.append(personAttr(rng));
         v.scenePicture = scene;
