@@ -97,6 +97,14 @@ bool MayCall(const char* op)
     CServiceManager* pSvc = CServiceManager::GetInstance();
     if (!LoggedIn(pSvc))
         return true;
+    if (pRow->join == SvcOps::kAnyOf) {
+        // Any right of the range, as the service asks it.
+        for (int right = pRow->right; right <= pRow->second; ++right) {
+            if (pSvc->SessionQueryUserPermission(right) != 0)
+                return true;
+        }
+        return false;
+    }
     const bool bFirst = pSvc->SessionQueryUserPermission(pRow->right) != 0;
     if (pRow->second < 0 || pRow->join == SvcOps::kAlone)
         return bFirst;

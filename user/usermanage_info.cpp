@@ -90,13 +90,14 @@ CUserManageInfo::CUserManageInfo(CUserBean* user, int mode, QWidget* parent) : D
     std::list<CRoleBean> roles;
     m_pComRole->setView(new QListView(m_pComRole));
     m_pComRole->clear();
-    if (const int rc = CServiceManager::GetInstance()->getRoleList(roles)) {
+    // The roles are read where a role is chosen: a password change is every
+    // user's, the role list the user manager's.
+    const int rc = m_nMode == ModeAdd || m_nMode == ModeEdit ? CServiceManager::GetInstance()->getRoleList(roles) : 0;
+    if (rc != 0)
         UserNotice::Error(rc);
-    } else {
-        for (const CRoleBean& r : roles) {
-            if (r.nRoleId != 1)
-                m_pComRole->addItem(r.strRoleName, r.nRoleId);
-        }
+    for (const CRoleBean& r : roles) {
+        if (r.nRoleId != 1)
+            m_pComRole->addItem(r.strRoleName, r.nRoleId);
     }
     if (user && !user->strRoleName.empty()) {
         const int nIndex = m_pComRole->findText(QString::fromStdString(user->strRoleName));

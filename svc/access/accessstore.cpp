@@ -458,7 +458,7 @@ bool CAccessStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
         p.number = o.value(QLatin1String("no")).toString();
         p.name = o.value(QLatin1String("name")).toString();
         p.phone = o.value(QLatin1String("phone")).toString();
-        p.idNo = o.value(QLatin1String("idNo")).toString();
+        p.idNo = NormalIdNo(o.value(QLatin1String("idNo")).toString());
         p.dept = o.value(QLatin1String("dept")).toVariant().toLongLong();
         p.type = o.value(QLatin1String("type")).toInt(ACS_PERSON_EMPLOYEE);
         if (p.number.isEmpty() || numbers.contains(p.number))
@@ -511,13 +511,17 @@ bool CAccessStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
         site.groups.push_back(g);
     }
     const QJsonArray barred = acs.value(QLatin1String("blacklist")).toArray();
+    QSet<QPair<int, QString>> barredDocs;
     for (int i = 0; i < barred.size(); ++i) {
         const QJsonObject o = barred.at(i).toObject();
         SiteBlackList b;
         b.type = o.value(QLatin1String("type")).toInt(ACS_ID_CARD);
-        b.number = o.value(QLatin1String("no")).toString().trimmed();
+        b.number = NormalIdNo(o.value(QLatin1String("no")).toString());
         if (b.number.isEmpty() || b.number.size() > 32)
             return (error = QStringLiteral("access.blacklist[%1].no needs 1 to 32 characters").arg(i), false);
+        if (barredDocs.contains(qMakePair(b.type, b.number)))
+            return (error = QStringLiteral("access.blacklist[%1] lists a document twice").arg(i), false);
+        barredDocs.insert(qMakePair(b.type, b.number));
         site.blacklist.push_back(b);
     }
     const QJsonArray guests = acs.value(QLatin1String("visitors")).toArray();
@@ -526,7 +530,7 @@ bool CAccessStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
         const QString path = QStringLiteral("access.visitors[%1]").arg(i);
         SiteVisitor v;
         v.name = o.value(QLatin1String("name")).toString();
-        v.idNo = o.value(QLatin1String("idNo")).toString();
+        v.idNo = NormalIdNo(o.value(QLatin1String("idNo")).toString());
         v.phone = o.value(QLatin1String("phone")).toString();
         v.organization = o.value(QLatin1String("organization")).toString();
         v.interviewee = o.value(QLatin1String("interviewee")).toString();

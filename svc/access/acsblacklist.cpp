@@ -19,21 +19,55 @@ bool exec(CStore& store, QSqlQuery& q, const QString& sql, const QVariantList& v
     return RunStoreQuery(store, q, sql, values) == SVC_OK;
 }
 
+// Whether an entry of the type other than exceptId holds the number (in
+// its normal form): stored entries compare by their normal form too, so
+// that rows written before the rule still match.
+int findListed(CStore& store, int idType, const QString& number, qint64 exceptId, bool& found)
+{
+    found = false;
+    QSqlQuery q;
+    if (!exec(store, q, QStringLiteral("SELECT id_no FROM acs_blacklist WHERE id_type = ? AND id <> ?"),
+              {idType, exceptId}))
+        return SVC_ERR_DB_OPERATE;
+    while (!found && q.next())
+        found = CAccessStore::NormalIdNo(q.value(0).toString()) == number;
+    return SVC_OK;
+}
+
 // 2089 when another entry holds the type and number, 0 when none does.
 int checkUnique(CStore& store, const CAcsBlackListInfo& info)
 {
-    QSqlQuery q;
-    if (!exec(store, q, QStringLiteral("SELECT id FROM acs_blacklist WHERE id_type = ? AND id_no = ? AND id <> ?"),
-              {info.nIdType, QString::fromStdString(info.strIdNo), info.uId}))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_ERR_ALREADY_BLACKLISTED) : int(SVC_OK);
+    bool found = false;
+    if (const int rc = findListed(store, info.nIdType, QString::fromStdString(info.strIdNo), info.uId, found))
+        return rc;
+    return found ? int(SVC_ERR_ALREADY_BLACKLISTED) : int(SVC_OK);
 }
 
 } // namespace
 
+QString CAccessStore::NormalIdNo(const QString& idNo)
+{
+    QString out;
+    out.reserve(idNo.size());
+    for (QChar c : idNo) {
+        // Full-width forms of ASCII (U+FF01..U+FF5E) are their ASCII letters.
+        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
+            c = QChar(ushort(c.unicode() - 0xFEE0));
+        if (c.isSpace() || c.category() == QChar::Other_Format)
+            continue;
+        out += c.toUpper();
+    }
+    return out;
+}
+
+std::string CAccessStore::NormalIdNo(const std::string& idNo)
+{
+    return NormalIdNo(QString::fromStdString(idNo)).toStdString();
+}
+
 int CAccessStore::NormaliseIdNo(std::string& idNo)
 {
-    const QString s = QString::fromStdString(idNo).trimmed();
+    const QString s = NormalIdNo(QString::fromStdString(idNo));
     if (s.isEmpty() || s.size() > kMaxIdNo)
         return SVC_ERR_INVALID_PARAM;
     for (QChar c : s) {
@@ -97,15 +131,13 @@ int CAccessStore::ModifyBlackList(CStore& store, CAcsBlackListInfo& info)
 
 int CAccessStore::CheckNotBlackListed(CStore& store, int idType, const std::string& idNo)
 {
-    std::string number = idNo;
-    // A number that is no blacklist number cannot be on it.
-    if (NormaliseIdNo(number) != SVC_OK)
+    const QString number = NormalIdNo(QString::fromStdString(idNo));
+    if (number.isEmpty())
         return SVC_OK;
-    QSqlQuery q;
-    if (!exec(store, q, QStringLiteral("SELECT 1 FROM acs_blacklist WHERE id_type = ? AND id_no = ?"),
-              {idType, QString::fromStdString(number)}))
-        return SVC_ERR_DB_OPERATE;
-    return q.next() ? int(SVC_ERR_BLACKLISTED) : int(SVC_OK);
+    bool found = false;
+    if (const int rc = findListed(store, idType, number, 0, found))
+        return rc;
+    return found ? int(SVC_ERR_BLACKLISTED) : int(SVC_OK);
 }
 
 int CAccessStore::DeleteBlackList(CStore& store, qint64 id)

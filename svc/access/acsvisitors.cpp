@@ -75,7 +75,9 @@ int checkPerson(CStore& store, CAcsPersonInfo& info)
     if (name.isEmpty() || name.size() > kMaxName)
         return SVC_ERR_INVALID_PARAM;
     info.strName = name.toStdString();
-    if (text(info.strIdNumber).trimmed().isEmpty())
+    // Stored in the form the blacklist compares.
+    info.strIdNumber = CAccessStore::NormalIdNo(info.strIdNumber);
+    if (info.strIdNumber.empty())
         return SVC_ERR_EMPTY_ID_NO;
     if (const int rc = CAccessStore::CheckNotBlackListed(store, info.nIdType, info.strIdNumber))
         return rc;

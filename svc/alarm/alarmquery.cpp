@@ -3,6 +3,7 @@
 #include "alarmtypes.h"
 
 #include "svc/core/condsql.h"
+#include "svc/core/searchtexts.h"
 #include "svc/resultcode.h"
 #include "svc/face/beans_face.h"
 #include "svc/mixed/beans_mixed.h"
@@ -38,6 +39,8 @@ const CondSql::Key kKeys[] = {
 int AlarmQuery::Parse(const CAlarmQueryCond& cond, CAlarmFilter& filter)
 {
     filter = CAlarmFilter();
+    if (const int rc = CheckSearchNul(cond))
+        return rc;
     CondSql::Limits limits;
     limits.nMaxTextBytes = kMaxTextBytes;
     limits.nMaxListItems = kMaxListItems;

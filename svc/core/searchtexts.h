@@ -7,5 +7,8 @@
 constexpr int kSearchTextCap = 128;
 
 // 2 when a text of cond holds a NUL (it would end the text early, or stand
-// for no filter); else each text is cut at cap characters and 0 returned.
+// for no filter), else 0.
+int CheckSearchNul(const CAlarmQueryCond& cond);
+
+// CheckSearchNul; then each text is cut at cap characters and 0 returned.
 int CheckSearchTexts(CAlarmQueryCond& cond, int cap = kSearchTextCap);

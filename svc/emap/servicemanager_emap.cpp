@@ -191,7 +191,7 @@ int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& lstItem)
 int CServiceManager::EmapCheckLinkChannel(CEmapPointBean& point)
 {
     CServiceManagerPrivate::Call call(*d, "EmapCheckLinkChannel");
-    if (call.rc)
+    if (call.rc || SvcOps::RequireEither(*d, "EmapCheckLinkChannel", SvcOps::kEmapEdit, SvcOps::kEmapView))
         return 0;
     return CEmapStore::Instance().LinkValid(*d->store, point);
 }
@@ -200,7 +200,7 @@ void CServiceManager::EmapGetRelatedAlarm(qint64 lId, std::list<qint64>& lstAlar
 {
     lstAlarmId.clear();
     CServiceManagerPrivate::Call call(*d, "EmapGetRelatedAlarm");
-    if (call.rc)
+    if (call.rc || SvcOps::RequireEither(*d, "EmapGetRelatedAlarm", SvcOps::kEmapEdit, SvcOps::kEmapView))
         return;
     CEmapStore::Instance().RelatedAlarms(*d->store, lId, lstAlarmId);
 }

@@ -38,6 +38,44 @@ constexpr OpRow byArgs(const char* op, int right, int second = -1, int logCode =
 {
     return {op, right, second, second >= 0 ? kOr : kAlone, logCode, true};
 }
+// A read open to every logged-in user, for the reason given.
+constexpr OpRow anyUser(const char* op, const char* why)
+{
+    return {op, kOpen, -1, kAlone, -1, false, why};
+}
+// A read of the caller's own session, windows or files.
+constexpr OpRow own(const char* op, const char* why)
+{
+    return {op, kOwn, -1, kAlone, -1, false, why};
+}
+
+// Why reads are open to every logged-in user.
+const char kWhySession[] = "the caller's own session: its user, level and rights";
+const char kWhyLogin[] = "what login and the home page need before any page opens";
+const char kWhySettings[] = "the client's settings, read by every page; changes ask client configuration";
+const char kWhyTrees[] = "the devices, channels and organisations of every page's resource tree; "
+                         "the channel lists keep a limited role to its own channels";
+const char kWhyCaps[] = "what a device or the client can do, asked before a control is offered";
+const char kWhyStream[] = "the stream and picture settings the live and wall panes show; changes ask device management";
+const char kWhyPlay[] = "the state of the caller's own play windows and sessions";
+const char kWhyObserver[] = "the caller's own notice observers";
+const char kWhyRecords[] = "where recordings exist, for the timelines of the playback, wall and record pages; "
+                           "playing them asks playback";
+const char kWhyPtz[] = "a camera's presets and cruises, shown beside its picture; changes ask live view";
+const char kWhyWalls[] = "walls, scenes and windows as the wall, screen control, keyboard and alarm pages show them; "
+                         "changes ask the wall rights";
+const char kWhyViews[] = "views and sequences played from the live, wall and playback pages; "
+                         "changes ask view and sequence editing";
+const char kWhyAlarms[] = "the alarm records page and the alarm pop-up are every user's";
+const char kWhyAlarmNames[] = "the names and kinds of alarm types the alarm records show";
+const char kWhyLog[] = "the operation log page is every user's; the service keeps each user to the lines "
+                       "of its level (an operator its own, level 1 also the operators', level 0 all)";
+const char kWhyKeyboard[] = "the operator control page is every user's; changes ask client configuration";
+const char kWhyCloud[] = "the cloud account this client logged in on the device page, whose login asks "
+                         "device management";
+const char kWhyDevChecks[] = "checks of the add-device dialogs: whether an address or name is taken";
+const char kWhyRecognition[] = "vehicle logo names the recognition pages show";
+const char kWhyUserCaps[] = "the limits of user management: counts, no records";
 
 const std::vector<OpRow>& table()
 {
@@ -430,6 +468,218 @@ const std::vector<OpRow>& table()
         row("VehicleDeleteTaskInfoList", kVehicleTask, 382),
         either("VehicleGetTaskList", kVehicleTask, kVehicleLib),
         either("VehicleGetTaskInfo", kVehicleTask, kVehicleLib),
+
+        // Reads. Users and roles: without user management a user reads its
+        // own record only (the password change); roles need it.
+        byArgs("UserQueryElement", kUserManage),
+        byArgs("UserGetElement", kUserManage),
+        row("getRoleList", kUserManage),
+        row("getRoleBeanByID", kUserManage),
+        anyUser("DevGetUserManagerCap", kWhyUserCaps),
+        // The session and what login and the home page need.
+        own("SessionQueryUserInfo", kWhySession),
+        own("SessionQueryUserPermission", kWhySession),
+        own("SessionGetLoginStatus", kWhySession),
+        anyUser("GetUiCapability", kWhyLogin),
+        anyUser("GetDiskMode", kWhyLogin),
+        anyUser("IsStandby", kWhyLogin),
+        anyUser("GetNatType", kWhyLogin),
+        anyUser("GetVMSVersionInfo", kWhyLogin),
+        anyUser("SessiongGetCloudDeviceInfo", kWhyLogin),
+        anyUser("GetLoginDevList", kWhyLogin),
+        anyUser("GetSysConfig", kWhySettings),
+        own("GetLastScreenState", kWhySession),
+        own("GetCollectRoot", kWhySession),
+        own("HisGetHistoryList", kWhySession),
+        own("CustomLayoutGetElement", kWhySession),
+        own("CustomLayoutGetById", kWhySession),
+        // Devices, channels, organisations and groups.
+        anyUser("DevGetAllDevAndCameraMap", kWhyTrees),
+        anyUser("DevGetChannelList", kWhyTrees),
+        anyUser("DevGetChannelStatus", kWhyTrees),
+        anyUser("DevGetDeviceList", kWhyTrees),
+        anyUser("DevGetElement", kWhyTrees),
+        anyUser("DevQueryListByType", kWhyTrees),
+        anyUser("GetChnInfo", kWhyTrees),
+        anyUser("GetDevIDInfoList", kWhyTrees),
+        anyUser("GetDevInfoByIpPort", kWhyTrees),
+        anyUser("GetDevVersion", kWhyTrees),
+        anyUser("GetSubDevList", kWhyTrees),
+        anyUser("GetRelatedChnList", kWhyTrees),
+        anyUser("OrgGetDevList", kWhyTrees),
+        anyUser("OrgGetExtChnList", kWhyTrees),
+        anyUser("OrgGetKVMWallList", kWhyTrees),
+        anyUser("OrgGetLogicChnList", kWhyTrees),
+        anyUser("OrgGetLogicOrgBean", kWhyTrees),
+        anyUser("OrgGetOrgBean", kWhyTrees),
+        anyUser("OrgGetOrgList", kWhyTrees),
+        anyUser("OrgGetRootOrgList", kWhyTrees),
+        anyUser("OrgGetSubOrgList", kWhyTrees),
+        anyUser("GroupGetCamera", kWhyTrees),
+        anyUser("GroupGetCameraList", kWhyTrees),
+        anyUser("GroupGetElement", kWhyTrees),
+        anyUser("GroupQueryElement", kWhyTrees),
+        anyUser("ChnlResGetList", kWhyTrees),
+        row("GroupSetCamera", kDevManage),
+        row("DevCheckExist", kDevManage),
+        anyUser("LoginDevCheckExist", kWhyDevChecks),
+        anyUser("IsDevIpAddressExists", kWhyDevChecks),
+        anyUser("MakeupDevCamName", kWhyDevChecks),
+        // What devices and the client can do; stream settings.
+        anyUser("DecGetEncodeCapability", kWhyCaps),
+        anyUser("DecGetOsdCapability", kWhyCaps),
+        anyUser("GetOsdCapability", kWhyCaps),
+        anyUser("GetChnInputCap", kWhyCaps),
+        anyUser("GetChnOutputCap", kWhyCaps),
+        anyUser("GhDevGetCap", kWhyCaps),
+        anyUser("VideoWallGetCap", kWhyCaps),
+        anyUser("GetCardVideoWallCount", kWhyCaps),
+        anyUser("VideoWallGetDevWallNum", kWhyCaps),
+        anyUser("GetAdvancedResoPara", kWhyCaps),
+        anyUser("GetAllImgInModeList", kWhyCaps),
+        anyUser("DevGetMaxStreamNum", kWhyCaps),
+        anyUser("GetRealSupportStream", kWhyCaps),
+        anyUser("GetDevEnhanedCfg", kWhyCaps),
+        anyUser("RxcGetLayoutItems", kWhyCaps),
+        anyUser("GetTkAudioChnName", kWhyCaps),
+        anyUser("GetChnAudioSourceInfo", kWhyCaps),
+        anyUser("QueryCpuUtilization", kWhyCaps),
+        anyUser("DevGetEncodeInfo", kWhyStream),
+        anyUser("DevGetImageInfo", kWhyStream),
+        anyUser("DevGetOsdContentInfo", kWhyStream),
+        anyUser("DevGetOsdContentStyleInfo", kWhyStream),
+        // The cloud devices of the device management page.
+        row("DevGetCloudDeviceList", kDevManage),
+        row("MyCloudGetShareList", kDevManage),
+        row("MyCloudGetLoginUser", kDevManage),
+        row("MyCloudRefresh", kDevManage),
+        own("MyCloudGetAlias", kWhyCloud),
+        own("MyCloudGotoWebUrl", kWhyCloud),
+        // Play windows and sessions, notices.
+        own("AvGetCurStreamID", kWhyPlay),
+        own("AvGetFileTime", kWhyPlay),
+        own("AvGetFishEyePtzFixMode", kWhyPlay),
+        own("AvGetPlaySessioID", kWhyPlay),
+        own("AvGetPlaySpeed", kWhyPlay),
+        own("AvGetPlaySrc", kWhyPlay),
+        own("AvGetPlayTime", kWhyPlay),
+        own("AvGetPlayTimeMs", kWhyPlay),
+        own("AvGetVideoAreaStatus", kWhyPlay),
+        own("AvGetVideoData", kWhyPlay),
+        own("AvGetVoiceStatus", kWhyPlay),
+        own("AvPlayGetCapability", kWhyPlay),
+        own("AvPlayGetStatus", kWhyPlay),
+        own("AvVideoGetEncodeType", kWhyPlay),
+        own("AvVideoGetPictureSize", kWhyPlay),
+        own("AvVideoGetStatistics", kWhyPlay),
+        own("AvRefreshBroadcastStatus", kWhyPlay),
+        own("GetImageEnhanceInfo", kWhyPlay),
+        own("AvSetScreenWnd", kWhyPlay),
+        own("DetachPlayCtrl", kWhyPlay),
+        own("SmartSubscribeClear", kWhyPlay),
+        own("AttachVideoPlayEvent", kWhyObserver),
+        own("DetachVideoPlayEvent", kWhyObserver),
+        own("AvAttachVoiceTalkManager", kWhyObserver),
+        own("AvDetachVoiceTalkManager", kWhyObserver),
+        own("AlarmAttachEvent", kWhyObserver),
+        own("AlarmDetachEvent", kWhyObserver),
+        own("AlarmSoundAttachEvent", kWhyObserver),
+        own("AlarmSoundDetachEvent", kWhyObserver),
+        own("DevOnvifAttachEvent", kWhyObserver),
+        own("DevOnvifDetachEvent", kWhyObserver),
+        own("NetKBAttachDeviceUpdateEvent", kWhyObserver),
+        own("NetKBDetachDeviceUpdateEvent", kWhyObserver),
+        // Recordings and PTZ.
+        anyUser("AvSearchRecord", kWhyRecords),
+        anyUser("AvSearchRecordTags", kWhyRecords),
+        anyUser("AvSearchChnsRecTags", kWhyRecords),
+        anyUser("AvSearchLockedRecord", kWhyRecords),
+        anyUser("AvSearchSnap", kWhyRecords),
+        anyUser("AvSmartRecordSearch", kWhyRecords),
+        anyUser("AvQureryRecordMonthStatus", kWhyRecords),
+        anyUser("PtzGetPresetList", kWhyPtz),
+        anyUser("PtzGetCruise", kWhyPtz),
+        anyUser("PtzGetCruiseList", kWhyPtz),
+        anyUser("PtzGetCruiseStatus", kWhyPtz),
+        anyUser("PtzGetGuard", kWhyPtz),
+        anyUser("GetCruiseStatus", kWhyPtz),
+        anyUser("UpdateCruiseStatus", kWhyPtz),
+        // Walls, views and sequences.
+        anyUser("CheckDecDevWallExist", kWhyWalls),
+        anyUser("VideoWallCheckWallExist", kWhyWalls),
+        anyUser("VideoWallGetAudioOutChnInfoList", kWhyWalls),
+        anyUser("VideoWallGetAudioOutChnlList", kWhyWalls),
+        anyUser("VideoWallGetAudioOutInfoList", kWhyWalls),
+        anyUser("VideoWallGetBaseMap", kWhyWalls),
+        anyUser("VideoWallGetBaseMapList", kWhyWalls),
+        anyUser("VideoWallGetComInfoList", kWhyWalls),
+        anyUser("VideoWallGetCurScene", kWhyWalls),
+        anyUser("VideoWallGetCurSceneInfo", kWhyWalls),
+        anyUser("VideoWallGetKVMGroup", kWhyWalls),
+        anyUser("VideoWallGetLEDList", kWhyWalls),
+        anyUser("VideoWallGetList", kWhyWalls),
+        anyUser("VideoWallGetListOfDev", kWhyWalls),
+        anyUser("VideoWallGetPlaybackState", kWhyWalls),
+        anyUser("VideoWallGetResolutionAdvanceParam", kWhyWalls),
+        anyUser("VideoWallGetSceneInfo", kWhyWalls),
+        anyUser("VideoWallGetSceneList", kWhyWalls),
+        anyUser("VideoWallGetSceneWnd", kWhyWalls),
+        anyUser("VideoWallGetSceneWndList", kWhyWalls),
+        anyUser("VideoWallGetScreenCtrlInfo", kWhyWalls),
+        anyUser("VideoWallGetTimingSwitchInfo", kWhyWalls),
+        anyUser("VideoWallGetWall", kWhyWalls),
+        anyUser("VideoWallGetWndDecodeInfo", kWhyWalls),
+        anyUser("GetPatrolStatus", kWhyWalls),
+        anyUser("ScenePlanGetList", kWhyWalls),
+        anyUser("ViewQueryElement", kWhyViews),
+        anyUser("ViewGetElement", kWhyViews),
+        anyUser("ViewCheckLinkChannel", kWhyViews),
+        anyUser("PatrolQueryElement", kWhyViews),
+        anyUser("PatrolGetElement", kWhyViews),
+        anyUser("ViewPlanGetList", kWhyViews),
+        anyUser("ViewPlanGetRunningPlan", kWhyViews),
+        // Electronic maps: the rows of their list reads.
+        anyOf("EmapGetElement", kEmapEdit, kEmapView),
+        anyOf("EmapGetRelatedPoint", kEmapEdit, kEmapView),
+        anyOf("EmapGetConfigure", kEmapEdit, kEmapView),
+        anyOf("PicGetElement", kEmapEdit, kEmapView),
+        byArgs("EmapGetRelatedAlarm", kEmapEdit, kEmapView), // answers no code: asks inside
+        byArgs("EmapCheckLinkChannel", kEmapEdit, kEmapView), // answers 0 or 1: asks inside
+        // Alarms: records are every user's; plans, tasks, linkage and inputs
+        // are the alarm configuration's; time templates the schedules'.
+        anyUser("AlarmQueryElement", kWhyAlarms),
+        anyUser("AlarmGetElement", kWhyAlarms),
+        anyUser("AlarmFindAlarmSnapShotURL", kWhyAlarms),
+        anyUser("AlarmGetSubTypeList", kWhyAlarmNames),
+        anyUser("AlarmGetSubTypeName", kWhyAlarmNames),
+        anyUser("GetAlarmType", kWhyAlarmNames),
+        anyUser("IsDeviceAlarm", kWhyAlarmNames),
+        anyUser("IsRecoverAlarm", kWhyAlarmNames),
+        row("AlarmGetPlan", kAlarmConfig),
+        row("CheckAlarmNameExit", kAlarmConfig),
+        row("AlarmGetAllTasks", kAlarmConfig),
+        row("AlarmGetTask", kAlarmConfig),
+        row("AlarmGetLink", kAlarmConfig),
+        row("DevGetAlarmInputConfig", kAlarmConfig),
+        row("DevGetSwitchInList", kAlarmConfig),
+        row("DevGetSwitchOutList", kAlarmConfig),
+        either("TemplateGetAll", kRecordSchedule, kAlarmConfig),
+        either("TempGetInfo", kRecordSchedule, kAlarmConfig),
+        either("TempQueryElement", kRecordSchedule, kAlarmConfig),
+        either("TempGetElement", kRecordSchedule, kAlarmConfig),
+        row("CameraGetLocalRecordPlan", kRecordSchedule),
+        row("CameraGetDefaultLocalRecordPlan", kRecordSchedule),
+        // Door access departments: any door access right.
+        anyOf("GetDeptRoot", kDoorControl, kVisitorConfig),
+        anyOf("GetSubDeptOrgList", kDoorControl, kVisitorConfig),
+        // The operation log, the network keyboard, vehicle logos.
+        anyUser("LogQueryElement", kWhyLog),
+        anyUser("LogGetElement", kWhyLog),
+        anyUser("NetKBGetCamera", kWhyKeyboard),
+        anyUser("NetKBGetTKWall", kWhyKeyboard),
+        anyUser("VehicleGetCarLogoIdList", kWhyRecognition),
+        anyUser("VehicleGetCarLogoName", kWhyRecognition),
+        own("InitCarLogo", kWhyRecognition),
     };
     return rows;
 }

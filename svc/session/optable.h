@@ -1,11 +1,11 @@
 #pragma once
-// The service's one table of changing operations: for each, the right the
-// logged-in user must hold and the operation-log code of its line. Every
-// operation opens its call with its name (SVC_CALL); a call whose row asks a
-// right the session's user lacks answers 5070 before the operation runs.
-// Operations without a row read or change nothing of the installation; the
-// reads of the face and vehicle libraries, maps, alarm plans and users have
-// rows too (the right of their page).
+// The service's one table of operations: for each, the right the logged-in
+// user must hold and the operation-log code of its line. Every operation
+// opens its call with its name (SVC_CALL); a call whose row asks a right the
+// session's user lacks answers 5070 before the operation runs. Every
+// operation of the facade has its row: a read takes the right of its page (a
+// by-id read the row of its list read), and a read that every logged-in
+// user may make is listed as open, with its reason.
 
 #include <QString>
 #include <vector>
@@ -16,6 +16,7 @@ namespace SvcOps {
 
 // Rights (permission ids 0..38, SessionQueryUserPermission).
 enum Right {
+    kOpen = -2,             // a read open to every logged-in user (OpRow::why says why)
     kOwn = -1,              // the caller's own session, windows or files: no right
     kLive = 0,
     kPlayback = 1,
@@ -73,6 +74,7 @@ struct OpRow
     int logCode;            // its operation-log line, -1 for none
     bool byArgs;            // the operation asks its right itself: which one
                             // (or none) follows from its arguments
+    const char* why = nullptr; // kOpen and kOwn reads: why no right is asked
 };
 
 // Every row, in the order of the table.

@@ -19,7 +19,8 @@ QList<OperationRow> OperationRows()
 {
     QList<OperationRow> rows;
     for (const SvcOps::OpRow& r : SvcOps::Rows())
-        rows.append(OperationRow{QLatin1String(r.op), r.right, r.second, int(r.join), r.logCode, r.byArgs});
+        rows.append(OperationRow{QLatin1String(r.op), r.right, r.second, int(r.join), r.logCode, r.byArgs,
+                                 QString::fromUtf8(r.why ? r.why : "")});
     return rows;
 }
 

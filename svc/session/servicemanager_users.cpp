@@ -257,17 +257,33 @@ int CServiceManager::UserGetList(std::list<CUserBean>& lstUser)
     return rc;
 }
 
+// Without the user management right a user reads its own record only.
 int CServiceManager::UserQueryElement(std::list<CUserBean>& lstUser)
 {
     lstUser.clear();
     SVC_CALL("UserQueryElement");
-    return CUserStore::Users(*d->store, lstUser, false);
+    Caller c;
+    if (const int rc = loadCaller(*d, c))
+        return rc;
+    std::list<CUserBean> all;
+    const int rc = CUserStore::Users(*d->store, all, false);
+    if (rc != SVC_OK)
+        return rc;
+    if (c.checked && !c.manages)
+        all.remove_if([&c](const CUserBean& u) { return u.lUserId != c.userId; });
+    lstUser.swap(all);
+    return SVC_OK;
 }
 
 int CServiceManager::UserGetElement(qint64 userId, CUserBean& user)
 {
     user = CUserBean();
     SVC_CALL("UserGetElement");
+    Caller c;
+    if (const int rc = loadCaller(*d, c))
+        return rc;
+    if (c.checked && !c.manages && userId != c.userId)
+        return refuseUserOp("UserGetElement", QStringLiteral("another user's record"));
     return CUserStore::User(*d->store, userId, user);
 }
 

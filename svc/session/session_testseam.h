@@ -10,9 +10,10 @@
 
 namespace svc_test {
 
-// The service's table of changing operations (svc/session/optable.h):
-// right -1 asks none; join 0 alone, 1 or second, 2 and second; byArgs: the
-// operation picks the right from its arguments.
+// The service's table of operations (svc/session/optable.h): right -1
+// (own) and -2 (open) ask none; join 0 alone, 1 or second, 2 and second, 3
+// any from right to second; byArgs: the operation picks the right from its
+// arguments.
 struct OperationRow
 {
     QString op;
@@ -21,6 +22,7 @@ struct OperationRow
     int join = 0;
     int logCode = -1;
     bool byArgs = false;
+    QString why;    // why an open or own read asks no right
 };
 QList<OperationRow> OperationRows();
 

@@ -2,6 +2,7 @@
 // Log lines name vehicles by id: plates are personal data.
 
 #include "vehiclelibstore.h"
+#include "svc/core/searchtexts.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/oplog/oplog.h"
 #include "svc/resultcode.h"
@@ -168,20 +169,26 @@ bool CServiceManager::isVehicleLibMonitor(qint64 libId)
     return CVehicleLibStore::LibraryInUse(*d->store, libId, inUse) == SVC_OK && inUse;
 }
 
-int CServiceManager::VehicleQueryLib(const CAlarmQueryCond& cond, qint64 libId, int& total,
+int CServiceManager::VehicleQueryLib(const CAlarmQueryCond& given, qint64 libId, int& total,
                                      std::list<CVehicleInfo>& lstVehicle)
 {
     total = 0;
     lstVehicle.clear();
     SVC_CALL("VehicleQueryLib");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     seedSiteMembers(*d);
     return CVehicleLibStore::Query(*d->store, libId, cond, true, total, lstVehicle);
 }
 
-int CServiceManager::VehicleQueryElement(const CAlarmQueryCond& cond, qint64 libId, int& count)
+int CServiceManager::VehicleQueryElement(const CAlarmQueryCond& given, qint64 libId, int& count)
 {
     count = 0;
     SVC_CALL("VehicleQueryElement");
+    CAlarmQueryCond cond = given;
+    if (const int rc = CheckSearchTexts(cond))
+        return rc;
     seedSiteMembers(*d);
     std::list<CVehicleInfo> none;
     return CVehicleLibStore::Query(*d->store, libId, cond, false, count, none);

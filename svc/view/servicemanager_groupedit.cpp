@@ -79,6 +79,7 @@ QString channelGroupName(CServiceManagerPrivate& d, qint64 groupId)
 
 int CServiceManager::GroupSetCamera(qint64 cameraId, const CDeviceBean& camera)
 {
+    SVC_CALL("GroupSetCamera");
     // The camera is a video channel: its record with the new name.
     CChannelBean chn;
     int rc = GetChnInfo(cameraId, chn);

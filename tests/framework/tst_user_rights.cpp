@@ -107,6 +107,12 @@ void tst_UserRights::mayCall_data()
     QTest::newRow("scene plan, operate only") << QByteArray("ScenePlanCtrled") << std::list<int>{8} << false;
     QTest::newRow("scene plan, plan only") << QByteArray("ScenePlanCtrled") << std::list<int>{12} << false;
     QTest::newRow("scene plan, both") << QByteArray("ScenePlanCtrled") << std::list<int>{8, 12} << true;
+    // Any right of a range: the first, the last or one between.
+    QTest::newRow("hot zones, view only") << QByteArray("EmapGetHotZone") << std::list<int>{4} << true;
+    QTest::newRow("hot zones, edit only") << QByteArray("EmapGetHotZone") << std::list<int>{3} << true;
+    QTest::newRow("hot zones, none") << QByteArray("EmapGetHotZone") << std::list<int>{36} << false;
+    QTest::newRow("face libraries, a record right between") << QByteArray("FaceGetAllLib") << std::list<int>{22} << true;
+    QTest::newRow("face libraries, pass records") << QByteArray("FaceGetAllLib") << std::list<int>{24} << true;
     QTest::newRow("arm by arguments, zone") << QByteArray("AlarmPointSetCommand") << std::list<int>{15} << true;
     QTest::newRow("arm by arguments, none") << QByteArray("AlarmPointSetCommand") << std::list<int>{} << false;
     QTest::newRow("settings by arguments, none") << QByteArray("SetSysConfig") << std::list<int>{} << false;

@@ -231,7 +231,11 @@ void tst_UserManageInfo::ownPasswordCheckedByService()
         ClickOk(dlg);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
-    QVERIFY(notices.Texts().contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_WRONG_LOGIN)));
+    const QStringList texts = notices.Texts();
+    QVERIFY(texts.contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_WRONG_LOGIN)));
+    // The roles, which an operator may not read, are not asked for.
+    QVERIFY2(!texts.contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_PERMISSION)),
+             qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(Site::Login("mover", user_test::kPwd), int(SVC_ERR_WRONG_LOGIN));
     QCOMPARE(Site::Login("mover", "Moved_Pass2"), 0);
 }

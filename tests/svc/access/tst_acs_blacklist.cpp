@@ -1,6 +1,6 @@
-// The blacklist in the service: numbers trimmed and checked, a second entry
-// of one type and number refused, unknown types kept, 64-bit ids through
-// modify and delete, notice 87 after each change only, rights and log lines
+// The blacklist in the service: numbers in their normal form and checked,
+// a second entry of one type and number refused, unknown types kept, 64-bit
+// ids through modify and delete, notice 87 after each change only, rights and log lines
 // without document numbers.
 
 #include "tests/svc/notices_fixture.h"
@@ -64,9 +64,12 @@ private slots:
         QTest::newRow("plain") << 0 << "123" << 0 << "123";
         QTest::newRow("spaces trimmed") << 0 << " 123 " << 0 << "123";
         QTest::newRow("tab trimmed") << 2 << "\tP77\t" << 0 << "P77";
-        QTest::newRow("inner space kept") << 3 << "AB 12" << 0 << "AB 12";
+        QTest::newRow("inner space removed") << 3 << "AB 12" << 0 << "AB12";
+        QTest::newRow("lower case raised") << 3 << "ab12" << 0 << "AB12";
         QTest::newRow("unknown type kept") << 7 << "X1" << 0 << "X1";
-        QTest::newRow("32 characters") << 0 << QString(32, 'a') << 0 << QString(32, 'a');
+        QTest::newRow("32 characters") << 0 << QString(32, 'a') << 0 << QString(32, 'A');
+        QTest::newRow("32 characters with spaces") << 0 << QString(16, 'a') + "   " + QString(16, 'b') << 0
+                                                   << QString(16, 'A') + QString(16, 'B');
         QTest::newRow("33 characters") << 0 << QString(33, 'a') << int(SVC_ERR_INVALID_PARAM) << "";
         QTest::newRow("empty") << 0 << "" << int(SVC_ERR_INVALID_PARAM) << "";
         QTest::newRow("one space") << 0 << " " << int(SVC_ERR_INVALID_PARAM) << "";

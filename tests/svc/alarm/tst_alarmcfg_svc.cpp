@@ -180,13 +180,19 @@ private slots:
         std::list<CBatchTaskResult> targets(1);
         targets.front().lId = 104;
         QCOMPARE(m_svc->CopyAlarmCfg(targets, 501, "", cfg), int(SVC_ERR_NO_PERMISSION));
+        // The inputs and linkage are the alarm configuration's to read too.
         std::list<tagAlarmInputParam> params;
-        QCOMPARE(m_svc->DevGetAlarmInputConfig(kNvrB, params), 0);
-        params.front().nContactMode = 2;
-        QCOMPARE(m_svc->DevSetAlarmInputConfig(kNvrB, params.front()), int(SVC_ERR_NO_PERMISSION));
+        QCOMPARE(m_svc->DevGetAlarmInputConfig(kNvrB, params), int(SVC_ERR_NO_PERMISSION));
+        QVERIFY(params.empty());
+        CAlarmLinkActCfg back;
+        QCOMPARE(m_svc->AlarmGetLink(kNvrB, 501, "", back), int(SVC_ERR_NO_PERMISSION));
+        QVERIFY(back.mapLinkAct.empty());
+        tagAlarmInputParam input{};
+        input.nContactMode = 2;
+        QCOMPARE(m_svc->DevSetAlarmInputConfig(kNvrB, input), int(SVC_ERR_NO_PERMISSION));
+        QCOMPARE(demo_service::LoginAdmin(), 0);
         QCOMPARE(m_svc->DevGetAlarmInputConfig(kNvrB, params), 0);
         QCOMPARE(params.front().nContactMode, 1);
-        CAlarmLinkActCfg back;
         QCOMPARE(m_svc->AlarmGetLink(kNvrB, 501, "", back), 0);
         QVERIFY(back.mapLinkAct.empty());
     }

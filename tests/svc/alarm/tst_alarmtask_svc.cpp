@@ -373,7 +373,14 @@ private slots:
         QCOMPARE(m_svc->AlarmDelTask(items), int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(items.front().nResult, int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(svc_test::StoreFingerprint(), before);
+        // The tasks are the alarm configuration's to read as well.
         std::list<CVideoWallSceneInfo> all;
+        QCOMPARE(m_svc->AlarmGetAllTasks(all), int(SVC_ERR_NO_PERMISSION));
+        QVERIFY(all.empty());
+        CVideoWallScene one;
+        QCOMPARE(m_svc->AlarmGetTask(1, one), int(SVC_ERR_NO_PERMISSION));
+        QVERIFY(one.m_strName.empty());
+        QCOMPARE(demo_service::LoginAdmin(), 0);
         QCOMPARE(m_svc->AlarmGetAllTasks(all), 0);
         QCOMPARE(int(all.size()), 2);
     }

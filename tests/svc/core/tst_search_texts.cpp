@@ -1,13 +1,14 @@
 // Texts of record searches at the service's door: a text of a megabyte is
 // cut to the longest field (no database failure), a NUL anywhere in a text
-// is refused with 2, in the face library, door access, attendance, visitor
-// and vehicle record searches.
+// is refused with 2, in the face and vehicle library, door access,
+// attendance, visitor, vehicle record and alarm searches.
 
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/core/searchtexts.h"
 #include "svc/resultcode.h"
 #include "svc/access/beans_access.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/face/beans_face.h"
 #include "svc/vehicle/beans_vehicle.h"
 
@@ -15,7 +16,17 @@
 
 namespace {
 
-enum Search { FaceLibrary, AccessInout, Attendance, Visitors, VehicleRecords };
+enum Search {
+    FaceLibrary,
+    AccessInout,
+    Attendance,
+    Visitors,
+    VehicleRecords,
+    VehicleLibrary,
+    VehicleLibraryCount,
+    AlarmsBySource,
+    AlarmsBySourceCount
+};
 
 CAlarmQueryCond condOf(int key, int op, const std::string& text)
 {
@@ -63,6 +74,23 @@ class tst_SearchTexts : public QObject, private DemoSiteFixture
             std::list<CVehicleRecordLogInfo> records;
             return m_svc->VehicleRecordGetElement(condOf(18, 5, text), VEHICLE_RECORD_PASS, total, records);
         }
+        case VehicleLibrary: {
+            int total = 0;
+            std::list<CVehicleInfo> members;
+            return m_svc->VehicleQueryLib(condOf(VehicleKey::kPlate, CondOp::kContains, text), 1, total, members);
+        }
+        case VehicleLibraryCount: {
+            int count = 0;
+            return m_svc->VehicleQueryElement(condOf(VehicleKey::kPlate, CondOp::kContains, text), 1, count);
+        }
+        case AlarmsBySource: {
+            std::list<CAlarmBean> alarms;
+            return m_svc->AlarmQueryElement(condOf(AlarmKey::kSourceName, CondOp::kContains, text), alarms);
+        }
+        case AlarmsBySourceCount: {
+            unsigned total = 0;
+            return m_svc->AlarmQueryElement(condOf(AlarmKey::kSourceName, CondOp::kContains, text), total);
+        }
         }
         return -1;
     }
@@ -81,15 +109,27 @@ private slots:
         QTest::addColumn<int>("search");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("rc");
+        // A megabyte is cut to the longest field, or refused by a search
+        // whose texts have a length of their own (plates, alarm sources).
+        const int refused = SVC_ERR_INVALID_PARAM;
         const struct
         {
             Search search;
             const char* name;
-        } searches[] = {{FaceLibrary, "face library"}, {AccessInout, "door passages"}, {Attendance, "attendance"},
-                        {Visitors, "visitors"},         {VehicleRecords, "plate records"}};
+            int longRc;
+        } searches[] = {{FaceLibrary, "face library", 0},
+                        {AccessInout, "door passages", 0},
+                        {Attendance, "attendance", 0},
+                        {Visitors, "visitors", 0},
+                        {VehicleRecords, "plate records", 0},
+                        {VehicleLibrary, "vehicle library", refused},
+                        {VehicleLibraryCount, "vehicle library count", refused},
+                        {AlarmsBySource, "alarms by source", refused},
+                        {AlarmsBySourceCount, "alarm count by source", refused}};
         for (const auto& s : searches) {
-            QTest::addRow("%s: a megabyte", s.name) << int(s.search) << QByteArray(1 << 20, 'a') << 0;
-            QTest::addRow("%s: a megabyte of wildcards", s.name) << int(s.search) << QByteArray(1 << 20, '%') << 0;
+            QTest::addRow("%s: a megabyte", s.name) << int(s.search) << QByteArray(1 << 20, 'a') << s.longRc;
+            QTest::addRow("%s: a megabyte of wildcards", s.name) << int(s.search) << QByteArray(1 << 20, '%')
+                                                                 << s.longRc;
             QTest::addRow("%s: NUL inside", s.name) << int(s.search) << QByteArray("NUL\0X", 5)
                                                     << int(SVC_ERR_INVALID_PARAM);
             QTest::addRow("%s: a lone NUL", s.name) << int(s.search) << QByteArray(1, '\0')

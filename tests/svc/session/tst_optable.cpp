@@ -1,5 +1,7 @@
-// The service's table of changing operations: a user whose role holds no
-// right is refused every operation that asks one, and nothing changes.
+// The service's table of operations: every operation of the facade has its
+// row, an open read its reason; a user whose role holds no right is refused
+// every operation that asks one, nothing changes, and the reads it may make
+// give it its own records only.
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
@@ -24,6 +26,15 @@ const std::map<QString, OpCall>& tableCalls()
 #include "optable_calls.inc"
     };
     return calls;
+}
+
+// Every operation of the facade, as its declarations name it.
+const QStringList& facadeOps()
+{
+    static const QStringList ops = {
+#include "facade_ops.inc"
+    };
+    return ops;
 }
 
 // The operations with a call, in the order of their names.
@@ -84,15 +95,26 @@ private slots:
     void cleanupTestCase();
 
     void everyRowHasItsCall();
+    void everyOperationHasItsRow();
     void refusedWithoutRights_data();
     void refusedWithoutRights();
     void refusedByArguments_data();
     void refusedByArguments();
     void refusalIsLogged();
+    void readsByIdRefused_data();
+    void readsByIdRefused();
+    void ownRecordsOnly();
 
 private:
     // A role holding no right and a user in it, logged in.
     void loginWithoutRights();
+
+    // Records of the demo site, read by the administrator.
+    qint64 m_adminId = 0;
+    qint64 m_ownId = 0;
+    qint64 m_pictureId = 0;
+    qint64 m_mapId = 0;
+    qint64 m_planId = 0;
 };
 
 void tst_OpTable::initTestCase()
@@ -110,6 +132,21 @@ void tst_OpTable::cleanupTestCase()
 void tst_OpTable::loginWithoutRights()
 {
     QCOMPARE(demo_service::LoginAdmin(), 0);
+    CUserBean admin;
+    QCOMPARE(m_svc->SessionQueryUserInfo(admin), 0);
+    m_adminId = admin.lUserId;
+    std::list<CEmapPic> pictures;
+    QCOMPARE(m_svc->PicQueryElement(pictures), 0);
+    QVERIFY(!pictures.empty());
+    m_pictureId = pictures.front().lId;
+    std::list<CEmapPointBean> maps;
+    QCOMPARE(m_svc->EmapGetHotZone(0, maps), 0);
+    QVERIFY(!maps.empty());
+    m_mapId = maps.front().lId;
+    std::list<CAlarmPlanInfo> plans;
+    QCOMPARE(m_svc->AlarmGetAllPlans(plans), 0);
+    QVERIFY(!plans.empty());
+    m_planId = plans.front().m_lPlanId;
     CRoleBean role;
     role.strRoleName = QStringLiteral("No rights");
     role.nRightsSet = 1;
@@ -135,6 +172,10 @@ void tst_OpTable::loginWithoutRights()
     QCOMPARE(demo_service::Login(kUser, kPassword), 0);
     for (int right = 0; right <= 38; ++right)
         QCOMPARE(m_svc->SessionQueryUserPermission(right), 0);
+    CUserBean self;
+    QCOMPARE(m_svc->SessionQueryUserInfo(self), 0);
+    m_ownId = self.lUserId;
+    QVERIFY(m_ownId > 0 && m_ownId != m_adminId);
 }
 
 void tst_OpTable::everyRowHasItsCall()
@@ -145,12 +186,32 @@ void tst_OpTable::everyRowHasItsCall()
     for (const svc_test::OperationRow& row : rows) {
         QVERIFY2(!names.contains(row.op), qPrintable(row.op));
         names.insert(row.op);
-        QVERIFY2(row.right >= -1 && row.right <= 38, qPrintable(row.op));
+        QVERIFY2(row.right >= -2 && row.right <= 38, qPrintable(row.op));
+        // A read open to every user says why.
+        QVERIFY2(row.right != -2 || !row.why.isEmpty(), qPrintable(row.op));
         const bool asks = row.right >= 0 && !row.byArgs;
         QVERIFY2(asks == (tableCalls().count(row.op) == 1), qPrintable(row.op));
     }
     for (const auto& call : tableCalls())
         QVERIFY2(names.contains(call.first), qPrintable(call.first));
+}
+
+void tst_OpTable::everyOperationHasItsRow()
+{
+    QSet<QString> rows;
+    for (const svc_test::OperationRow& row : svc_test::OperationRows())
+        rows.insert(row.op);
+    QVERIFY(facadeOps().size() > 500);
+    QStringList missing;
+    for (const QString& op : facadeOps()) {
+        if (!rows.contains(op))
+            missing << op;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row: ") + missing.join(QStringLiteral(", "))));
+    // And no row names an operation the facade does not have.
+    const QSet<QString> ops(facadeOps().begin(), facadeOps().end());
+    for (const QString& op : rows)
+        QVERIFY2(ops.contains(op), qPrintable(op));
 }
 
 void tst_OpTable::refusedWithoutRights_data()
@@ -282,6 +343,97 @@ void tst_OpTable::refusalIsLogged()
     QCOMPARE(lines.front().nLogCode, 149);
     QCOMPARE(lines.front().nResult, int(SVC_ERR_NO_PERMISSION));
     QCOMPARE(QString::fromStdString(lines.front().strUserName), QString::fromLatin1(kUser));
+}
+
+// Reads of one record by its id, beside list reads that refuse: refused,
+// and the out-record stays empty.
+void tst_OpTable::readsByIdRefused_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("another user") << 0;
+    QTest::newRow("roles") << 1;
+    QTest::newRow("a role") << 2;
+    QTest::newRow("a map picture") << 3;
+    QTest::newRow("a map") << 4;
+    QTest::newRow("an alarm plan") << 5;
+    QTest::newRow("the alarm plans' wall tasks") << 6;
+}
+
+void tst_OpTable::readsByIdRefused()
+{
+    QFETCH(int, which);
+    bool empty = false;
+    int rc = 0;
+    switch (which) {
+    case 0: {
+        CUserBean user;
+        rc = m_svc->UserGetElement(m_adminId, user);
+        empty = user.strUserName.empty() && user.lUserId == 0;
+        break;
+    }
+    case 1: {
+        std::list<CRoleBean> roles;
+        rc = m_svc->getRoleList(roles);
+        empty = roles.empty();
+        break;
+    }
+    case 2: {
+        CRoleBean role;
+        rc = m_svc->getRoleBeanByID(1, role);
+        empty = role.strRoleName.isEmpty();
+        break;
+    }
+    case 3: {
+        CEmapPic pic;
+        rc = m_svc->PicGetElement(m_pictureId, pic);
+        empty = pic.strName.isEmpty() && pic.strPath.isEmpty();
+        break;
+    }
+    case 4: {
+        CEmapBean map;
+        rc = m_svc->EmapGetElement(m_mapId, map);
+        empty = map.strName.empty();
+        break;
+    }
+    case 5: {
+        CAlarmPlanBean plan;
+        rc = m_svc->AlarmGetPlan(m_planId, plan);
+        empty = plan.m_strName.empty();
+        break;
+    }
+    case 6: {
+        std::list<CVideoWallSceneInfo> tasks;
+        rc = m_svc->AlarmGetAllTasks(tasks);
+        empty = tasks.empty();
+        break;
+    }
+    default:
+        QFAIL("no such case");
+    }
+    QCOMPARE(rc, int(SVC_ERR_NO_PERMISSION));
+    QVERIFY(empty);
+}
+
+// What every user may read gives it its own records: its user record (for
+// the password change) and its own operation-log lines.
+void tst_OpTable::ownRecordsOnly()
+{
+    std::list<CUserBean> users;
+    QCOMPARE(m_svc->UserQueryElement(users), 0);
+    QCOMPARE(int(users.size()), 1);
+    QCOMPARE(users.front().lUserId, m_ownId);
+    QCOMPARE(QString::fromStdString(users.front().strUserName), QString::fromLatin1(kUser));
+    CUserBean self;
+    QCOMPARE(m_svc->UserGetElement(m_ownId, self), 0);
+    QCOMPARE(QString::fromStdString(self.strUserName), QString::fromLatin1(kUser));
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_type!= 0 ", &count), 0);
+    QVERIFY(count > 0);
+    std::list<CLogBean> lines;
+    QCOMPARE(m_svc->LogGetElement(0, 0, lines), 0);
+    QCOMPARE(unsigned(lines.size()), count);
+    for (const CLogBean& line : lines)
+        QCOMPARE(QString::fromStdString(line.strUserName), QString::fromLatin1(kUser));
 }
 
 QTEST_MAIN(tst_OpTable)

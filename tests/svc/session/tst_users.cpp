@@ -172,7 +172,9 @@ int tst_Users::runOp(Op op)
     };
     auto reset = [this](const char* name) {
         CUserBean u;
-        m_svc->UserGetElement(idOf(name), u);
+        // A user without user management reads no other record: the id alone.
+        if (m_svc->UserGetElement(idOf(name), u) != 0)
+            u.lUserId = idOf(name);
         u.strPassword = "Reset_Pass1";
         u.strOldPassword.clear();
         return m_svc->UserModifyPassword(u);
