@@ -49,6 +49,7 @@
 #include "widgets/buttons/module_btn.h"
 #include "widgets/pictures/picture_enlarge.h"
 
+#include "tests/access/passages_of.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/csv_rows.h"
@@ -544,16 +545,9 @@ private slots:
             pRecords->on_btnQuery_clicked();
             QVERIFY(pRecords->Table()->rowCount() >= 1);
             QCOMPARE(pRecords->QueryCond().lstItem.empty(), false);
-            CAlarmQueryCond byName;
-            byName.nCount = 20;
-            CAlarmQueryCondItem name;
-            name.nKey = ACS_KEY_NAME;
-            name.nOperator = ACS_OP_CONTAINS;
-            name.strValue = "Hanna Weber";
-            byName.lstItem.push_back(name);
             std::list<CAcsPersonInoutRrecord> mine;
             unsigned nMine = 0;
-            QCOMPARE(CServiceManager::GetInstance()->AcsFindInoutRecord(byName, mine, nMine), 0);
+            QCOMPARE(PassagesOf("Hanna Weber", mine, nMine), 0);
             QCOMPARE(int(nMine), pRecords->Table()->rowCount());
             for (const CAcsPersonInoutRrecord& r : mine) {
                 QVERIFY2(r.uTime > signedIn, qPrintable(QString::number(qint64(r.uTime - signedIn))));
@@ -580,16 +574,9 @@ private slots:
         pTab->SignoutButton()->click();
         QVERIFY(bShown);
         QCOMPARE(pTab->Table()->rowCount(), before);
-        CAlarmQueryCond cond;
-        cond.nCount = 20;
-        CAlarmQueryCondItem item;
-        item.nKey = ACS_KEY_NAME;
-        item.nOperator = ACS_OP_CONTAINS;
-        item.strValue = "Hanna Weber";
-        cond.lstItem.push_back(item);
         std::list<CAcsPersonInoutRrecord> passages;
         unsigned total = 0;
-        QCOMPARE(CServiceManager::GetInstance()->AcsFindInoutRecord(cond, passages, total), 0);
+        QCOMPARE(PassagesOf("Hanna Weber", passages, total), 0);
         QVERIFY(total > 0);
         QCOMPARE(QString::fromStdString(passages.front().strName), QStringLiteral("Hanna Weber"));
 

@@ -17,6 +17,7 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
+#include "tests/access/passages_of.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"
@@ -764,16 +765,9 @@ private slots:
         perm.listGroups << g;
         g_now = kNow + 3 * 3600;
         QCOMPARE(CServiceManager::GetInstance()->AcsSetPersonPermission(perm), 0);
-        CAlarmQueryCond cond;
-        cond.nCount = 50;
-        CAlarmQueryCondItem item;
-        item.nKey = ACS_KEY_NAME;
-        item.nOperator = ACS_OP_CONTAINS;
-        item.strValue = "Fresh Visitor";
-        cond.lstItem.push_back(item);
         std::list<CAcsPersonInoutRrecord> passages;
         unsigned total = 0;
-        QCOMPARE(CServiceManager::GetInstance()->AcsFindInoutRecord(cond, passages, total), 0);
+        QCOMPARE(PassagesOf("Fresh Visitor", passages, total), 0);
         QCOMPARE(total, 2u);
         for (const CAcsPersonInoutRrecord& r : passages) {
             QCOMPARE(r.lPersonId, p.lPersonId);

@@ -21,6 +21,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/face/face_test_site.h"
 #include "tests/notices_capture.h"
 #include "tests/shot_util.h"
 #include "tests/wall/page/modal_answer.h"
@@ -43,7 +44,6 @@ private slots:
     void mixedBatch();
 
 private:
-    qint64 LibId(const QString& strName) const;
     QStringList Pictures(const QString& strTag);
 };
 
@@ -60,17 +60,6 @@ void tst_FaceBatchAddE2e::cleanupTestCase()
 {
     FileDialogs::SetHook(nullptr);
     EndProgram();
-}
-
-qint64 tst_FaceBatchAddE2e::LibId(const QString& strName) const
-{
-    std::list<CFaceLibInfo> libs;
-    CServiceManager::GetInstance()->FaceGetAllLib(libs);
-    for (const CFaceLibInfo& lib : libs) {
-        if (lib.m_strLibName == strName)
-            return lib.m_lLibId;
-    }
-    return -1;
 }
 
 QStringList tst_FaceBatchAddE2e::Pictures(const QString& strTag)
@@ -127,7 +116,7 @@ void tst_FaceBatchAddE2e::mixedBatch()
     QVERIFY(pPage);
     FaceLibForm* pLib = pPage->LibForm();
     QTRY_VERIFY(pLib->isVisible());
-    const qint64 lLib = LibId(QStringLiteral("Contractors"));
+    const qint64 lLib = face_test::LibId(QStringLiteral("Contractors"));
     QVERIFY(lLib > 1);
     pLib->OnQueryLib(lLib);
     const int nBefore = pLib->TotalNum();
