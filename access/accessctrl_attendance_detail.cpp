@@ -114,8 +114,8 @@ void CAccessctrlAttendanceDetail::InitTable()
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pPageBar->SetPerPageItems({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
-    QPixmap pix;
-    if (pix.load(QLatin1String(kNoFacePic)))
+    const QPixmap pix = FilePixmap(QLatin1String(kNoFacePic));
+    if (!pix.isNull())
         m_pPhoto->SetPixMapFixedWidth(pix, 120);
 }
 
@@ -193,7 +193,7 @@ void CAccessctrlAttendanceDetail::ShowRecords()
     m_pDep->setText(m_record.strDepartment);
     QPixmap pix;
     if (m_listRecords.empty() || !LoadPicture(pix, m_listRecords.front().baRegisteredPhoto) || pix.width() <= 0)
-        pix.load(QLatin1String(kNoFacePic));
+        pix = FilePixmap(QLatin1String(kNoFacePic));
     m_pPhoto->SetPixMapFixedWidth(pix, 120);
     m_pTable->clearContents();
     m_pTable->setRowCount(0);
@@ -227,7 +227,7 @@ void CAccessctrlAttendanceDetail::FillRow(int row, const CAcsPersonInoutRrecord&
     auto* pPic = new PictureEnlarge(pCell);
     QPixmap pix;
     if (!LoadPicture(pix, r.baCapturedPhoto) || pix.width() <= 0) {
-        pix.load(QLatin1String(kNoFacePic));
+        pix = FilePixmap(QLatin1String(kNoFacePic));
         pPic->SetEnlargeEnabled(false);
     }
     pPic->SetPixMapFixedWidth(pix, 80);

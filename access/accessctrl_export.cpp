@@ -27,7 +27,7 @@ void AccessExportThread::DoExport()
     m_ulTotal = total;
     if (!OpenExportFile())
         return;
-    if (!WriteCsvHead(HeaderFields())) {
+    if (!WriteCsvLine(HeaderFields())) {
         emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }

@@ -99,7 +99,7 @@ void BehaviorExportThread::DoExport()
         emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to create folder %1.").arg(QDir::toNativeSeparators(strFolder)));
         return;
     }
-    if (!WriteCsvHead({tr("Device"), tr("Channel"), tr("Alarm Time"), tr("Alarm Type"), tr("Image Path")})) {
+    if (!WriteCsvLine({tr("Device"), tr("Channel"), tr("Alarm Time"), tr("Alarm Type"), tr("Image Path")})) {
         emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }

@@ -3,7 +3,7 @@
 // 127.0.0.1: the download by COnlineLoad, the copy by CopyFileThread and the
 // unpack by DecompreFileThread, each against a plain baseline run in the
 // same process (a QNetworkAccessManager download into a QFile, QFile::copy,
-// a plain QuaZip extraction). Prints the rates and their ratios, the
+// a plain extraction). Prints the rates and their ratios, the
 // resident memory growth during each step and the longest gap of the GUI
 // thread's event loop.
 //
@@ -14,6 +14,7 @@
 
 #include "app/startup/decomprefile_thread.h"
 #include "central/copyfile_thread.h"
+#include "svc/core/zipio.h"
 #include "central/networkimport_dlg.h"
 #include "central/onlineload.h"
 #include "svc/visualserver/visualserver.h"
@@ -31,9 +32,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -100,30 +99,28 @@ private:
 
 bool makeArchive(const QString& strPath, qint64 nBytes, int nFiles)
 {
-    QuaZip zip(strPath);
-    if (!zip.open(QuaZip::mdCreate))
+    zipFile zip = zipOpen64(QFile::encodeName(strPath).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
         return false;
     const qint64 nEach = std::max<qint64>(1, nBytes / nFiles);
     QByteArray data(int(nEach), Qt::Uninitialized);
     QRandomGenerator rng(42);
-    auto add = [&zip](const QString& strName, const QByteArray& content) {
-        QuaZipFile out(&zip);
+    auto add = [zip](const QString& strName, const QByteArray& content) {
+        zip_fileinfo info{};
+        info.tmz_date.tm_year = 2026;
+        info.tmz_date.tm_mday = 1;
         // Stored: what a built project of pictures and scripts mostly is.
-        if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(strName), nullptr, 0, 0, 0))
-            return false;
-        const bool bOk = out.write(content) == content.size();
-        out.close();
-        return bOk && out.getZipError() == 0;
+        return zipOpenNewFileInZip64(zip, strName.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0)
+                   == ZIP_OK
+               && zipWriteInFileInZip(zip, content.constData(), unsigned(content.size())) == ZIP_OK
+               && zipCloseFileInZip(zip) == ZIP_OK;
     };
-    if (!add(QStringLiteral("build/index.html"), "<html><body>bench</body></html>"))
-        return false;
-    for (int i = 1; i < nFiles; ++i) {
+    bool bOk = add(QStringLiteral("build/index.html"), "<html><body>bench</body></html>");
+    for (int i = 1; bOk && i < nFiles; ++i) {
         rng.fillRange(reinterpret_cast<quint32*>(data.data()), int(data.size() / 4));
-        if (!add(QStringLiteral("build/assets/part%1.bin").arg(i, 4, 10, QLatin1Char('0')), data))
-            return false;
+        bOk = add(QStringLiteral("build/assets/part%1.bin").arg(i, 4, 10, QLatin1Char('0')), data);
     }
-    zip.close();
-    return zip.getZipError() == 0;
+    return zipClose(zip, nullptr) == ZIP_OK && bOk;
 }
 
 bool waitFor(const std::function<bool()>& fnDone, int nTimeoutMs = 600000)
@@ -138,25 +135,26 @@ bool waitFor(const std::function<bool()>& fnDone, int nTimeoutMs = 600000)
     return true;
 }
 
-// Plain QuaZip extraction of every entry.
+// Plain extraction of every entry.
 bool extractPlain(const QString& strArchive, const QString& strDir)
 {
-    QuaZip zip(strArchive);
-    if (!zip.open(QuaZip::mdUnzip))
+    CZipReader zip(strArchive);
+    if (!zip.IsOpen())
         return false;
     QByteArray buf(1 << 16, Qt::Uninitialized);
-    for (bool b = zip.goToFirstFile(); b; b = zip.goToNextFile()) {
-        const QString strName = zip.getCurrentFileName();
-        const QString strOut = QDir(strDir).filePath(strName);
+    for (bool b = zip.First(); b; b = zip.Next()) {
+        CZipReader::Entry entry;
+        if (!zip.Current(entry))
+            return false;
+        const QString strOut = QDir(strDir).filePath(entry.name);
         QDir().mkpath(QFileInfo(strOut).absolutePath());
-        QuaZipFile in(&zip);
         QFile out(strOut);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        if (!zip.OpenEntry() || !out.open(QIODevice::WriteOnly))
             return false;
         qint64 n;
-        while ((n = in.read(buf.data(), buf.size())) > 0)
+        while ((n = zip.Read(buf.data(), buf.size())) > 0)
             out.write(buf.constData(), n);
-        in.close();
+        zip.CloseEntry();
     }
     return true;
 }
@@ -301,7 +299,7 @@ int main(int argc, char** argv)
                 return 1;
         }
 
-        // Unpack: a plain QuaZip extraction, then DecompreFileThread.
+        // Unpack: a plain extraction, then DecompreFileThread.
         {
             const QString strPlain = oDir.filePath(QStringLiteral("plain"));
             t.start();

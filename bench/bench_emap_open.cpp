@@ -5,12 +5,13 @@
 // is drawn (the web page's markers in place), cold (the first opening in the
 // process) and warm (after its tab was closed); against the opening of the
 // alarm records page from its tile in the same process. The program starts
-// the web engine on the idle home page; a second series without that start
-// is the baseline. Each run is a fresh process of this program on its own
-// data folder.
+// the web engine with the first map view; the baseline is a second series
+// in which the web engine is started on the idle home page, two seconds
+// after the window shows, as a former start did. Each run is a fresh process
+// of this program on its own data folder.
 //
 //   bench_emap_open            runs and prints the table
-//   bench_emap_open --child <data folder> [nowarmup]
+//   bench_emap_open --child <data folder> [warmup]
 #include "app/frame/customtabwidget.h"
 #include "app/frame/frame.h"
 #include "app/login/login_dlg.h"
@@ -36,7 +37,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 
 #include <cstdio>
 #include <functional>
@@ -47,6 +51,22 @@
 namespace {
 
 const int kIdleMs = 3000;
+// The former start of the web engine: after the main window shows.
+const int kFormerWarmUpMs = 2000;
+
+// The former start: the map's profile and a blank page loaded in a turn of
+// its own, the page gone once loaded.
+void formerWarmUp(QObject* pOwner)
+{
+    QWebEngineProfile* pProfile = QWebEngineProfile::defaultProfile();
+    pProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    pProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    QTimer::singleShot(0, pOwner, [pProfile, pOwner] {
+        auto* pPage = new QWebEnginePage(pProfile, pOwner);
+        QObject::connect(pPage, &QWebEnginePage::loadFinished, pPage, &QObject::deleteLater);
+        pPage->setUrl(QUrl(QStringLiteral("about:blank")));
+    });
+}
 
 // Stands for the operator's next input: posted right after the click, it is
 // handled once the GUI thread is free again.
@@ -121,7 +141,6 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
 
 int runChild(const QString& strDataDir, bool bWarmUp)
 {
-    CustomWebView::SetWarmUpAllowed(bWarmUp);
     LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
     if (!pDlg)
         return 1;
@@ -134,10 +153,12 @@ int runChild(const QString& strDataDir, bool bWarmUp)
     Frame* pFrame = pDlg->GetFrame();
     // the operator looks at the home page a moment
     bench::App()->ResetLongest();
-    // (the program starts the web engine meanwhile)
+    // (the baseline starts the web engine meanwhile)
+    if (bWarmUp)
+        QTimer::singleShot(kFormerWarmUpMs, pFrame, [pFrame] { formerWarmUp(pFrame); });
     bench::RunFor(kIdleMs);
-    if (bWarmUp && !CustomWebView::EngineStarted()) {
-        std::fprintf(stderr, "the web engine did not start on the idle home page\n");
+    if (!bWarmUp && CustomWebView::EngineStarted()) {
+        std::fprintf(stderr, "the web engine started on the idle home page\n");
         return 1;
     }
     std::printf("idle_longest=%.1f ", bench::App()->Longest());
@@ -174,9 +195,9 @@ std::map<QString, bench::Figures> runSeries(const QString& strDir, int nRuns, bo
 {
     std::map<QString, bench::Figures> mapAll;
     for (int r = 0; r < nRuns; ++r) {
-        QStringList lstArgs{strDir + QStringLiteral("/run%1%2").arg(bWarmUp ? "" : "n").arg(r)};
-        if (!bWarmUp)
-            lstArgs << QStringLiteral("nowarmup");
+        QStringList lstArgs{strDir + QStringLiteral("/run%1%2").arg(bWarmUp ? "w" : "").arg(r)};
+        if (bWarmUp)
+            lstArgs << QStringLiteral("warmup");
         const std::map<QString, double> m = bench::RunChild(lstArgs);
         if (m.empty())
             return {};
@@ -192,9 +213,10 @@ int runAll(int nRuns)
     if (!oDir.isValid())
         return 1;
     std::printf("bench_emap_open: the e-map tile on the home page to the page and the map, demo installation\n");
-    std::printf("  targets: page shown < 300 ms, no GUI-thread stretch > 100 ms, map drawn < 1500 ms cold\n\n");
-    std::map<QString, bench::Figures> mapAll = runSeries(oDir.path(), nRuns, true);
-    std::map<QString, bench::Figures> mapCold = runSeries(oDir.path(), nRuns, false);
+    std::printf("  targets: page shown < 300 ms, no GUI-thread stretch > 100 ms, map drawn < 1500 ms cold,\n"
+                "  idle home page stretch < 20 ms\n\n");
+    std::map<QString, bench::Figures> mapAll = runSeries(oDir.path(), nRuns, false);
+    std::map<QString, bench::Figures> mapCold = runSeries(oDir.path(), nRuns, true);
     if (mapAll.empty() || mapCold.empty())
         return 1;
     auto med = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Median(); };
@@ -213,16 +235,17 @@ int runAll(int nRuns)
                                           : "click -> map drawn",
                     med(b), worst(b), med(c), worst(c), med(w), worst(w));
     }
-    std::printf("  longest GUI-thread stretch on the idle home page (3 s, the web engine starting): %.1f (%.1f) ms\n",
-                med("idle_longest"), worst("idle_longest"));
+    std::printf("  longest GUI-thread stretch on the idle home page (3 s): %.1f (%.1f) ms\n", med("idle_longest"),
+                worst("idle_longest"));
     auto medN = [&mapCold](const char* psz) { return mapCold[QLatin1String(psz)].Median(); };
     auto worstN = [&mapCold](const char* psz) { return mapCold[QLatin1String(psz)].Worst(); };
-    std::printf("\n  baseline: the web engine not started ahead (median of %d processes, worst):\n", nRuns);
+    std::printf("\n  baseline: the web engine started on the idle home page (median of %d processes, worst):\n",
+                nRuns);
     std::printf("  %-34s %9.1f (%6.1f) ms\n", "idle home page, longest stretch", medN("idle_longest"),
                 worstN("idle_longest"));
     for (const char* pszRow : {"shown", "longest", "drawn"}) {
         const QByteArray c = (QByteArray("cold_") + pszRow);
-        std::printf("  e-map cold: %-22s %9.1f (%6.1f) ms, x%.2f with it\n", pszRow, medN(c), worstN(c),
+        std::printf("  e-map cold: %-22s %9.1f (%6.1f) ms, x%.2f without it\n", pszRow, medN(c), worstN(c),
                     med(c) / std::max(1.0, medN(c)));
     }
     std::printf("\n");
@@ -234,6 +257,7 @@ int runAll(int nRuns)
     std::printf("  no GUI-thread stretch > 100:  cold %s, warm %s, idle %s\n", verdict(worst("cold_longest") <= 100),
                 verdict(worst("warm_longest") <= 100), verdict(worst("idle_longest") <= 100));
     std::printf("  map drawn < 1500 ms cold:     %s\n", verdict(worst("cold_drawn") >= 0 && worst("cold_drawn") < 1500));
+    std::printf("  idle home page stretch < 20:  %s\n", verdict(worst("idle_longest") < 20));
     return 0;
 }
 
@@ -252,6 +276,6 @@ int main(int argc, char** argv)
     bench::BenchApp app(argc, argv);
     const QStringList lstArgs = app.arguments();
     if (lstArgs.size() >= 3 && lstArgs.at(1) == QLatin1String("--child"))
-        return runChild(lstArgs.at(2), !(lstArgs.size() > 3 && lstArgs.at(3) == QLatin1String("nowarmup")));
+        return runChild(lstArgs.at(2), lstArgs.size() > 3 && lstArgs.at(3) == QLatin1String("warmup"));
     return runAll(lstArgs.size() >= 2 ? std::max(1, lstArgs.at(1).toInt()) : 3);
 }

@@ -109,8 +109,12 @@ int main(int argc, char** argv)
         nProgress = n;
         ++nUpdates;
     });
-    QObject::connect(&worker, &ImportBackground::show_failed_rows, &app,
-                     [&](QList<FaceImportFailure> lst) { nFailed += lst.size(); });
+    QStringList lstRefused;
+    QObject::connect(&worker, &ImportBackground::show_failed_rows, &app, [&](QList<FaceImportFailure> lst) {
+        nFailed += lst.size();
+        for (const FaceImportFailure& f : lst)
+            lstRefused << QStringLiteral("%1 (%2): %3").arg(QString::fromStdString(f.oFace.m_strName), f.oFace.m_strPicName, f.strError);
+    });
     QObject::connect(&worker, qOverload<QString>(&ImportBackground::show_error_msg), &app,
                      [&](QString) { bDone = true; });
     QElapsedTimer t;
@@ -159,6 +163,8 @@ int main(int argc, char** argv)
     std::printf("import of %d rows: %.2f s (%d members added, %d refused, last progress %d, %d updates), "
                 "longest GUI gap %.1f ms\n",
                 nRows, dImport, lib.m_nFaceCount, nFailed, nProgress, nUpdates, dGap);
+    for (const QString& strRefused : lstRefused)
+        std::printf("  refused: %s\n", qPrintable(strRefused));
     std::printf("direct BatchAddFace x %d: %.2f s; import / direct = %.2f\n", nRows, dDirect,
                 dDirect > 0 ? dImport / dDirect : 0);
     std::printf("export of %d members with pictures: %.2f s (result %d), longest GUI gap %.1f ms\n",

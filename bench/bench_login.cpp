@@ -52,6 +52,7 @@ namespace {
 
 const int kLivePanes = 16;
 const int kIdleMs = 3000;
+const double kIdleRssTargetMb = 200;
 // The pages the restart finds open, the live view current.
 const QList<int> kSessionPages{TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_DEV_MANAGE, TAB_PAGE_ALARM_RECORD,
                                TAB_PAGE_LIVE1};
@@ -261,7 +262,9 @@ int runAll(bool bShiftOnly)
         return 1;
     const QString strBase = oDir.path();
     std::printf("bench_login: Enter on the login dialog to the main window on the demo installation\n");
-    std::printf("  targets: window shown < 1000 ms, longest GUI-thread stretch after it < 100 ms\n\n");
+    std::printf("  targets: window shown < 1000 ms, longest GUI-thread stretch after it < 100 ms, resident memory once\n"
+                "  idle <= %.0f MB\n\n",
+                kIdleRssTargetMb);
 
     struct Scenario
     {
@@ -297,6 +300,9 @@ int runAll(bool bShiftOnly)
         printRow("resident memory once idle", "rss_kb", eager, lazy, 1.0 / 1024, "MB");
         printRow("pages built", "built", eager, lazy, 1, "");
         printRow("tabs open", "tabs", eager, lazy, 1, "");
+        const double dRssMb = figure(lazy, "rss_kb") / 1024;
+        std::printf("  resident memory once idle <= %.0f MB: %s\n", kIdleRssTargetMb,
+                    dRssMb > 0 && dRssMb <= kIdleRssTargetMb ? "ok" : "MISSED");
         std::printf("  first opening of a page not built yet: worst %.0f ms (page %.0f)\n\n",
                     lazy.count(QStringLiteral("first_open_worst_ms")) ? lazy.at(QStringLiteral("first_open_worst_ms")) : -1,
                     lazy.count(QStringLiteral("first_open_worst_page")) ? lazy.at(QStringLiteral("first_open_worst_page")) : -1);

@@ -257,8 +257,8 @@ int main(int argc, char** argv)
     print("table load, name cache, sort by name", dLoad, dBaseLoad, 200);
     print("table reload on a notice", dReload, dBaseLoad, 200);
     print("one keyword keystroke", median(vecKey), median(vecBaseKey), 50);
-    print("camera picker build, keyboard full", dPickerFull, dBaseTree, 300);
-    print("camera picker build, every camera offered", dPickerAll, dBaseTree, 300);
+    print("camera picker build, keyboard full", dPickerFull, dBaseTree, 100);
+    print("camera picker build, every camera offered", dPickerAll, dBaseTree, 100);
     pTable.reset();
     CServiceManager::GetInstance()->CleanupService();
     return 0;

@@ -255,9 +255,9 @@ int main(int argc, char** argv)
     std::printf("export of %d members with photos: %.2f s (%s, %.0f members/s), longest GUI event %.1f ms\n",
                 nImported, dExport, bOk ? "succeeded" : "FAILED", dExport > 0 ? nImported / dExport : 0, dExportGap);
     const bool bQuery = std::max({dAll, dPart, dColour}) < 100;
-    std::printf("targets: import < 10 s %s, progress at least once a second %s, GUI event < 50 ms %s, "
+    std::printf("targets: import < 8 s %s, progress at least once a second %s, GUI event < 50 ms %s, "
                 "first page < 100 ms %s\n",
-                dImport < 10 ? "met" : "MISSED", nLongestQuiet <= 1000 ? "met" : "MISSED",
+                dImport < 8 ? "met" : "MISSED", nLongestQuiet <= 1000 ? "met" : "MISSED",
                 std::max(dImportGap, dExportGap) < 50 ? "met" : "MISSED", bQuery ? "met" : "MISSED");
     Svc()->CleanupService();
     return 0;

@@ -62,7 +62,16 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/linux/${WC_APP_ID}.metainfo.xml"
 
 # The Debian package. dpkg-shlibdeps finds the libraries the program links;
 # the list adds what it loads at run time (Qt plug-ins, the face cascade,
-# the voice, Qt's translations, the fonts of the Chinese interface).
+# the voice, Qt's translations, the fonts of the Chinese interface, FFmpeg's
+# libraries of the major versions it was built against, for video files).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WC_AV REQUIRED libavformat libavcodec libswscale libavutil)
+set(WC_AV_PACKAGES)
+foreach(lib libavformat libavcodec libswscale libavutil)
+  string(REGEX MATCH "^[0-9]+" major "${WC_AV_${lib}_VERSION}")
+  list(APPEND WC_AV_PACKAGES "${lib}${major}")
+endforeach()
+list(JOIN WC_AV_PACKAGES ", " WC_AV_PACKAGES)
 set(CPACK_PACKAGE_NAME wallclient)
 set(CPACK_PACKAGE_VENDOR "wallclient")
 set(CPACK_PACKAGE_CONTACT "wallclient developers <wallclient@localhost>")
@@ -74,5 +83,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt5sql5-sqlite, libqt5svg5, libqt5multimedia5-plugins, qtspeech5-flite-plugin, opencv-data, qttranslations5-l10n, fonts-wqy-microhei")
+    "libqt5sql5-sqlite, libqt5svg5, libqt5multimedia5-plugins, qtspeech5-flite-plugin, opencv-data, qttranslations5-l10n, fonts-wqy-microhei, ${WC_AV_PACKAGES}")
 include(CPack)

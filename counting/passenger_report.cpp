@@ -8,7 +8,6 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/csv_writer.h"
-#include "framework/superexportthread.h"
 #include "framework/tableviewex.h"
 #include "framework/txt_errcode.h"
 #include "svc/commonutil.h"
@@ -29,7 +28,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -492,26 +490,21 @@ QList<CPassengerInfo> PassengerReport::RowsByTime(int nType, int nCount,
 bool PassengerReport::WriteCsv(const QString& strFile, const QString& strTitle, const QStringList& lstHeader,
                                const QList<CPassengerInfo>& rows, QString& strError)
 {
-    QSaveFile file(strFile);
-    if (!file.open(QIODevice::WriteOnly)) {
-        strError = file.errorString();
+    CsvWriter::File file(strFile);
+    if (!file.Open()) {
+        strError = file.ErrorString();
         return false;
     }
-    // Written as every export: byte order mark, owner-only; the report's
-    // name is the line before the header.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    bool ok = file.write(CsvWriter::Bom() + SuperExportThread::CsvLine({strTitle})) >= 0
-              && file.write(SuperExportThread::CsvLine(lstHeader)) >= 0;
+    // The report's name is the line before the header.
+    bool ok = file.WriteLine({strTitle}) && file.WriteLine(lstHeader);
     for (int i = 0; ok && i < rows.size(); ++i) {
         const CPassengerInfo& r = rows.at(i);
-        ok = file.write(SuperExportThread::CsvLine(
-                 {QString::fromStdString(r.strChnName), QString::fromStdString(r.strStatTime),
-                  QString::fromStdString(r.strEnterNum), QString::fromStdString(r.strLeftNum),
-                  QString::fromStdString(r.strResult)}))
-             >= 0;
+        ok = file.WriteLine({QString::fromStdString(r.strChnName), QString::fromStdString(r.strStatTime),
+                             QString::fromStdString(r.strEnterNum), QString::fromStdString(r.strLeftNum),
+                             QString::fromStdString(r.strResult)});
     }
-    if (!ok || !file.commit()) {
-        strError = file.errorString();
+    if (!ok || !file.Commit()) {
+        strError = file.ErrorString();
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "dev_opdelegate.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "dev_optableview.h"
 
@@ -12,7 +13,7 @@ QPixmap picture(const QString& strFile)
 {
     QPixmap pix;
     if (!QPixmapCache::find(strFile, &pix)) {
-        pix.load(strFile);
+        pix = FilePixmap(strFile);
         QPixmapCache::insert(strFile, pix);
     }
     return pix;

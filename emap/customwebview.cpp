@@ -86,7 +86,6 @@ protected:
 };
 
 bool g_bEngineStarted = false;
-bool g_bWarmUpAllowed = true;
 
 // The shared profile keeps nothing on disk for the map's pages.
 QWebEngineProfile* mapProfile()
@@ -100,29 +99,14 @@ QWebEngineProfile* mapProfile()
 
 } // namespace
 
+void CustomWebView::StartEngine()
+{
+    mapProfile();
+}
+
 bool CustomWebView::EngineStarted()
 {
     return g_bEngineStarted;
-}
-
-void CustomWebView::SetWarmUpAllowed(bool bAllowed)
-{
-    g_bWarmUpAllowed = bAllowed;
-}
-
-bool CustomWebView::WarmUpEngine(QObject* pOwner)
-{
-    if (g_bEngineStarted || !g_bWarmUpAllowed)
-        return false;
-    // The engine starts with the profile; the page loads in a turn of its own.
-    QWebEngineProfile* pProfile = mapProfile();
-    QTimer::singleShot(0, pOwner, [pProfile, pOwner] {
-        auto* pPage = new QWebEnginePage(pProfile, pOwner);
-        pPage->setUrlRequestInterceptor(new LocalOnlyInterceptor(pPage));
-        connect(pPage, &QWebEnginePage::loadFinished, pPage, &QObject::deleteLater);
-        pPage->setUrl(QUrl(QStringLiteral("about:blank")));
-    });
-    return true;
 }
 
 CustomWebView::CustomWebView(QWidget* parent)

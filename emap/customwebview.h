@@ -55,12 +55,10 @@ public:
     // Tests: messages go out also before a page has loaded.
     void SetSendAlways(bool b) { m_bSendAlways = b; }
 
-    // Starts the web engine once with a blank page of the map's profile
-    // (owned by pOwner until it has loaded), so that the first map view does
-    // not start it; false when it has started or is not allowed to.
-    static bool WarmUpEngine(QObject* pOwner);
+    // Starts the web engine with the map's profile, as the first view
+    // would; true once it has started in this process.
+    static void StartEngine();
     static bool EngineStarted();
-    static void SetWarmUpAllowed(bool bAllowed);
 
     // The group of the logged-in user in config.ini.
     static QString ConfigGroup();

@@ -1,4 +1,5 @@
 #include "map_icontiles.h"
+#include "svc/core/picturegate.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,7 +51,7 @@ MapIconItem::MapIconItem(QWidget* parent, const QString& strPath, bool bDefault)
     m_pDefaultMark->setStyleSheet(QStringLiteral("QLabel{border-image: url(:/pic/bigbtn/default_icon.png);}"));
     m_pDefaultMark->setVisible(m_bDefault);
 
-    const QPixmap pix(strPath);
+    const QPixmap pix = QPixmap::fromImage(CPictureGate::DecodeFile(strPath, QSize(24, 24), QSize(CPictureGate::kMaxIconSide, CPictureGate::kMaxIconSide)));
     if (!pix.isNull())
         m_pLabel->setPixmap(pix.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     m_pFrame->setStyleSheet(QStringLiteral("#frame{border:1px solid rgb(235,235,235)}"));

@@ -230,7 +230,8 @@ void MapPicManage::AddFiles(const QStringList& lstFiles)
         oPic.strName = strName;
         oPic.nType = PIC_TYPE_MAP;
         CCommonUtil::ConvertFolderPath(strFile, oPic.strPath);
-        const QImage img(oPic.strPath);
+        // Through the picture gate: the header first, decoded to the thumbnail.
+        const QImage img = MapThumbnail(oPic.strPath);
         if (img.isNull()) {
             PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image: %1.").arg(oPic.strPath));
             return;

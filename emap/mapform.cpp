@@ -126,14 +126,6 @@ MapForm::MapForm(QWidget* parent)
     CServiceManager::GetInstance()->AttachServiceEvent(this, m_lstEventGroup);
 }
 
-bool MapForm::WarmUpWhenEnabled(QObject* pOwner)
-{
-    CEmapConfigBean oConfig;
-    if (CServiceManager::GetInstance()->EmapGetConfigure(oConfig) != 0 || oConfig.nMapType == 0)
-        return false;
-    return CustomWebView::WarmUpEngine(pOwner);
-}
-
 CustomWebView* MapForm::WebView()
 {
     EnsureWebView();
@@ -670,9 +662,12 @@ void MapForm::showEvent(QShowEvent* event)
 {
     m_bShown = true;
     // the web engine starts only when the map is first shown, once the
-    // page is on the screen with its waiting note
-    if (!m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1)
+    // page is on the screen with its waiting note, in a turn of its own:
+    // the view is made later, a shorter stretch of its own
+    if (!m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1) {
+        QTimer::singleShot(kEngineDelayMs, this, [] { CustomWebView::StartEngine(); });
         QTimer::singleShot(kWebViewDelayMs, this, &MapForm::LoadGisPage);
+    }
     widget->DelayRefreshChn();
     mapRelation->RefreshLater();
     PageForm::showEvent(event);

@@ -40,9 +40,6 @@ public:
     ~MapForm() override;
 
     bool LocateChannel(CHN_ID lChnId);
-    // With a geographic map enabled, starts the web engine ahead of the
-    // page (see CustomWebView::WarmUpEngine).
-    static bool WarmUpWhenEnabled(QObject* pOwner);
 
     void InitPage() override;
     void OnPageClose() override;
@@ -113,6 +110,8 @@ protected:
 private:
     // The geographic map view starts after the page has shown its note.
     static constexpr int kWebViewDelayMs = 50;
+    // The web engine starts before the view is made, after the first paint.
+    static constexpr int kEngineDelayMs = 20;
     void SetupForm();
     void EnsureWebView();
     void LoadGisPage();

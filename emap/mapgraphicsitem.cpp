@@ -1,4 +1,5 @@
 #include "mapgraphicsitem.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "map_calls.h"
 #include "map_colors.h"
@@ -37,7 +38,7 @@ QPixmap builtIn(const QString& strPath)
     auto it = s_hash.constFind(strPath);
     if (it != s_hash.constEnd())
         return *it;
-    const QPixmap pix(strPath);
+    const QPixmap pix = FilePixmap(strPath);
     s_hash.insert(strPath, pix);
     return pix;
 }

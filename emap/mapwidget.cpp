@@ -1,4 +1,5 @@
 #include "mapwidget.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "map_pos_saver.h"
 #include "mapalarmdlg.h"
@@ -293,7 +294,7 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bFit)
                                    .arg(oPic.strLitPicName, oPic.strPath)));
             return false;
         }
-        QPixmap pix(oPic.strPath);
+        QPixmap pix = FilePixmap(oPic.strPath);
         if (pix.isNull()) {
             emit current_map(m_oCurMap);
             PopInfo::GetInstance()->ShowMsg(

@@ -81,22 +81,60 @@ bool CsvReader::ReadTextLine(QString& strLine, QString& strEnd)
     return true;
 }
 
+namespace {
+
+// UTF-16 without its byte order mark: a sample of text whose zero bytes
+// stand (nearly) all at odd offsets (little-endian: the high bytes of
+// ASCII) or all at even ones (big-endian). 0 for neither, 1 little, 2 big.
+int Utf16Order(const QByteArray& baSample)
+{
+    int nEven = 0, nOdd = 0;
+    const int nPairs = baSample.size() / 2;
+    for (int i = 0; i < 2 * nPairs; ++i) {
+        if (baSample.at(i) == '\0')
+            ++(i % 2 ? nOdd : nEven);
+    }
+    if (nPairs == 0)
+        return 0;
+    if (4 * nOdd >= nPairs && 4 * nEven <= nOdd)
+        return 1;
+    if (4 * nEven >= nPairs && 4 * nOdd <= nEven)
+        return 2;
+    return 0;
+}
+
+} // namespace
+
+void CsvReader::ReadUtf16(int nSkip, bool bLittle)
+{
+    // Read whole: a line break is two bytes here.
+    m_bUtf16 = true;
+    const QByteArray baAll = m_pDevice->readAll();
+    const int nUnits = (baAll.size() - nSkip) / 2;
+    m_strText.resize(nUnits);
+    const uchar* p = reinterpret_cast<const uchar*>(baAll.constData()) + nSkip;
+    for (int i = 0; i < nUnits; ++i, p += 2)
+        m_strText[i] = QChar(bLittle ? ushort(p[0] | (p[1] << 8)) : ushort((p[0] << 8) | p[1]));
+    // An odd last byte is no character: it reads as one that cannot be decoded.
+    const bool bOdd = (baAll.size() - nSkip) % 2 != 0;
+    if (bOdd)
+        m_strText.append(QChar::ReplacementCharacter);
+    m_nBytes = nSkip - (bOdd ? 1 : 0);
+}
+
 bool CsvReader::ReadLine(QString& strLine, QString& strEnd)
 {
     if (m_bFirst && m_pDevice) {
+        m_bFirst = false;
         const QByteArray baMark = m_pDevice->peek(2);
         if (baMark == "\xFF\xFE" || baMark == "\xFE\xFF") {
-            // Read whole: a line break is two bytes here.
-            m_bFirst = false;
-            m_bUtf16 = true;
-            const QByteArray baAll = m_pDevice->readAll();
-            const bool bLittle = baMark == "\xFF\xFE";
-            const int nUnits = (baAll.size() - 2) / 2;
-            m_strText.resize(nUnits);
-            const uchar* p = reinterpret_cast<const uchar*>(baAll.constData()) + 2;
-            for (int i = 0; i < nUnits; ++i, p += 2)
-                m_strText[i] = QChar(bLittle ? ushort(p[0] | (p[1] << 8)) : ushort((p[0] << 8) | p[1]));
-            m_nBytes = 2 + (baAll.size() - 2 - 2 * qint64(nUnits));
+            m_eEncoding = baMark == "\xFF\xFE" ? Utf16Le : Utf16Be;
+            ReadUtf16(2, m_eEncoding == Utf16Le);
+        } else if (const int nOrder = Utf16Order(m_pDevice->peek(kSampleBytes))) {
+            m_eEncoding = nOrder == 1 ? Utf16Le : Utf16Be;
+            ReadUtf16(0, m_eEncoding == Utf16Le);
+        } else if (m_pDevice->peek(3) == "\xEF\xBB\xBF") {
+            m_nBytes = m_pDevice->read(3).size();
         }
     }
     if (m_bUtf16)
@@ -105,11 +143,6 @@ bool CsvReader::ReadLine(QString& strLine, QString& strEnd)
         return false;
     QByteArray baLine = m_pDevice->readLine();
     m_nBytes += baLine.size();
-    if (m_bFirst) {
-        m_bFirst = false;
-        if (baLine.startsWith("\xEF\xBB\xBF"))
-            baLine.remove(0, 3);
-    }
     strEnd.clear();
     if (baLine.endsWith('\n')) {
         baLine.chop(1);
@@ -119,7 +152,9 @@ bool CsvReader::ReadLine(QString& strLine, QString& strEnd)
             strEnd = QStringLiteral("\r\n");
         }
     }
-    strLine = QString::fromUtf8(baLine);
+    // By its size: a NUL byte stays in the line, it does not end it. Bytes
+    // that are no UTF-8 read as U+FFFD.
+    strLine = QString::fromUtf8(baLine.constData(), baLine.size());
     return true;
 }
 
@@ -152,7 +187,8 @@ QString CsvReader::Unneutralise(const QString& strField)
 {
     if (strField.size() >= 2 && strField.at(0) == QLatin1Char('\'')) {
         const QChar c = strField.at(1);
-        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@'))
+        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+            || c == QLatin1Char('\t') || c == QLatin1Char('\r'))
             return strField.mid(1);
     }
     return strField;

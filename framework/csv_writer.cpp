@@ -1,5 +1,7 @@
 #include "csv_writer.h"
 
+#include <QSaveFile>
+
 QString CsvWriter::Field(const QString& strField)
 {
     QString strOut = strField;
@@ -31,3 +33,72 @@ QByteArray CsvWriter::Bom()
 {
     return QByteArrayLiteral("\xEF\xBB\xBF");
 }
+
+QString CsvWriter::FileName(const QString& strPath)
+{
+    if (strPath.isEmpty() || strPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return strPath;
+    return strPath + QLatin1String(".csv");
+}
+
+namespace CsvWriter {
+
+File::File(const QString& strPath) : m_strPath(FileName(strPath)), m_pFile(std::make_unique<QSaveFile>(m_strPath))
+{
+}
+
+File::~File() = default;
+
+bool File::Open()
+{
+    m_bFailed = false;
+    if (!m_pFile->open(QIODevice::WriteOnly))
+        return false;
+    // Exports hold people's records: readable by their owner only.
+    m_pFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return Write(Bom());
+}
+
+bool File::Write(const QByteArray& baData)
+{
+    if (m_bFailed || !m_pFile->isOpen() || m_pFile->write(baData) != baData.size()) {
+        m_bFailed = true;
+        return false;
+    }
+    return true;
+}
+
+bool File::WriteLine(const QStringList& lstField)
+{
+    return Write(Line(lstField));
+}
+
+bool File::Commit()
+{
+    if (m_bFailed || !m_pFile->isOpen()) {
+        Cancel();
+        return false;
+    }
+    return m_pFile->commit();
+}
+
+void File::Cancel()
+{
+    if (!m_pFile->isOpen())
+        return;
+    // A cancelled commit removes the temporary file at once.
+    m_pFile->cancelWriting();
+    m_pFile->commit();
+}
+
+QString File::ErrorString() const
+{
+    return m_pFile->errorString();
+}
+
+QIODevice* File::Device() const
+{
+    return m_pFile.get();
+}
+
+} // namespace CsvWriter

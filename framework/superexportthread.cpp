@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QReadLocker>
-#include <QSaveFile>
 #include <QStringList>
 #include <QWriteLocker>
 
@@ -67,7 +66,8 @@ bool SuperExportThread::SetExportFile(const QString& strFile)
     }
     wait(); // the last run has reported; let it return
     m_bFinished = false;
-    m_strFile = strFile;
+    // The name the file gets: with its extension, as the notices show it.
+    m_strFile = CsvWriter::FileName(strFile);
     OnSetExportStop(false);
     return true;
 }
@@ -120,14 +120,14 @@ void SuperExportThread::run()
 
     if (m_pFile) {
         if (lResult == EXPORT_SUCCEEDED) {
-            if (!m_pFile->commit()) {
+            if (!m_pFile->Commit()) {
                 Log(4, __LINE__,
-                    QStringLiteral("Write file [%1] failed: %2").arg(m_strFile, m_pFile->errorString()));
+                    QStringLiteral("Write file [%1] failed: %2").arg(m_strFile, m_pFile->ErrorString()));
                 emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
                 lResult = EXPORT_FAILED;
             }
         } else {
-            m_pFile->cancelWriting();
+            m_pFile->Cancel();
         }
         m_pFile.reset(); // an uncommitted temporary file is removed here
     }
@@ -163,33 +163,25 @@ void SuperExportThread::Finish(int lResult)
 QIODevice* SuperExportThread::OpenExportFile()
 {
     if (m_pFile)
-        return m_pFile.get();
-    auto pFile = std::make_unique<QSaveFile>(m_strFile);
-    if (!pFile->open(QIODevice::WriteOnly)) {
-        Log(4, __LINE__, QStringLiteral("Open file [%1] failed: %2").arg(m_strFile, pFile->errorString()));
+        return m_pFile->Device();
+    auto pFile = std::make_unique<CsvWriter::File>(m_strFile);
+    if (!pFile->Open()) {
+        Log(4, __LINE__, QStringLiteral("Open file [%1] failed: %2").arg(m_strFile, pFile->ErrorString()));
         emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to open file."));
         return nullptr;
     }
-    // Exports hold people's records: readable by their owner only.
-    pFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_pFile = std::move(pFile);
-    return m_pFile.get();
-}
-
-bool SuperExportThread::WriteCsvHead(const QStringList& lstField)
-{
-    if (!m_pFile)
-        return false;
-    const QByteArray head = CsvWriter::Bom() + CsvLine(lstField);
-    return m_pFile->write(head) == head.size();
+    return m_pFile->Device();
 }
 
 bool SuperExportThread::WriteCsvLine(const QStringList& lstField)
 {
-    if (!m_pFile)
-        return false;
-    const QByteArray line = CsvLine(lstField);
-    return m_pFile->write(line) == line.size();
+    return m_pFile && m_pFile->WriteLine(lstField);
+}
+
+bool SuperExportThread::WriteCsvBlock(const QByteArray& baLines)
+{
+    return m_pFile && m_pFile->Write(baLines);
 }
 
 QByteArray SuperExportThread::CsvLine(const QStringList& lstField)

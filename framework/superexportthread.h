@@ -5,8 +5,9 @@
 // has a target file with exactly one sig_exprotfinished that says how the
 // export ended.
 //
-// The file is written safely: OpenExportFile() writes to a temporary file
-// in the target's folder, which replaces the target only when the export
+// The file is written through the one CSV writer (CsvWriter::File): the
+// ".csv" extension added to the name, the byte order mark first, a temporary
+// file in the target's folder that replaces the target only when the export
 // succeeds. A failed or stopped export leaves no file behind and an older
 // file of that name untouched.
 //
@@ -38,8 +39,11 @@
 
 class QByteArray;
 class QIODevice;
-class QSaveFile;
 class QStringList;
+
+namespace CsvWriter {
+class File;
+}
 
 class SuperExportThread : public QThread
 {
@@ -58,7 +62,8 @@ public:
     // Stops a running export and waits for it (at most one page).
     ~SuperExportThread() override;
 
-    // Begins a new export to strFile and clears a stop request left from
+    // Begins a new export to strFile (".csv" added when its name has no
+    // such extension) and clears a stop request left from
     // the previous one; a stop requested from here on is kept for the run.
     // GUI thread; refused (false) while a run is in progress. A run that has
     // already reported its end is waited for (only its return is left).
@@ -110,15 +115,15 @@ protected:
     // the run ends, after the file is in place.
     void ReportProgress(double dDone);
 
-    // The device to write the export to, opened for writing; null (with
-    // "Failed to open file." reported) when it cannot be created. Worker
-    // thread.
+    // The device to write the export to, opened for writing, the byte
+    // order mark written; null (with "Failed to open file." reported) when
+    // it cannot be created. Worker thread.
     QIODevice* OpenExportFile();
     // Writes CsvLine(lstField) to the opened file; false when nothing is
-    // open or the write failed.
+    // open or a write failed.
     bool WriteCsvLine(const QStringList& lstField);
-    // The byte order mark and the header line that start every CSV export.
-    bool WriteCsvHead(const QStringList& lstField);
+    // Lines made ahead with CsvLine, at once.
+    bool WriteCsvBlock(const QByteArray& baLines);
 
     QString m_strFile;    // target path; set through SetExportFile
     quint32 m_ulTotal = 0; // items the export will write
@@ -131,5 +136,5 @@ private:
     std::atomic<bool> m_bFailed{false};
     mutable std::atomic<bool> m_bStopSeen{false};
     mutable QReadWriteLock m_oLock; // guards m_bStop
-    std::unique_ptr<QSaveFile> m_pFile;
+    std::unique_ptr<CsvWriter::File> m_pFile;
 };

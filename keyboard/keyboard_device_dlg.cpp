@@ -19,14 +19,41 @@ bool kbIsCloudKind(int nDevType)
     return nDevType >= 36867 && nDevType <= 36871;
 }
 
-// What the picker knows of one device, read once: whether it is read and
-// offered (no cloud device), and the online state of each of its video
-// channels (a camera that is none of them is unreadable or no camera).
-struct KbDevice
+// The devices that may be offered, among setWanted: those that are no
+// cloud device. They are found in the organisation tree, the service's copy
+// in memory (one read per organisation); a device the tree does not hold is
+// read on its own.
+QSet<qint64> usableDevices(CServiceManager* pSvc, const QSet<qint64>& setWanted)
 {
-    bool bUsable = false;
-    QHash<qint64, int> mapStatus;
-};
+    QSet<qint64> setUsable;
+    QSet<qint64> setSeen;
+    std::list<COrgBean> lstPending;
+    if (pSvc->OrgGetOrgList(0, lstPending) != 0)
+        lstPending.clear();
+    while (!lstPending.empty() && setSeen.size() < setWanted.size()) {
+        const COrgBean oOrg = lstPending.front();
+        lstPending.pop_front();
+        std::list<COrgBean> lstChild;
+        if (pSvc->OrgGetOrgList(oOrg.lOrgId, lstChild) == 0)
+            lstPending.splice(lstPending.end(), lstChild);
+        std::list<CDeviceBean> lstDev;
+        if (oOrg.nOrgType == ORG_TYPE_DOMAIN || pSvc->OrgGetDevList(oOrg.lOrgId, lstDev) != 0)
+            continue;
+        for (const CDeviceBean& oDev : lstDev) {
+            if (!setWanted.contains(oDev.lDevId))
+                continue;
+            setSeen.insert(oDev.lDevId);
+            if (!kbIsCloudKind(oDev.nDevType))
+                setUsable.insert(oDev.lDevId);
+        }
+    }
+    for (qint64 lDevId : setWanted) {
+        CDeviceBean oDev;
+        if (!setSeen.contains(lDevId) && pSvc->DevGetElement(lDevId, oDev) == 0 && !kbIsCloudKind(oDev.nDevType))
+            setUsable.insert(lDevId);
+    }
+    return setUsable;
+}
 
 } // namespace
 
@@ -53,8 +80,8 @@ void Keyboard_Device_Dlg::BuildTree()
         pModel->ResetAndExpand();
         return;
     }
-    // The devices of the cameras to offer, each read once, and the states of
-    // their video channels in one query.
+    // The encoders' video channels, read once: the states of the grouped
+    // cameras and the cameras of no group.
     QSet<qint64> setDevId;
     QSet<qint64> setGrouped;
     for (const CGroupBean& oGroup : lstGroup) {
@@ -64,8 +91,6 @@ void Keyboard_Device_Dlg::BuildTree()
                 setDevId.insert(DevIdOfChn(oCamera.lId));
         }
     }
-    // Cameras of no group (one added by address, say) come under the
-    // default group, so that every camera can get its number.
     std::list<qint64> lstEncoder;
     if (pSvc->DevGetDeviceList(DEVICE_TYPE_ENCODER, lstEncoder) == 0) {
         for (qint64 lDevId : lstEncoder)
@@ -74,25 +99,28 @@ void Keyboard_Device_Dlg::BuildTree()
     std::map<qint64, std::list<CChannelBean>> mapChn;
     if (!setDevId.isEmpty() && pSvc->DevGetChannelList(setDevId, CHANNEL_TYPE_VIDEO, 0, mapChn) != 0)
         mapChn.clear();
-    QHash<qint64, KbDevice> mapDevice;
+    // The cameras that may be offered: online and not on the keyboard; only
+    // their devices are looked up.
+    QHash<qint64, const CChannelBean*> mapOffered;
+    QSet<qint64> setOfferedDev;
     for (const auto& entry : mapChn) {
-        KbDevice oInfo;
-        CDeviceBean oDev;
-        if (pSvc->DevGetElement(entry.first, oDev) == 0 && !kbIsCloudKind(oDev.nDevType)) {
-            oInfo.bUsable = true;
-            for (const CChannelBean& oChn : entry.second)
-                oInfo.mapStatus.insert(oChn.lChnId, oChn.nStatus);
+        for (const CChannelBean& oChn : entry.second) {
+            if (oChn.nStatus != 1 || setKnown.contains(oChn.lChnId))
+                continue;
+            mapOffered.insert(oChn.lChnId, &oChn);
+            setOfferedDev.insert(entry.first);
         }
-        mapDevice.insert(entry.first, oInfo);
     }
-    auto device = [&mapDevice](qint64 lDevId) { return mapDevice.value(lDevId); };
+    const QSet<qint64> setUsable = setOfferedDev.isEmpty() ? QSet<qint64>() : usableDevices(pSvc, setOfferedDev);
+    // Cameras of no group (one added by address, say) come under the
+    // default group, so that every camera can get its number.
     CGroupBean oDefault;
     oDefault.lGroupId = 0;
     for (const auto& entry : mapChn) {
-        if (!device(entry.first).bUsable)
+        if (!setUsable.contains(entry.first))
             continue;
         for (const CChannelBean& oChn : entry.second) {
-            if (setGrouped.contains(oChn.lChnId) || setKnown.contains(oChn.lChnId))
+            if (setGrouped.contains(oChn.lChnId) || !mapOffered.contains(oChn.lChnId))
                 continue;
             CCameraBean oCamera;
             oCamera.lId = oChn.lChnId;
@@ -106,11 +134,8 @@ void Keyboard_Device_Dlg::BuildTree()
     for (const CGroupBean& oGroup : lstGroup) {
         QList<const CCameraBean*> lstShown;
         for (const CCameraBean& oCamera : oGroup.lstCamera) {
-            if (setKnown.contains(oCamera.lId))
-                continue;
             // The channel's record comes with its device's video channels.
-            const KbDevice oDev = device(DevIdOfChn(oCamera.lId));
-            if (!oDev.bUsable || oDev.mapStatus.value(oCamera.lId, 0) != 1)
+            if (!mapOffered.contains(oCamera.lId) || !setUsable.contains(DevIdOfChn(oCamera.lId)))
                 continue;
             lstShown << &oCamera;
         }

@@ -21,7 +21,7 @@ QPixmap Decode(const QByteArray& baData)
 
 QPixmap Placeholder(const char* pszPath)
 {
-    return QPixmap(QString::fromLatin1(pszPath));
+    return FilePixmap(QString::fromLatin1(pszPath));
 }
 
 QSize BoxFitSize(const QSize& szPicture, const QSize& szLabel, int nBox)

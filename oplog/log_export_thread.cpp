@@ -5,15 +5,13 @@
 #include "framework/csv_writer.h"
 #include "svc/servicemanager.h"
 
-#include <QIODevice>
 
 void LogExportThread::DoExport()
 {
     m_ulWritten = 0;
-    QIODevice* pFile = OpenExportFile();
-    if (!pFile)
+    if (!OpenExportFile())
         return;
-    if (!WriteCsvHead({LogModel::tr("Log Time"), LogModel::tr("Username"), LogModel::tr("Log Description")})) {
+    if (!WriteCsvLine({LogModel::tr("Log Time"), LogModel::tr("Username"), LogModel::tr("Log Description")})) {
         emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }
@@ -32,7 +30,7 @@ void LogExportThread::DoExport()
             block += CsvWriter::Line({QString::fromStdString(rec.strLogTime), QString::fromStdString(rec.strUserName),
                                       LogModel::ExportDescription(rec)});
         }
-        if (pFile->write(block) != block.size()) {
+        if (!WriteCsvBlock(block)) {
             emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
             return;
         }

@@ -1,4 +1,5 @@
 #include "playback_rowpaint.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "framework/color_define.h"
 #include "trees/treeitem.h"
@@ -30,7 +31,7 @@ public:
     {
         auto it = m_mapPictures.constFind(strPath);
         if (it == m_mapPictures.constEnd())
-            it = m_mapPictures.insert(strPath, QPixmap(strPath));
+            it = m_mapPictures.insert(strPath, FilePixmap(strPath));
         return *it;
     }
 

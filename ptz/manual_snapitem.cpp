@@ -1,4 +1,5 @@
 #include "manual_snapitem.h"
+#include "svc/core/picturegate.h"
 
 #include "ptz_notice.h"
 
@@ -79,12 +80,13 @@ ManualSnapItem::ManualSnapItem(const QString& strPath, QWidget* parent)
     m_pCheck->raise();
     connect(m_pCheck, &QCheckBox::stateChanged, this, &ManualSnapItem::CheckedChanged);
 
-    labelpic->setPixmap(QPixmap(strPath).scaled(152, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    labelpic->setPixmap(QPixmap::fromImage(CPictureGate::DecodeFile(strPath, QSize(152, 120), CPictureGate::LargestWall()))
+                            .scaled(152, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     m_strSnapPath = strPath;
     m_strCurPath = QDir::toNativeSeparators(strPath);
     const int nDot = m_strCurPath.lastIndexOf(QLatin1Char('.'));
     m_strJpegPath = (nDot >= 0 ? m_strCurPath.left(nDot + 1) : m_strCurPath + QLatin1Char('.')) + QStringLiteral("jpg");
-    const QImage image(strPath);
+    const QImage image = CPictureGate::DecodeFile(strPath, QSize(), CPictureGate::LargestWall());
     m_bJpegMade = !image.isNull() && image.save(QDir::fromNativeSeparators(m_strJpegPath), "JPG", 100);
     const QString strFile = m_strCurPath.mid(m_strCurPath.lastIndexOf(QDir::separator()) + 1);
     labelpicname->setText(strFile.left(std::max(0, int(strFile.size()) - 4)));
@@ -161,7 +163,7 @@ void ManualSnapItem::on_btnsave_clicked()
 void ManualSnapItem::on_btncopy_clicked()
 {
     WriteMarks();
-    QApplication::clipboard()->setImage(QImage(QDir::fromNativeSeparators(m_strCurPath)));
+    QApplication::clipboard()->setImage(CPictureGate::DecodeFile(QDir::fromNativeSeparators(m_strCurPath), QSize(), CPictureGate::LargestWall()));
 }
 
 void ManualSnapItem::DeleteOriginalImage()

@@ -1,4 +1,5 @@
 #include "video_ptz.h"
+#include "widgets/pictures/picture_decode.h"
 #include "video_ptz_form.h"
 
 #include "live_addpreset.h"
@@ -295,7 +296,7 @@ void VideoPtz::InitButtonMask()
         {ui->btnStop, ":/pic/ptz/ptz-stop.png"},
     };
     for (const auto& m : masks) {
-        QPixmap pix(QLatin1String(m.second));
+        const QPixmap pix = FilePixmap(QLatin1String(m.second));
         // A missing picture leaves the whole button reacting.
         if (!pix.isNull() && !pix.mask().isNull())
             m.first->setMask(pix.mask());

@@ -1,4 +1,5 @@
 #include "video_ptz_manager.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "ptz_notice.h"
 
@@ -201,7 +202,7 @@ QCursor VideoPtzManager::GetCursor(const QPoint& pt)
             return QCursor(Qt::OpenHandCursor);
         for (const CRegion& r : kRegions) {
             if (r.cmd == nCmd) {
-                const QPixmap pix(QLatin1String(r.cursor));
+                const QPixmap pix = FilePixmap(QLatin1String(r.cursor));
                 return QCursor(pix, pix.width() / 2, pix.height() / 2);
             }
         }

@@ -139,8 +139,48 @@ flag_numbers "a right, a message-box or a notice kind" \
 # comparison or a call after a named key.
 flag_numbers "a search operator (CondOp)" \
   'nOperator[[:space:]]*(==|!=|=)[[:space:]]*[0-9]|CAlarmQueryCondItem[[:space:]]*\{[^,}]+,[[:space:]]*[0-9]|(Key::k[A-Za-z]+|ACS_KEY_[A-Z_]+)[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*[^&[:space:]]'
+# Pictures are read from a path only through the picture gate
+# (svc/core/picturegate.*): CPictureGate::CheckFile and DecodeFile for
+# files from outside, CPictureGate::Own for the program's own (resources
+# and files it ships). A QPixmap, QImage or QImageReader made or loaded from
+# a path elsewhere fails, unless the path is a ":/..." literal. A path is an
+# argument that reads as one: a string literal, a QString made on the spot,
+# a folder or file call, or a name that says path, file or name. Comments
+# are not read.
+gate_files=" svc/core/picturegate.cpp svc/core/picturegate.h "
+stringy='("|QString|QLatin1String|QStringLiteral|QDir::|QFile::|QFileInfo|[A-Za-z_.>-]*(str|psz)[A-Z]|[A-Za-z_.>-]*([Pp]ath|[Ff]ile|[Nn]ame)\b)'
+resource='(QStringLiteral\(|QLatin1String\(|QString\()?[[:space:]]*":'
+picture_reads() {
+  local folder file names hit
+  for folder in svc platform framework trees widgets video "${features[@]}" app; do
+    [ -d "$folder" ] || continue
+    while IFS= read -r file; do
+      [[ $gate_files == *" $file "* ]] && continue
+      # Made from a path: QPixmap(path), QImage img(path), QImageReader(path)
+      # (a reader of a device, "&buffer", reads no path).
+      while IFS= read -r hit; do
+        echo "$hit: a picture read from a path outside the picture gate" >&2
+        bad=1
+      done < <(grep -nE "\b(QPixmap|QImage)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy|\bQImageReader([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*[^&)[:space:]]|\bQImageReader\b.*\.setFileName\(" "$file" \
+                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QPixmap|QImage|QImageReader)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
+      # Loaded from a path: name.load(path), name being a picture of the
+      # file or of its header.
+      names=$(cat "$file" "${file%.*}.h" 2>/dev/null \
+              | grep -oE '\b(QPixmap|QImage)[[:space:]]*[&*]?[[:space:]]+[A-Za-z_][A-Za-z0-9_]*' \
+              | sed -E 's/.*[[:space:]&*]//' | sort -u | paste -sd'|' || true)
+      [ -n "$names" ] || continue
+      while IFS= read -r hit; do
+        echo "$hit: a picture loaded from a path outside the picture gate" >&2
+        bad=1
+      done < <(grep -nE "\b($names)[[:space:]]*(\.|->)[[:space:]]*load\([[:space:]]*[^)[:space:]]" "$file" \
+                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|load\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
+    done < <(grep -rlE 'QPixmap|QImage' "$folder" --include='*.h' --include='*.cpp' || true)
+  done
+}
+picture_reads
+
 if [ $bad -ne 0 ]; then
-  echo "check-layers: includes that point upward or sideways (see docs/DEVELOPING.md, Layers and include directions)" >&2
+  echo "check-layers: includes that point upward or sideways, numbers where names are, or pictures read past the picture gate (see docs/DEVELOPING.md, Layers and include directions)" >&2
   exit 1
 fi
 echo "check-layers: no upward include in svc, platform, framework, trees, widgets, video; feature folders along their arrows"

@@ -48,8 +48,12 @@ enum SvcResult {
     SVC_ERR_PICTURE_RESOLUTION = 2144,
     SVC_ERR_IMAGE_NOT_EXIST = 2145,     // "Image not exist."
     SVC_ERR_FACES_FULL = 2146,          // "The total number of faces has reached the upper limit."
+    SVC_ERR_FILE_MISSING = 5009,        // "The file does not exist."
     SVC_ERR_WRONG_LOGIN = 5013,         // incorrect user name or password
     SVC_ERR_ROUTE_NOT_FOUND = 5040,     // "The route does not exist."
     SVC_ERR_INVALID_IP = 5045,          // "Invalid IP"
-    SVC_ERR_NO_PERMISSION = 5070        // "You do not have permission."
+    SVC_ERR_NO_PERMISSION = 5070,       // "You do not have permission."
+    SVC_ERR_WRITE_FILE = 8010,          // "Failed to write file."
+    SVC_ERR_FILE_CORRUPTED = 8011,      // "File corrupted." (no video can be read from it)
+    SVC_ERR_STOPPED = 8018              // "Stop manually."
 };

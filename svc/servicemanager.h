@@ -105,6 +105,10 @@ private:
     int VideoWallEditWallRun(CVideoWallInfo& wall);
     int VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall);
     int SessionLogoutRun();
+    // Ends the searches and subscriptions of a session that has ended.
+    void EndSessionWork();
+    int LoginServerSession(const std::string& address, int port, const std::string& user,
+                           const std::string& password, tagLoginFormMode mode, const std::string& text);
     int SessionLoginRun(const std::string& address, int port, const std::string& user, const std::string& password,
                         tagLoginFormMode mode, const std::string& text);
     // 0 for an online PTZ channel; 8 unknown, 4 without PTZ, 2035 offline.

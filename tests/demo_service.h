@@ -10,6 +10,7 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
+#include "svc/video/video_testseam.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -39,13 +40,15 @@ inline QJsonObject SiteJson()
 }
 
 // Points the service at the data folder strDataDir and the demo site.
-// Passwords are hashed at Argon2id's least cost until Drop(): every test's
-// first login renews the demo users' stored hashes.
+// Passwords are hashed at Argon2id's least cost and video files written
+// small (svc_test::SetQuickVideoFiles) until Drop(): every test's first
+// login renews the demo users' stored hashes.
 inline void UseDemoSite(const QString& strDataDir)
 {
     svc_test::SetDataPath(strDataDir + QLatin1Char('/'));
     svc_test::SetSiteFile(SiteFile());
     svc_test::SetQuickPasswordHashes(true);
+    svc_test::SetQuickVideoFiles(true);
 }
 
 // UseDemoSite, then starts the service; its answer (0 when it runs).
@@ -63,6 +66,7 @@ inline void Drop()
     svc_test::SetDataPath(QString());
     svc_test::SetSiteFile(QString());
     svc_test::SetQuickPasswordHashes(false);
+    svc_test::SetQuickVideoFiles(false);
 }
 
 // Logs in to the demo site's server as user; the service's answer (0 on

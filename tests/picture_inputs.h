@@ -1,8 +1,9 @@
 #pragma once
 // Hostile pictures for the tests of every place that takes a picture from
 // outside: a few hundred bytes declaring 30000 x 30000 pixels, half a JPEG,
-// a JPEG with damaged coded data, no picture, nothing; and the process's
-// peak memory to bound them by.
+// a JPEG with damaged coded data, no picture, nothing, a whole 1-bit PNG of
+// 30000 x 30000 (BombPng: its user links zlib); and the process's peak
+// memory to bound them by.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <sys/resource.h>
+#include <zlib.h>
 
 namespace picture_inputs {
 
@@ -55,6 +57,52 @@ inline QByteArray BombJpeg(int width = 30000, int height = 30000)
     out[sof + 6] = char(height & 0xff);
     out[sof + 7] = char(width >> 8);
     out[sof + 8] = char(width & 0xff);
+    return out;
+}
+
+// A whole PNG of width x height black pixels at 1 bit each: some 110 KB
+// for 30000 x 30000 that would decode to gigabytes. Made row by row, so
+// that making it takes no more memory than the file.
+inline QByteArray BombPng(int width = 30000, int height = 30000)
+{
+    const auto chunk = [](QByteArray& out, const char* type, const QByteArray& data) {
+        const auto be32 = [&out](quint32 v) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                out.append(char((v >> shift) & 0xff));
+        };
+        be32(quint32(data.size()));
+        const QByteArray typed = QByteArray(type, 4) + data;
+        out.append(typed);
+        be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+    };
+    QByteArray header;
+    for (int v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.append(char((v >> shift) & 0xff));
+    header.append("\x01\x00\x00\x00\x00", 5); // 1 bit, greyscale, deflate, no filter, no interlace
+    // Each row: filter "none" and (width + 7) / 8 bytes of black.
+    const QByteArray row(1 + (width + 7) / 8, '\0');
+    QByteArray packed;
+    z_stream z{};
+    if (deflateInit(&z, 9) != Z_OK)
+        return QByteArray();
+    char buffer[1 << 16];
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.constData()));
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(buffer, int(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    chunk(out, "IHDR", header);
+    chunk(out, "IDAT", packed);
+    chunk(out, "IEND", QByteArray());
     return out;
 }
 

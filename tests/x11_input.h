@@ -149,7 +149,7 @@ private:
         // The server has sent the events; the program reads them.
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QTest::qWait(4);
+            QTest::qWait(4); // the events the server sent arrive on the socket without a signal
         }
     }
 

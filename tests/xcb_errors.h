@@ -83,7 +83,7 @@ inline QString WindowNamed(quint64 nId)
 inline QStringList TakeOwn(QWidget* pOwnWindow)
 {
     QCoreApplication::processEvents();
-    QTest::qWait(150);
+    QTest::qWait(150); // the X server's error replies come back without a signal
     QCoreApplication::processEvents();
     const quint64 nBase = pOwnWindow ? (quint64(pOwnWindow->winId()) & ~quint64(0x1fffff)) : 0;
     static const QRegularExpression re(QStringLiteral("resource id: (\\d+)"));

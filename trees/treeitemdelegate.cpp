@@ -1,4 +1,5 @@
 #include "trees/treeitemdelegate.h"
+#include "svc/core/picturegate.h"
 
 #include "framework/color_define.h"
 #include "svc/servicemanager.h"
@@ -68,7 +69,7 @@ public:
         if (it != m_mapIcons.constEnd())
             return *it;
         IconEntry entry;
-        entry.pixFile = QPixmap(strPath);
+        entry.pixFile = QPixmap::fromImage(CPictureGate::DecodeFile(strPath, QSize()));
         entry.pixDrawn = entry.pixFile;
         if (entry.pixFile.width() > kIconSize || entry.pixFile.height() > kIconSize)
             entry.pixDrawn = entry.pixFile.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

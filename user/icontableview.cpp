@@ -1,4 +1,5 @@
 #include "icontableview.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,7 +49,7 @@ int IconTableView::IconAt(int nRow, const QPoint& pos) const
 
 void IconTableView::DrawIcon(QPainter* painter, const QRect& rcCell, int nSlot, const QString& strPath)
 {
-    const QPixmap pix(strPath);
+    const QPixmap pix = FilePixmap(strPath);
     painter->drawPixmap(rcCell.left() + nSlot * kIconStep, rcCell.top() + (rcCell.height() - kIconSize) / 2, pix);
 }
 

@@ -3,6 +3,7 @@
 // download, alarms, image settings, local files, the video wall).
 
 #include "video/video_play.h"
+#include "svc/core/picturegate.h"
 
 #include "video/action_manager.h"
 #include "video/pane_dialogs.h"
@@ -298,7 +299,7 @@ void VideoPlay::Snap()
 
 bool VideoPlay::MergeZoomSnapshot(const QString& strFile, const QRect& rcPane, const QRect& rcZoom)
 {
-    QImage oPicture(strFile);
+    QImage oPicture = CPictureGate::DecodeFile(strFile, QSize(), CPictureGate::LargestWall());
     if (oPicture.isNull() || rcPane.width() <= 0 || rcPane.height() <= 0)
         return false;
     const int nW = oPicture.width();

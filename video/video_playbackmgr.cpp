@@ -711,8 +711,13 @@ void VideoPlaybackMgr::OnFinshRecDailyStatus(const CRecMonthResult& oResult)
 void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
-    if (pSvc->AvFilePlay(hWnd, szFilePath) != 0)
+    // A file that cannot be played (missing, damaged, not a video) leaves
+    // the pane as it was and says why.
+    if (const int nRet = pSvc->AvFilePlay(hWnd, szFilePath))
+    {
+        ShowError(nRet);
         return;
+    }
     int nLength = 1;
     pSvc->AvGetFileTime(hWnd, nLength);
     CRecordBean oRecord;

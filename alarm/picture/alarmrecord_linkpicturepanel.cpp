@@ -1,4 +1,5 @@
 #include "alarmrecord_linkpicturepanel.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "alarmrecord_linkpicturectrl.h"
 
@@ -124,7 +125,7 @@ QPixmap AlarmRecordLinkPicturePanel::Frame(const QSize& size)
     const QString strFile = m_lstPicFile.value(m_iCurIndex);
     if (strFile != m_strLoaded) {
         m_strLoaded = strFile;
-        m_pixLoaded = QPixmap(strFile);
+        m_pixLoaded = FilePixmap(strFile);
         ++m_nLoads;
         DropCache();
     }

@@ -1,4 +1,5 @@
 #include "customdraw.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -33,7 +34,7 @@ QString CustomDraw::IconOf(int nKind)
 void CustomDraw::paintEvent(QPaintEvent* /*event*/)
 {
     const QString strIcon = IconOf(m_nKind);
-    const QPixmap oIcon = strIcon.isEmpty() ? QPixmap() : QPixmap(strIcon);
+    const QPixmap oIcon = strIcon.isEmpty() ? QPixmap() : FilePixmap(strIcon);
     const QRect r = rect();
     const int ph = oIcon.height();
     const int pw = oIcon.width();

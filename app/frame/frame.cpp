@@ -18,7 +18,6 @@
 
 #include "alarm/alarm_viewwidget.h"
 #include "alarm/alarmrecord_form.h"
-#include "emap/mapform.h"
 #include "framework/celebrate.h"
 #include "framework/csubject.h"
 #include "framework/mymessagbox.h"
@@ -69,8 +68,6 @@ bool g_bBuildAllAtStart = false;
 QString g_strProjectDir;
 
 const char kCurrentPage[] = "CurrentPage";
-// after the main window shows
-const int kEngineWarmUpMs = 2000;
 const char kProjectTime[] = "Project_Modify_Time";
 
 int askYesNo(const QString& strText)
@@ -492,6 +489,28 @@ void Frame::CreatePage(int nCapability, TAB_PAGE_E ePage)
     pSlot = nullptr;
 }
 
+void Frame::DropPages()
+{
+    ++m_nLayoutBusy;
+    CCustomTabWidget* pTab = GetTabWidget();
+    for (int nPage : pTab->GetOpenPages())
+        pTab->RemovePage(static_cast<TAB_PAGE_E>(nPage), true);
+    for (QWidget*& pPage : m_arrPages) {
+        delete pPage;
+        pPage = nullptr;
+    }
+    --m_nLayoutBusy;
+}
+
+CUserBean Frame::ShownUser() const
+{
+    if (!m_oShownUser.strUserName.empty())
+        return m_oShownUser;
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return user;
+}
+
 void Frame::DetachPage(TAB_PAGE_E ePage, bool bClose)
 {
     CCustomTabWidget* pTab = GetTabWidget();
@@ -599,13 +618,16 @@ void Frame::ShowFrame(bool bShow)
         hide();
         SaveCurrentPage();
         CloseAllPages();
+        DropPages();
         // The next login reads the live views again.
         m_mapPendingViews.clear();
         m_bPagesInitialised = false;
+        m_oShownUser = CUserBean();
         return;
     }
     if (isVisible())
         return;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(m_oShownUser);
     SetAlarmsActive(true);
     m_pLoginDlg->SetProgress(27);
     RestorePages();
@@ -638,12 +660,6 @@ void Frame::ShowNow()
     raise();
     activateWindow();
     FRAME_LOG(2, QStringLiteral("Main window shown"));
-    // The geographic map's web engine starts once the window has settled.
-    QTimer::singleShot(kEngineWarmUpMs, this, [this] {
-        if (isVisible() && IsPageAvailable(TAB_PAGE_EMAP)
-            && ModuleAccess::CheckPageAccess(TAB_PAGE_EMAP) == 1)
-            MapForm::WarmUpWhenEnabled(this);
-    });
 }
 
 void Frame::RestorePages()
@@ -704,6 +720,11 @@ QString Frame::UserGroup()
 {
     CUserBean user;
     CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return UserGroupOf(user);
+}
+
+QString Frame::UserGroupOf(const CUserBean& user)
+{
     return QString::fromStdString(user.strServerIp) + QLatin1Char('_') + QString::fromStdString(user.strUserName);
 }
 
@@ -796,9 +817,9 @@ void Frame::RestoreScreenLayout()
 void Frame::SaveScreenLayout()
 {
     m_pLayoutTimer->stop();
-    CUserBean user;
     // Without a session there is no user to save for.
-    if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) != 0 || user.strUserName.empty())
+    const CUserBean user = ShownUser();
+    if (user.strUserName.empty())
         return;
     QStringList lstOpen, lstCurrent, lstPos;
     auto screenOf = [](QWidget* pWindow) {
@@ -821,7 +842,7 @@ void Frame::SaveScreenLayout()
         lstPos << place(pAux, pAux->IsMaximized());
     }
     QSettings settings(configFile(), QSettings::IniFormat);
-    settings.beginGroup(UserGroup());
+    settings.beginGroup(UserGroupOf(user));
     settings.setValue(QStringLiteral("LastOpenPage"), lstOpen.join(QLatin1Char('%')));
     settings.setValue(QStringLiteral("CurrentPage"), lstCurrent.join(QLatin1Char('%')));
     settings.setValue(QStringLiteral("LastScreenPos"), lstPos.join(QLatin1Char('%')));

@@ -11,6 +11,7 @@
 #include "framework/waitingdlg.h"
 #include "svc/alarm/beans_alarm.h"
 #include "svc/device/beans_device.h"
+#include "svc/session/beans_session.h"
 #include "svc/view/beans_view.h"
 #include "svc/observer.h"
 #include "widgets/buttons/module_btn.h"
@@ -54,7 +55,10 @@ public:
     void CreatePages();
     // true: when hidden, restore the pages and show (after unpacking a
     // changed central-control project for a direct device login);
-    // false: when shown, hide, save the current page and close the pages.
+    // false: when shown, hide, save the current page and the layout for
+    // the user shown, close the pages and drop them all: what a page read
+    // under one session never shows in the next, which builds its pages
+    // anew.
     void ShowFrame(bool bShow);
     void SetLogoStyle(QString strStyle);
 
@@ -85,14 +89,16 @@ public:
     void SaveLiveViews();
     void RestoreLiveViews();
     static QString ScreenFilePath();
+    static QString ScreenFilePathOf(const std::string& strUser);
     static void ReadScreenFile(std::map<int, CViewBean>& mapViews);
-    static void WriteScreenFile(const std::map<int, CViewBean>& mapViews);
+    static void WriteScreenFile(const std::map<int, CViewBean>& mapViews, const QString& strFile = ScreenFilePath());
     static void ReadScreenView(QSettings& oFile, int nScreen, CViewBean& oView);
     static void WriteScreenView(QSettings& oFile, int nScreen, const CViewBean& oView);
     // The first live view page open in a window replays the channels.
     void RecoverLiveHistory(CCustomTabWidget* pTab, std::list<CHN_ID>& lstChn);
     // The settings group of the logged-in user: "<address>_<user>".
     static QString UserGroup();
+    static QString UserGroupOf(const CUserBean& user);
 
     // Central-control project ("project/project.zip" beside the program).
     bool IsProjectMissing() const;
@@ -210,6 +216,12 @@ protected:
 
 private:
     void CreatePage(int nCapability, TAB_PAGE_E ePage);
+    // Deletes every built page (and the tabs left of them).
+    void DropPages();
+    // The user whose session the window shows (taken as it shows), else the
+    // session's: the layout is saved for that user, also after another
+    // session has replaced it.
+    CUserBean ShownUser() const;
     PageForm* BuildPage(int nPage);
     // The alarm pop-up view and the alarm sound, made once.
     void InitAlarmParts();
@@ -249,6 +261,7 @@ private:
     bool m_arrAvailable[TAB_PAGE_COUNT] = {};
     // Pages built after this are initialised as they are built.
     bool m_bPagesInitialised = false;
+    CUserBean m_oShownUser;
     // Live views restored for live view pages not built yet, by page.
     std::map<int, CViewBean> m_mapPendingViews;
     QList<AuxiliaryMonitorForm*> m_lstAux;

@@ -37,7 +37,12 @@ QString Frame::ScreenFilePath()
 {
     CUserBean oUser;
     CServiceManager::GetInstance()->SessionQueryUserInfo(oUser);
-    QString strUser = QString::fromStdString(oUser.strUserName);
+    return ScreenFilePathOf(oUser.strUserName);
+}
+
+QString Frame::ScreenFilePathOf(const std::string& strName)
+{
+    QString strUser = QString::fromStdString(strName);
     // A name that is not a plain file name (a separator, "..") is written
     // encoded: the file stays in the data folder.
     if (!CCommonUtil::IsPlainFileName(strUser + QStringLiteral("_screen.ini")) || strUser.startsWith(QLatin1Char('.')))
@@ -111,9 +116,9 @@ void Frame::ReadScreenFile(std::map<int, CViewBean>& mapViews)
     }
 }
 
-void Frame::WriteScreenFile(const std::map<int, CViewBean>& mapViews)
+void Frame::WriteScreenFile(const std::map<int, CViewBean>& mapViews, const QString& strFile)
 {
-    QSettings oFile(ScreenFilePath(), QSettings::IniFormat);
+    QSettings oFile(strFile, QSettings::IniFormat);
     oFile.clear();
     for (const auto& oPair : mapViews)
         WriteScreenView(oFile, oPair.first, oPair.second);
@@ -137,7 +142,7 @@ void Frame::SaveLiveViews()
         pLive->GetCurView(oView);
         mapViews[static_cast<int>(pLive->GetScreen())] = oView;
     }
-    WriteScreenFile(mapViews);
+    WriteScreenFile(mapViews, ScreenFilePathOf(ShownUser().strUserName));
 }
 
 void Frame::RestoreLiveViews()

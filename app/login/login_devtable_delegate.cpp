@@ -1,4 +1,5 @@
 #include "login_devtable_delegate.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "login_devtable_model.h"
 #include "login_devtable_view.h"
@@ -17,7 +18,8 @@ void DrawPicture(QPainter* painter, int x, int y, const QString& strPath)
         return;
     QPixmap pix;
     if (!QPixmapCache::find(strPath, &pix)) {
-        if (!pix.load(strPath))
+        pix = FilePixmap(strPath);
+        if (pix.isNull())
             return;
         QPixmapCache::insert(strPath, pix);
     }

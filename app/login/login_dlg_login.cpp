@@ -158,7 +158,11 @@ void LoginDlg::on_btnLogin_clicked()
             FullModeLogin(true, device);
             return;
         }
-        Logout(true);
+        // The service replaces a server session only when the new login
+        // succeeds: a refused one leaves the current session, its pages and
+        // alarms. A cloud account logs in beside it, so it ends first.
+        if (m_bCloudLogin)
+            Logout(true);
         break;
     case ModeLock:
         if (Svc()->SessionUnlock(strPassword.toStdString()) != 0) {
@@ -324,6 +328,9 @@ void LoginDlg::SaveLoginParams()
 
 void LoginDlg::EnterMainFrame()
 {
+    // A user switch replaced the session the main window still shows: its
+    // view of that session ends first.
+    Logout(false);
     m_nCallbackResult = Svc()->SessionSetCallBack();
     SaveLanguage();
     m_pProgress->ShowProgress();

@@ -1,5 +1,6 @@
 #include "decomprefile_thread.h"
 
+#include "svc/core/zipio.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
@@ -7,10 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipfileinfo.h>
 
 namespace {
 
@@ -129,9 +126,9 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
         *pError = QStringLiteral("cannot create %1").arg(strTargetDir);
         return false;
     }
-    QuaZip zip(strArchive);
-    if (!zip.open(QuaZip::mdUnzip)) {
-        *pError = QStringLiteral("not a readable zip archive (%1)").arg(zip.getZipError());
+    CZipReader zip(strArchive);
+    if (!zip.IsOpen()) {
+        *pError = QStringLiteral("not a readable zip archive (%1)").arg(zip.Error());
         return false;
     }
     // Unpack beside the target, on the same file system, and swap in at the end.
@@ -144,9 +141,9 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
     const QDir stageDir(stage.path());
     int nEntries = 0;
     qint64 nTotal = 0;
-    for (bool bMore = zip.goToFirstFile(); bMore; bMore = zip.goToNextFile()) {
-        QuaZipFileInfo64 info;
-        if (!zip.getCurrentFileInfo(&info)) {
+    for (bool bMore = zip.First(); bMore; bMore = zip.Next()) {
+        CZipReader::Entry info;
+        if (!zip.Current(info)) {
             *pError = QStringLiteral("unreadable entry");
             return false;
         }
@@ -154,24 +151,24 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
             *pError = QStringLiteral("unsafe entry \"%1\"").arg(info.name);
             return false;
         }
-        if (info.isSymbolicLink()) {
+        if (info.IsLink()) {
             *pError = QStringLiteral("link entry \"%1\"").arg(info.name);
             return false;
         }
         if (++nEntries > oLimits.nMaxEntries)
             return overLimit(QStringLiteral("more than %1 entries").arg(oLimits.nMaxEntries));
         // The headers' sizes first (a quick refusal), then the bytes as they come.
-        const qint64 nPacked = qint64(qMin<quint64>(info.compressedSize, quint64(nArchiveBytes)));
-        if (info.uncompressedSize > quint64(oLimits.nMaxTotalBytes - nTotal))
+        const qint64 nPacked = qint64(qMin<quint64>(info.packedSize, quint64(nArchiveBytes)));
+        if (info.size > quint64(oLimits.nMaxTotalBytes - nTotal))
             return overLimit(QStringLiteral("\"%1\" takes the unpacked size over %2 bytes")
                                  .arg(info.name)
                                  .arg(oLimits.nMaxTotalBytes));
-        if (!ratioAllows(qint64(qMin<quint64>(info.uncompressedSize, quint64(oLimits.nMaxTotalBytes))), nPacked))
+        if (!ratioAllows(qint64(qMin<quint64>(info.size, quint64(oLimits.nMaxTotalBytes))), nPacked))
             return overLimit(QStringLiteral("\"%1\" unpacks to more than %2 times its packed size")
                                  .arg(info.name)
                                  .arg(oLimits.nMaxRatio));
         const QString strPath = stageDir.filePath(QDir::cleanPath(info.name));
-        if (info.name.endsWith(QLatin1Char('/'))) {
+        if (info.IsFolder()) {
             if (!QDir().mkpath(strPath)) {
                 *pError = QStringLiteral("cannot create folder \"%1\"").arg(info.name);
                 return false;
@@ -182,16 +179,15 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
             *pError = QStringLiteral("cannot create folder for \"%1\"").arg(info.name);
             return false;
         }
-        QuaZipFile in(&zip);
         QFile out(strPath);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+        if (!zip.OpenEntry() || !out.open(QIODevice::WriteOnly)) {
             *pError = QStringLiteral("cannot unpack \"%1\"").arg(info.name);
             return false;
         }
         char buffer[64 * 1024];
         qint64 nRead = 0;
         qint64 nEntryBytes = 0;
-        while ((nRead = in.read(buffer, sizeof(buffer))) > 0) {
+        while ((nRead = zip.Read(buffer, sizeof(buffer))) > 0) {
             nEntryBytes += nRead;
             nTotal += nRead;
             if (nTotal > oLimits.nMaxTotalBytes)
@@ -206,8 +202,7 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
                 return false;
             }
         }
-        in.close();
-        if (nRead < 0 || in.getZipError() != UNZ_OK) {
+        if (!zip.CloseEntry() || nRead < 0) {
             *pError = QStringLiteral("damaged entry \"%1\"").arg(info.name);
             return false;
         }
@@ -217,11 +212,10 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
         }
         out.close();
     }
-    if (zip.getZipError() != UNZ_OK) {
-        *pError = QStringLiteral("damaged archive (%1)").arg(zip.getZipError());
+    if (zip.Error() != 0) {
+        *pError = QStringLiteral("damaged archive (%1)").arg(zip.Error());
         return false;
     }
-    zip.close();
     if (nEntries == 0) {
         *pError = QStringLiteral("empty archive");
         return false;

@@ -1,4 +1,5 @@
 #include "pic_transfer_thread.h"
+#include "svc/core/picturegate.h"
 
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -60,8 +61,9 @@ void PicTransferThread::TransferPictures(const QString& strPicDir, const QString
             logTransfer(3, __LINE__, QStringLiteral("Thumbnail [%1] is a link, skipped").arg(strName));
             continue;
         }
-        QImage img;
-        if (!img.load(strPicDir + strName))
+        // Through the picture gate, decoded near the thumbnail's size.
+        const QImage img = CPictureGate::DecodeFile(strPicDir + strName, kThumbSize);
+        if (img.isNull())
             continue;
         // A QImage, not a QPixmap: this runs outside the GUI thread.
         img.scaled(kThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(strThumb);

@@ -1,4 +1,5 @@
 #include "onlinedev_delegate.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "framework/txt_rc.h"
 
@@ -30,7 +31,7 @@ void OnLineDevDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         strIcon = QStringLiteral(":/pic/button/acknowledge_active.png");
     if (strIcon.isEmpty())
         return;
-    const QPixmap pix(strIcon);
+    const QPixmap pix = FilePixmap(strIcon);
     const QRect& rc = option.rect;
     painter->drawPixmap(rc.left(), rc.top() + (rc.height() - 24) / 2, pix);
 }

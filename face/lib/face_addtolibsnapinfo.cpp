@@ -1,8 +1,10 @@
 #include "face_addtolibsnapinfo.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/date_text.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "svc/face/face_limits.h"
 #include "svc/servicemanager.h"
 #include "widgets/labels/clickedlabel.h"
 #include "widgets/pictures/picture_decode.h"
@@ -91,7 +93,7 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& snapshot, QWidget* pa
     oBirth->setObjectName(QStringLiteral("oBirth"));
     oBirth->setMinimumHeight(25);
     // The program's date form, as in the person information dialog.
-    oBirth->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    oBirth->setDisplayFormat(DateText::Format());
     gridLayout->addWidget(oBirth, 1, 5);
     gridLayout->addWidget(new QLabel(tr("Gender"), pForm), 2, 1);
     auto* pGender = new QHBoxLayout;
@@ -167,8 +169,8 @@ void FaceAddToLibSnapInfo::InitForm()
     for (QLineEdit* pEdit : m_aEdit)
         pEdit->hide();
     radioUnidentified->setChecked(true);
-    oIdNo->setMaxLength(32);
-    oIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(32));
+    oIdNo->setMaxLength(kFaceIdNoMaxLength);
+    oIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(kFaceIdNoMaxLength));
     // In the dialog's own colours, as its other fields.
     InitIdType();
 

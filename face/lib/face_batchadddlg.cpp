@@ -19,12 +19,10 @@
 #include <QCoreApplication>
 #include <functional>
 #include <algorithm>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
 #include <QThread>
@@ -116,32 +114,15 @@ void FaceBatchAdddlg::AddPictures(const QStringList& lstFiles)
         return;
     }
     for (const QString& strFile : lstFiles) {
+        // The file's length, then the picture gate: the header before any
+        // decode. A refused file keeps a tile with its reason.
         const QString strName = QFileInfo(strFile).fileName();
-        auto refuse = [&](int nCode) {
-            m_lstRejected.append({strName, TxtErrCode::GetInstance()->GetErrText(nCode)});
-        };
-        const QSize size = QImageReader(strFile).size();
-        if (size.isValid() && (size.width() > 1920 || size.height() > 1080)) {
-            refuse(SVC_ERR_PICTURE_RESOLUTION);
-            continue;
-        }
-        QFile file(strFile);
-        if (file.size() > 524288) {
-            refuse(SVC_ERR_PICTURE_SIZE);
-            continue;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            refuse(6);
-            continue;
-        }
         CFaceInfo face;
-        face.m_byPicData = file.readAll();
-        // The picture gate before any decode: a damaged or foreign file is
-        // refused here, not by the library.
-        CPictureGate::Kind kind = CPictureGate::Photo();
-        kind.formatError = kind.damagedError;
-        if (const int rc = CPictureGate::Check(face.m_byPicData, kind)) {
-            refuse(rc);
+        int nRet = QFileInfo(strFile).size() > 524288 ? int(SVC_ERR_PICTURE_SIZE) : 0;
+        if (nRet == 0)
+            nRet = CPictureGate::CheckFile(strFile, CPictureGate::Photo(), &face.m_byPicData);
+        if (nRet != 0) {
+            m_lstRejected.append({strName, TxtErrCode::GetInstance()->GetErrText(nRet)});
             continue;
         }
         face.m_strPicName = strName;

@@ -1,7 +1,7 @@
 #include "face/lib/face_exportmember.h"
 
 #include "recognition/common/face_texts.h"
-#include "framework/csv_writer.h"
+#include "framework/date_text.h"
 #include "framework/member_files.h"
 #include "svc/servicemanager.h"
 
@@ -43,11 +43,9 @@ QStringList ExportFaceInfoThread::MemberFields(const CFaceInfo& face, const QStr
 {
     QStringList lst;
     lst << QString::fromStdString(face.m_strName) << FaceLibTexts::GenderText(face.m_nGender)
-        << QString::fromStdString(face.m_strBirthday) << QString::fromStdString(face.m_strNationality)
+        << DateText::Birthday(face.m_strBirthday) << QString::fromStdString(face.m_strNationality)
         << QString::fromStdString(face.m_strProvince) << QString::fromStdString(face.m_strCity)
-        << FaceLibTexts::IdTypeText(face.m_nIdType)
-        // The number in quotes, so that a spreadsheet keeps it as text.
-        << QLatin1Char('"') + QString::fromStdString(face.m_strIdNo) + QLatin1Char('"') << strPicture;
+        << FaceLibTexts::IdTypeText(face.m_nIdType) << QString::fromStdString(face.m_strIdNo) << strPicture;
     for (const CCustomProperty& prop : lstProperty) {
         const auto it = face.m_mapCustomValue.find(prop.m_lPropertyId);
         lst << (it == face.m_mapCustomValue.end() ? QString() : QString::fromStdString(it->second));
@@ -117,11 +115,8 @@ void ExportFaceInfoThread::DoExport()
         emit sig_ShowErrMsg(rcProp);
         return;
     }
-    QIODevice* pFile = OpenExportFile();
-    if (!pFile)
+    if (!OpenExportFile())
         return;
-    if (auto* pFileDev = qobject_cast<QFileDevice*>(pFile))
-        pFileDev->setPermissions(kOwnerFile);
     const QString strFolder = QFileInfo(m_strFile).absolutePath() + QStringLiteral("/Image");
     if (!QFileInfo::exists(strFolder)) {
         if (!QDir().mkpath(strFolder)) {
@@ -131,8 +126,7 @@ void ExportFaceInfoThread::DoExport()
         }
         QFile::setPermissions(strFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    const QByteArray bom = CsvWriter::Bom();
-    if (pFile->write(bom) != bom.size() || !WriteCsvLine(HeaderFields(lstProperty))) {
+    if (!WriteCsvLine(HeaderFields(lstProperty))) {
         emit sig_ShowErrMsg(PopMsg::Kind::Failure, tr("Failed to write file."));
         return;
     }

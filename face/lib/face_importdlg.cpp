@@ -1,7 +1,9 @@
 #include "face/lib/face_importdlg.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/csv_cells.h"
 #include "framework/csv_reader.h"
+#include "framework/date_text.h"
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
@@ -22,20 +24,81 @@
 #include <QThreadPool>
 
 #include <future>
+#include <iterator>
 #include <memory>
 
 namespace {
-
-// The code's text, or the English source when the client has no translation.
-bool Holds(const QString& strCell, const QString& strText, const char* pszEnglish)
-{
-    return strCell.contains(strText) || strCell.contains(QLatin1String(pszEnglish));
-}
 
 QString Cell(const QStringList& lst, int n)
 {
     return n < lst.size() ? lst.at(n).trimmed() : QString();
 }
+
+const char* const kGenders[] = {QT_TRANSLATE_NOOP("FaceLibForm", "Male"),
+                                QT_TRANSLATE_NOOP("FaceLibForm", "Female")};
+const int kGenderCodes[] = {1, 2};
+const char* const kIdTypeNames[] = {QT_TRANSLATE_NOOP("FaceLibForm", "ID Card"),
+                                    QT_TRANSLATE_NOOP("FaceLibForm", "Passport"),
+                                    QT_TRANSLATE_NOOP("FaceLibForm", "Driver's License")};
+const int kIdTypeCodes[] = {0, 2, 3};
+
+// The cell rules of the member file, by column; attribute columns (9 on)
+// take the rules of a free text.
+const CsvCells::Column kColumns[] = {
+    {"FaceImportDlg", QT_TRANSLATE_NOOP("FaceImportDlg", "Name"), kFaceNameMaxLength, true, nullptr,
+     ImportBackground::kEmptyName, ImportBackground::kLongName, 0},
+    {"FaceImportDlg", QT_TRANSLATE_NOOP("FaceImportDlg", "Gender")},
+    {"FaceImportDlg", QT_TRANSLATE_NOOP("FaceImportDlg", "Date of Birth")},
+    {"FaceLibForm", QT_TRANSLATE_NOOP("FaceLibForm", "Nationality")},
+    {"FaceLibForm", QT_TRANSLATE_NOOP("FaceLibForm", "Province")},
+    {"FaceLibForm", QT_TRANSLATE_NOOP("FaceLibForm", "City")},
+    {"FaceImportDlg", QT_TRANSLATE_NOOP("FaceImportDlg", "ID Type")},
+    {"FaceImportDlg", QT_TRANSLATE_NOOP("FaceImportDlg", "ID No."), kFaceIdNoMaxLength, false, nullptr, 0,
+     ImportBackground::kLongIdNo, 0},
+    {"FaceLibForm", QT_TRANSLATE_NOOP("FaceLibForm", "Image Path")},
+};
+constexpr int kFixedColumns = int(sizeof(kColumns) / sizeof(kColumns[0]));
+const CsvCells::Column kAttributeColumn{};
+
+} // namespace
+
+// The texts a gender or ID type cell is read by: each code's text in
+// English, the current language and Chinese, made once per import. A cell
+// that holds one of them reads as its code (the first that it holds).
+struct ImportBackground::Names
+{
+    Names()
+    {
+        for (size_t i = 0; i < std::size(kGenders); ++i)
+            lstGender.append({kGenderCodes[i], Texts(kGenders[i])});
+        for (size_t i = 0; i < std::size(kIdTypeNames); ++i)
+            lstIdType.append({kIdTypeCodes[i], Texts(kIdTypeNames[i])});
+    }
+    static QStringList Texts(const char* pszSource)
+    {
+        QStringList lst{QString::fromLatin1(pszSource), QCoreApplication::translate("FaceLibForm", pszSource)};
+        const QString strChinese = CsvNames::Chinese("FaceLibForm", pszSource);
+        if (!strChinese.isEmpty())
+            lst << strChinese;
+        lst.removeDuplicates();
+        return lst;
+    }
+    static int CodeOf(const QList<QPair<int, QStringList>>& lst, const QString& strCell, int nOther)
+    {
+        for (const auto& entry : lst) {
+            for (const QString& strText : entry.second) {
+                if (strCell.contains(strText))
+                    return entry.first;
+            }
+        }
+        return nOther;
+    }
+
+    QList<QPair<int, QStringList>> lstGender;
+    QList<QPair<int, QStringList>> lstIdType;
+};
+
+namespace {
 
 const char* const kTemplateMismatch = QT_TRANSLATE_NOOP(
     "ImportBackground",
@@ -85,41 +148,42 @@ QString ImportBackground::CodeText(int nCode)
         return tr("The name must not be empty.");
     if (nCode == kLongName)
         return tr("The name may have at most %1 characters.").arg(kFaceNameMaxLength);
+    if (nCode == kLongIdNo)
+        return tr("The ID number may have at most %1 characters.").arg(kFaceIdNoMaxLength);
+    if (CsvCells::IsCode(nCode))
+        return CsvCells::Reason(kColumns, kFixedColumns, nCode);
     if (nCode == MemberFiles::kPictureOutside)
         return MemberFiles::OutsideText();
     return TxtErrCode::GetInstance()->GetErrText(nCode);
 }
 
 int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvDir,
-                              const std::list<CCustomProperty>& lstProperty, CFaceInfo& face)
+                              const std::list<CCustomProperty>& lstProperty, CFaceInfo& face, const Names* pNames)
 {
-    face.m_strName = Cell(lstCell, 0).toStdString();
-    const QString strGender = Cell(lstCell, 1);
-    if (Holds(strGender, FaceLibTexts::GenderText(1), "Male"))
-        face.m_nGender = 1;
-    else if (Holds(strGender, FaceLibTexts::GenderText(2), "Female"))
-        face.m_nGender = 2;
-    else
-        face.m_nGender = 0;
-    // A refused date still lets the row's other cells be read, so the failed
-    // row shows them; the cell is kept as written.
+    std::unique_ptr<Names> pOwn;
+    if (!pNames) {
+        pOwn = std::make_unique<Names>();
+        pNames = pOwn.get();
+    }
+    // Every cell against its rule first: the first refusal is the row's.
+    // The cells are still read, so a refused row shows them.
     int nRefused = 0;
+    for (int i = 0; i < lstCell.size() && nRefused == 0; ++i)
+        nRefused = CsvCells::Check(i < kFixedColumns ? kColumns[i] : kAttributeColumn, i, lstCell.at(i));
+    face.m_strName = Cell(lstCell, 0).toStdString();
+    face.m_nGender = Names::CodeOf(pNames->lstGender, Cell(lstCell, 1), 0);
+    // A refused date keeps the cell as written.
     if (!NormaliseDate(Cell(lstCell, 2), face.m_strBirthday)) {
-        nRefused = kBadDate;
+        if (nRefused == 0)
+            nRefused = kBadDate;
         face.m_strBirthday = Cell(lstCell, 2).toStdString();
     }
     face.m_strNationality = Cell(lstCell, 3).toStdString();
     face.m_strProvince = Cell(lstCell, 4).toStdString();
     face.m_strCity = Cell(lstCell, 5).toStdString();
-    const QString strIdType = Cell(lstCell, 6);
-    if (Holds(strIdType, FaceLibTexts::IdTypeText(0), "ID Card"))
-        face.m_nIdType = 0;
-    else if (Holds(strIdType, FaceLibTexts::IdTypeText(2), "Passport"))
-        face.m_nIdType = 2;
-    else if (Holds(strIdType, FaceLibTexts::IdTypeText(3), "Driver's License"))
-        face.m_nIdType = 3;
-    else
-        face.m_nIdType = 99;
+    face.m_nIdType = Names::CodeOf(pNames->lstIdType, Cell(lstCell, 6), 99);
+    // Letters and digits only: the quotes around the number in files of
+    // older versions, blanks and separators are dropped.
     QString strId;
     for (const QChar c : Cell(lstCell, 7)) {
         if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
@@ -127,10 +191,6 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
             strId.append(c);
     }
     face.m_strIdNo = strId.toStdString();
-    if (nRefused == 0 && Cell(lstCell, 0).trimmed().isEmpty())
-        nRefused = kEmptyName;
-    if (nRefused == 0 && Cell(lstCell, 0).trimmed().size() > kFaceNameMaxLength)
-        nRefused = kLongName;
     if (nRefused == 0 && strId.isEmpty())
         nRefused = SVC_ERR_EMPTY_ID_NO;
     if (nRefused != 0)
@@ -249,6 +309,7 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
 {
     std::list<CCustomProperty> lstProperty;
     bool bHaveProperties = false;
+    const Names oNames;
     // The next record is read, and its picture loaded, on a thread of its
     // own while the current one is added; one at a time, in file order.
     auto fnRead = [&]() {
@@ -268,7 +329,7 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
             CServiceManager::GetInstance()->GetAllCustomProperty(lstProperty);
             bHaveProperties = true;
         }
-        row.nCode = ReadRow(lstCell, strCsvDir, lstProperty, row.oFace);
+        row.nCode = ReadRow(lstCell, strCsvDir, lstProperty, row.oFace, &oNames);
         return row;
     };
     QThreadPool oReadPool;
@@ -366,8 +427,10 @@ void FaceImportDlg::OnShowFailedRows(QList<FaceImportFailure> lstFailed)
 {
     for (const FaceImportFailure& failure : lstFailed) {
         const CFaceInfo& face = failure.oFace;
+        // A date read as the pages show it; a refused one as written.
+        const QString strBirth = DateText::Birthday(face.m_strBirthday);
         AddFailedRow({QString::fromStdString(face.m_strName), FaceLibTexts::GenderText(face.m_nGender),
-                      QString::fromStdString(face.m_strBirthday),
+                      strBirth.isEmpty() ? QString::fromStdString(face.m_strBirthday) : strBirth,
                       QStringLiteral("%1 %2 %3")
                           .arg(QString::fromStdString(face.m_strNationality),
                                QString::fromStdString(face.m_strProvince), QString::fromStdString(face.m_strCity)),

@@ -33,17 +33,25 @@ public:
         kBadDate = -2,
         kEmptyName = -4,    // -3 is MemberFiles::kPictureOutside
         kLongName = -5,     // more than kFaceNameMaxLength characters
+        kLongIdNo = -6,     // more than kFaceIdNoMaxLength characters
         kPictureMissing = 2145,
         kFailuresPerBatch = 32
     };
 
     explicit ImportBackground(qint64 lLibId, QObject* parent = nullptr);
 
+    // The texts gender and ID type cells are read by, made once per import.
+    struct Names;
+
     // Reads one data record into face (trimmed cells, missing ones empty);
-    // 0, or the code that refuses the row. Picture cells: relative ones
-    // below strCsvDir only, absolute ones as given.
+    // 0, or the code that refuses the row: a cell the rules refuse (a
+    // control character, bytes that are no text, an empty or too long name,
+    // a too long ID number), a bad date, no ID number, a picture refused.
+    // Picture cells: relative ones below strCsvDir only, absolute ones as
+    // given. Without pNames the texts are made for this row.
     static int ReadRow(const QStringList& lstCell, const QString& strCsvDir,
-                       const std::list<CCustomProperty>& lstProperty, CFaceInfo& face);
+                       const std::list<CCustomProperty>& lstProperty, CFaceInfo& face,
+                       const Names* pNames = nullptr);
     // "yyyy/M/d", "yyyy-M-d" or "yyyyMMdd" as "yyyyMMdd"; empty stays
     // empty; false for anything else.
     static bool NormaliseDate(const QString& strCell, std::string& strOut);

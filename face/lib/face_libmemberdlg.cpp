@@ -1,9 +1,12 @@
 #include "face/lib/face_libmemberdlg.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/date_text.h"
 #include "recognition/common/face_notice.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
+#include "svc/resultcode.h"
 #include "svc/face/face_limits.h"
 #include "svc/servicemanager.h"
 #include "widgets/labels/clickedlabel.h"
@@ -13,7 +16,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -188,10 +190,10 @@ void FaceLibMemberDlg::BuildForm()
 
 void FaceLibMemberDlg::InitControls()
 {
-    m_pIdNo->setMaxLength(32);
+    m_pIdNo->setMaxLength(kFaceIdNoMaxLength);
     m_pName->setMaxLength(kFaceNameMaxLength);
-    m_pIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(32));
-    m_pBirth->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    m_pIdNo->setToolTip(tr("%1 to %2 characters").arg(1).arg(kFaceIdNoMaxLength));
+    m_pBirth->setDisplayFormat(DateText::Format());
     if (m_nMode == MODE_VIEW) {
         m_pButtonBar->hide();
         m_pTip->hide();
@@ -436,22 +438,19 @@ void FaceLibMemberDlg::on_picBrower_clicked()
 
 int FaceLibMemberDlg::ChoosePicture(const QString& strFile)
 {
-    QPixmap pix;
-    if (!pix.load(strFile)) {
-        FaceNotice::Error(6);
-        return 6;
-    }
-    QFile oFile(strFile);
-    if (oFile.size() > kMaxPicBytes) {
-        FaceNotice::Error(2099);
-        return 2099;
-    }
-    if (!oFile.open(QIODevice::ReadOnly)) {
-        FaceNotice::Error(6);
-        return 6;
+    // The file's length, then the picture gate: nothing is decoded before
+    // its header is within a photo's limits. A refused file changes nothing.
+    QByteArray data;
+    QImage image;
+    int nRet = QFileInfo(strFile).size() > kMaxPicBytes ? int(SVC_ERR_PICTURE_SIZE) : 0;
+    if (nRet == 0)
+        nRet = CPictureGate::CheckFile(strFile, CPictureGate::Photo(), &data, &image, m_pPic->size());
+    if (nRet != 0) {
+        FaceNotice::Error(nRet);
+        return nRet;
     }
     m_oChosen.m_strPicName = QFileInfo(strFile).fileName();
-    m_oChosen.m_byPicData = oFile.readAll();
-    ShowPicture(pix);
+    m_oChosen.m_byPicData = data;
+    ShowPicture(QPixmap::fromImage(image));
     return 0;
 }

@@ -32,7 +32,8 @@ public:
     // when the name or the ID number is missing.
     bool GetFaceInfo(CFaceInfo& out);
     // Takes the picture file as the chosen picture: 0, or the result code
-    // whose text was shown (6 not a picture, 2099 too large).
+    // whose text was shown (2099 a longer file, 2127 no JPEG, 2144 more
+    // pixels than a photo has, 2100 a cut or damaged picture).
     int ChoosePicture(const QString& strFile);
 
     // Where attribute nId (1 to 5) sits in the grid: its label's row and

@@ -1,6 +1,7 @@
 #include "face/lib/face_libmembermodel.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/date_text.h"
 #include "svc/commonutil.h"
 
 FaceLibMemeberModel::FaceLibMemeberModel(QAbstractItemView* pView, QList<CFaceInfo>* pMembers, QObject* parent)
@@ -25,10 +26,8 @@ QVariant FaceLibMemeberModel::MemberText(int nRow, int nCol) const
         return QString::fromStdString(face.m_strName);
     case COL_GENDER:
         return FaceLibTexts::GenderText(face.m_nGender);
-    case COL_BIRTH: {
-        const QDate date = CCommonUtil::GetDateByStr(QString::fromStdString(face.m_strBirthday));
-        return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QString();
-    }
+    case COL_BIRTH:
+        return DateText::Birthday(face.m_strBirthday);
     case COL_NATION:
         return QString::fromStdString(face.m_strNationality);
     case COL_PROVINCE:

@@ -1,6 +1,7 @@
 #include "face_liverecorddetail.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/date_text.h"
 #include "face_livepics.h"
 #include "face_properties.h"
 #include "face_scenetask.h"
@@ -174,7 +175,7 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceRecordLogInfo& record)
     snapTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     oName->setText(QString::fromStdString(record.strName));
     oGender->setText(FaceLibTexts::GenderText(record.nGender));
-    oBirth->setText(QString::fromStdString(record.strBirthday));
+    oBirth->setText(DateText::Birthday(record.strBirthday));
     oRegion->setText(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(record.strCountry),
                                                     QString::fromStdString(record.strProvince),
                                                     QString::fromStdString(record.strCity)));

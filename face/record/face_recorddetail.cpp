@@ -1,6 +1,7 @@
 #include "face_recorddetail.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/date_text.h"
 #include "face/live/face_livepics.h"
 #include "face/live/face_properties.h"
 #include "face_recordpictask.h"
@@ -104,7 +105,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
     frameInfo->setVisible(record.nRecordType != CFaceRecordLogInfo::kNoMatch);
     oName->setText(QString::fromStdString(record.strName));
     oGender->setText(FaceLibTexts::GenderText(record.nGender));
-    oBirth->setText(QString::fromStdString(record.strBirthday));
+    oBirth->setText(DateText::Birthday(record.strBirthday));
     oId->setText(QString::fromStdString(record.strIdNo));
     oOrigo->setText(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(record.strCountry),
                                                    QString::fromStdString(record.strProvince),

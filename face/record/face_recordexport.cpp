@@ -1,8 +1,8 @@
 #include "face_recordexport.h"
 
 #include "recognition/common/face_texts.h"
+#include "framework/date_text.h"
 #include "face_recordquery.h"
-#include "framework/csv_writer.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 
@@ -22,7 +22,7 @@ QString timeText(const CFaceRecordLogInfo& record)
 } // namespace
 
 FaceRecordExportThread::FaceRecordExportThread(tagFaceRecordType type)
-    : RecordExportRunner("face_recordexport", true, FaceRecordQuery::kExportBlock), m_type(type)
+    : RecordExportRunner("face_recordexport", FaceRecordQuery::kExportBlock), m_type(type)
 {
 }
 
@@ -70,7 +70,7 @@ QStringList ExportBRecordThread::Line(const CFaceRecordLogInfo& record)
             fromUtf8(record.strAlarmSource),
             fromUtf8(record.strName),
             bMatch ? FaceLibTexts::GenderText(record.nGender) : QString(),
-            fromUtf8(record.strBirthday),
+            DateText::Birthday(record.strBirthday),
             fromUtf8(record.strIdNo),
             fromUtf8(record.strCountry),
             fromUtf8(record.strProvince),

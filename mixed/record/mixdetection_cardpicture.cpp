@@ -1,4 +1,5 @@
 #include "mixdetection_cardpicture.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ QPixmap Scaled(const QPixmap& pic, const QSize& sz)
 
 void ShowPlaceholder(QLabel* pLabel, const char* pszPath)
 {
-    QPixmap pic = QPixmap(QString::fromLatin1(pszPath));
+    QPixmap pic = FilePixmap(QString::fromLatin1(pszPath));
     pLabel->setScaledContents(true);
     if (!pic.isNull() && pLabel->width() > 0 && pLabel->height() > 0)
         pic = pic.scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation);

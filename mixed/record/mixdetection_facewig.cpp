@@ -1,4 +1,5 @@
 #include "mixdetection_facewig.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "mixdetection_cardpicture.h"
 
@@ -104,7 +105,7 @@ void MixDetectionFaceWig::ShowPicture(QLabel* pLabel, const QByteArray& baData, 
     pLabel->setAlignment(Qt::AlignCenter);
     const QSize sz = bFace ? FaceSize(pic.size()) : PersonSize(pic.size());
     if (pic.isNull() || sz.isEmpty()) {
-        const QPixmap placeholder = QPixmap(QString::fromLatin1(MixPicFit::kPersonPlaceholder));
+        const QPixmap placeholder = FilePixmap(QString::fromLatin1(MixPicFit::kPersonPlaceholder));
         pLabel->setPixmap(MixCardPicture::Scaled(placeholder, PlaceholderSize()));
         return;
     }

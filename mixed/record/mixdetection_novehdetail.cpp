@@ -1,4 +1,5 @@
 #include "mixdetection_novehdetail.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "mixdetection_cardpicture.h"
 
@@ -272,7 +273,7 @@ void MixDetectionNoVehDetail::ShowPanorama(const CAlarmSnapshotPic& scene, const
     const QPixmap pic = MixPicFit::Decode(oFile.baData);
     if (pic.isNull()) {
         m_pPano->SetBackgroundColor(kPictureGrey);
-        m_pPano->SetPixmap(QPixmap(QLatin1String(pszPlaceholder)));
+        m_pPano->SetPixmap(FilePixmap(QLatin1String(pszPlaceholder)));
     } else {
         m_pPano->SetPixMapFixedWidth(pic, 614);
     }
@@ -390,12 +391,12 @@ void MixDetectionNoVehDetail::SetVehicleRecord(const CStructVehicleRecordLogInfo
     m_pVehiclePic->clear();
     QPixmap vehicle = MixPicFit::Decode(record.vehiclePicture);
     if (vehicle.isNull())
-        vehicle = QPixmap(QLatin1String(MixPicFit::kVehicleSnapPlaceholder));
+        vehicle = FilePixmap(QLatin1String(MixPicFit::kVehicleSnapPlaceholder));
     m_pVehiclePic->setPixmap(vehicle.scaled(VehiclePictureSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     m_pPlatePic->clear();
     QPixmap plate = MixPicFit::Decode(record.platePicture);
     if (plate.isNull())
-        plate = QPixmap(QLatin1String(MixPicFit::kVehicleListPlaceholder));
+        plate = FilePixmap(QLatin1String(MixPicFit::kVehicleListPlaceholder));
     m_pPlatePic->setScaledContents(true);
     m_pPlatePic->setPixmap(plate.scaled(m_pPlatePic->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
 

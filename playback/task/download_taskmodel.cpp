@@ -1,4 +1,5 @@
 #include "download_taskmodel.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "svc/commonutil.h"
 
@@ -26,7 +27,7 @@ const QPixmap& Icon(const QString& strPath)
     static QHash<QString, QPixmap> s_icons;
     auto it = s_icons.find(strPath);
     if (it == s_icons.end())
-        it = s_icons.insert(strPath, QPixmap(strPath).scaled(kIconSize, kIconSize, Qt::KeepAspectRatio,
+        it = s_icons.insert(strPath, FilePixmap(strPath).scaled(kIconSize, kIconSize, Qt::KeepAspectRatio,
                                                                Qt::SmoothTransformation));
     return it.value();
 }

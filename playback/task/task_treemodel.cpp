@@ -1,4 +1,5 @@
 #include "task_treemodel.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -230,7 +231,7 @@ void UpgradeDelegate::PaintGroup(QPainter* painter, const QStyleOptionViewItem& 
     if (!strIcon.isEmpty())
         painter->drawPixmap(QRect(rc.right() - kIconArea + 1, rc.top() + (rc.height() - kIconArea) / 2, kIconArea,
                                   kIconArea),
-                            QPixmap(strIcon));
+                            FilePixmap(strIcon));
 }
 
 // ---- model ---------------------------------------------------------------------------

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kFreeLength = 14;
 constexpr int kFirstEntryLength = 7;
 constexpr int kProvinceLength = 6;
 
@@ -68,7 +67,7 @@ void VehiclePlate::InitPlate(bool showAll)
         m_combo->hide();
         m_edit->setValidator(nullptr);
         m_edit->setStyleSheet(QString());
-        m_edit->setMaxLength(kFreeLength);
+        m_edit->setMaxLength(VehiclePlate::kFreeLength);
     } else {
         m_combo->show();
         m_edit->setMaxLength(kFirstEntryLength);

@@ -13,6 +13,10 @@ class VehiclePlate : public QWidget
     Q_OBJECT
 
 public:
+    // The longest number typed whole (the international edition), as the
+    // service and the member import take it.
+    static constexpr int kFreeLength = 14;
+
     explicit VehiclePlate(QWidget* parent = nullptr);
 
     // Refills the provinces (first "All" when showAll), takes the entry

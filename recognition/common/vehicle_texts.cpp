@@ -1,6 +1,10 @@
 #include "recognition/common/vehicle_texts.h"
 
+#include "framework/csv_cells.h"
+
 #include <QCoreApplication>
+
+#include <iterator>
 
 namespace {
 
@@ -97,16 +101,6 @@ int codeOf(const char* const (&table)[N], const QString& text)
     return int(N - 1);
 }
 
-// text names an entry of the table, translated or as written.
-template <size_t N>
-bool isNameOf(const char* const (&table)[N], const QString& text)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (QCoreApplication::translate("VehicleForm", table[i]) == text || QLatin1String(table[i]) == text)
-            return true;
-    return false;
-}
-
 } // namespace
 
 QString VehicleTexts::PlateColorText(int code)
@@ -163,12 +157,19 @@ int VehicleTexts::VehicleColorCode(const QString& text)
     return codeOf(kColors, text);
 }
 
-bool VehicleTexts::IsColorName(const QString& text)
+
+CsvNames VehicleTexts::ColorNames()
 {
-    return isNameOf(kColors, text);
+    return CsvNames("VehicleForm", kColors, int(std::size(kColors)));
 }
 
-bool VehicleTexts::IsPlateTypeName(const QString& text)
+CsvNames VehicleTexts::PlateTypeNames()
 {
-    return isNameOf(kPlateTypes, text);
+    return CsvNames("VehicleForm", kPlateTypes, int(std::size(kPlateTypes)));
+}
+
+CsvNames VehicleTexts::VehicleTypeNames()
+{
+    // "Other" comes before "Unknown" at the end of the table.
+    return CsvNames("VehicleForm", kVehicleTypes, int(std::size(kVehicleTypes)), int(std::size(kVehicleTypes)) - 2);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class CsvNames;
+
 class VehicleTexts
 {
 public:
@@ -23,8 +25,9 @@ public:
     static int PlateColorCode(const QString& text);
     static int PlateTypeCode(const QString& text);
     static int VehicleColorCode(const QString& text);
-    // Whether text is one of the colour or plate type names (translated or
-    // English); the codes above read any other text as "Other".
-    static bool IsColorName(const QString& text);
-    static bool IsPlateTypeName(const QString& text);
+    // The names an import reads the codes by (English, the current language,
+    // Chinese, the code); an empty cell reads as "Other".
+    static CsvNames ColorNames();
+    static CsvNames PlateTypeNames();
+    static CsvNames VehicleTypeNames();
 };

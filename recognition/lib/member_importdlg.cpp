@@ -1,5 +1,6 @@
 #include "recognition/lib/member_importdlg.h"
 
+#include "framework/csv_cells.h"
 #include "framework/csv_reader.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
@@ -28,6 +29,11 @@ void MemberImportWorker::Log(int nLevel, int nLine, const QString& strText) cons
 {
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), nLevel, m_pszLogModule,
                             nLine, strText);
+}
+
+QString MemberImportWorker::NotTextMessage()
+{
+    return tr("The file cannot be read: it is not CSV text in UTF-8 or UTF-16.");
 }
 
 bool MemberImportWorker::IsBlankHeader(const QStringList&) const
@@ -69,7 +75,16 @@ void MemberImportWorker::OnImportFile(QString strFileName)
     }
     CsvReader reader(&file);
     QStringList lstHeader;
-    if (!reader.ReadRecord(lstHeader) || reader.AtEnd() || IsBlankHeader(lstHeader)) {
+    const bool bHeader = reader.ReadRecord(lstHeader);
+    // A header that cannot be read: the file is no text the reader knows.
+    for (const QString& strField : qAsConst(lstHeader)) {
+        if (CsvCells::Check(CsvCells::Column(), 0, strField) != 0) {
+            Log(3, __LINE__, QStringLiteral("File [%1] is not CSV text").arg(strFileName));
+            End(NotTextMessage());
+            return;
+        }
+    }
+    if (!bHeader || reader.AtEnd() || IsBlankHeader(lstHeader)) {
         End(FileTexts().strEmptyFile);
         return;
     }

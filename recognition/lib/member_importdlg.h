@@ -30,6 +30,10 @@ public:
         QString strEmptyFile;
     };
 
+    // The notice of a file whose header holds no text (a NUL, another
+    // control character or bytes of no encoding read), for every kind.
+    static QString NotTextMessage();
+
 signals:
     void show_error_msg(QString strMsg);
     void set_progress(int nProgress);

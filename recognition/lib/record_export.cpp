@@ -99,7 +99,7 @@ bool RecordExportBase::StartFiles()
         return false;
     }
     QFile::setPermissions(strFolder, kOwnerFolder);
-    if (!(m_bBom ? WriteCsvHead(Header()) : WriteCsvLine(Header()))) {
+    if (!WriteCsvLine(Header())) {
         FailWrite();
         return false;
     }

@@ -49,8 +49,7 @@ protected:
         QString strWriteFailed;
         QString strShortRead;
     };
-    // bBom: the header line starts with the byte order mark.
-    RecordExportBase(const char* pszLogModule, bool bBom) : m_pszLogModule(pszLogModule), m_bBom(bBom) {}
+    explicit RecordExportBase(const char* pszLogModule) : m_pszLogModule(pszLogModule) {}
 
     virtual Texts ExportTexts() const = 0;
     virtual QStringList Header() const = 0;
@@ -64,15 +63,14 @@ protected:
 
     ExportPictures m_oPictures;
     const char* m_pszLogModule;
-    const bool m_bBom;
 };
 
 template <class Record>
 class RecordExportRunner : public RecordExportBase
 {
 protected:
-    RecordExportRunner(const char* pszLogModule, bool bBom, quint32 nBlock)
-        : RecordExportBase(pszLogModule, bBom), m_nBlock(nBlock)
+    RecordExportRunner(const char* pszLogModule, quint32 nBlock)
+        : RecordExportBase(pszLogModule), m_nBlock(nBlock)
     {
     }
 

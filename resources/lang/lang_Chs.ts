@@ -4818,6 +4818,33 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
 </context>
 <context>
+    <name>CsvCells</name>
+    <message>
+        <source>Column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>%1: the cell holds a NUL or another control character.</source>
+        <translation>%1：单元格含有 NUL 或其他控制字符。</translation>
+    </message>
+    <message>
+        <source>%1: the cell holds bytes that are not text.</source>
+        <translation>%1：单元格含有无法识别为文本的字节。</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1不能为空。</translation>
+    </message>
+    <message>
+        <source>%1: at most %2 characters.</source>
+        <translation>%1：最多 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>%1: the value is none of the column&apos;s names or codes.</source>
+        <translation>%1：该值不是此列的任何名称或代码。</translation>
+    </message>
+</context>
+<context>
     <name>CustomCalendar</name>
     <message>
         <source>OK</source>
@@ -8495,6 +8522,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Import finished.</source>
         <translation>导入完成。</translation>
     </message>
+    <message>
+        <source>The ID number may have at most %1 characters.</source>
+        <translation>证件号码最多 %1 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>ImportForm</name>
@@ -10209,6 +10240,13 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Select File</source>
         <translation>选择文件</translation>
+    </message>
+</context>
+<context>
+    <name>MemberImportWorker</name>
+    <message>
+        <source>The file cannot be read: it is not CSV text in UTF-8 or UTF-16.</source>
+        <translation>无法读取该文件：它不是 UTF-8 或 UTF-16 编码的 CSV 文本。</translation>
     </message>
 </context>
 <context>
@@ -17407,6 +17445,14 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>The vehicle plate number must not be empty.</source>
         <translation>车牌号不能为空。</translation>
+    </message>
+    <message>
+        <source>Unknown vehicle type: use a vehicle type name or its code.</source>
+        <translation>未知的车辆类型：请使用车辆类型名称或其代码。</translation>
+    </message>
+    <message>
+        <source>The plate number may have at most %1 characters.</source>
+        <translation>车牌号码最多 %1 个字符。</translation>
     </message>
 </context>
 <context>

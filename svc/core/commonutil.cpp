@@ -1,5 +1,6 @@
 #include "svc/commonutil.h"
 #include "svc/core/privatefiles.h"
+#include "svc/core/zipio.h"
 
 #include "secretbox.h"
 #include "servicemanager_p.h"
@@ -19,9 +20,6 @@
 #include <QThread>
 #include <QUrl>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 #include <cmath>
 
@@ -517,25 +515,6 @@ bool isDumpBaseName(const QString& name)
     return re.match(name).hasMatch();
 }
 
-bool addZipEntry(QuaZip& zip, const QString& entry, const QString& source)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QuaZipFile out(&zip);
-    if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(entry, source)))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.close();
-            return false;
-        }
-    }
-    out.close();
-    return out.getZipError() == ZIP_OK;
-}
-
 } // namespace
 
 QString CCommonUtil::DumpLogZip(QString& name)
@@ -564,16 +543,14 @@ QString CCommonUtil::DumpLogZip(QString& name)
     QFile::remove(partPath);
     bool ok = true;
     {
-        QuaZip zip(partPath);
-        ok = zip.open(QuaZip::mdCreate);
+        CZipWriter zip(partPath);
+        ok = zip.IsOpen();
         if (ok && hasDump)
-            ok = addZipEntry(zip, name + QStringLiteral(".dmp"), dumpPath);
+            ok = zip.AddFile(name + QStringLiteral(".dmp"), dumpPath);
         for (int i = 0; ok && i < logNames.size(); ++i)
-            ok = addZipEntry(zip, QStringLiteral("log/") + logNames.at(i), logDir + logNames.at(i));
-        if (zip.isOpen()) {
-            zip.close();
-            ok = ok && zip.getZipError() == ZIP_OK;
-        }
+            ok = zip.AddFile(QStringLiteral("log/") + logNames.at(i), logDir + logNames.at(i));
+        if (zip.IsOpen())
+            ok = zip.Close() && ok;
     }
     if (ok) {
         QFile::remove(zipPath);

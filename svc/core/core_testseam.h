@@ -120,4 +120,8 @@ namespace svc_test {
 // SetGpuMode answers no codec for the GPU (true) or the site file's flags.
 void SetNoGpu(bool none);
 
+// How many decodes the picture gate has begun in the process: a picture it
+// refuses by its header adds none.
+int PictureDecodes();
+
 } // namespace svc_test

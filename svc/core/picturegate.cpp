@@ -1,21 +1,28 @@
 #include "picturegate.h"
 
 #include "jpeglines.h"
+#include "core_testseam.h"
 #include "svc/resultcode.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
+#include <atomic>
+
 namespace {
 
 // Nothing larger than this is read from a file to be shown.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
+// Decodes begun by the gate (a test seam).
+std::atomic<int> g_decodes{0};
+
 // True when libjpeg decodes every line of the JPEG without a warning, at
 // its smallest scale: every coded block is still read. Its size was checked.
 bool wholeJpeg(const QByteArray& jpeg)
 {
+    ++g_decodes;
     CJpegLines lines;
     lines.setup = [](jpeg_decompress_struct& info) {
         info.scale_num = 1;
@@ -23,6 +30,15 @@ bool wholeJpeg(const QByteArray& jpeg)
         return true;
     };
     return lines.Decode(jpeg) && lines.warnings == 0;
+}
+
+// True when the JPEG ends after its last scan: an end-of-image marker
+// follows the last start of scan (coded data holds no such marker). A cut
+// file fails here, before anything is decoded.
+bool endsWhole(const QByteArray& jpeg)
+{
+    const int scan = jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
+    return scan >= 0 && jpeg.lastIndexOf(QByteArray("\xff\xd9", 2)) > scan;
 }
 
 // The size to decode a picture of size at to fit within shown; size
@@ -39,6 +55,7 @@ QImage readFitted(QImageReader& reader, const QSize& size, const QSize& shown)
     const QSize target = fitted(size, shown);
     if (target != size)
         reader.setScaledSize(target);
+    ++g_decodes;
     return reader.read();
 }
 
@@ -90,7 +107,7 @@ int CPictureGate::Check(const QByteArray& data, const Kind& kind, QImage* image,
     if (size.width() > kind.limit.width() || size.height() > kind.limit.height())
         return kind.sizeError;
     if (format == "jpeg") {
-        if (!wholeJpeg(data))
+        if (!endsWhole(data) || !wholeJpeg(data))
             return kind.damagedError;
         if (!image)
             return SVC_OK;
@@ -111,7 +128,7 @@ QImage CPictureGate::Decode(const QByteArray& data, const QSize& shown, const QS
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     const QByteArray format = reader.format();
-    if (format.isEmpty() || !within(size, limit) || (format == "jpeg" && !wholeJpeg(data)))
+    if (format.isEmpty() || !within(size, limit) || (format == "jpeg" && (!endsWhole(data) || !wholeJpeg(data))))
         return QImage();
     return readFitted(reader, size, shown);
 }
@@ -121,5 +138,57 @@ QImage CPictureGate::DecodeFile(const QString& path, const QSize& shown, const Q
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
         return QImage();
+    {
+        // The header alone first, from the file itself.
+        QImageReader reader(&file);
+        if (reader.format().isEmpty() || !within(reader.size(), limit))
+            return QImage();
+    }
+    if (!file.seek(0))
+        return QImage();
     return Decode(file.readAll(), shown, limit);
 }
+
+int CPictureGate::CheckFile(const QString& path, const Kind& kind, QByteArray* data, QImage* image, const QSize& shown)
+{
+    if (data)
+        data->clear();
+    if (image)
+        *image = QImage();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kind.damagedError;
+    {
+        // The header alone, from the file itself.
+        QImageReader reader(&file);
+        const QByteArray format = reader.format();
+        if (format.isEmpty() || !kind.formats.contains(format))
+            return kind.formatError;
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty())
+            return kind.damagedError;
+        if (size.width() > kind.limit.width() || size.height() > kind.limit.height())
+            return kind.sizeError;
+    }
+    if (file.size() > kMaxFileBytes)
+        return kind.sizeError;
+    if (!file.seek(0))
+        return kind.damagedError;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        return kind.damagedError;
+    if (const int rc = Check(bytes, kind, image, shown))
+        return rc;
+    if (data)
+        *data = bytes;
+    return SVC_OK;
+}
+
+namespace svc_test {
+
+int PictureDecodes()
+{
+    return g_decodes.load();
+}
+
+} // namespace svc_test

@@ -57,7 +57,15 @@ public:
     // damaged (a JPEG that does not decode whole); else decoded to fit
     // within shown (keeping its proportions).
     static QImage Decode(const QByteArray& data, const QSize& shown, const QSize& limit = Largest());
+    // The same of a file (a resource path ":/..." too).
     static QImage DecodeFile(const QString& path, const QSize& shown, const QSize& limit = Largest());
+
+    // A picture file chosen from outside, as Check: the header is read from
+    // the file first and a file past the kind's size or of another format is
+    // refused before anything else is read or decoded. On success its bytes
+    // in data and, with image given, the picture decoded to fit within shown.
+    static int CheckFile(const QString& path, const Kind& kind, QByteArray* data, QImage* image = nullptr,
+                         const QSize& shown = QSize());
 
     static QSize Largest() { return QSize(kLargestSide, kLargestSide); }
 };

@@ -13,6 +13,7 @@
 #include "svc/device/devicemap.h"
 #include "svc/emap/emapalarms.h"
 #include "svc/download/downloadtasks.h"
+#include "svc/video/video_file_jobs.h"
 #include "svc/recplan/recplancopy.h"
 #include "eventroutes.h"
 #include "failureinjector.h"
@@ -440,6 +441,8 @@ void CServiceManager::CleanupService()
     // Downloads end while the bus still runs, so none of their notices
     // reaches a service started again later.
     CDownloadTasks::Instance().StopAll(2000);
+    // Local recordings still being written are finished first, if they can be soon.
+    CVideoFileJobs::Instance().StopAll(5000);
     CRecPlanCopyTasks::Instance().StopAll();
     d->searches.StopAll();
     StopCountingFill(*d);

@@ -2,7 +2,8 @@
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
-#include "svc/video/local_file.h"
+#include "svc/video/video_file.h"
+#include "svc/video/video_file_jobs.h"
 #include "svc/core/filenamepart.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,8 @@
 namespace {
 
 const int kProgressSteps = 4;
+// The share of the progress that the transfer's steps take.
+const int kStepsShare = 30;
 // Records of sent notices stay valid this long: far beyond any delivery.
 const qint64 kKeepMs = 60000;
 
@@ -60,7 +63,6 @@ struct CDownloadTasks::Data
     QElapsedTimer clock;
     qint64 nextId = 1;
     std::atomic<bool> stopping{false};
-    QMutex fileMutex;
     QThreadPool pool;
 
     Data()
@@ -165,9 +167,13 @@ void CDownloadTasks::Run(Job job, std::shared_ptr<std::atomic<bool>> stop)
         Report(task);
     };
     task.nState = DOWNLOAD_STATE_RUNNING;
+    // The transfer's start takes its steps (by the task's speed), then the
+    // clip is encoded: progress goes up to 30 % in the steps, then with the frames.
     const int delay = stepDelayMs(task.nSpeed);
+    QElapsedTimer took;
+    took.start();
     for (int step = 0; step < kProgressSteps && !stopped(); ++step) {
-        task.nProgress = step * 100 / kProgressSteps;
+        task.nProgress = step * kStepsShare / kProgressSteps;
         task.nDoneSize = 0;
         Report(task);
         QElapsedTimer waited;
@@ -181,27 +187,40 @@ void CDownloadTasks::Run(Job job, std::shared_ptr<std::atomic<bool>> stop)
     }
 
     int rc = SVC_OK;
+    QString path;
     if (!QDir().mkpath(job.strFolder)) {
         rc = SVC_ERR_IO;
     } else {
-        // One writer at a time, so that two clips never pick the same name.
-        QMutexLocker lock(&d->fileMutex);
-        const QString name =
-            FileNameFor(job.strFolder, task.lChnId, job.strChnName, task.nStartTime, task.nEndTime, job.nFormat);
-        CLocalFileInfo info;
-        info.lChnId = task.lChnId;
-        info.strName = job.strChnName;
-        info.nBegin = task.nStartTime;
-        info.nEnd = task.nEndTime;
-        info.nStream = job.nStream;
+        path = FileNameFor(job.strFolder, task.lChnId, job.strChnName, task.nStartTime, task.nEndTime, job.nFormat);
+        CVideoFileSpec spec;
+        spec.lChnId = task.lChnId;
+        spec.strName = job.strChnName;
+        spec.nStream = job.nStream;
+        spec.nFps = job.nFps;
+        spec.nBeginMs = task.nStartTime * 1000;
+        spec.nLengthMs = (task.nEndTime - task.nStartTime) * 1000;
         qint64 size = 0;
-        rc = CLocalFile::Write(job.strFolder + name, info, &size);
+        int shown = kStepsShare;
+        rc = CVideoFile::Write(path, spec, [&](int percent) {
+            const int now = kStepsShare + percent * (99 - kStepsShare) / 100;
+            if (now > shown) {
+                shown = now;
+                task.nProgress = now;
+                Report(task);
+            }
+            return !stopped();
+        }, &size);
+        CVideoFileJobs::Instance().Release(path);
         if (rc == SVC_OK) {
-            task.strFileName = name.toStdString();
+            task.strFileName = QFileInfo(path).fileName().toStdString();
             task.nTotalSize = size;
             task.nDoneSize = size;
-            task.nRate = size * 1000 / qMax(1, delay * kProgressSteps);
+            task.nRate = size * 1000 / qMax<qint64>(1, took.elapsed());
         }
+    }
+    if (rc == SVC_ERR_STOPPED) {
+        end(DOWNLOAD_STATE_STOPPED, SVC_OK);
+        return;
     }
     if (rc != SVC_OK) {
         DOWNLOAD_LOG(4, QStringLiteral("Download task %1 of channel %2 failed: %3 (folder %4)")
@@ -214,7 +233,7 @@ void CDownloadTasks::Run(Job job, std::shared_ptr<std::atomic<bool>> stop)
     }
     task.nProgress = 100;
     end(DOWNLOAD_STATE_FINISHED, SVC_OK);
-    DOWNLOAD_LOG(2, QStringLiteral("Download task %1 wrote %2").arg(task.nTaskId).arg(job.strFolder + QString::fromStdString(task.strFileName)));
+    DOWNLOAD_LOG(2, QStringLiteral("Download task %1 wrote %2").arg(task.nTaskId).arg(path));
 }
 
 bool CDownloadTasks::Task(qint64 taskId, CDownloadTaskBean& out) const
@@ -283,9 +302,5 @@ QString CDownloadTasks::FileNameFor(const QString& folder, CHN_ID chnId, const Q
                              .arg(ChannelFilePart(chnName, chnId))
                              .arg(QDateTime::fromSecsSinceEpoch(begin).toString(stamp),
                                   QDateTime::fromSecsSinceEpoch(end).toString(stamp));
-    const QString ext = format == 3 ? QStringLiteral(".avi") : QStringLiteral(".mp4");
-    QString name = base + ext;
-    for (int n = 1; QFileInfo::exists(folder + name); ++n)
-        name = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(ext);
-    return name;
+    return CVideoFileJobs::Instance().Reserve(folder, base, format == 3 ? QStringLiteral("avi") : QStringLiteral("mp4"));
 }

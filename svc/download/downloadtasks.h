@@ -1,6 +1,6 @@
 #pragma once
-// Clip download tasks: each writes the clip of a span into a file with the
-// local recording writer, on a worker thread of its own pool, and reports
+// Clip download tasks: each writes the clip of a span into a video file
+// (video_file.h), on a worker thread of its own pool, and reports
 // its progress as group 14 code 74 (lParam1 task id, lParam2 -> the task
 // record, lParam3 1): waiting, downloading with progress, then finished or
 // stopped with the failure code in nResult. The worker touches no store:
@@ -23,6 +23,7 @@ public:
         QString strFolder;          // the download folder, ending with "/"
         QString strChnName;
         int nStream = 0;
+        int nFps = 25;              // the stream's frame rate
         int nFormat = 0;            // 0 ".mp4", 3 ".avi"
     };
 
@@ -55,7 +56,8 @@ public:
     // the task's speed, 40, 20 or 5 ms).
     static void SetStepDelay(int ms);
 
-    // A file name for the clip, not yet used in the folder.
+    // The path of a new file for the clip in the folder, taken until its
+    // write ends (CVideoFileJobs::Release).
     static QString FileNameFor(const QString& folder, CHN_ID chnId, const QString& chnName, N_TIME_T begin,
                                N_TIME_T end, int format);
 

@@ -11,6 +11,7 @@
 #include "svc/oplog/oplog.h"
 #include "svc/video/play_engine.h"
 #include "svc/video/record_store.h"
+#include "svc/video/video_file.h"
 #include "svc/video/video_sim.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,7 @@ int startDownload(CStore& store, qint64 chnId, int recordSrc, int type, N_TIME_T
     job.strFolder = cfg.strDownloadPath;
     job.strChnName = QString::fromStdString(chn.strName);
     job.nFormat = cfg.nDownloadFormat;
+    job.nFps = CVideoFile::StreamFps(chn, job.nStream);
     taskId = CDownloadTasks::Instance().Start(job, &reported);
     DL_LOG(2, QStringLiteral("Download task %1: channel %2 %3..%4 into %5")
                   .arg(taskId)

@@ -4,3 +4,7 @@
 // The longest member name taken (characters), by the member dialog, the
 // import and the service alike.
 constexpr int kFaceNameMaxLength = 64;
+
+// The longest ID number taken (characters), by the member dialogs and the
+// import alike.
+constexpr int kFaceIdNoMaxLength = 32;

@@ -334,8 +334,31 @@ bool ReadComment(const QByteArray& jpeg, quint64& identity, quint64& rendering)
 
 namespace {
 
-// Tries at a portrait the face detector finds.
+// Tries at a portrait the face detector finds; then the tries of a face
+// drawn with middle proportions, more of them each time.
 constexpr int kAttempts = 14;
+constexpr int kPlainAttempts = 6;
+
+// The face with its proportions moved by part (0 to 1) towards the middle
+// of their ranges.
+Face towardsMiddle(const Face& f, double part)
+{
+    const auto mid = [part](double v, double m) { return v + (m - v) * part; };
+    Face g = f;
+    g.headW = mid(f.headW, 0.89 * (f.male ? 1.0 : 0.94));
+    g.headH = mid(f.headH, 1.0);
+    g.jaw = mid(f.jaw, 0.7 + (f.male ? 0.08 : 0.0));
+    g.eyeGap = mid(f.eyeGap, 0.35);
+    g.eyeSize = mid(f.eyeSize, 1.0);
+    g.browTilt = mid(f.browTilt, 1.0);
+    g.browThick = mid(f.browThick, 5.0 * (f.male ? 1.2 : 0.8));
+    g.noseLen = mid(f.noseLen, 1.0);
+    g.noseW = mid(f.noseW, 1.0);
+    g.mouthW = mid(f.mouthW, 1.0);
+    g.lips = mid(f.lips, 1.0);
+    g.earSize = mid(f.earSize, 1.0);
+    return g;
+}
 
 // One try at a portrait: its pose, light, background and noise come from
 // the rendering seed and the attempt.
@@ -344,8 +367,8 @@ QByteArray renderOnce(const Face& f, quint64 identity, quint64 rendering, int at
     Rng r(rendering ^ 0x72656e6465722121ull ^ (identity * 0x2545f4914f6cdd1dull)
           ^ (quint64(attempt) * 0x9e3779b97f4a7c15ull));
     const bool live = rendering & kLiveRendering;
-    // The last try faces the camera squarely, sharp.
-    const bool square = attempt == kAttempts - 1;
+    // The last tries face the camera squarely, sharp.
+    const bool square = attempt >= kAttempts - 1;
     const double spread = square ? 0.0 : live ? 1.0 : 0.6;
     const double turn = r.Range(-8, 8) * spread;
     const double scale = 1.0 + r.Range(-0.1, 0.1) * spread;
@@ -423,6 +446,19 @@ QByteArray Draw(quint64 identity, quint64 rendering, int gender)
             g.beard = 0;
         }
         bytes = renderOnce(g, identity, rendering, attempt);
+        found = FaceDetector::FindsInJpeg(bytes);
+    }
+    // A face of unusual proportions: drawn plain, nearer to the middle and
+    // lit more from the front at each try.
+    for (int plain = 1; plain <= kPlainAttempts && !found; ++plain) {
+        Face g = towardsMiddle(f, double(plain) / kPlainAttempts);
+        g.skin = shade(f.skin, 1.0 + 0.15 * plain);
+        g.glasses = false;
+        g.hairStyle = 0;
+        g.beard = 0;
+        if (f.hair.lightness() > 110)
+            g.hair = shade(f.hair, 0.55);
+        bytes = renderOnce(g, identity, rendering, kAttempts - 1 + plain);
         found = FaceDetector::FindsInJpeg(bytes);
     }
     // Sealed when its face was found: the face check need not look again.

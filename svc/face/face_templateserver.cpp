@@ -1,6 +1,7 @@
 #include "svc/face/face_templateserver.h"
 
 #include "svc/commonutil.h"
+#include "svc/core/zipio.h"
 #include "svc/face/face_portrait.h"
 #include "svc/face/face_testseam.h"
 #include "svc/servicemanager.h"
@@ -13,9 +14,6 @@
 #include <QSaveFile>
 #include <QThread>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 #include <atomic>
 
@@ -83,8 +81,8 @@ QByteArray CFaceTemplateServer::TemplateArchive(bool bChinese)
     }
     QByteArray data;
     QBuffer buffer(&data);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate))
+    CZipWriter zip(&buffer);
+    if (!zip.IsOpen())
         return QByteArray();
     const QString strCsv = bChinese ? QStringLiteral("FaceTemplate_Chs.csv") : QStringLiteral("FaceTemplate_Eng.csv");
     const QList<QPair<QString, QByteArray>> entries = {
@@ -92,16 +90,12 @@ QByteArray CFaceTemplateServer::TemplateArchive(bool bChinese)
         {QStringLiteral("Image/sample1.jpg"), FacePortrait::Render(0x7e3a11, 1, 1)},
         {QStringLiteral("Image/sample2.jpg"), FacePortrait::Render(0x7e3a12, 1, 2)}};
     for (const auto& entry : entries) {
-        QuaZipFile out(&zip);
-        if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first))
-            || out.write(entry.second) != entry.second.size()) {
-            zip.close();
+        if (!zip.Add(entry.first, entry.second))
             return QByteArray();
-        }
-        out.close();
     }
-    zip.close();
-    return zip.getZipError() == 0 ? data : QByteArray();
+    if (!zip.Close())
+        return QByteArray();
+    return data;
 }
 
 bool CFaceTemplateServer::BuildTemplates(const QString& strWebFolder)

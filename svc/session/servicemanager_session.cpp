@@ -33,9 +33,26 @@ int CServiceManager::SessionLoginRun(const std::string& address, int port, const
     CServiceManagerPrivate::Call call(*d, "SessionLogin");
     if (call.rc)
         return call.rc;
+    // A login over an open session (a user switch) replaces it only once it
+    // has succeeded; a failed one leaves it whole.
+    CUserBean leaving;
+    const bool replacing = d->session.LoggedIn() && d->session.QueryUserInfo(leaving) == SVC_OK;
+    const int rc = mode == LOGIN_FORM_FULL_DEVICE ? LoginDevSession(address, port, user, password, text)
+                                                  : LoginServerSession(address, port, user, password, mode, text);
+    if (rc == SVC_OK && replacing) {
+        // What ran under the replaced session ends with it, and its logout
+        // is logged before the new login.
+        EndSessionWork();
+        const QString name = QString::fromStdString(leaving.strUserName);
+        OpLog::Write(*d, SVC_OK, 2, name, QString(), QString(), name);
+    }
+    return rc;
+}
+
+int CServiceManager::LoginServerSession(const std::string& address, int port, const std::string& user,
+                                        const std::string& password, tagLoginFormMode mode, const std::string& text)
+{
     CServiceManagerPrivate* priv = d.get();
-    if (mode == LOGIN_FORM_FULL_DEVICE)
-        return LoginDevSession(address, port, user, password, text);
     const int rc = d->session.Login(*d->store, address, port, user, password, mode, text, [priv](int step) {
         priv->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, step);
     });
@@ -81,10 +98,15 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
 
 int CServiceManager::SessionLogout()
 {
+    // Without a session nothing ends and nothing is logged (the record of a
+    // failed login is no session).
     CUserBean leaving;
-    d->session.QueryUserInfo(leaving);
+    const bool open = d->session.LoggedIn() && d->session.QueryUserInfo(leaving) == SVC_OK;
+    const int rc = SessionLogoutRun();
+    if (!open)
+        return rc;
     const QString name = QString::fromStdString(leaving.strUserName);
-    return OpLog::Logged(*d, SessionLogoutRun(), 2, name, QString(), QString(), name);
+    return OpLog::Logged(*d, rc, 2, name, QString(), QString(), name);
 }
 
 int CServiceManager::SessionLogoutRun()
@@ -93,11 +115,16 @@ int CServiceManager::SessionLogoutRun()
     if (call.rc)
         return call.rc;
     d->session.Logout();
-    // A logout ends the searches of the login.
+    EndSessionWork();
+    return SVC_OK;
+}
+
+void CServiceManager::EndSessionWork()
+{
+    // The searches of an ended session end (only the current session's stay).
     d->searches.KeepOnly(d->session.Generation());
     // And its live recognition subscriptions.
     SmartSubscribeClear();
-    return SVC_OK;
 }
 
 int CServiceManager::SessionGetLoginStatus()

@@ -439,6 +439,12 @@ int CSession::QueryUserInfo(CUserBean& user) const
     QMutexLocker lock(&m_mutex);
     if (m_loggedIn) {
         user = m_user;
+        // A login that failed during the session (a refused user switch)
+        // tells its counters, as it does without a session.
+        if (m_haveAttempt) {
+            user.nRemainTimes = m_attempt.nRemainTimes;
+            user.nLockMinutes = m_attempt.nLockMinutes;
+        }
         return SVC_OK;
     }
     if (m_haveAttempt) {

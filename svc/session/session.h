@@ -48,7 +48,8 @@ public:
     // device session: the password the device session was opened with); 1
     // without a session, 5013 otherwise.
     int Unlock(CStore& store, const std::string& password);
-    // The logged-in user's record; without a session the record of the last
+    // The logged-in user's record (with the lock counters of a login that
+    // failed since it opened); without a session the record of the last
     // failed login (its lock counters). 1 and an empty record when neither.
     int QueryUserInfo(CUserBean& user) const;
     // A user's password against the stored hash, counted as a login

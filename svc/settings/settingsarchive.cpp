@@ -4,6 +4,7 @@
 #include "svc/core/privatefiles.h"
 #include "svc/core/secretbox.h"
 #include "svc/core/store.h"
+#include "svc/core/zipio.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/alarm/beans_alarm.h"
@@ -18,9 +19,6 @@
 #include <QSet>
 #include <QThread>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 #include <cstdio>
 #include <map>
@@ -263,41 +261,6 @@ bool safeName(const QString& name)
     return true;
 }
 
-bool isLink(const QuaZipFileInfo64& info)
-{
-    // Unix mode in the high half of the external attributes.
-    const quint32 mode = info.externalAttr >> 16;
-    return (mode & 0170000) == 0120000;
-}
-
-// Reads an entry whole, at most limit bytes; false when it is larger.
-bool readEntry(QuaZip& zip, const QString& name, qint64 limit, QByteArray& out)
-{
-    if (!zip.setCurrentFile(name))
-        return false;
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    out.clear();
-    char buf[4096];
-    while (true) {
-        const qint64 n = f.read(buf, sizeof buf);
-        if (n < 0) {
-            f.close();
-            return false;
-        }
-        if (n == 0)
-            break;
-        out.append(buf, static_cast<int>(n));
-        if (out.size() > limit) {
-            f.close();
-            return false;
-        }
-    }
-    f.close();
-    return f.getZipError() == UNZ_OK;
-}
-
 } // namespace
 
 int CSettingsArchive::Export(CStore& store, const QString& file)
@@ -309,20 +272,13 @@ int CSettingsArchive::Export(CStore& store, const QString& file)
     QFile::remove(temp);
     QJsonArray types;
     {
-        QuaZip zip(temp);
-        if (!zip.open(QuaZip::mdCreate)) {
+        CZipWriter zip(temp);
+        if (!zip.IsOpen()) {
             ARCHIVE_LOG(3, QStringLiteral("Cannot create the configuration archive %1").arg(target));
             return SVC_ERR_FAILED;
         }
         bool ok = true;
-        auto put = [&](const QString& name, const QByteArray& data) {
-            QuaZipFile out(&zip);
-            if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || out.write(data) != data.size())
-                ok = false;
-            out.close();
-            if (out.getZipError() != ZIP_OK)
-                ok = false;
-        };
+        auto put = [&](const QString& name, const QByteArray& data) { ok = zip.Add(name, data) && ok; };
         for (int type : CSettingsRecords::ArchiveTypes()) {
             const QJsonObject o = entryObject(type, currentStored(store, type));
             put(entryOf(type), QJsonDocument(o).toJson(QJsonDocument::Indented));
@@ -333,8 +289,7 @@ int CSettingsArchive::Export(CStore& store, const QString& file)
         manifest.insert(QStringLiteral("version"), kVersion);
         manifest.insert(QStringLiteral("types"), types);
         put(QLatin1String(kManifest), QJsonDocument(manifest).toJson(QJsonDocument::Indented));
-        zip.close();
-        if (!ok || zip.getZipError() != ZIP_OK) {
+        if (!zip.Close() || !ok) {
             QFile::remove(temp);
             ARCHIVE_LOG(3, QStringLiteral("Writing the configuration archive %1 failed").arg(target));
             return SVC_ERR_FAILED;
@@ -358,11 +313,11 @@ int CSettingsArchive::Import(CStore& store, const QString& file)
     };
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return SVC_ERR_INVALID_PARAM;
-    QuaZip zip(file);
-    if (!zip.open(QuaZip::mdUnzip))
+    CZipReader zip(file);
+    if (!zip.IsOpen())
         return refuse(QStringLiteral("not a zip file"));
-    const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
-    if (zip.getZipError() != UNZ_OK)
+    QList<CZipReader::Entry> infos;
+    if (!zip.Entries(infos))
         return refuse(QStringLiteral("damaged directory"));
     if (infos.size() > kMaxEntries)
         return refuse(QStringLiteral("too many entries"));
@@ -374,21 +329,21 @@ int CSettingsArchive::Import(CStore& store, const QString& file)
     }
     QSet<QString> seen;
     qint64 total = 0;
-    for (const QuaZipFileInfo64& info : infos) {
+    for (const CZipReader::Entry& info : infos) {
         if (!safeName(info.name))
             return refuse(QStringLiteral("unsafe entry name"));
-        if (isLink(info))
+        if (info.IsLink())
             return refuse(QStringLiteral("link entry"));
-        if (info.flags & 1)
+        if (info.IsEncrypted())
             return refuse(QStringLiteral("encrypted entry"));
         if (!allowed.contains(info.name))
             return refuse(QStringLiteral("unknown entry"));
         if (seen.contains(info.name))
             return refuse(QStringLiteral("repeated entry"));
         seen.insert(info.name);
-        if (static_cast<qint64>(info.uncompressedSize) > kMaxEntrySize)
+        if (info.size > quint64(kMaxEntrySize))
             return refuse(QStringLiteral("entry too large"));
-        total += static_cast<qint64>(info.uncompressedSize);
+        total += static_cast<qint64>(info.size);
         if (total > kMaxTotalSize)
             return refuse(QStringLiteral("archive too large"));
     }
@@ -401,14 +356,13 @@ int CSettingsArchive::Import(CStore& store, const QString& file)
     qint64 read = 0;
     for (const QString& name : seen) {
         QByteArray bytes;
-        if (!readEntry(zip, name, kMaxEntrySize, bytes))
+        if (!zip.ReadEntry(name, kMaxEntrySize, bytes))
             return refuse(QStringLiteral("unreadable or oversized entry"));
         read += bytes.size();
         if (read > kMaxTotalSize)
             return refuse(QStringLiteral("archive too large"));
         data[name] = bytes;
     }
-    zip.close();
 
     QJsonParseError err;
     const QJsonDocument manifestDoc = QJsonDocument::fromJson(data[QLatin1String(kManifest)], &err);

@@ -28,5 +28,11 @@ std::vector<CSchema::Step> CSchema::VehicleLibSteps()
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_members_plate_color"
                             " ON vehicle_members (plate_color)"),
          }},
+        {143,
+         QStringLiteral("vehicle member plate index"),
+         {
+             // A plate is looked up once per library on every add.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_members_plate ON vehicle_members (plate)"),
+         }},
     };
 }

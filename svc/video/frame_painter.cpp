@@ -8,10 +8,13 @@
 #include <cmath>
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -29,6 +32,11 @@ struct CCrossing
     bool leftward = false;
     int hue = 0;
 };
+
+double wheelRadius(double bodyHeight)
+{
+    return std::max(1.5, bodyHeight * 0.22);
+}
 
 CCrossing crossingOf(CHN_ID chnId)
 {
@@ -60,15 +68,24 @@ void CFramePainter::SetMovingScene(bool on)
     g_movingScene.store(on);
 }
 
-void CFramePainter::PaintMovingScene(QPainter& p, const CFrameState& st, int w, int h)
+QRectF CFramePainter::MovingBody(const CFrameState& st, int w, int h)
 {
     if (!g_movingScene.load())
-        return;
-    const CCrossing c = crossingOf(st.lChnId);
+        return QRectF();
     const QPointF at = MovingPosition(st.lChnId, st.nPictureMs);
     const double bw = std::max(6.0, w * 0.16);
     const double bh = std::max(4.0, h * 0.11);
-    const QRectF body(at.x() * w - bw / 2, at.y() * h - bh / 2, bw, bh);
+    return QRectF(at.x() * w - bw / 2, at.y() * h - bh / 2, bw, bh);
+}
+
+void CFramePainter::PaintMovingScene(QPainter& p, const CFrameState& st, int w, int h)
+{
+    const QRectF body = MovingBody(st, w, h);
+    if (body.isEmpty())
+        return;
+    const CCrossing c = crossingOf(st.lChnId);
+    const double bw = body.width();
+    const double bh = body.height();
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromHsv(c.hue, 200, 235));
@@ -78,7 +95,7 @@ void CFramePainter::PaintMovingScene(QPainter& p, const CFrameState& st, int w, 
     const double ww = bw * 0.28;
     p.drawRect(QRectF(c.leftward ? body.left() + bw * 0.08 : body.right() - bw * 0.08 - ww, body.top() + bh * 0.15,
                       ww, bh * 0.35));
-    const double r = std::max(1.5, bh * 0.22);
+    const double r = wheelRadius(bh);
     p.drawRect(QRectF(body.left() + bw * 0.18 - r, body.bottom() - r, 2 * r, 2 * r));
     p.drawRect(QRectF(body.right() - bw * 0.18 - r, body.bottom() - r, 2 * r, 2 * r));
     p.restore();
@@ -125,10 +142,9 @@ CFrameState CFramePainter::StateOf(const CPlaySession& s, qint64 nowMs, qint64 w
     st.strName = s.strChnName;
     st.nStream = s.nStream;
     st.resolution = Resolution(s.nStream);
-    st.nPictureMs = s.PictureMs(nowMs, wallMs);
     st.strMode = ModeText(s);
     st.bSignal = s.nPlayType != PLAYTYPE_LIVE_LOST && !s.bConnecting;
-    st.mark = CMotion::MarkAt(s.lChnId, st.nPictureMs, &st.bMoving);
+    AtTime(st, s.PictureMs(nowMs, wallMs));
     st.nDisplayRatio = s.nDisplayRatio;
     st.rcZoom = s.rcZoom;
     st.rcArea = s.rcArea;
@@ -140,6 +156,8 @@ CFrameState CFramePainter::StateOf(const CPlaySession& s, qint64 nowMs, qint64 w
         st.nMirror = enc.nMirror;
         st.osd = enc.osd;
     }
+    if (s.eKind == CPlaySession::File && s.bVideoFile)
+        st.resolution = s.fileSize;
     if (s.bPtz && s.eKind == CPlaySession::Live) {
         const CPtzPosition pos = CPtzSim::Position(s.lChnId);
         st.bPtz = true;
@@ -150,23 +168,71 @@ CFrameState CFramePainter::StateOf(const CPlaySession& s, qint64 nowMs, qint64 w
     return st;
 }
 
+void CFramePainter::AtTime(CFrameState& st, qint64 pictureMs)
+{
+    st.nPictureMs = pictureMs;
+    st.mark = CMotion::MarkAt(st.lChnId, pictureMs, &st.bMoving);
+}
+
 QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
 {
     QImage image(size.expandedTo(QSize(2, 2)), QImage::Format_RGB32);
+    Draw(image, st, QRegion(image.rect()));
+    return image;
+}
+
+namespace {
+
+int titlePixels(int h)
+{
+    return std::max(8, h / 14);
+}
+
+int linePixels(int h)
+{
+    return std::max(7, h / 20);
+}
+
+int marginPixels(int h)
+{
+    return std::max(2, h / 40);
+}
+
+double markRadius(int h)
+{
+    return std::max(3.0, h * 0.05);
+}
+
+// Texts need the GUI's fonts: without a QGuiApplication (a service in a
+// console program) pictures are drawn without them.
+bool withTexts()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+void CFramePainter::Draw(QImage& image, const CFrameState& st, const QRegion& wanted)
+{
+    // A mirrored picture is turned whole.
+    const QRegion clip = st.nMirror != 0 ? QRegion(image.rect()) : wanted.intersected(image.rect());
+    if (clip.isEmpty())
+        return;
     QPainter p(&image);
+    p.setClipRegion(clip);
     const int w = image.width();
     const int h = image.height();
     if (!st.bSignal) {
-        image.fill(QColor(24, 24, 24));
+        p.fillRect(image.rect(), QColor(24, 24, 24));
     } else {
         const int hue = static_cast<int>((static_cast<quint64>(st.lChnId) * 2654435761ULL >> 8) % 360);
-        image.fill(QColor::fromHsv(hue, 120, 110));
+        p.fillRect(image.rect(), QColor::fromHsv(hue, 120, 110));
         // The scene a PTZ camera looks at, under the motion mark.
         if (st.bPtz)
             PaintPtzScene(p, st, w, h);
         PaintMovingScene(p, st, w, h);
         // The mark: brighter while it moves.
-        const double r = std::max(3.0, h * 0.05);
+        const double r = markRadius(h);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(st.bMoving ? QColor(255, 220, 40) : QColor(200, 200, 200));
@@ -177,32 +243,82 @@ QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
         p.end();
         image = Mirrored(image, st.nMirror);
         p.begin(&image);
+        p.setClipRegion(clip);
         if (st.nBrightness != 128) {
             const int a = std::min(230, std::abs(st.nBrightness - 128) * 9 / 5);
             p.fillRect(image.rect(), st.nBrightness > 128 ? QColor(255, 255, 255, a) : QColor(0, 0, 0, a));
         }
     }
+    if (!withTexts())
+        return;
     p.setPen(Qt::white);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(8, h / 14));
+    font.setPixelSize(titlePixels(h));
     font.setBold(true);
     p.setFont(font);
-    const int margin = std::max(2, h / 40);
+    const int margin = marginPixels(h);
     const QRect inner(margin, margin, w - 2 * margin, h - 2 * margin);
-    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, st.strName);
-    p.drawText(inner, Qt::AlignRight | Qt::AlignTop, st.strMode);
-    font.setBold(false);
-    font.setPixelSize(std::max(7, h / 20));
-    p.setFont(font);
-    const QString streamName = st.nStream == 1 ? QStringLiteral("Sub") : st.nStream == 2 ? QStringLiteral("Third")
-                                                                                         : QStringLiteral("Main");
-    p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("%1 %2x%3").arg(streamName).arg(st.resolution.width()).arg(st.resolution.height()));
-    p.drawText(inner, Qt::AlignRight | Qt::AlignBottom,
-               QDateTime::fromMSecsSinceEpoch(st.nPictureMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    // Texts are laid out only where they are drawn.
+    if (clip.intersects(QRect(0, 0, w, margin + titlePixels(h) * 2))) {
+        p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, st.strName);
+        p.drawText(inner, Qt::AlignRight | Qt::AlignTop, st.strMode);
+    }
+    const int band = margin + linePixels(h) * 2;
+    if (clip.intersects(QRect(0, h - band, w, band))) {
+        font.setBold(false);
+        font.setPixelSize(linePixels(h));
+        p.setFont(font);
+        const QString streamName = st.nStream == 1   ? QStringLiteral("Sub")
+                                   : st.nStream == 2 ? QStringLiteral("Third")
+                                                     : QStringLiteral("Main");
+        p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,
+                   QStringLiteral("%1 %2x%3").arg(streamName).arg(st.resolution.width()).arg(st.resolution.height()));
+        p.drawText(inner, Qt::AlignRight | Qt::AlignBottom,
+                   QDateTime::fromMSecsSinceEpoch(st.nPictureMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    }
     if (st.bSignal)
         PaintOsd(p, st, w, h);
-    return image;
+}
+
+QRegion CFramePainter::Changed(const CFrameState& a, const CFrameState& b, const QSize& size)
+{
+    const QRect all(QPoint(0, 0), size);
+    if (a.lChnId != b.lChnId || a.strName != b.strName || a.nStream != b.nStream || a.resolution != b.resolution
+        || a.strMode != b.strMode || a.bSignal != b.bSignal || a.bPtz || b.bPtz || a.nBrightness != b.nBrightness
+        || a.nMirror != 0 || b.nMirror != 0)
+        return QRegion(all);
+    const int w = size.width();
+    const int h = size.height();
+    QRegion changed;
+    // Antialiased edges reach a pixel or two beyond the shapes.
+    const auto grown = [](const QRectF& r) { return r.toAlignedRect().adjusted(-2, -2, 2, 2); };
+    if (b.bSignal) {
+        // The crossing element with its wheels below its body.
+        const auto element = [&](const CFrameState& st) {
+            const QRectF body = MovingBody(st, w, h);
+            return body.isEmpty() ? body : body.adjusted(0, 0, 0, wheelRadius(body.height()));
+        };
+        const QRectF from = element(a);
+        const QRectF to = element(b);
+        if (from != to) {
+            changed += grown(from);
+            changed += grown(to);
+        }
+        if (a.mark != b.mark || a.bMoving != b.bMoving) {
+            const double r = markRadius(h);
+            changed += grown(QRectF(a.mark.x() * w - r, a.mark.y() * h - r, 2 * r, 2 * r));
+            changed += grown(QRectF(b.mark.x() * w - r, b.mark.y() * h - r, 2 * r, 2 * r));
+        }
+    }
+    if (QDateTime::fromMSecsSinceEpoch(a.nPictureMs).toSecsSinceEpoch()
+        != QDateTime::fromMSecsSinceEpoch(b.nPictureMs).toSecsSinceEpoch()) {
+        // The time under the picture, and OSD texts that may show it.
+        if (!b.osd.isEmpty())
+            return QRegion(all);
+        const int band = marginPixels(h) + linePixels(h) * 2;
+        changed += QRect(0, h - band, w, band);
+    }
+    return changed.intersected(all);
 }
 
 QImage CFramePainter::Mirrored(const QImage& image, int mirror)
@@ -318,17 +434,34 @@ void CFramePainter::PaintPtzScene(QPainter& p, const CFrameState& st, int w, int
     p.restore();
 }
 
+QSize CFramePainter::PictureSize(const CFrameState& st, const QSize& target)
+{
+    const QRect area = st.rcArea.isEmpty() ? QRect(QPoint(0, 0), target) : st.rcArea.intersected(QRect(QPoint(0, 0), target));
+    if (area.isEmpty())
+        return QSize();
+    // Drawn at the size the area needs, not beyond the stream's resolution.
+    const QSize size = st.resolution.scaled(area.size(), Qt::KeepAspectRatio);
+    return size.boundedTo(st.resolution).expandedTo(QSize(16, 9));
+}
+
 QImage CFramePainter::PaintTarget(QPainter& painter, const QSize& target, const CFrameState& st)
+{
+    const QSize size = PictureSize(st, target);
+    if (size.isEmpty()) {
+        painter.fillRect(QRect(QPoint(0, 0), target), Qt::black);
+        return QImage();
+    }
+    const QImage picture = Picture(st, size);
+    PaintPicture(painter, target, st, picture);
+    return picture;
+}
+
+void CFramePainter::PaintPicture(QPainter& painter, const QSize& target, const CFrameState& st, const QImage& picture)
 {
     const QRect area = st.rcArea.isEmpty() ? QRect(QPoint(0, 0), target) : st.rcArea.intersected(QRect(QPoint(0, 0), target));
     painter.fillRect(QRect(QPoint(0, 0), target), Qt::black);
-    if (area.isEmpty())
-        return QImage();
-    // Draw at the size the area needs, not beyond the stream's resolution.
-    QSize size = st.resolution.scaled(area.size(), Qt::KeepAspectRatio);
-    size = size.boundedTo(st.resolution).expandedTo(QSize(16, 9));
-    const QImage picture = Picture(st, size);
-
+    if (area.isEmpty() || picture.isNull())
+        return;
     QRectF source(QPointF(0, 0), QSizeF(picture.size()));
     if (!st.rcZoom.isEmpty()) {
         const QRectF z = st.rcZoom.intersected(QRectF(0, 0, 1, 1));
@@ -344,7 +477,6 @@ QImage CFramePainter::PaintTarget(QPainter& painter, const QSize& target, const 
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(dest, picture, source);
-    return picture;
 }
 
 QByteArray CFramePainter::ToYuv420(const QImage& input, int& width, int& height)
@@ -360,19 +492,35 @@ QByteArray CFramePainter::ToYuv420(const QImage& input, int& width, int& height)
     const int ch = height / 2;
     QByteArray out(width * height + 2 * cw * ch, Qt::Uninitialized);
     uchar* y = reinterpret_cast<uchar*>(out.data());
-    uchar* u = y + width * height;
-    uchar* v = u + cw * ch;
-    for (int row = 0; row < height; ++row) {
+    uchar* const planes[3] = {y, y + width * height, y + width * height + cw * ch};
+    const int strides[3] = {width, cw, cw};
+    ToYuv420(image, QRect(0, 0, width, height), planes, strides);
+    return out;
+}
+
+void CFramePainter::ToYuv420(const QImage& image, const QRect& wanted, uchar* const planes[3], const int strides[3])
+{
+    // Whole 2x2 blocks inside the image.
+    const int x0 = qMax(0, wanted.left()) & ~1;
+    const int y0 = qMax(0, wanted.top()) & ~1;
+    const int x1 = qMin(image.width() & ~1, (wanted.right() + 2) & ~1);
+    const int y1 = qMin(image.height() & ~1, (wanted.bottom() + 2) & ~1);
+    if (x1 <= x0 || y1 <= y0 || image.depth() != 32)
+        return;
+    for (int row = y0; row < y1; ++row) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        for (int col = 0; col < width; ++col) {
+        uchar* y = planes[0] + row * strides[0];
+        for (int col = x0; col < x1; ++col) {
             const int r = qRed(line[col]), g = qGreen(line[col]), b = qBlue(line[col]);
-            y[row * width + col] = static_cast<uchar>(qBound(0, ((66 * r + 129 * g + 25 * b + 128) >> 8) + 16, 255));
+            y[col] = static_cast<uchar>(qBound(0, ((66 * r + 129 * g + 25 * b + 128) >> 8) + 16, 255));
         }
     }
-    for (int row = 0; row < ch; ++row) {
+    for (int row = y0 / 2; row < y1 / 2; ++row) {
         const QRgb* l0 = reinterpret_cast<const QRgb*>(image.constScanLine(row * 2));
         const QRgb* l1 = reinterpret_cast<const QRgb*>(image.constScanLine(row * 2 + 1));
-        for (int col = 0; col < cw; ++col) {
+        uchar* u = planes[1] + row * strides[1];
+        uchar* v = planes[2] + row * strides[2];
+        for (int col = x0 / 2; col < x1 / 2; ++col) {
             int r = 0, g = 0, b = 0;
             for (QRgb px : {l0[col * 2], l0[col * 2 + 1], l1[col * 2], l1[col * 2 + 1]}) {
                 r += qRed(px);
@@ -382,9 +530,8 @@ QByteArray CFramePainter::ToYuv420(const QImage& input, int& width, int& height)
             r /= 4;
             g /= 4;
             b /= 4;
-            u[row * cw + col] = static_cast<uchar>(qBound(0, ((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128, 255));
-            v[row * cw + col] = static_cast<uchar>(qBound(0, ((112 * r - 94 * g - 18 * b + 128) >> 8) + 128, 255));
+            u[col] = static_cast<uchar>(qBound(0, ((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128, 255));
+            v[col] = static_cast<uchar>(qBound(0, ((112 * r - 94 * g - 18 * b + 128) >> 8) + 128, 255));
         }
     }
-    return out;
 }

@@ -17,6 +17,7 @@
 #include <QString>
 
 class QPainter;
+class QRegion;
 struct CPlaySession;
 
 struct CFrameState
@@ -54,12 +55,26 @@ public:
     static CFrameState StateOf(const CPlaySession& session, qint64 nowMs, qint64 wallMs);
     static QString ModeText(const CPlaySession& session);
 
+    // The state's time (ms since 1970) and the motion mark at that time.
+    static void AtTime(CFrameState& state, qint64 pictureMs);
+
     // The picture at a size (the stream's resolution for snapshots, smaller
     // for the screen).
     static QImage Picture(const CFrameState& state, const QSize& size);
+    // Draws the picture into an RGB32 image, only inside clip (a mirrored
+    // picture is drawn whole).
+    static void Draw(QImage& image, const CFrameState& state, const QRegion& clip);
+    // Where the pictures of two states of one channel at a size differ
+    // (all of it when more than the time and motion changed).
+    static QRegion Changed(const CFrameState& from, const CFrameState& to, const QSize& size);
+    // The size the picture is drawn at for a target: the area's size,
+    // aspect kept, not beyond the stream's resolution; empty for no area.
+    static QSize PictureSize(const CFrameState& state, const QSize& target);
     // Draws the picture into a target of the given size: zoom crop, then
     // letterbox or stretch into the area. Returns the picture it drew.
     static QImage PaintTarget(QPainter& painter, const QSize& target, const CFrameState& state);
+    // The same with a picture made elsewhere (a decoded file).
+    static void PaintPicture(QPainter& painter, const QSize& target, const CFrameState& state, const QImage& picture);
 
     // The picture as the mirror mode (CImageBean::nMirror) turns it.
     static QImage Mirrored(const QImage& image, int mirror);
@@ -75,9 +90,14 @@ public:
     // Where the crossing element's centre is at the picture's time, as
     // fractions of the picture.
     static QPointF MovingPosition(CHN_ID chnId, qint64 pictureMs);
+    // The crossing element's body in a picture of w x h (empty when off).
+    static QRectF MovingBody(const CFrameState& state, int w, int h);
     // Off: pictures without the crossing element (a baseline for benchmarks).
     static void SetMovingScene(bool on);
 
     // Planar YUV 4:2:0 (BT.601) of an image; width and height rounded down to even.
     static QByteArray ToYuv420(const QImage& image, int& width, int& height);
+    // The same for the 2x2 blocks of an RGB32 image that rect touches, into
+    // the Y, U and V planes given (whole-image coordinates, strides in bytes).
+    static void ToYuv420(const QImage& image, const QRect& rect, uchar* const planes[3], const int strides[3]);
 };

@@ -5,46 +5,18 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
 
 const QByteArray kMagic("WCREC 1\n");
-const int kPacket = 188;
 
 } // namespace
 
-int CLocalFile::Write(const QString& path, const CLocalFileInfo& info, qint64* size)
+bool CLocalFile::IsOwn(const QString& path)
 {
-    if (size)
-        *size = 0;
-    QByteArray header = kMagic;
-    header += "channel=" + QByteArray::number(info.lChnId) + '\n';
-    header += "name=" + QUrl::toPercentEncoding(info.strName) + '\n';
-    header += "begin=" + QByteArray::number(info.nBegin) + '\n';
-    header += "end=" + QByteArray::number(info.nEnd) + '\n';
-    header += "stream=" + QByteArray::number(info.nStream) + '\n';
-    header += '\n';
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SVC_ERR_IO;
-    file.write(header);
-    // Four packets per second of recording, at most ten minutes' worth.
-    const qint64 packets = qBound<qint64>(1, (info.nEnd - info.nBegin + 1) * 4, 2400);
-    QByteArray packet(kPacket, '\0');
-    for (qint64 i = 0; i < packets; ++i) {
-        packet[0] = 0x47;
-        for (int b = 1; b < kPacket; ++b)
-            packet[b] = static_cast<char>((i * 31 + b * 7 + info.lChnId) & 0xff);
-        file.write(packet);
-    }
-    if (!file.commit())
-        return SVC_ERR_IO;
-    if (size)
-        *size = header.size() + packets * kPacket;
-    return SVC_OK;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(kMagic.size()) == kMagic;
 }
 
 int CLocalFile::Read(const QString& path, CLocalFileInfo& info)

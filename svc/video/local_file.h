@@ -1,7 +1,8 @@
 #pragma once
-// The client's local recording files: a short text header (channel, name,
-// span, stream) followed by 188-byte transport packets of generated payload.
-// Written through a temporary file, so a failed write leaves nothing behind.
+// Recording files of earlier versions: a short text header (channel, name,
+// span, stream) followed by 188-byte packets of generated payload. Read so
+// that such files still play (with generated pictures); recordings are
+// written as video files now (video_file.h).
 
 #include "svc/core/beans_core.h"
 
@@ -25,8 +26,8 @@ public:
     // The longest span: its length in seconds fits an int.
     static constexpr N_TIME_T kMaxLength = 2147483647LL;
 
-    // 0, or 6 when the file cannot be written. size: bytes written.
-    static int Write(const QString& path, const CLocalFileInfo& info, qint64* size = nullptr);
+    // Whether the file begins as such a recording.
+    static bool IsOwn(const QString& path);
     // 0; 5009 when the file does not exist; 8013 when it is no such recording
     // (also: begin after end, a time outside 0..kMaxTime or a span longer
     // than kMaxLength).

@@ -4,6 +4,7 @@
 #include "svc/video/beans_video.h"
 
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 struct CPlaySession
@@ -36,6 +37,9 @@ struct CPlaySession
     bool bSmart = false;
     QString strFilePath;
     N_TIME_T nFileOrigin = 0;       // absolute time of a file's media time 0
+    bool bVideoFile = false;        // a file of a video format (else a generated recording)
+    QSize fileSize;                 // its picture size
+    int nFrameMs = 40;              // one frame's time
 
     bool bLocalRecord = false;
     qint64 nLocalRecStartMs = 0;    // media time where the local recording began

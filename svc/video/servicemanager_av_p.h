@@ -13,7 +13,10 @@
 #include "svc/core/store.h"
 #include "svc/wall/wallstore.h"
 #include "frame_painter.h"
+#include "file_player.h"
 #include "local_file.h"
+#include "video_file.h"
+#include "video_file_jobs.h"
 #include "osd_overlay.h"
 #include "play_engine.h"
 #include "smart_area.h"
@@ -47,7 +50,7 @@ enum {
     ERR_SNAPSHOT_FAILED = 2078,     // "Single snapshot failed."
     ERR_NO_RECORDING = 5,           // nothing recorded in the span
     ERR_MEDIA_NOT_READY = 5064,     // "Media stream not ready."
-    ERR_WRITE_FILE = 8010           // "Failed to write file."
+    ERR_WRITE_FILE = SVC_ERR_WRITE_FILE
 };
 
 inline CPlayEngine& engine()
@@ -55,6 +58,8 @@ inline CPlayEngine& engine()
     static std::once_flag once;
     std::call_once(once, [] {
         CPlayEngine::Instance().SetSurfaceListener([](void* hwnd, bool open) {
+            // A new session or none: the window's file decoder goes.
+            CFilePlayer::Drop(hwnd);
             if (CSurfaceHub* hub = CSurfaceHub::Instance()) {
                 if (open)
                     hub->SessionOpened(hwnd);
@@ -115,15 +120,16 @@ inline QString readyFolder(const QString& folder)
     return dir;
 }
 
-// Ends a running local recording of the window: writes its file, files it
-// as a local recording and sends code 72 with the file's path. 0 also when
-// none was running; 8010 when the file cannot be written.
+// Ends a running local recording of the window: its file is written on
+// the recording worker, named by the channel and the time it began (as
+// snapshots are), then filed as a local recording, and code 72 tells its
+// path. 0 also when none was running; 8010 when its folder cannot be made.
 inline int finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
 {
     CPlayEngine& e = engine();
     const qint64 now = e.NowMs();
     const qint64 wall = e.WallMs();
-    CLocalFileInfo info;
+    CVideoFileSpec spec;
     QString dir;
     QString ext;
     bool was = false;
@@ -132,11 +138,11 @@ inline int finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
             return 1;
         was = true;
         const qint64 endMs = s.PictureMs(now, wall);
-        info.lChnId = s.lChnId;
-        info.strName = s.strChnName;
-        info.nStream = s.nStream;
-        info.nBegin = qMin(s.nLocalRecStartMs, endMs) / 1000;
-        info.nEnd = qMax(s.nLocalRecStartMs, endMs) / 1000;
+        spec.lChnId = s.lChnId;
+        spec.strName = s.strChnName;
+        spec.nStream = s.nStream;
+        spec.nBeginMs = qMin(s.nLocalRecStartMs, endMs);
+        spec.nLengthMs = qMax(s.nLocalRecStartMs, endMs) - spec.nBeginMs;
         dir = s.strLocalRecDir;
         ext = s.strLocalRecExt;
         s.bLocalRecord = false;
@@ -148,26 +154,38 @@ inline int finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
         return SVC_OK;
     // The folder may have gone since the start.
     const QString folder = readyFolder(dir);
-    const QString path =
-        folder + QStringLiteral("%1_%2.%3").arg(ChannelFilePart(info.strName, info.lChnId)).arg(info.nBegin).arg(ext);
-    qint64 size = 0;
-    if (folder.isEmpty() || CLocalFile::Write(path, info, &size) != SVC_OK) {
-        AV_LOG(4, QStringLiteral("Cannot write the local recording %1").arg(path));
+    if (folder.isEmpty()) {
+        AV_LOG(4, QStringLiteral("Cannot write the local recording into %1").arg(dir));
         return ERR_WRITE_FILE;
     }
-    if (d.store) {
-        CRecordBean rec;
-        rec.lChnId = info.lChnId;
-        rec.nStartTime = info.nBegin;
-        rec.nEndTime = info.nEnd;
-        rec.nRecordSrc = RECSRC_LOCAL;
-        rec.strFileName = path.toStdString();
-        rec.nFileSize = size;
-        CRecordStore::AddLocalRecording(*d.store, rec);
-    }
-    auto text = std::make_shared<QString>(path);
-    d.bus.Publish(CEventBean(72, info.lChnId, reinterpret_cast<qint64>(text.get()), 0),
-                  CEventRoutes::GroupsFor(72, EVENT_GROUP_LIVE), text);
+    CChannelBean chn;
+    if (d.store && d.store->Channel(spec.lChnId, chn) == SVC_OK)
+        spec.nFps = CVideoFile::StreamFps(chn, spec.nStream);
+    // At least one frame.
+    spec.nLengthMs = qMax<qint64>(spec.nLengthMs, 1000 / qMax(1, spec.nFps));
+    const QString base = ChannelFilePart(spec.strName, spec.lChnId) + QLatin1Char('_')
+                         + QDateTime::fromMSecsSinceEpoch(spec.nBeginMs).toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    const QString path = CVideoFileJobs::Instance().Reserve(folder, base, ext);
+    CServiceManagerPrivate* pd = &d;
+    CVideoFileJobs::Instance().Start(path, spec, [pd, path, spec](int rc, qint64 size) {
+        if (rc != SVC_OK) {
+            AV_LOG(4, QStringLiteral("Cannot write the local recording %1: %2").arg(path).arg(rc));
+            return;
+        }
+        if (pd->store) {
+            CRecordBean rec;
+            rec.lChnId = spec.lChnId;
+            rec.nStartTime = spec.nBeginMs / 1000;
+            rec.nEndTime = (spec.nBeginMs + spec.nLengthMs) / 1000;
+            rec.nRecordSrc = RECSRC_LOCAL;
+            rec.strFileName = path.toStdString();
+            rec.nFileSize = size;
+            CRecordStore::AddLocalRecording(*pd->store, rec);
+        }
+        auto text = std::make_shared<QString>(path);
+        pd->bus.Publish(CEventBean(72, spec.lChnId, reinterpret_cast<qint64>(text.get()), 0),
+                        CEventRoutes::GroupsFor(72, EVENT_GROUP_LIVE), text);
+    });
     return SVC_OK;
 }
 
@@ -252,7 +270,8 @@ inline QImage currentPicture(void* hwnd, const CPlaySession& s, bool fullSize)
 {
     QImage image;
     CSurfaceHub* hub = CSurfaceHub::Instance();
-    if (!fullSize && hub && hub->LastFrame(hwnd, image))
+    // A video file's picture is the one decoded last.
+    if ((!fullSize || s.bVideoFile) && hub && hub->LastFrame(hwnd, image))
         return image;
     CPlayEngine& e = engine();
     const CFrameState state = CFramePainter::StateOf(s, e.NowMs(), e.WallMs());

@@ -14,6 +14,7 @@
 #include "svc/wall/wallstore.h"
 #include "frame_painter.h"
 #include "local_file.h"
+#include "video_file.h"
 #include "osd_overlay.h"
 #include "play_engine.h"
 #include "smart_area.h"
@@ -110,21 +111,35 @@ int CServiceManager::AvFilePlay(void* hwnd, const QString& path)
     AV_CALL("AvFilePlay");
     if (!hwnd)
         return SVC_ERR_INVALID_PARAM;
-    CLocalFileInfo info;
-    if (int rc = CLocalFile::Read(path, info))
-        return rc;
+    CPlaySession s;
+    if (CLocalFile::IsOwn(path)) {
+        // A recording of an earlier version: its pictures are generated.
+        CLocalFileInfo info;
+        if (int rc = CLocalFile::Read(path, info))
+            return rc;
+        s.lChnId = info.lChnId;
+        s.strChnName = info.strName;
+        s.nStream = info.nStream;
+        s.nSpanEnd = qMax<N_TIME_T>(1, info.nEnd - info.nBegin);
+        s.nFileOrigin = info.nBegin;
+    } else {
+        CVideoFileInfo info;
+        if (int rc = CVideoFile::Probe(path, info))
+            return rc;
+        s.lChnId = info.lChnId;
+        s.strChnName = info.strName.isEmpty() ? QFileInfo(path).completeBaseName() : info.strName;
+        s.nSpanEnd = qMax<qint64>(1, info.nDurationMs / 1000);
+        s.nFileOrigin = info.nBeginMs / 1000;
+        s.bVideoFile = true;
+        s.fileSize = info.size;
+        s.nFrameMs = qBound(1, qRound(1000.0 / info.dFps), 1000);
+    }
     finishLocalRecording(*d, hwnd);
     CPlayEngine& e = engine();
-    CPlaySession s;
     s.eKind = CPlaySession::File;
-    s.lChnId = info.lChnId;
-    s.strChnName = info.strName;
-    s.nStream = info.nStream;
     s.nPlayType = PLAYTYPE_RECORD_SPEED;
     s.nSpeed = PBSPEED_F_1;
     s.nSpanBegin = 0;
-    s.nSpanEnd = qMax<N_TIME_T>(1, info.nEnd - info.nBegin);
-    s.nFileOrigin = info.nBegin;
     s.nAnchorMediaMs = 0;
     s.nAnchorClockMs = e.NowMs();
     s.nRecordSrc = RECSRC_LOCAL;
@@ -242,7 +257,8 @@ static int stepFrame(void* hwnd, int direction)
     return modifyRecorded(hwnd, [&](CPlaySession& s, qint64 now, qint64 wall) {
         s.Anchor(now, wall);
         s.bPaused = true;
-        s.nAnchorMediaMs = qBound(s.nSpanBegin * 1000, s.nAnchorMediaMs + direction * 40, s.nSpanEnd * 1000 + 999);
+        s.nAnchorMediaMs =
+            qBound(s.nSpanBegin * 1000, s.nAnchorMediaMs + direction * s.nFrameMs, s.nSpanEnd * 1000 + 999);
         s.bEnded = false;
         return int(SVC_OK);
     });

@@ -1,6 +1,7 @@
 // Play sessions in native windows: the Av* operations of the facade.
 
 #include "svc/servicemanager.h"
+#include "svc/core/picturegate.h"
 
 #include "svc/commonutil.h"
 #include "svc/audio/voice_talk.h"
@@ -167,13 +168,20 @@ int CServiceManager::SetImageMarks(const QString& remarks, const QString& jpegPa
 {
     void* hwnd = nullptr;
     AV_CALL("SetImageMarks");
-    QImageReader reader(jpegPath);
-    QImage image = reader.read();
-    if (image.isNull())
+    // Through the picture gate, at its own size.
+    QFile in(jpegPath);
+    if (!in.open(QIODevice::ReadOnly))
         return QFileInfo::exists(jpegPath) ? 5028 : 5009;
+    const QByteArray bytes = in.read(qint64(64) << 20);
+    in.close();
+    QByteArray format;
+    CPictureGate::HeaderSize(bytes, &format);
+    QImage image = CPictureGate::Decode(bytes, QSize(), CPictureGate::LargestWall());
+    if (image.isNull())
+        return 5028;
     image.setText(QStringLiteral("Remarks"), remarks);
     QSaveFile out(jpegPath);
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, reader.format().isEmpty() ? "JPG" : reader.format().constData(), 90)
+    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, format.isEmpty() ? "JPG" : format.constData(), 90)
         || !out.commit())
         return SVC_ERR_IO;
     return SVC_OK;

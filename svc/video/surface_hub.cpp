@@ -1,6 +1,7 @@
 #include "osd_overlay.h"
 #include "surface_hub.h"
 
+#include "file_player.h"
 #include "frame_painter.h"
 #include "play_engine.h"
 
@@ -267,8 +268,19 @@ void CSurfaceHub::PaintSurface(CVideoSurface* surface, QPainter& painter)
         painter.fillRect(QRect(QPoint(0, 0), surface->size()), Qt::black);
         return;
     }
-    const CFrameState state = CFramePainter::StateOf(session, engine.NowMs(), engine.WallMs());
-    const QImage picture = CFramePainter::PaintTarget(painter, surface->size(), state);
+    const qint64 now = engine.NowMs();
+    const qint64 wall = engine.WallMs();
+    const CFrameState state = CFramePainter::StateOf(session, now, wall);
+    QImage picture;
+    if (session.eKind == CPlaySession::File && session.bVideoFile) {
+        // The file's picture as decoded so far (black until the first one).
+        const QSize size = CFramePainter::PictureSize(state, surface->size());
+        CFilePlayer::Picture(surface->Hwnd(), session.nId, session.strFilePath, session.MediaMs(now, wall), size,
+                             picture);
+        CFramePainter::PaintPicture(painter, surface->size(), state, picture);
+    } else {
+        picture = CFramePainter::PaintTarget(painter, surface->size(), state);
+    }
     COsdOverlay::Paint(surface->Hwnd(), painter);
     QMutexLocker lock(&m_frameMutex);
     m_lastFrames[surface->Hwnd()] = picture;

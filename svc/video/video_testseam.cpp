@@ -7,7 +7,10 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/settings/beans_settings.h"
 #include "svc/core/servicemanager_p.h"
+#include "file_player.h"
 #include "frame_painter.h"
+#include "video_file.h"
+#include "video_file_jobs.h"
 #include "play_engine.h"
 #include "record_store.h"
 #include "smart_area.h"
@@ -190,6 +193,17 @@ void ResetVideo()
     CRecordStore::SetGeneration(true);
     CSmartArea::Reset();
     CEncodeView::Reset();
+    CFilePlayer::DropAll();
+}
+
+void SetQuickVideoFiles(bool quick)
+{
+    CVideoFile::SetQuick(quick);
+}
+
+bool WaitForLocalRecordings(int timeoutMs)
+{
+    return CVideoFileJobs::Instance().WaitIdle(timeoutMs);
 }
 
 } // namespace svc_test

@@ -81,4 +81,11 @@ bool SmartArea(void* hwnd, QRect& rect, std::vector<int>& grid, bool& drawing);
 // Ends every session and restores the video defaults.
 void ResetVideo();
 
+// Recordings, clips and downloads written at an eighth of their size, at
+// most 5 frames a second and 600 frames a file, so that long spans are
+// written quickly (the demo-site fixtures turn it on until Drop()).
+void SetQuickVideoFiles(bool quick);
+// Waits until the local recordings stopped so far are written.
+bool WaitForLocalRecordings(int timeoutMs = 10000);
+
 } // namespace svc_test

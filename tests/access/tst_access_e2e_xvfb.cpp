@@ -54,6 +54,7 @@
 #include "tests/app/dialog_login.h"
 #include "tests/csv_rows.h"
 #include "tests/message_box_watcher.h"
+#include "tests/stays_still.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -621,7 +622,7 @@ private slots:
             pBasic->IdTypeBox()->SetIdType(ACS_ID_CARD);
             pBasic->IdNumberEdit()->setText(QStringLiteral("X1234567"));
             pDlg->NextButton()->click();
-            QTest::qWait(300);
+            test_wait::StaysStill(300);
             Shot(pDlg, QStringLiteral("visitor_blacklisted.png"));
             bStayed = pBasic->isVisible() && !pDlg->PermissionInfo()->isVisible() && !pDlg->OkButton()->isVisible();
             pDlg->reject();

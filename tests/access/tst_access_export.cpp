@@ -237,7 +237,8 @@ private slots:
         tab.start(file + QStringLiteral(".2"));
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.first().first().toInt(), int(SuperExportThread::EXPORT_SUCCEEDED));
-        QVERIFY(QFile::exists(file + QStringLiteral(".2")));
+        // The name typed without ".csv" gets it.
+        QVERIFY(QFile::exists(file + QStringLiteral(".2.csv")));
     }
 
     void exportBeforeSearch_data()

@@ -115,11 +115,9 @@ AlarmRecordForm* tst_AlarmHistoryE2e::Page() const
 
 bool tst_AlarmHistoryE2e::WaitResults(AlarmRecordHistoryRecordInfo* pInfo)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (pInfo->IsQuerying() && timer.elapsed() < 10000)
-        QTest::qWait(10);
-    QTest::qWait(50);
+    if (!QTest::qWaitFor([pInfo] { return !pInfo->IsQuerying(); }, 10000))
+        return false;
+    QTest::qWait(50); // the view lays out the rows it was given; no signal says so
     return !pInfo->IsQuerying();
 }
 
@@ -182,7 +180,7 @@ void tst_AlarmHistoryE2e::pictureOpensInViewer()
     const QRect cell = pView->visualRect(pInfo->Model()->index(0, 10));
     QVERIFY(cell.isValid());
     pView->viewport()->update();
-    QTest::qWait(100);
+    QTest::qWait(100); // the repaint of the cell has no signal
     AlarmRecordLinkPicture* pPics = pInfo->LinkAction()->PicturePage();
     QSignalSpy loaded(pPics, &AlarmRecordLinkPicture::sigPicturesLoaded);
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + 8, cell.center().y()));

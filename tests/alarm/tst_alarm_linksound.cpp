@@ -9,6 +9,7 @@
 #include "alarm_test_util.h"
 #include "svc/device/beans_device.h"
 #include "svc/settings/beans_settings.h"
+#include "tests/stays_still.h"
 
 #include <QMutex>
 #include <QSignalSpy>
@@ -342,7 +343,7 @@ private slots:
         QVERIFY(!oSound.IsPausing());
         QVERIFY(!oSound.HasSpeechPlayer());
         QCOMPARE(svc_test::FireAlarm(spec), 0);
-        QTest::qWait(300);
+        test_wait::StaysStill(300);
         QVERIFY(oSound.Queue().isEmpty());
         QCOMPARE(FakeSoundPlayer::s_lstPlayed.size(), nPlayed);
 

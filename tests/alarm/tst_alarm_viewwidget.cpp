@@ -11,6 +11,7 @@
 #include "widgets/buttons/customcheck.h"
 
 #include "alarm_test_util.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -237,7 +238,7 @@ private slots:
         spec.lSourceId = kA1;
         QCOMPARE(svc_test::FireAlarm(spec), 0);
         QTRY_COMPARE(oView.Alarms().size(), 1);
-        QTest::qWait(3 * AlarmViewWidget::kPopUpRetryMs);
+        test_wait::StaysStill(3 * AlarmViewWidget::kPopUpRetryMs);
         QCOMPARE(spyShow.count(), 0);
         bBusy = false;
         QTRY_COMPARE(spyShow.count(), 1);
@@ -449,7 +450,7 @@ private slots:
         QVERIFY(!oView.Tick()->isActive());
         spyShow.clear();
         QCOMPARE(svc_test::FireAlarm(spec), 0);
-        QTest::qWait(300);
+        test_wait::StaysStill(300);
         QVERIFY(oView.Alarms().isEmpty());
         QCOMPARE(spyShow.count(), 0);
         oView.RequestPopUp();
@@ -473,7 +474,7 @@ private slots:
         oModal.show();
         QTRY_VERIFY(QApplication::activeModalWidget() == &oModal);
         oView.RequestPopUp();
-        QTest::qWait(3 * AlarmViewWidget::kPopUpRetryMs);
+        test_wait::StaysStill(3 * AlarmViewWidget::kPopUpRetryMs);
         QCOMPARE(spyShow.count(), 0);
         oModal.hide();
         QTRY_COMPARE(spyShow.count(), 1);

@@ -326,7 +326,7 @@ void tst_AlarmPlanE2e::disableEnableDelete()
     pList->Button("btnEnable")->click();
     QTRY_COMPARE(statusOf(pList, QStringLiteral("Night intrusion")), QStringLiteral("Enabled"));
     // The service's plan notice refreshes the list once more (and clears the checks).
-    QTest::qWait(300);
+    QTest::qWait(300); // no signal tells of the list's refresh on the notice
 
     QVERIFY(checkOnly(pList, QStringLiteral("Night intrusion")));
     {

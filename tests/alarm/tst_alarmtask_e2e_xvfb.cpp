@@ -46,6 +46,7 @@
 #include "tests/app/dialog_login.h"
 #include "tests/shot_util.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -296,7 +297,7 @@ void tst_AlarmTaskE2e::alarmPutsTheTaskOnTheWall()
         return lst;
     };
     QTRY_VERIFY(banners().contains(expectedBanner()));
-    QTest::qWait(1500);
+    test_wait::StaysStill(1500);
     Shot(QStringLiteral("walltask_wall_during_alarm.png"));
     // Still there over the rebuilt windows.
     QVERIFY(banners().contains(expectedBanner()));

@@ -176,7 +176,7 @@ inline bool SaveWindowShot(QWidget* pWnd, const QString& strDir, const QString& 
     pWnd->raise();
     if (!QTest::qWaitForWindowExposed(pWnd, 5000))
         return false;
-    QTest::qWait(300);
+    QTest::qWait(300); // the picture reaches the screen; no signal says so
     QScreen* pScreen = pWnd->windowHandle() ? pWnd->windowHandle()->screen() : QGuiApplication::primaryScreen();
     const QPixmap pix = pScreen->grabWindow(pWnd->winId());
     return !pix.isNull() && pix.save(QDir(strDir).filePath(strName));
@@ -230,7 +230,7 @@ protected:
         if (m_strShots.isEmpty())
             return;
         if (nSettleMs > 0)
-            QTest::qWait(nSettleMs);
+            QTest::qWait(nSettleMs); // the caller's time for the picture to settle
         QVERIFY(SaveWindowShot(pWnd, m_strShots, strName));
     }
     void Shot(const QString& strName, int nSettleMs = 0) { Shot(m_pDlg->GetFrame(), strName, nSettleMs); }

@@ -63,6 +63,7 @@
 #include "tests/app/dialog_login.h"
 #include "tests/x11_input.h"
 #include "tests/shot_util.h"
+#include "tests/stays_still.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -109,7 +110,7 @@ bool PanePlays(QWidget* pPane)
     if (!pPane || !pPane->isVisible() || pPane->width() < 40 || pPane->height() < 40)
         return false;
     const QImage oFirst = shot_test::ScreenOf(pPane);
-    QTest::qWait(1500);
+    QTest::qWait(1500); // the picture must move over time
     const QImage oSecond = shot_test::ScreenOf(pPane);
     return oFirst != oSecond && shot_test::DistinctColours(oSecond, 3, 40) > 30;
 }
@@ -303,7 +304,7 @@ void tst_AlarmPopupE2e::alarmDuringDragLeavesTheDropToTheWall()
     auto* pTreeView = pTree->findChild<TreeViewEx*>();
     TreeModel* pModel = pTree->GetModel();
     QTRY_VERIFY(pModel->FindItem(QVariant(qint64(kCamera)), TREE_NODE_CAMERA));
-    QTest::qWait(300);
+    QTest::qWait(300); // the tree's delayed rebuild passes before the drag
     const QModelIndex idx = pModel->IndexOf(pModel->FindItem(QVariant(qint64(kCamera)), TREE_NODE_CAMERA));
     pTreeView->expand(idx.parent());
     pTreeView->scrollTo(idx);
@@ -324,7 +325,7 @@ void tst_AlarmPopupE2e::alarmDuringDragLeavesTheDropToTheWall()
         if (svc_test::FireAlarm(spec) != 0)
             return Qt::IgnoreAction;
         bAlarmArrived = QTest::qWaitFor([&] { return pView->Alarms().size() > nAlarmsBefore; }, 5000);
-        QTest::qWait(4 * AlarmViewWidget::kPopUpRetryMs);
+        test_wait::StaysStill(4 * AlarmViewWidget::kPopUpRetryMs);
         bViewShownDuringDrag = pView->isVisible();
         const QPoint ptGlobal = pTarget->mapToGlobal(pTarget->rect().center());
         pDropTarget = QApplication::widgetAt(ptGlobal);
@@ -368,14 +369,14 @@ void tst_AlarmPopupE2e::alarmDuringDragLeavesTheDropToTheWall()
     QVERIFY(pView->windowFlags() & Qt::Tool);
     QCOMPARE(pView->Alarms().first().lSourceId, kAlarmSource);
     QTRY_COMPARE(pView->LinkedChannels().value(0), kAlarmSource);
-    QTest::qWait(500);
+    test_wait::StaysStill(500);
     QVERIFY(QApplication::activeWindow() != pView);
     QVERIFY(!pView->isActiveWindow());
     QVERIFY(QWidget::mouseGrabber() == nullptr);
     QVERIFY(QWidget::keyboardGrabber() == nullptr);
     if (!m_strShots.isEmpty()) {
         // The whole screen: the wall page with the view over it.
-        QTest::qWait(500);
+        QTest::qWait(500); // the picture reaches the screen; no signal says so
         const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
         QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("alarm_popup_over_wall.png"))));
     }
@@ -446,13 +447,13 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     QVERIFY2(rcCover.width() * rcCover.height() * 20 < rcMap.width() * rcMap.height(),
              qPrintable(QStringLiteral("%1x%2 of the map covered").arg(rcCover.width()).arg(rcCover.height())));
     if (!m_strShots.isEmpty()) {
-        QTest::qWait(1000);
+        QTest::qWait(1000); // the picture reaches the screen; no signal says so
         const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
         QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("alarm_popup_after_locate.png"))));
     }
     // The operator reads the map longer than the play times, then opens the
     // view again: both panes still play the alarm's channels.
-    QTest::qWait(qMax(qint64(1000), 21000 - oSinceLoad.elapsed()));
+    QTest::qWait(qMax(qint64(1000), 21000 - oSinceLoad.elapsed())); // the time the map is read is tested
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(!pView->IsCollapsed());
     QVERIFY(QTest::qWaitForWindowExposed(pView));
@@ -462,7 +463,7 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     // Folded and opened by the operator, the same.
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(pView->IsCollapsed());
-    QTest::qWait(3000);
+    QTest::qWait(3000); // the time the view stays folded is what is tested
     QTest::mouseClick(pView->Title()->GetMinBtn(), Qt::LeftButton);
     QTRY_VERIFY(!pView->IsCollapsed());
     QVERIFY(PanePlays(pPane));
@@ -509,9 +510,9 @@ void tst_AlarmPopupE2e::burstUpdatesInPlaceBelowAModalDialog()
     });
     oFire.start();
     oLook.start();
-    QTest::qWait(3000);
+    QTest::qWait(3000); // alarms fire for this long
     oFire.stop();
-    QTest::qWait(1500);
+    QTest::qWait(1500); // the looks go on after the last alarm
     oLook.stop();
     QVERIFY(nFired >= 20);
     QVERIFY(nLooked >= 50);
@@ -526,9 +527,9 @@ void tst_AlarmPopupE2e::burstUpdatesInPlaceBelowAModalDialog()
     pView->Fold();
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(FireFrom(kBurstSources[i % 4]), 0);
-        QTest::qWait(150);
+        QTest::qWait(150); // the alarms come apart in time
     }
-    QTest::qWait(1200);
+    test_wait::StaysStill(1200);
     QVERIFY(pView->IsCollapsed());
     QVERIFY(pView->height() < 60);
     QCOMPARE(oShown.nShown, 0);
@@ -558,7 +559,7 @@ void tst_AlarmPopupE2e::acknowledgedToTheLastCloses()
         QTRY_VERIFY(pLatest->SoundButton()->isVisible());
         // The view folded, nothing stands over the page's buttons.
         pView->Fold();
-        QTest::qWait(500);
+        QTest::qWait(500); // the fold is drawn; no signal says so
         if (!m_strShots.isEmpty()) {
             const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
             QVERIFY(pix.save(QDir(m_strShots).filePath(m_strShotPrefix + QStringLiteral("latest_alarm_tab.png"))));
@@ -624,7 +625,7 @@ void tst_AlarmPopupE2e::opensAwayFromTheFieldAndWhereItWasLeft()
     QCOMPARE(FireFrom(kBurstSources[1]), 0);
     QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible(), 5000);
     QVERIFY(QTest::qWaitForWindowExposed(pView));
-    QTest::qWait(500);
+    QTest::qWait(500); // the window manager places the view; no signal says so
     const QRect rcField(pField->mapToGlobal(QPoint(0, 0)), pField->size());
     QVERIFY2(!pView->frameGeometry().intersects(rcField),
              qPrintable(QStringLiteral("the view at %1,%2 covers the field at %3,%4")
@@ -638,7 +639,7 @@ void tst_AlarmPopupE2e::opensAwayFromTheFieldAndWhereItWasLeft()
 
     // Folded, its bar lies over no control of the page or the main window.
     pView->Fold();
-    QTest::qWait(300);
+    QTest::qWait(300); // the fold is laid out; no signal says so
     const QStringList lstCovered = ControlsUnder(pFrame, pView->frameGeometry());
     QVERIFY2(lstCovered.isEmpty(), qPrintable(lstCovered.join(QStringLiteral("; "))));
     QVERIFY(pFrame->geometry().intersects(pView->frameGeometry()) || rcAvail.contains(pView->frameGeometry()));
@@ -723,7 +724,7 @@ void tst_AlarmPopupE2e::backToLoginEndsTheAlarms()
     QVERIFY(pSound->Queue().isEmpty());
     const int nPlays = g_nSoundPlays;
     const int nRaised = oRaised.nAlarms;
-    QTest::qWait(3000);
+    QTest::qWait(3000); // alarms go on being raised this long
     QVERIFY(oRaised.nAlarms > nRaised + 5);
     QVERIFY(pView->isHidden());
     QVERIFY(!oX.IsShown(pView));

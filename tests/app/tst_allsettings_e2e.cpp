@@ -171,7 +171,7 @@ bool tst_AllSettingsE2e::WithDialog(const std::function<void(SysConfigDlg&)>& fn
             return;
         bSeen = true;
         oPoll.stop();
-        QTest::qWait(200);
+        QTest::qWait(200); // the dialog finishes opening before it is used; no signal says so
         fnInside(*pDlg);
         if (pDlg->isVisible())
             pDlg->CancelButton()->click();

@@ -59,6 +59,7 @@
 #include "tests/app/home_tile.h"
 #include "tests/app/playback_e2e_util.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -135,7 +136,7 @@ void tst_CameraAddE2e::addedCameraReachesEveryPage()
     RoleWithoutRightsRefused();
     EveryChangeHasItsLine();
     // Whatever was shown on the way, no page complained about an object.
-    QTest::qWait(500);
+    test_wait::StaysStill(500);
     QVERIFY2(!m_lstNotices.contains(TxtErrCode::GetInstance()->GetErrText(8)), qPrintable(m_lstNotices.join('|')));
     QVERIFY2(!m_lstNotices.contains(TxtErrCode::GetInstance()->GetErrText(2026)), qPrintable(m_lstNotices.join('|')));
 }
@@ -206,7 +207,7 @@ void tst_CameraAddE2e::EncoderConfigurationOpens()
     QVERIFY(pBtn);
     pBtn->click();
     QCOMPARE(oAnswer.Shown(), 1);
-    QTest::qWait(300);
+    test_wait::StaysStill(300);
     QCOMPARE(m_lstNotices.mid(nNotices), QStringList());
 }
 
@@ -217,7 +218,7 @@ void tst_CameraAddE2e::TakesARecordingSchedule()
     TreeModel* pModel = pPage->Tree()->GetModel();
     QTRY_VERIFY_WITH_TIMEOUT(pModel->FindItem(QVariant(Camera(1)), TREE_NODE_CAMERA), 10000);
     QVERIFY(pModel->FindItem(QVariant(Camera(4)), TREE_NODE_CAMERA));
-    QTest::qWait(500);
+    QTest::qWait(500); // the tree's delayed rebuild passes before the click
     QVERIFY(alarmcfg_test::ClickNode(pPage->Tree(), TREE_NODE_CAMERA, Camera(1)));
     QTRY_COMPARE(pPage->CurrentCamera(), Camera(1));
     // Switched on, the default plan (all day), saved.
@@ -245,7 +246,7 @@ void tst_CameraAddE2e::PlaysBackOnItsSchedule()
     VideoPlay* pPane = pPage->Pane(0);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlaybackMgr()->GetChannel(), Camera(1), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD), 10000);
-    QTest::qWait(800);
+    QTest::qWait(800); // the picture reaches the screen; no signal says so
     Shot(MainWindow(), QStringLiteral("camera_add_4b_playback.png"));
     QVERIFY2(pPane->GetMessageText() != TxtErrCode::GetInstance()->GetErrText(8), qPrintable(pPane->GetMessageText()));
     QCOMPARE(m_lstNotices.mid(nNotices), QStringList());

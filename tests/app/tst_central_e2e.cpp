@@ -29,6 +29,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/stays_still.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -203,7 +204,7 @@ void tst_CentralE2e::unpackQueuedBehindARunningOne()
     QMetaObject::invokeMethod(pFrame, "slotDecompression");
     QTRY_COMPARE_WITH_TIMEOUT(oRuns.size(), 2, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!oLoaded.isEmpty() && oLoaded.last().at(0).toBool(), 30000);
-    QTest::qWait(500);
+    test_wait::StaysStill(500);
     QCOMPARE(oRuns.size(), 2);
     QVERIFY(pPage->IsProjectShown());
     QVERIFY(!pPage->IsWaitShown());

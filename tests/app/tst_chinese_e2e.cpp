@@ -284,7 +284,7 @@ void tst_ChineseE2e::pageInChinese()
         QVERIFY(pMap);
         QVERIFY(pMap->IsGisShown());
         QTRY_VERIFY_WITH_TIMEOUT(pMap->WebView()->isVisible() && pMap->WebView()->HeldCount() > 0, 30000);
-        QTest::qWait(3000);
+        QTest::qWait(3000); // the map's scripts set their texts; no signal says so
     }
     // The attendance statistics: the second tab of the records search.
     if (QLatin1String(QTest::currentDataTag()) == QLatin1String("access_attendance")) {
@@ -398,7 +398,7 @@ void tst_ChineseE2e::pageInChinese()
         QTRY_VERIFY(pDevForm->CloudPage()->MineList()->GetDevCount() > 0);
         QCOMPARE(pDevForm->CloudPage()->MineList()->CountLabel()->text().left(5), QStringLiteral("我的云设备"));
     }
-    QTest::qWait(300);
+    QTest::qWait(300); // the layout settles; no signal says so
     // The page's tab carries its Chinese name.
     QVERIFY2(MainTabButton::TitleOf(TAB_PAGE_E(page)).startsWith(tabText),
              qPrintable(MainTabButton::TitleOf(TAB_PAGE_E(page))));
@@ -409,7 +409,7 @@ void tst_ChineseE2e::pageInChinese()
     if (auto* pResOrder = qobject_cast<ResOrderForm*>(pPage)) {
         pResOrder->TabWidget()->setCurrentIndex(pResOrder->TabWidget()->count() - 1);
         QTRY_VERIFY_WITH_TIMEOUT(pResOrder->KeyboardPage()->isVisible(), 5000);
-        QTest::qWait(300);
+        QTest::qWait(300); // the layout settles; no signal says so
         const QStringList lstTabClipped = ClippedTexts(pPage);
         QVERIFY2(lstTabClipped.isEmpty(), qPrintable(lstTabClipped.join(QLatin1Char('\n'))));
         Shot(QStringLiteral("zh_%1_keyboard.png").arg(QLatin1String(QTest::currentDataTag())));
@@ -462,7 +462,7 @@ void tst_ChineseE2e::dialogInChinese()
     }
     pDlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(pDlg.get(), 5000));
-    QTest::qWait(200);
+    QTest::qWait(200); // the layout settles; no signal says so
     bool bFound = pDlg->windowTitle().contains(text);
     for (QWidget* pWidget : pDlg->findChildren<QWidget*>()) {
         if (auto* pLabel = qobject_cast<QLabel*>(pWidget))

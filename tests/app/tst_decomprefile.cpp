@@ -6,12 +6,14 @@
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
+#include "svc/core/zipio.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +21,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 #include <memory>
 
@@ -33,21 +31,12 @@ using Entries = QList<QPair<QString, QByteArray>>;
 // Writes a zip archive with the given entries (a name ending in "/" is a folder).
 bool writeZip(const QString& strPath, const Entries& entries)
 {
-    QuaZip zip(strPath);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
+    CZipWriter zip(strPath);
     for (const auto& entry : entries) {
-        QuaZipFile out(&zip);
-        if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)))
-            return false;
-        if (!entry.first.endsWith(QLatin1Char('/')) && out.write(entry.second) != entry.second.size())
-            return false;
-        out.close();
-        if (out.getZipError() != 0)
+        if (!zip.Add(entry.first, entry.first.endsWith(QLatin1Char('/')) ? QByteArray() : entry.second))
             return false;
     }
-    zip.close();
-    return zip.getZipError() == 0;
+    return zip.Close();
 }
 
 QByteArray readFile(const QString& strPath)
@@ -359,7 +348,7 @@ void tst_DecompreFile::showingWaitsForUnpack()
                      strTime);
         } else {
             QVERIFY(frame.isVisible());
-            QTest::qWait(100);
+            test_wait::StaysStill(100);
             QVERIFY(!QFile::exists(m_strProject + QStringLiteral("build/index.html")));
             QCOMPARE(QSettings(strConfig, QSettings::IniFormat).contains(QStringLiteral("Project_Modify_Time")),
                      timeStored);
@@ -367,7 +356,7 @@ void tst_DecompreFile::showingWaitsForUnpack()
     }
     // The playback page's keyword box fades its clear button in (160 ms); the
     // fade stops and deletes itself at its first step after the page is gone.
-    QTest::qWait(400);
+    QTest::qWait(400); // the fade's own run passes
     Frame::SetProjectDirOverride(QString());
     pSvc->SessionLogout();
     pSvc->CleanupService();

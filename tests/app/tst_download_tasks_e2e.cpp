@@ -38,6 +38,7 @@
 #include "app_test_env.h"
 #include "dialog_login.h"
 #include "tests/url_sink.h"
+#include "tests/video_probe.h"
 
 #include <algorithm>
 
@@ -250,7 +251,14 @@ void tst_DownloadTasksE2e::downloadsFollowedInTaskWindow()
     QTRY_VERIFY(pFrame->GetStatus()->TaskButton()->isVisible());
     for (const CDownloadTaskItem& oTask : pTasks->Tasks()) {
         QCOMPARE(oTask.nProgress, 100);
-        QVERIFY(QFileInfo(QDir(strDownloads).filePath(QString::fromStdString(oTask.strFileName))).size() > 0);
+        const QString strFile = QDir(strDownloads).filePath(QString::fromStdString(oTask.strFileName));
+        QVERIFY(QFileInfo(strFile).size() > 0);
+        // A video that libavformat reads, as long as the span asked, within a frame or two.
+        const ProbedVideo oVideo = ProbeVideo(strFile);
+        QVERIFY2(oVideo.bOpened, qPrintable(strFile));
+        QVERIFY(oVideo.dFps > 0);
+        QVERIFY2(qAbs(oVideo.nDurationMs - (oTask.nEndTime - oTask.nStartTime) * 1000) <= 2 * 1000 / oVideo.dFps,
+                 qPrintable(QString::number(oVideo.nDurationMs)));
     }
     pTasks->DownloadTable()->viewport()->repaint();
     Shot(pTasks, "download_tasks_finished.png");

@@ -121,7 +121,7 @@ int runVideoExitChild(const QString& strDataDir)
         return 10;
 
     // Results and pictures flowing on every page.
-    QTest::qWait(1500);
+    QTest::qWait(1500); // results and pictures flow a while before the exit
     Frame::SetQuestionHandler([](const QString&) { return 1; });
     QTimer::singleShot(0, pFrame, &Frame::OnExit);
     QApplication::exec();

@@ -27,6 +27,7 @@
 #include "svc/ptz/ptz_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -128,6 +129,7 @@ private slots:
     void tabInvariant_data();
     void tabInvariant();
     void pagesBuiltWhenFirstShown();
+    void layoutSavedForTheUserShown();
     void pageBuiltInPlaceTakesItsNames();
     void closeAllKeepsFirstTab();
     void gotoPrefersAuxiliaryWindow();
@@ -338,7 +340,8 @@ void tst_Frame::tabInvariant()
 
 // A restored tab gets its page when it is first shown; the current one and
 // the alarm records page (which hands alarms on) are built before the window
-// shows. Built pages stay built across logins.
+// shows. A session's end drops the built pages: the next login builds them
+// anew, for its user, when they are shown.
 void tst_Frame::pagesBuiltWhenFirstShown()
 {
     RunSteps({"layout 0_5_7 7", "show"});
@@ -362,10 +365,42 @@ void tst_Frame::pagesBuiltWhenFirstShown()
     QVERIFY(m_pFrame->GetTabWidget()->IsPageBuilt(5));
     QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 5, 7}));
 
-    RunSteps({"hide", "show"});
-    QCOMPARE(m_pFrame->FindPage(5), pPage5);
-    QCOMPARE(pPage5->nInit, 2);
+    const QPointer<FakePage> pOld5(pPage5);
+    const QPointer<FakePage> pOld7(pPage7);
+    RunSteps({"hide"});
+    QVERIFY(!pOld5);
+    QVERIFY(!pOld7);
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        QVERIFY2(!m_pFrame->FindPage(nPage), qPrintable(QString::number(nPage)));
+    QVERIFY(m_pFrame->GetTabWidget()->GetOpenPages().isEmpty());
+    // Page 5, current at the end, is built anew and initialised once; page
+    // 7 waits to be shown.
+    RunSteps({"show"});
     QCOMPARE(m_pFrame->GetTabWidget()->GetOpenPages(), (QList<int>{0, 5, 7}));
+    QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPage(), 5);
+    auto* pNew5 = static_cast<FakePage*>(m_pFrame->FindPage(5));
+    QVERIFY(pNew5);
+    QCOMPARE(pNew5->nInit, 1);
+    QVERIFY(pNew5->isVisible());
+    QVERIFY(!m_pFrame->FindPage(7));
+    QVERIFY(m_pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
+}
+
+// A session replaced while the window still shows it (a user switch): the
+// window's layout is saved for the user it showed, not for the new one.
+void tst_Frame::layoutSavedForTheUserShown()
+{
+    RunSteps({"layout 0_5_7 7", "show"});
+    const QString strAdmin = Frame::UserGroup();
+    m_pFrame->GetTabWidget()->RemovePage(TAB_PAGE_PLAYBACK, true);
+    QCOMPARE(Svc()->SessionLogin("127.0.0.1", 9000, "operator", "Operator@123", LOGIN_FORM_SERVER, std::string()), 0);
+    const QString strOperator = Frame::UserGroup();
+    QVERIFY(strOperator != strAdmin);
+    RunSteps({"hide"});
+    QSettings settings(m_oDir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    QCOMPARE(settings.value(strAdmin + QStringLiteral("/LastOpenPage")).toString(), QStringLiteral("0_7"));
+    QVERIFY(!settings.contains(strOperator + QStringLiteral("/LastOpenPage")));
+    QCOMPARE(app_test::LoginDemoAdmin(), 0);
 }
 
 void tst_Frame::pageBuiltInPlaceTakesItsNames()
@@ -554,7 +589,7 @@ void tst_Frame::eventNotices()
     CEventBean event(code, code == 101 ? reinterpret_cast<qint64>(&lstRes) : lstDev.front(), result, 0);
     svc_test::InjectEvent(event, static_cast<tagEventGroup>(group));
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCoreApplication::processEvents();
     disconnect(conn);
     if (code == 106) {

@@ -20,6 +20,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -168,7 +169,7 @@ void tst_FullModeDevList::otherNoticesIgnored()
     QSignalSpy reset(m_pList->Model(), &QAbstractItemModel::modelReset);
     svc_test::InjectEvent(CEventBean(EVENT_DEVICES_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(reset.count(), 0);
     svc_test::InjectEvent(CEventBean(EVENT_DEVICE_STATUS, 5, 1, 0), EVENT_GROUP_DEVICE);
     QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, 3000);
@@ -181,14 +182,14 @@ void tst_FullModeDevList::workerReloadCoalescesAndClearsMarks()
     QSignalSpy started(m_pList->Worker(), &QThread::started);
     QSignalSpy finished(m_pList->Worker(), &QThread::finished);
     m_pList->StartRefresh(false);
-    QTest::qWait(100);
+    QTest::qWait(100); // the refreshes come apart in time: the delay is what is tested
     m_pList->StartRefresh(false);
-    QTest::qWait(100);
+    QTest::qWait(100); // the refreshes come apart in time: the delay is what is tested
     m_pList->StartRefresh(true);
     QCOMPARE(started.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 3000);
     QTRY_VERIFY(m_pList->Overlay()->isHidden());
-    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 50);
+    test_wait::StaysStill(FullModeDevListForm::kRefreshDelayMs + 50);
     QCOMPARE(started.count(), 1);
     QCOMPARE(m_pList->Model()->CheckedCount(), 0);
     QCOMPARE(m_pList->LoginButton()->text(), QStringLiteral("Enter system"));
@@ -335,7 +336,7 @@ void tst_FullModeDevList::deleteDevice()
         QCOMPARE(RowOf(kDecB), -1);
         return;
     }
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(m_pList->Devices().size(), 2);
     QCOMPARE(m_pList->Model()->CheckedCount(), 1);
     if (injected)

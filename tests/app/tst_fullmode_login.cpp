@@ -21,6 +21,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -153,10 +154,10 @@ void tst_FullModeLogin::refreshButtonFoldsBursts()
     QSignalSpy started(pDec->Worker(), &QThread::started);
     for (int i = 0; i < 4; ++i) {
         m_pForm->RefreshButton()->click();
-        QTest::qWait(40);
+        QTest::qWait(40); // the clicks come apart in time: the delay is what is tested
     }
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 3000);
-    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100);
+    test_wait::StaysStill(FullModeDevListForm::kRefreshDelayMs + 100);
     QCOMPARE(started.count(), 1);
     QVERIFY(!m_pForm->List(DEV_SUBTYPE_DISTRIBUTED)->RefreshTimer()->isActive());
 }

@@ -163,7 +163,7 @@ QStringList tst_LanguageE2e::ChooserLabels(const QString& strShot)
         for (QLabel* pLabel : pChooser->findChildren<QLabel*>())
             lstTexts << pLabel->text();
         if (!m_strShots.isEmpty()) {
-            QTest::qWait(200);
+            QTest::qWait(200); // the picture reaches the screen; no signal says so
             pChooser->screen()->grabWindow(pChooser->winId()).save(QDir(m_strShots).filePath(strShot));
         }
         pChooser->reject();

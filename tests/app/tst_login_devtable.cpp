@@ -13,6 +13,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -297,7 +298,7 @@ void tst_LoginDevTable::clickOnCurrentDeviceEmitsNothing()
     QSignalSpy dbl(m_pView.get(), &LoginDevViewEx::sigDoubleClick);
     QTest::mouseClick(m_pView->viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 2));
     QTRY_COMPARE_WITH_TIMEOUT(m_pModel->CheckedCount(), 1, 2000);
-    QTest::qWait(LoginDevViewEx::kClickDelayMs + 50);
+    test_wait::StaysStill(LoginDevViewEx::kClickDelayMs + 50);
     QCOMPARE(click.count(), 0);
     DoubleClick(m_pView->viewport(), Qt::LeftButton, CellPoint(0, 2));
     QCOMPARE(dbl.count(), 0);
@@ -314,7 +315,7 @@ void tst_LoginDevTable::doubleClickCancelsSingleClick()
     DoubleClick(m_pView->viewport(), Qt::LeftButton, CellPoint(2, 2));
     QCOMPARE(dbl.count(), 1);
     QCOMPARE(Ids(m_pModel->CheckedList()), QList<qint64>({m_lstDev.at(2).lDevId}));
-    QTest::qWait(LoginDevViewEx::kClickDelayMs + 50);
+    test_wait::StaysStill(LoginDevViewEx::kClickDelayMs + 50);
     QCOMPARE(click.count(), 0);
 }
 
@@ -326,7 +327,7 @@ void tst_LoginDevTable::rightButtonRunsNoClickHandling()
     QTest::mouseClick(m_pView->viewport(), Qt::RightButton, Qt::NoModifier, CellPoint(1, 2));
     QVERIFY(!m_pView->ClickTimer()->isActive());
     DoubleClick(m_pView->viewport(), Qt::RightButton, CellPoint(1, 2));
-    QTest::qWait(LoginDevViewEx::kClickDelayMs + 50);
+    test_wait::StaysStill(LoginDevViewEx::kClickDelayMs + 50);
     QCOMPARE(click.count(), 0);
     QCOMPARE(dbl.count(), 0);
     QCOMPARE(m_pModel->CheckedCount(), 0);
@@ -338,7 +339,7 @@ void tst_LoginDevTable::clickBelowRowsKeepsMarks()
     m_pModel->setData(m_pModel->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     QSignalSpy click(m_pView.get(), &LoginDevViewEx::sigClick);
     QTest::mouseClick(m_pView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 250));
-    QTest::qWait(LoginDevViewEx::kClickDelayMs + 50);
+    test_wait::StaysStill(LoginDevViewEx::kClickDelayMs + 50);
     QCOMPARE(click.count(), 0);
     QVERIFY(!m_pView->currentIndex().isValid());
     QCOMPARE(Ids(m_pModel->CheckedList()), QList<qint64>({m_lstDev.at(0).lDevId}));
@@ -350,7 +351,7 @@ void tst_LoginDevTable::rowsBeyond256()
     QCOMPARE(m_pModel->rowCount(), 300);
     const QModelIndex last = m_pModel->index(299, LoginDevModelEx::ColOperation);
     m_pView->scrollTo(last);
-    QTest::qWait(50);
+    QTest::qWait(50); // the layout settles; no signal says so
     const QRect rc = m_pView->visualRect(last);
     m_pView->SetOperationRect(last, rc);
     QCOMPARE(m_pView->OperationRect(299), rc);

@@ -22,6 +22,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include "widgets/inputs/customedit.h"
+#include "tests/stays_still.h"
 
 #include <QtTest>
 
@@ -64,7 +65,7 @@ private slots:
     void cancelledReconnectionLateSuccessLoggedOut();
     void loginAfterCancelWaitsForStaleWorker();
     void reconnectionAfterAutoLogin();
-    void failedUserSwitchFallsBackToRelogin();
+    void failedUserSwitchKeepsTheSession();
     void reloginRefillsOnlySavedPassword();
     void deviceSessionSwitchesUser();
 
@@ -144,10 +145,8 @@ bool tst_LoginDlg::LogIn(const QString& strUser, const QString& strPwd)
 {
     FillForm(strUser, strPwd);
     m_pDlg->Form()->btnLogin->click();
-    QElapsedTimer timer;
-    timer.start();
-    while (!FrameShown() && timer.elapsed() < 10000)
-        QTest::qWait(20);
+    if (!QTest::qWaitFor([this] { return FrameShown(); }, 10000))
+        return false;
     return FrameShown() && Svc()->SessionGetLoginStatus() == 1 && m_pDlg->isHidden();
 }
 
@@ -303,7 +302,7 @@ void tst_LoginDlg::pushedEndIgnoredWithoutPush()
     svc_test::SetSubscribePush(0);
     svc_test::EndSession(3, -1, true);
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QVERIFY(FrameShown());
     QVERIFY(m_lstMsg.isEmpty());
     QVERIFY(!m_pDlg->IsReconnecting());
@@ -410,7 +409,7 @@ void tst_LoginDlg::cancelledReconnectionLateSuccessLoggedOut()
     gate.release(); // the attempt in flight succeeds after the Cancel
     QTRY_VERIFY_WITH_TIMEOUT(!m_pDlg->IsTaskRunning(), 5000);
     QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QVERIFY(!FrameShown());
     QVERIFY(m_pDlg->isVisible());
     QCOMPARE(m_pDlg->GetDlgMode(), int(LoginDlg::ModeRelogin));
@@ -463,7 +462,9 @@ void tst_LoginDlg::reconnectionAfterAutoLogin()
     QVERIFY(m_lstMsg.isEmpty());
 }
 
-void tst_LoginDlg::failedUserSwitchFallsBackToRelogin()
+// A refused switch keeps the session and the main window, says why and
+// leaves the dialog in its mode for another try, which then switches.
+void tst_LoginDlg::failedUserSwitchKeepsTheSession()
 {
     QVERIFY(LogIn());
     m_pDlg->ShowForMode(LoginDlg::ModeSwitchUser, 0);
@@ -473,12 +474,22 @@ void tst_LoginDlg::failedUserSwitchFallsBackToRelogin()
     m_pDlg->Form()->lineEdit_Pwd->setText(QStringLiteral("wrong-password"));
     m_pDlg->Form()->btnLogin->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_lstMsg.size(), 1, 10000);
-    QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
-    QCOMPARE(m_pDlg->GetDlgMode(), int(LoginDlg::ModeRelogin));
+    QCOMPARE(m_lstMsg.first(), QStringLiteral("Incorrect username or password. Locked after 4 failed attempts."));
+    QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
+    CUserBean user;
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.strUserName, std::string("admin"));
+    QVERIFY(FrameShown());
+    QCOMPARE(m_pDlg->GetDlgMode(), int(LoginDlg::ModeSwitchUser));
     QVERIFY(m_pDlg->isVisible());
     QCOMPARE(m_pDlg->Form()->lineEdit_UserName->text(), QStringLiteral("operator"));
-    QVERIFY(!m_pDlg->Form()->cbxServer->lineEdit()->text().isEmpty());
-    QVERIFY(LogIn(QStringLiteral("operator"), QStringLiteral("Operator@123")));
+
+    m_pDlg->Form()->lineEdit_Pwd->setText(QStringLiteral("Operator@123"));
+    m_pDlg->Form()->btnLogin->click();
+    QTRY_VERIFY_WITH_TIMEOUT(FrameShown() && m_pDlg->isHidden(), 10000);
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.strUserName, std::string("operator"));
+    QCOMPARE(m_lstMsg.size(), 1);
 }
 
 // Switch User in a session opened on a full-mode device: a refused user is

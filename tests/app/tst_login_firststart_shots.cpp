@@ -28,6 +28,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QRegularExpression>
 #include <QAbstractButton>
@@ -146,7 +147,7 @@ void tst_LoginFirstStartShots::firstLoginForm()
     ui->btnLogin->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_pDlg->GetFrame() && m_pDlg->GetFrame()->isVisible(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pDlg->IsTaskRunning(), 5000);
-    QTest::qWait(200);
+    test_wait::StaysStill(200);
     QCOMPARE(m_lstMsg, QStringList());
     QVERIFY2(Warnings().isEmpty(), qPrintable(Warnings().join(QLatin1Char('\n'))));
     svc_test::StopLogCapture();

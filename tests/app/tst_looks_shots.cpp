@@ -115,7 +115,7 @@ Frame* tst_LooksShots::MainWindow()
     if (pFrame && pFrame->size() != QSize(1280, 960)) {
         pFrame->move(0, 0);
         pFrame->resize(1280, 960);
-        QTest::qWait(100);
+        QTest::qWait(100); // the layout settles; no signal says so
     }
     return pFrame;
 }
@@ -124,7 +124,7 @@ void tst_LooksShots::ScreenShot(const QString& strName)
 {
     if (m_strShots.isEmpty())
         return;
-    QTest::qWait(300);
+    QTest::qWait(300); // the picture reaches the screen; no signal says so
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(m_strShots).filePath(strName)));
 }
 

@@ -95,7 +95,7 @@ void tst_MainWidgetsShots::moduleMenu()
     oMenu.move(100, 100);
     oMenu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&oMenu));
-    QTest::qWait(50);
+    QTest::qWait(50); // the picture reaches the screen; no signal says so
     const QImage img = Shot(&oMenu, "module_menu.png");
     QCOMPARE(img.size(), QSize(376, 398));
     // The first tile (Video Wall) shows its icon on the module colour.
@@ -123,7 +123,7 @@ void tst_MainWidgetsShots::auxWindow()
     pWnd->move(0, 0);
     pWnd->show();
     QVERIFY(QTest::qWaitForWindowExposed(pWnd));
-    QTest::qWait(50);
+    QTest::qWait(50); // the picture reaches the screen; no signal says so
     const QImage img = Shot(pWnd, "aux_window.png");
     QCOMPARE(img.size(), QSize(1024, 768));
     CCustomTabWidget* pBar = pWnd->GetTabWidget();

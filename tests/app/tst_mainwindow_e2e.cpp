@@ -161,7 +161,7 @@ void tst_MainWindowE2e::adminLogsInAndSeesMainWindow()
     if (!strShots.isEmpty()) {
         QVERIFY(QDir().mkpath(strShots));
         pFrame->raise();
-        QTest::qWait(400);
+        QTest::qWait(400); // the picture reaches the screen; no signal says so
         QScreen* pScreen = pFrame->windowHandle()->screen();
         const QPixmap pix = pScreen->grabWindow(pFrame->winId());
         QVERIFY(!pix.isNull());
@@ -199,7 +199,7 @@ void tst_MainWindowE2e::SaveFrameShot(Frame* pFrame, const QString& strName)
         return;
     QVERIFY(QDir().mkpath(strShots));
     pFrame->raise();
-    QTest::qWait(500);
+    QTest::qWait(500); // the picture reaches the screen; no signal says so
     const QPixmap pix = pFrame->windowHandle()->screen()->grabWindow(pFrame->winId());
     QVERIFY(!pix.isNull());
     QVERIFY(pix.save(QDir(strShots).filePath(strName)));
@@ -211,7 +211,7 @@ void tst_MainWindowE2e::Shot(const QString& strName)
     if (strShots.isEmpty())
         return;
     QVERIFY(QDir().mkpath(strShots));
-    QTest::qWait(400);
+    QTest::qWait(400); // the picture reaches the screen; no signal says so
     const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
     QVERIFY(!pix.isNull());
     QVERIFY(pix.save(QDir(strShots).filePath(strName)));
@@ -389,7 +389,10 @@ void tst_MainWindowE2e::tabsComeBackInOrderWithCurrentPage()
 
     m_pDlg->Logout(true);
     QVERIFY(!pFrame->isVisible());
-    QCOMPARE(pTab->GetOpenPages().size(), 1);
+    // No page is left of the session that ended.
+    QVERIFY(pTab->GetOpenPages().isEmpty());
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        QVERIFY2(!pFrame->FindPage(nPage), qPrintable(QString::number(nPage)));
     QVERIFY(LoginAs(m_strUser, m_strPassword));
     QCOMPARE(pTab->GetOpenPages(), lstBefore);
     QCOMPARE(pTab->GetCurrentPage(), nCurrent);

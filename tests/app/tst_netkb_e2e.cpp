@@ -31,6 +31,7 @@
 #include "tests/app/dialog_login.h"
 #include "tests/app/netkb_e2e_util.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -276,7 +277,7 @@ void tst_NetKBE2e::wallNoticeReloadsWallsOnly()
     svc_test::FailOperation("NetKBGetTKWall", SVC_ERR_DB_OPERATE);
     svc_test::InjectEvent(CEventBean(EVENT_NETKB_CHANGED, 0, 0, NETKB_CHANGE_WALLS), EVENT_GROUP_NETKB);
     QTRY_COMPARE_WITH_TIMEOUT(Walls()->Model()->rowCount(), 0, 5000);
-    QTest::qWait(200);
+    test_wait::StaysStill(200);
     QCOMPARE(Cameras()->Model()->rowCount(), 6);
     svc_test::ClearFailures();
     svc_test::InjectEvent(CEventBean(EVENT_NETKB_CHANGED, 0, 0, NETKB_CHANGE_WALLS), EVENT_GROUP_NETKB);

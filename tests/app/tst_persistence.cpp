@@ -10,6 +10,7 @@
 #include "svc/oplog/oplog_testseam.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -347,7 +348,7 @@ void tst_Persistence::hideAndExitSaveLayout()
     QCOMPARE(Stored(QStringLiteral("LastScreenPos")).section(QLatin1Char('%'), 1), QStringLiteral("0_60_70_0"));
     // Closing the pages afterwards did not overwrite it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(Frame::kLayoutSaveDelayMs * 2);
+    test_wait::StaysStill(Frame::kLayoutSaveDelayMs * 2);
     QCOMPARE(Stored(QStringLiteral("LastOpenPage")), strMain + QStringLiteral("%9"));
 }
 

@@ -142,7 +142,7 @@ void tst_PlaybackPageE2e::searchPlaySyncSeekTagLock()
     QVERIFY(!pPage->ZoomPreview(0)->isVisible());
     QVERIFY(!pPage->ZoomPreview(2)->isVisible());
     if (!m_strShots.isEmpty()) {
-        QTest::qWait(300);
+        QTest::qWait(300); // the picture reaches the screen; no signal says so
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
             QDir(m_strShots).filePath(QStringLiteral("playback_zoom_preview.png"))));
     }

@@ -35,6 +35,7 @@
 #include "app_test_env.h"
 #include "dialog_login.h"
 #include "playback_e2e_util.h"
+#include "tests/stays_still.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -242,7 +243,7 @@ void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
         QTRY_COMPARE_WITH_TIMEOUT(pNew->GetMessageText(), VideoPlay::tr("No Video"), 1500);
         QVERIFY(!pNew->GetResumeArea()->isVisible());
         // Past the clock's next correction it still waits.
-        QTest::qWait(5500);
+        test_wait::StaysStill(5500);
         QVERIFY(pNew->GetMessageLabel()->isVisible());
         QCOMPARE(pNew->GetMessageText(), VideoPlay::tr("No Video"));
         QCOMPARE(pNew->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE));
@@ -260,7 +261,7 @@ void tst_PlaybackSyncE2e::secondSearchJoinsSyncClock()
     // A click on the new pane selects it and says nothing.
     QWidget* pArea = pNew->GetVideoArea() ? pNew->GetVideoArea() : pNew;
     QTest::mouseClick(pArea, Qt::LeftButton, Qt::NoModifier, QPoint(pArea->width() / 2, pArea->height() / 2));
-    QTest::qWait(500);
+    test_wait::StaysStill(500);
     QCOMPARE(pPage->SelPane(), pane);
     QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
     QCOMPARE(pNew->GetStatusBean()->GetPlayStatus().nPlayType, int(recorded ? PLAYTYPE_RECORD : PLAYTYPE_NONE));
@@ -294,7 +295,7 @@ void tst_PlaybackSyncE2e::clipStartsAtPaneTime()
     QCOMPARE(pPage->IsSync(), sync);
     const N_TIME_T lClicked = ClickTimeline(pPage, lAt, 1);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(PlayTime(pPane) - lClicked) <= 5, 10000);
-    QTest::qWait(300);
+    QTest::qWait(300); // the playback runs on from the clicked time: its advance is measured
 
     const N_TIME_T lFrom = PlayTime(pPane);
     pPane->OnCut();

@@ -76,7 +76,7 @@ bool tst_SysConfigE2e::WithDialog(const std::function<void()>& fnOpen,
             return;
         bSeen = true;
         oPoll.stop();
-        QTest::qWait(200);
+        QTest::qWait(200); // the dialog finishes opening before it is used; no signal says so
         fnInside(*pDlg);
         pDlg->findChild<QPushButton*>(QLatin1String(bOk ? "btnOk" : "btnCancel"))->click();
     });

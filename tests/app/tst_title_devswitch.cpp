@@ -18,6 +18,7 @@
 #include "widgets/buttons/customcomboxbtn.h"
 
 #include "app_test_env.h"
+#include "tests/stays_still.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -186,7 +187,7 @@ void tst_TitleDevSwitch::pressOnExpandedSectionChangesNothing()
     QSignalSpy started(pDec->Worker(), &QThread::started);
     QTest::mousePress(m_pSwitch->SectionButton(DEV_SUBTYPE_DECODER), Qt::LeftButton);
     QVERIFY(!pDec->RefreshTimer()->isActive());
-    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 50);
+    test_wait::StaysStill(FullModeDevListForm::kRefreshDelayMs + 50);
     QCOMPARE(started.count(), 0);
 }
 
@@ -202,9 +203,9 @@ void tst_TitleDevSwitch::popUpReloadsAndExpandsDecoders()
 {
     QFETCH(int, expanded);
     QFETCH(int, workerReloads);
-    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100);
+    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100); // the construction's reload passes
     QTest::mousePress(m_pSwitch->SectionButton(expanded), Qt::LeftButton);
-    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100);
+    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100); // the press's reload delay passes
     FullModeDevListForm* pDec = m_pSwitch->List(DEV_SUBTYPE_DECODER);
     QTRY_VERIFY(!pDec->Worker()->isRunning());
     QSignalSpy reset(pDec->Model(), &QAbstractItemModel::modelReset);
@@ -218,7 +219,7 @@ void tst_TitleDevSwitch::popUpReloadsAndExpandsDecoders()
     QCOMPARE(m_pSwitch->GetDevSubType(), int(DEV_SUBTYPE_DECODER));
     QVERIFY(pDec->isVisibleTo(m_pSwitch.get()));
     QCOMPARE(pDec->GetMode(), 1);
-    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100);
+    QTest::qWait(FullModeDevListForm::kRefreshDelayMs + 100); // the refresh delay passes
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), workerReloads, 3000);
     QCOMPARE(Svc()->DelLoginDev(d.lDevId), 0);
 }
@@ -249,7 +250,7 @@ void tst_TitleDevSwitch::currentDeviceFirstWithTick()
     const QRect rc = pView->visualRect(pWall->Model()->index(0, LoginDevModelEx::ColName));
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
     QTRY_COMPARE_WITH_TIMEOUT(pWall->Model()->CheckedCount(), 1, 2000);
-    QTest::qWait(LoginDevViewEx::kClickDelayMs + 50);
+    test_wait::StaysStill(LoginDevViewEx::kClickDelayMs + 50);
     QVERIFY2(login.isEmpty(), login.isEmpty() ? "" : qvariant_cast<CDeviceBean>(login.first().at(1)).strIp.c_str());
     QCOMPARE(Svc()->DelLoginDev(d.lDevId), 0);
 }

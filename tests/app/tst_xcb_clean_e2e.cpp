@@ -118,15 +118,15 @@ void tst_XcbCleanE2e::liveViewLayoutsAndClose()
             pGrid->SetSelPane(i++);
             pGrid->OnPlayStream(c.lChnId, 1);
         }
-        QTest::qWait(400);
+        QTest::qWait(400); // the panes play a while before the clock moves
         svc_test::AdvanceClock(400);
     }
     // Panes closed one by one, then all.
     for (int i = 0; i < 4; ++i)
         pGrid->ClosePane(i);
-    QTest::qWait(300);
+    QTest::qWait(300); // the X server's answers and errors come back; no signal says so
     pGrid->CloseAllPanes();
-    QTest::qWait(300);
+    QTest::qWait(300); // the X server's answers and errors come back; no signal says so
     NoErrors();
 }
 
@@ -140,7 +140,7 @@ void tst_XcbCleanE2e::playbackSearchSyncClose()
     pPage->VideoGrid()->SetSelPane(0);
     QVERIFY(playback_e2e::SelectAndSearch(pPage, lstIds));
     QTRY_VERIFY_WITH_TIMEOUT(pPage->PaneMgr(3)->GetChannel() == lstIds.at(3), 10000);
-    QTest::qWait(800);
+    QTest::qWait(800); // the panes play a while
     pPage->PlayCtrl()->ui->btnSync->click();
     QTRY_VERIFY(!pPage->Timeline()->GetRecordMap().isEmpty());
     const N_TIME_T lAt = pPage->Timeline()->GetRecordMap().first().empty()
@@ -148,14 +148,14 @@ void tst_XcbCleanE2e::playbackSearchSyncClose()
                              : pPage->Timeline()->GetRecordMap().first().front().nStartTime + 60;
     if (lAt > 0)
         playback_e2e::ClickTimeline(pPage, lAt, 1);
-    QTest::qWait(800);
+    QTest::qWait(800); // the panes play a while
     // Full screen and back, then every pane closed.
     pPage->OnFullScreen();
-    QTest::qWait(600);
+    QTest::qWait(600); // the window manager takes the full screen; no signal says so
     pPage->OnFullScreen();
-    QTest::qWait(600);
+    QTest::qWait(600); // the window manager leaves the full screen; no signal says so
     pPage->OnCloseAll();
-    QTest::qWait(300);
+    QTest::qWait(300); // the X server's answers and errors come back; no signal says so
     NoErrors();
 }
 
@@ -174,10 +174,10 @@ void tst_XcbCleanE2e::videoWindowsOpenAndClose()
         QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(pPane->GetHwnd()), 5000);
         if (nRound == 1)
             pWnd->showMaximized();
-        QTest::qWait(300);
+        QTest::qWait(300); // the window plays a while
         pWnd->close();
         delete pWnd;
-        QTest::qWait(200);
+        QTest::qWait(200); // the X server's answers and errors come back; no signal says so
     }
     NoErrors();
 }
@@ -201,12 +201,12 @@ void tst_XcbCleanE2e::liveViewToAuxiliaryWindowAndBack()
     QCOMPARE(pFrame->GetAuxWindows().size(), 1);
     AuxiliaryMonitorForm* pAux = pFrame->GetAuxWindows().first();
     QVERIFY(QTest::qWaitForWindowExposed(pAux, 10000));
-    QTest::qWait(500);
+    QTest::qWait(500); // the window plays a while
     pAux->close_slot();
     QTRY_VERIFY_WITH_TIMEOUT(pFrame->GetAuxWindows().isEmpty(), 5000);
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
     QTRY_VERIFY(pPage->isVisible());
-    QTest::qWait(500);
+    QTest::qWait(500); // the page plays a while
     for (int i = 0; i < 4; ++i) {
         VideoPlay* pPane = pGrid->GetPane(i);
         const QPoint pt = pPane->mapToGlobal(QPoint(pPane->width() / 2, pPane->height() / 2));
@@ -214,7 +214,7 @@ void tst_XcbCleanE2e::liveViewToAuxiliaryWindowAndBack()
         QTest::mouseMove(pPane->GetVideoArea() ? pPane->GetVideoArea() : pPane);
     }
     pGrid->CloseAllPanes();
-    QTest::qWait(300);
+    QTest::qWait(300); // the X server's answers and errors come back; no signal says so
     NoErrors();
 }
 
@@ -253,11 +253,11 @@ void tst_XcbCleanE2e::liveFullScreenLeftWhileTheWindowManagerLags()
             pTabs->RemovePage(TAB_PAGE_LIVE1, true);
         else
             pTabs->SelectPage(TAB_PAGE_PLAYBACK);
-        QTest::qWait(300);
+        QTest::qWait(300); // the manager stays stopped this long: its lag is what is tested
     }
     QTRY_VERIFY(pFrame->isVisible());
     // The form goes back at most a second after the manager went on.
-    QTest::qWait(1500);
+    QTest::qWait(1500); // the time the form has to go back is what is tested
     QVERIFY(!pPage->isWindow());
     QCOMPARE(pPage->parentWidget(), pHolder);
     QCOMPARE(pTabs->GetOpenPages().contains(TAB_PAGE_LIVE1), !bClose);
@@ -285,9 +285,9 @@ void tst_XcbCleanE2e::logoutAndLoginAgain()
     pPage->GetVideoManager()->OnPlayStream(MakeChnId(1, 101), 1);
     QTRY_VERIFY_WITH_TIMEOUT(pPage->GetVideoManager()->GetPane(0)->GetPlayStatus().lChnId > 0, 10000);
     QVERIFY(app_test::LogoutWhenIdle(m_pDlg));
-    QTest::qWait(500);
+    QTest::qWait(500); // the logout's windows go; no signal says so
     QVERIFY(MainWindow());
-    QTest::qWait(800);
+    QTest::qWait(800); // the X server's answers and errors come back; no signal says so
     NoErrors();
 }
 

@@ -34,6 +34,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -193,7 +194,7 @@ void tst_AudioE2e::twoWayAudioWithCamera()
     QTRY_VERIFY(!Slider(pBar, 1)->isEnabled());
     QCOMPARE(CServiceManager::GetInstance()->AvSetSpeakerVolume(77), 0);
     QTRY_COMPARE(Slider(pBar, 0)->value(), 77);
-    QTest::qWait(300);
+    test_wait::StaysStill(300);
     QCOMPARE(Voice().nSpeakerVol, 77);
     pMute->click();
     QTRY_COMPARE(Voice().oIntercom.bMicOn, 1);
@@ -263,7 +264,7 @@ void tst_AudioE2e::broadcastEndsTwoWayAudio()
     // Two-way audio runs: the start asks first, then ends it.
     QCOMPARE(CServiceManager::GetInstance()->AvStartIntercom(qint64(kRoof)), 0);
     QTRY_VERIFY(Voice().oIntercom.IsIntercom());
-    QTest::qWait(200);
+    QTest::qWait(200); // the page takes in the intercom notice, which has no signal here
     QString strAsked;
     ModalAnswer oYes("MyMessagBox", [&strAsked](QDialog* pDlg) {
         strAsked = pDlg->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();

@@ -368,10 +368,10 @@ void tst_BroadcastForm::eventsFoldPerKind()
     for (int nCode : codes) {
         CEventBean oEvent(nCode, 0, 0, 0);
         m_pForm->Update(&oEvent);
-        QTest::qWait(100);
+        QTest::qWait(100); // the codes come apart in time: the fold per kind is what is tested
     }
     QCOMPARE(m_pFake->refreshes, 0);
-    QTest::qWait(700);
+    QTest::qWait(700); // the fold's own delay passes; what it sends within it is counted
     QCOMPARE(m_pFake->refreshes, refreshes);
     QCOMPARE(m_pFake->chnInfoCalls, channelReads);
 }
@@ -387,10 +387,10 @@ void tst_BroadcastForm::micVolumeRate()
     oTimer.start();
     for (int v = 1; v <= 50; ++v) {
         pMic->setValue(v);
-        QTest::qWait(20);
+        QTest::qWait(20); // the slider moves over time: the limit per 200 ms is what is tested
     }
     const qint64 ms = oTimer.elapsed();
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_pFake->micVolumes.isEmpty() && m_pFake->micVolumes.last() == 50, 5000);
     QVERIFY(!m_pFake->micVolumes.isEmpty());
     QCOMPARE(m_pFake->micVolumes.last(), 50);
     // One request per 200 ms at most, with the last value.

@@ -21,6 +21,7 @@
 #include "tests/demo_service.h"
 #include "tests/picture_inputs.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QComboBox>
 #include <QMutex>
@@ -304,7 +305,7 @@ void tst_BehaviorForm::pageChangeDuringSearch()
     QVERIFY(!pPage->IsPolling());
     QVERIFY(!pPage->IsWaiting());
     // No poll on a stopped handle, no error notice.
-    QTest::qWait(1200);
+    test_wait::StaysStill(1200);
     QCOMPARE(notices.Count(), 0);
     // Back: the unfinished search runs again.
     pPage->OnTabChanged(TAB_PAGE_BEHAVIOR);
@@ -345,7 +346,7 @@ void tst_BehaviorForm::leavingDuringAPageFetch()
     QVERIFY(!pPage->IsWaiting());
     m_pApi->release.release();
     QTRY_VERIFY(!pPage->IsFetching());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(notices.Count(), 0);
     QCOMPARE(pPage->Records().size(), 12);
     QCOMPARE(pPage->PageBar()->GetCurrentPage(), 1u);
@@ -469,7 +470,7 @@ void tst_BehaviorForm::panelTenNoticesOneReload()
     }
     CEventBean other(0, 7, 1, 0);
     panel.Update(&other);
-    QTest::qWait(700);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.ReloadCount(), before + 1, 5000);
     QCOMPARE(panel.ReloadCount(), before + 1);
     QCOMPARE(panel.GetSelDevId(), 9);
     QList<qint64> lst;
@@ -477,7 +478,7 @@ void tst_BehaviorForm::panelTenNoticesOneReload()
     QCOMPARE(lst, QList<qint64>{MakeChnId(2, 9)});
     // A code of another kind alone causes none.
     panel.Update(&other);
-    QTest::qWait(700);
+    test_wait::StaysStill(700);
     QCOMPARE(panel.ReloadCount(), before + 1);
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/dialogs/importform.h"
 
 #include "tests/message_box_watcher.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QDir>
@@ -149,7 +150,7 @@ void tst_CentralControlForm::newWindowOpensNothing()
     const int nWindows = QApplication::topLevelWidgets().size();
     // A real click, which the pop-up rule lets through to createWindow.
     QTest::mouseClick(oPage.WebView()->focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 250));
-    QTest::qWait(1000);
+    test_wait::StaysStill(1000);
     QCOMPARE(QApplication::topLevelWidgets().size(), nWindows);
     QCOMPARE(oPage.WebView()->url().fileName(), QStringLiteral("index.html"));
 }

@@ -14,6 +14,7 @@
 
 #include "tests/app/local_http_server.h"
 #include "tests/message_box_watcher.h"
+#include "tests/stays_still.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,7 +260,7 @@ void tst_NetworkImportDlg::closing()
     QCOMPARE(nResult, int(QDialog::Rejected));
     // The cancel was handled before the dialog closed.
     QCOMPARE(Files(), QStringList());
-    QTest::qWait(200);
+    test_wait::StaysStill(200);
     QCOMPARE(oBoxes.texts, QStringList());
     QVERIFY(oSuccess.isEmpty());
 }

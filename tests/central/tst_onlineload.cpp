@@ -7,6 +7,7 @@
 #include "central/onlineload.h"
 
 #include "tests/app/local_http_server.h"
+#include "tests/stays_still.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -142,7 +143,7 @@ bool tst_OnlineLoad::Run(COnlineLoad& oLoad, const QString& strPath, QList<QVari
     if (!oDone.wait(nTimeoutMs) && oDone.isEmpty())
         return false;
     // Exactly one result.
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     if (oDone.size() != 1) {
         qWarning("%d results", int(oDone.size()));
         return false;

@@ -71,13 +71,11 @@ private:
     {
         // Until the search has ended (the page's own timer may end it while
         // waiting); a read here only hastens it.
-        QDeadlineTimer oLimit(60000);
-        while (pTab->IsSearching() && !oLimit.hasExpired()) {
-            QTest::qWait(5);
+        return QTest::qWaitFor([pTab] {
             if (pTab->IsSearching())
                 pTab->OnGetSearchProgress();
-        }
-        return !pTab->IsSearching();
+            return !pTab->IsSearching();
+        }, 60000);
     }
     QTemporaryDir m_oFiles;
 };
@@ -144,7 +142,7 @@ void tst_CountingE2e::countsInRealTime()
     QVERIFY(!pReal->XEndText().isEmpty());
     // The counting icons follow after the tree's delayed rebuild.
     QTRY_COMPARE(pReal->Panel()->CountingChannels().size(), 2);
-    QTest::qWait(800);
+    QTest::qWait(800); // the tree's repaint of the icons has no signal
     auto* pView = pReal->Panel()->findChild<TreeViewEx*>();
     QVERIFY(pView);
     for (TreeItem* pChn = pReal->Panel()->GetModel()->FindItem(QVariant(MakeChnId(1, 101)), TREE_NODE_CAMERA); pChn;

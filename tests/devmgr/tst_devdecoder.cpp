@@ -17,6 +17,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -111,7 +112,7 @@ void tst_DevDecoder::rightsFromSession()
     MessageBoxWatcher oBoxes(true);
     page.on_btnEdit_clicked();
     page.on_btnDel_clicked();
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(oAnswer.Shown(), 0);
     QVERIFY(oBoxes.texts.isEmpty());
 }

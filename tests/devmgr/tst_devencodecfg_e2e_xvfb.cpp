@@ -146,7 +146,7 @@ void tst_DevEncodeCfgE2e::ConfigureInDialog(CDevEncodeCfg* pDlg)
     QTRY_VERIFY(svc_test::HasSurface(hwndOf(ui->oLivePlayWidget)));
     QCOMPARE(pDlg->OsdRow(0)->m_pContentCombo->currentText(), QStringLiteral("<Name>"));
     QCOMPARE(pDlg->OsdRow(1)->m_pContentCombo->currentText(), QStringLiteral("<Date & Time>"));
-    QTest::qWait(200);
+    QTest::qWait(200); // the preview draws a frame of the current text
     const QImage before = svc_test::LastFrame(hwndOf(ui->oLivePlayWidget));
     QVERIFY(!before.isNull());
     TableRowDataOsd* pRow = pDlg->OsdRow(2);
@@ -164,7 +164,8 @@ void tst_DevEncodeCfgE2e::ConfigureInDialog(CDevEncodeCfg* pDlg)
     QCOMPARE(oContent.arrItem[0].SlotType(0), 12);
     QCOMPARE(oContent.arrItem[1].SlotType(0), 2);
     // The preview draws the text where the area lies (lower left).
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(Differing(before, svc_test::LastFrame(hwndOf(ui->oLivePlayWidget)),
+                       QRect(0, before.height() * 72 / 100, before.width() / 2, before.height() / 10)) > 50, 5000);
     const QImage after = svc_test::LastFrame(hwndOf(ui->oLivePlayWidget));
     const int w = after.width(), h = after.height();
     QVERIFY(Differing(before, after, QRect(0, h * 72 / 100, w / 2, h / 10)) > 50);

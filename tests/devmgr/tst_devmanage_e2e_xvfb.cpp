@@ -114,7 +114,7 @@ void tst_DevManageE2e::ClickRow(int nRow, int nPicture)
     if (nPicture < 0)
         return;
     pView->scrollTo(List()->Model()->index(nRow, 7));
-    QTest::qWait(100);
+    QTest::qWait(100); // the view's delayed layout makes the scroll; no signal says so
     QTRY_VERIFY(pView->RowRect(nRow) == pView->visualRect(List()->Model()->index(nRow, 7)));
     const QRect rcOp = pView->visualRect(List()->Model()->index(nRow, 7));
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -263,7 +263,7 @@ void tst_DevManageE2e::adminSeesStatus()
             if (i != nOpened && r.bDevice && r.bHasChild && !r.bExpanded)
                 nClosed = i;
         }
-        QTest::qWait(300);
+        QTest::qWait(300); // the rows' fold marks are drawn; no signal says so
         if (nOpened >= 0 && pWnd->ShownRows().at(nOpened).bExpanded)
             strMarks += QLatin1Char(FoldMark(pWnd->View(), nOpened));
         if (nClosed >= 0)

@@ -24,6 +24,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -119,7 +120,7 @@ void tst_DevManageTKForm::noticeBurstReloadsOnce()
         svc_test::InjectEvent(CEventBean(EVENT_DEVICES_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
     QVERIFY(svc_test::WaitForEvents());
     QTRY_COMPARE(m_pPage->LoadCount(), nLoads + 1);
-    QTest::qWait(800);
+    test_wait::StaysStill(800);
     QCOMPARE(m_pPage->LoadCount(), nLoads + 1);
 }
 
@@ -132,7 +133,7 @@ void tst_DevManageTKForm::statusNotices()
     // An id that is not listed changes nothing.
     svc_test::InjectEvent(CEventBean(EVENT_DEVICE_STATUS, 999999, 1, 0), EVENT_GROUP_DEVICE);
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(m_pPage->Devices().at(nRow).nStatus, 0);
     // The device comes online: its row reads the new record.
     QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
@@ -217,7 +218,7 @@ void tst_DevManageTKForm::editUnreadableRecordStops()
     svc_test::FailOperation("DevGetElement", 1001, 1);
     ModalAnswer oAnswer("DevAddInFo", [](QDialog* pDlg) { pDlg->reject(); });
     m_pPage->on_oModifyEncDevBtn_clicked();
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(oAnswer.Shown(), 0);
     QCOMPARE(oNotices.Texts().last(), ErrText(1001));
 }

@@ -10,6 +10,7 @@
 #include "svc/ptz/ptz_testseam.h"
 
 #include "tests/demo_service.h"
+#include "tests/stays_still.h"
 
 #include <QtTest>
 
@@ -121,7 +122,7 @@ void tst_StatusWindowTK::otherNoticesLeaveTable()
     svc_test::InjectEvent(CEventBean(EVENT_DEVICES_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
     svc_test::InjectEvent(CEventBean(EVENT_DEVICE_STATUS, 101, 0, 0), EVENT_GROUP_DEVICE);
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(wnd.ShownRows().size(), nRows);
 }
 

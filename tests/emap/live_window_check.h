@@ -62,7 +62,7 @@ inline bool PictureMoves(QWidget* pWnd, QImage* pLast = nullptr)
     QImage imgFirst;
     if (!QTest::qWaitFor([&] { return litShare(imgFirst = screenOf(pWnd)) > 0.2; }, 5000))
         return false;
-    QTest::qWait(2000);
+    QTest::qWait(2000); // the picture must change over time: two seconds of it
     const QImage imgLater = screenOf(pWnd);
     if (pLast)
         *pLast = imgLater;

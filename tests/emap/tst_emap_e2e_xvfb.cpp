@@ -44,6 +44,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
+#include "tests/stays_still.h"
 #include "map_mouse.h"
 
 #include <QMenu>
@@ -306,7 +307,7 @@ void tst_EmapE2e::liveWindowsUpToFour()
     for (int i = 0; i < 5; ++i) {
         pView->FindItem(lstCams[i]->GetId());
         emap_test::DoubleClick(pView->viewport(), emap_test::ViewPosOf(pView, lstCams[i]));
-        QTest::qWait(100);
+        QTest::qWait(100); // the double-clicks come apart in time, each taken on its own
     }
     QCOMPARE(pView->GetLiveWndCount(), 4);
     QVERIFY(!lstCams[4]->HasLiveWnd());
@@ -347,7 +348,7 @@ void tst_EmapE2e::alarmBlinksListsAndClears()
     MapAlarmDlg* pDlg = pView->AlarmDlg();
     QVERIFY(pDlg->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!pDlg->AlarmText()->toPlainText().trimmed().isEmpty(), 2000);
-    QTest::qWait(300);
+    QTest::qWait(300); // the picture reaches the screen; no signal says so
     // The pop-up is a window of its own over the main window.
     if (!m_strShots.isEmpty())
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(m_strShots).filePath("11_alarm_info.png")));
@@ -450,7 +451,7 @@ void tst_EmapE2e::editMovesAndDeletes()
     QCOMPARE(QPointF(oStored.dPosX, oStored.dPosY), ptNew);
     // The map reloads after the service's notice; the spot stays there, as
     // it does for a view built anew.
-    QTest::qWait(700);
+    test_wait::StaysStill(700);
     QVERIFY(pView->ItemOf(lId));
     QCOMPARE(pView->ItemOf(lId)->pos(), ptNew);
     QCOMPARE(pView->ZoomValue(), nZoom); // the reload keeps the zoom just set

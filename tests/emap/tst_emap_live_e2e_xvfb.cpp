@@ -158,7 +158,7 @@ void tst_EmapLiveE2e::livePlays()
     // Closed by its own title button: no window system error.
     pWnd->close();
     QTRY_VERIFY_WITH_TIMEOUT(!pCam->HasLiveWnd(), 3000);
-    QTest::qWait(300);
+    QTest::qWait(300); // late X errors about the closed window arrive within this
     QCOMPARE(xcbErrors(), QStringList());
 }
 

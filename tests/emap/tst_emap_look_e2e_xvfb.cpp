@@ -195,7 +195,7 @@ void tst_EmapLookE2e::alarmRingRoundSpotAndZone()
     QCursor::setPos(pView->viewport()->mapToGlobal(pView->mapFromScene(pCam->scenePos()) + QPoint(40, 40)));
     pView->showAlarmDlg(pCam->GetId());
     QVERIFY(QTest::qWaitForWindowExposed(pView->AlarmDlg()));
-    QTest::qWait(700);
+    QTest::qWait(700); // the picture reaches the screen; no signal says so
     if (!m_strShots.isEmpty())
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(m_strShots).filePath("alarm_info.png")));
     pView->closeAlarmDlg();
@@ -298,7 +298,7 @@ void tst_EmapLookE2e::namesOnPlates()
     }
     QCOMPARE(QString::fromStdString(pView->CurrentMap().strName), strMap);
     pView->ResetButton()->click();
-    QTest::qWait(200);
+    QTest::qWait(200); // the picture reaches the screen; no signal says so
     const QImage img = pView->viewport()->grab().toImage();
     const QFontMetrics fm(QApplication::font());
     int nChecked = 0;
@@ -379,7 +379,7 @@ void tst_EmapLookE2e::spotsClearOfPlanAndEagleEye()
         pView->centerOn(pSpot->scenePos() + (ptCentre - ptWanted) / pView->transform().m11());
         QTRY_VERIFY((QPointF(pView->mapFromScene(pSpot->scenePos())) - ptWanted).manhattanLength() < 4);
     }
-    QTest::qWait(100);
+    QTest::qWait(100); // the picture reaches the screen; no signal says so
     const QList<QRectF> lstTexts = CEmapPlan::TextRects(oPlan);
     const QList<QRectF> lstWalls = CEmapPlan::WallRects(oPlan);
     QVERIFY(!lstTexts.isEmpty());

@@ -28,6 +28,7 @@
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 #include "live_window_check.h"
 #include "svc/video/video_testseam.h"
 #include "video/video_play.h"
@@ -203,7 +204,7 @@ void tst_GeoMapE2e::editOnTheMap()
     QVERIFY(m_pPage);
     QVERIFY(!m_pPage->IsReviewMode());
     CustomWebView* pView = m_pPage->WebView();
-    QTest::qWait(1500);
+    QTest::qWait(1500); // the map page's scripts settle; no signal says so
     // a camera from the channel tree dropped in the middle of the view
     const CHN_ID lCam = MakeChnId(1, 104);
     QCOMPARE(spotOf(m_lWorld, lCam), qint64(-1));
@@ -245,7 +246,7 @@ void tst_GeoMapE2e::editOnTheMap()
         QTRY_COMPARE_WITH_TIMEOUT(oNo.texts.size(), 1, 5000);
         QCOMPARE(oNo.texts.front(), QStringLiteral("Are you sure you want to delete it?"));
     }
-    QTest::qWait(300);
+    test_wait::StaysStill(300);
     QVERIFY(pView->Holds(lNew));
     {
         MessageBoxWatcher oYes(true);
@@ -293,7 +294,7 @@ void tst_GeoMapE2e::reviewActions()
     QVERIFY(m_pPage->IsReviewMode());
     QVERIFY(pView->IsReviewMode());
     QVERIFY(Js("gisSetView(31.23, 121.47, 11)").toBool());
-    QTest::qWait(800);
+    QTest::qWait(800); // the map redraws at the new view; no signal says so
     // a camera marker double-clicked: its live window
     const qint64 lGate = spotOf(m_lWorld, MakeChnId(1, 105));
     QVERIFY(lGate > 0);
@@ -311,7 +312,7 @@ void tst_GeoMapE2e::reviewActions()
     Shot(QStringLiteral("06_live_window.png"));
     pLive->close();
     QTRY_VERIFY_WITH_TIMEOUT(!pView->LiveWindows().contains(MakeChnId(1, 105)), 3000);
-    QTest::qWait(300);
+    QTest::qWait(300); // late X errors about the closed window arrive within this
     QCOMPARE(live_check::xcbErrors(), QStringList());
     pView->slotCloseAllLiveWdt();
 
@@ -331,7 +332,7 @@ void tst_GeoMapE2e::reviewActions()
     const qint64 lHall = spotOf(m_lWorld, MakeChnId(2, 105));
     QVERIFY(lHall > 0);
     QVERIFY(Js("gisSetView(31.235, 121.486, 13)").toBool());
-    QTest::qWait(500);
+    QTest::qWait(500); // the map redraws at the new view; no signal says so
     ModalAnswer oList("MapSelList", [this](QDialog* pDlg) {
         Shot(pDlg->window(), QStringLiteral("08_selection_list.png"));
         for (QPushButton* p : pDlg->findChildren<QPushButton*>())

@@ -7,8 +7,10 @@
 #include "emap_test_util.h"
 #include "framework/txt_errcode.h"
 #include "svc/resultcode.h"
+#include "svc/core/core_testseam.h"
 #include "widgets/buttons/customiconbtn.h"
 #include "tests/notices_capture.h"
+#include "tests/picture_inputs.h"
 #include "tests/wall/page/modal_answer.h"
 #include "widgets/dialogs/file_dialogs.h"
 
@@ -133,6 +135,13 @@ private slots:
         QTest::newRow("undecodable file stops the run")
             << QStringList{"plan1.jpg", "broken.jpg", "plan2.png"} << QStringList{"plan1"}
             << QStringList{"Failed to load the image: " + m_oFiles.filePath("broken.jpg") + "."};
+        // Refused by its header: nothing decoded, nothing stored.
+        QTest::newRow("1-bit PNG of 30000 x 30000 stops the run")
+            << QStringList{"plan1.jpg", "bomb.png", "plan2.png"} << QStringList{"plan1"}
+            << QStringList{"Failed to load the image: " + m_oFiles.filePath("bomb.png") + "."};
+        QTest::newRow("JPEG declaring 30000 x 30000 stops the run")
+            << QStringList{"bomb.jpg"} << QStringList()
+            << QStringList{"Failed to load the image: " + m_oFiles.filePath("bomb.jpg") + "."};
         QTest::newRow("no dot in the file name") << QStringList{"plainplan"} << QStringList{"plainplan"}
                                                  << QStringList();
     }
@@ -152,6 +161,10 @@ private slots:
                 strPath = m_oFiles.filePath(strFile);
             else if (strFile == "broken.jpg")
                 strPath = MakeFile(strFile, QByteArray("this is no picture"));
+            else if (strFile == "bomb.png")
+                strPath = MakeFile(strFile, picture_inputs::BombPng());
+            else if (strFile == "bomb.jpg")
+                strPath = MakeFile(strFile, picture_inputs::BombJpeg());
             else if (strFile == "plainplan")
                 strPath = MakeFile(strFile, QByteArray());
             else
@@ -168,7 +181,11 @@ private slots:
         MapPicManage oList;
         oList.Init(-1);
         Choose(lstPaths);
+        const int nDecodes = svc_test::PictureDecodes();
         oList.onItemClicked(addEntry(oList));
+        // Pictures refused by their header are never decoded.
+        if (files.filter(QStringLiteral("bomb.")).size() == files.size())
+            QCOMPARE(svc_test::PictureDecodes(), nDecodes);
         QCOMPARE(namesOf(oList), added);
         // As the notice window shows them (long texts elided).
         QStringList lstShown;

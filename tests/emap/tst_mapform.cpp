@@ -12,6 +12,7 @@
 
 #include "emap_test_util.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(oSite.IsOk());
         MapForm oPage;
         oPage.show();
-        QTest::qWait(700);
+        QTest::qWait(700); // the refreshes of the first show are done
         const int nStart = oPage.Relation()->RebuildCount();
         const qint64 lMap = oPage.MapView()->CurrentMap().lId;
         for (int i = 0; i < 20; ++i) {
@@ -150,7 +151,7 @@ private slots:
             oPage.Update(&oEvent);
         }
         QCoreApplication::processEvents();
-        QTest::qWait(700);
+        test_wait::StaysStill(700);
         QCOMPARE(oPage.Relation()->RebuildCount(), nStart + 1);
     }
 
@@ -175,13 +176,13 @@ private slots:
         MapForm oPage;
         oPage.resize(1200, 700);
         oPage.show();
-        QTest::qWait(700);
+        QTest::qWait(700); // the refreshes of the first show are done
         oPage.MapView()->goToSelfMap(lMap);
         QCOMPARE(oPage.MapView()->CurrentMap().lId, lMap);
         const int nStart = oPage.MapReloadCount();
         QVERIFY(oPage.MapView()->DropNode(QPointF(-600, 0), 19, oGroup.lGroupId));
         QTRY_COMPARE(oPage.MapView()->Items().size(), 6);
-        QTest::qWait(700);
+        test_wait::StaysStill(700);
         QCOMPARE(oPage.MapReloadCount(), nStart + 1);
         // 50 units apart, rightwards from the drop.
         QList<double> lstX;

@@ -11,6 +11,7 @@
 #include "emap_test_util.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -191,7 +192,7 @@ private slots:
         oTree.RefreshLater();
         QVERIFY(oTree.IsRefreshPending());
         QTRY_VERIFY_WITH_TIMEOUT(!oTree.IsRefreshPending(), 2000);
-        QTest::qWait(600);
+        test_wait::StaysStill(600);
         QCOMPARE(oTree.RebuildCount(), nStart + 1);
     }
 

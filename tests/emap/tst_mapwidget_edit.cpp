@@ -9,6 +9,7 @@
 #include "emap_test_util.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include <QAction>
 #include <QMenu>
@@ -91,7 +92,7 @@ private slots:
             pDlg->reject();
         });
         pView->slotAddArea();
-        QTest::qWait(50);
+        test_wait::StaysStill(50);
         QCOMPARE(oAnswer.Shown(), opens ? 1 : 0);
         if (opens) {
             QCOMPARE(oAsked.lParentId, lMap);
@@ -135,7 +136,7 @@ private slots:
             pDlg->reject();
         });
         pView->onEdit();
-        QTest::qWait(50);
+        test_wait::StaysStill(50);
         QCOMPARE(strShown, dialog);
         if (dialog.isEmpty()) {
             QCOMPARE(oNotices.Texts(), QStringList{"Please select one hot zone or spot."});

@@ -8,6 +8,7 @@
 
 #include "tests/face/face_test_site.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -203,7 +204,7 @@ void tst_FaceAddToLibDialog::twoLibrariesInUseOneQuestion()
     QVERIFY(memberIn(1, QStringLiteral("Two Libs")));
     QVERIFY(memberIn(kStaff, QStringLiteral("Two Libs")));
     QVERIFY(memberIn(kWatchList, QStringLiteral("Two Libs")));
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(again.Shown(), 0);     // one question only
 }
 

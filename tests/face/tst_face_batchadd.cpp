@@ -174,22 +174,30 @@ void tst_FaceBatchAdd::pictureChecks()
     QTemporaryDir dir;
     QStringList lst{Jpeg(dir, "hd.jpg", 1920, 1080), Jpeg(dir, "wide.jpg", 1921, 1080),
                     Jpeg(dir, "high.jpg", 1920, 1081)};
-    // A whole JPEG padded to the byte limit, and one byte past it.
-    auto padded = [&](const QString& strName, int nBytes) {
-        QFile src(Jpeg(dir, strName + ".src"));
-        if (!src.open(QIODevice::ReadOnly))
-            return QString();
-        QByteArray data = src.readAll();
-        data.append(QByteArray(nBytes - data.size(), '\0'));
-        QFile file(dir.filePath(strName));
-        return file.open(QIODevice::WriteOnly) && file.write(data) == nBytes ? file.fileName() : QString();
-    };
-    QFile junk(dir.filePath("junk.jpg"));
-    QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray(1000, 'x'));
-    junk.close();
-    lst << padded("big.jpg", 524289) << padded("limit.jpg", 524288) << dir.filePath("missing.jpg")
-        << junk.fileName() << Jpeg(dir, "last.jpg");
+    QFile big(dir.filePath("big.jpg"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(524289, 'x'));
+    big.close();
+    // A whole JPEG padded after its end to the longest file taken; no
+    // picture and a cut picture refused by the picture gate.
+    QFile whole(Jpeg(dir, "whole.jpg"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = whole.readAll();
+    whole.close();
+    QFile limit(dir.filePath("limit.jpg"));
+    QVERIFY(limit.open(QIODevice::WriteOnly));
+    limit.write(jpeg + QByteArray(524288 - jpeg.size(), '\0'));
+    limit.close();
+    QFile text(dir.filePath("text.jpg"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(1000, 'x'));
+    text.close();
+    QFile cut(dir.filePath("cut.jpg"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(jpeg.left(jpeg.size() / 2));
+    cut.close();
+    lst << big.fileName() << limit.fileName() << text.fileName() << cut.fileName() << dir.filePath("missing.jpg")
+        << Jpeg(dir, "last.jpg");
     FaceBatchAdddlg dlg(m_lLib);
     dlg.AddPictures(lst);
     QCOMPARE(Names(dlg.Pending()), QStringList({"hd.jpg", "limit.jpg", "last.jpg"}));
@@ -198,10 +206,11 @@ void tst_FaceBatchAdd::pictureChecks()
     for (const FaceBatchAdddlg::Rejected& r : dlg.RejectedFiles())
         lstRejected << r.strFile + ": " + r.strReason;
     const QString strTooLarge = TxtErrCode::GetInstance()->GetErrText(2144);
+    const QString strDamaged = TxtErrCode::GetInstance()->GetErrText(2100);
     QCOMPARE(lstRejected, QStringList({"wide.jpg: " + strTooLarge, "high.jpg: " + strTooLarge,
                                        "big.jpg: " + TxtErrCode::GetInstance()->GetErrText(2099),
-                                       "missing.jpg: " + TxtErrCode::GetInstance()->GetErrText(6),
-                                       "junk.jpg: Failed to load the image."}));
+                                       "text.jpg: " + TxtErrCode::GetInstance()->GetErrText(2127),
+                                       "cut.jpg: " + strDamaged, "missing.jpg: " + strDamaged}));
     QCOMPARE(dlg.Grid()->rowCount(), 3);
     auto* pLast = qobject_cast<FaceShowPictrueWdt*>(dlg.Grid()->cellWidget(2, 1));
     QVERIFY(pLast && pLast->RefusalLabel());

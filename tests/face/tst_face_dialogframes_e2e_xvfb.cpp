@@ -74,7 +74,7 @@ private slots:
         QFETCH(MakeDialog, make);
         std::unique_ptr<QDialog> pDlg = ShownInTheMiddle(make);
         QVERIFY(pDlg);
-        QTest::qWait(300);
+        QTest::qWait(300); // the picture reaches the screen; no signal says so
         const QRect g = pDlg->geometry();
         const QImage shot = pDlg->screen()->grabWindow(0, g.left() - 3, g.top() - 3, g.width() + 6, g.height() + 6)
                                 .toImage();
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(pShadow);
         QTRY_VERIFY(pShadow->isVisible());
         QTRY_VERIFY(pShadow->geometry().contains(pDlg->frameGeometry()));
-        QTest::qWait(300);
+        QTest::qWait(300); // the picture reaches the screen; no signal says so
         const QRect g = pDlg->frameGeometry();
         const QImage shot = pDlg->screen()->grabWindow(0, g.left() - 40, g.top() - 40, g.width() + 80, g.height() + 80)
                                 .toImage();

@@ -1,6 +1,7 @@
 // The face import dialog closed by Escape during a run: the worker stops
 // after its row, the dialog is finished and the page is asked to reload
-// once, as "Close" does; no row is added after the dialog is gone.
+// once, as "Close" does; no row is added after the dialog is gone. The
+// failed items show a date of birth as the pages show it.
 
 #include "face/lib/face_importdlg.h"
 
@@ -8,10 +9,12 @@
 
 #include "tests/face/face_test_site.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QFile>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,12 +56,26 @@ private slots:
         QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
         const int nAdded = MemberIds(lLib).size();
         QVERIFY(nAdded < 3000);
-        QTest::qWait(100);
+        test_wait::StaysStill(100);
         QCOMPARE(MemberIds(lLib).size(), nAdded);
         // A stopped run ends without the finished notice.
         for (const QString& strText : notices.Texts())
             QVERIFY2(!strText.startsWith(QStringLiteral("Import finished.")), qPrintable(strText));
         site.Stop();
+    }
+
+    void failedItemsShowDates()
+    {
+        FaceImportDlg dlg(7);
+        FaceImportFailure read, refused;
+        read.oFace.m_strName = "A";
+        read.oFace.m_strBirthday = "19840518";
+        refused.oFace.m_strName = "B";
+        refused.oFace.m_strBirthday = "5.1.1990";
+        dlg.OnShowFailedRows({read, refused});
+        QCOMPARE(dlg.FailedTable()->rowCount(), 2);
+        QCOMPARE(dlg.FailedTable()->item(0, 2)->text(), QStringLiteral("1984/05/18"));
+        QCOMPARE(dlg.FailedTable()->item(1, 2)->text(), QStringLiteral("5.1.1990"));
     }
 };
 

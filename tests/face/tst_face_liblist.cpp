@@ -11,6 +11,7 @@
 
 #include "tests/face/face_test_site.h"
 #include "tests/message_box_watcher.h"
+#include "tests/stays_still.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -276,7 +277,7 @@ void tst_FaceLibList::clearAllOnEmptyRootAsksNothing()
     QSignalSpy delSpy(m_pList, &FaceLibList::sig_del_lib);
     QModelIndex root = IndexOfLib(1);
     m_pList->on_pushTreeItemButton(FaceLibList::BTN_CLEAR, root);
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QVERIFY(watcher.texts.isEmpty());
     QCOMPARE(delSpy.count(), 0);
     // With faces: one question, then the request to delete them.

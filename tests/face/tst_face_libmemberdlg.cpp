@@ -5,8 +5,12 @@
 
 #include "svc/face/face_portrait.h"
 
+#include "svc/core/core_testseam.h"
+#include "svc/resultcode.h"
+
 #include "tests/face/face_test_site.h"
 #include "tests/notices_capture.h"
+#include "tests/picture_inputs.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -91,6 +95,8 @@ private slots:
     void collectRefusals();
     void pictureChecks_data();
     void pictureChecks();
+    void hostilePicturesRefused_data();
+    void hostilePicturesRefused();
     void editSavesThroughTheService();
     void idTypeChoices();
 
@@ -327,7 +333,7 @@ void tst_FaceLibMemberDlg::pictureChecks_data()
     QTest::addColumn<int>("result");
     QTest::newRow("exactly 524288 accepted") << 524288 << 0;
     QTest::newRow("524289 too large") << 524289 << 2099;
-    QTest::newRow("not a picture") << 0 << 6;
+    QTest::newRow("not a picture") << 0 << 2127;
 }
 
 void tst_FaceLibMemberDlg::pictureChecks()
@@ -360,6 +366,51 @@ void tst_FaceLibMemberDlg::pictureChecks()
         QVERIFY(out.m_byPicData.isNull());
         QCOMPARE(notices.Texts().size(), 1);
     }
+}
+
+// Pictures that would cost gigabytes, or are cut or damaged: each refused
+// with its reason, nothing taken or shown, and the first three refused by
+// their header and their end, before any decode.
+void tst_FaceLibMemberDlg::hostilePicturesRefused_data()
+{
+    using namespace picture_inputs;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("JPEG of 331 bytes declaring 30000 x 30000") << BombJpeg() << int(SVC_ERR_PICTURE_RESOLUTION) << false;
+    QTest::newRow("1-bit PNG of 30000 x 30000") << BombPng() << int(SVC_ERR_PICTURE_FORMAT) << false;
+    const QByteArray portrait = FacePortrait::Render(78, 1, 1);
+    QTest::newRow("cut JPEG") << portrait.left(portrait.size() * 2 / 3) << int(SVC_ERR_PICTURE_LOAD) << false;
+    QTest::newRow("JPEG with stray bytes in its coded data") << DamagedJpeg() << int(SVC_ERR_PICTURE_LOAD) << true;
+    QTest::newRow("JPEG of 1921 x 1080") << Jpeg(1921, 1080, 30) << int(SVC_ERR_PICTURE_RESOLUTION) << false;
+}
+
+void tst_FaceLibMemberDlg::hostilePicturesRefused()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, result);
+    QFETCH(bool, decoded);
+    QVERIFY(data.size() < 524288);
+    const QString strFile = m_dir.path() + QStringLiteral("/hostile.jpg");
+    QFile oFile(strFile);
+    QVERIFY(oFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(oFile.write(data), qint64(data.size()));
+    oFile.close();
+
+    test_notices::Notices notices;
+    CFaceInfo face = person();
+    FaceLibMemberDlg dlg(&face, FaceLibMemberDlg::MODE_NEW);
+    const int nDecodes = svc_test::PictureDecodes();
+    QCOMPARE(dlg.ChoosePicture(strFile), result);
+    QCOMPARE(svc_test::PictureDecodes() > nDecodes, decoded);
+    QCOMPARE(notices.Texts().size(), 1);
+    QVERIFY(dlg.PicLabel()->pixmap(Qt::ReturnByValue).isNull());
+    // OK passes no picture on.
+    QSignalSpy spy(&dlg, &FaceLibMemberDlg::sig_FaceEditInfo);
+    dlg.on_btnOK_clicked();
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(face.m_byPicData.isEmpty());
+    QVERIFY(face.m_strPicName.isEmpty());
 }
 
 void tst_FaceLibMemberDlg::editSavesThroughTheService()

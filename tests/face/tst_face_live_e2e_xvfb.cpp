@@ -39,6 +39,7 @@
 #include "tests/app/dialog_login.h"
 #include "tests/wall/page/modal_answer.h"
 #include "tests/wm_pause.h"
+#include "tests/stays_still.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -199,7 +200,7 @@ void tst_FaceLiveE2e::stripHoldsStillUnderThePointer()
     const int before = Live()->AllMatch().size() + Live()->AllNoMatch().size();
     // New results arrive; the strip does not move.
     QTRY_VERIFY_WITH_TIMEOUT(Live()->AllMatch().size() + Live()->AllNoMatch().size() >= before + 2, 40000);
-    QTest::qWait(300);
+    test_wait::StaysStill(300);
     QCOMPARE(pStrip->item(0)->data(Qt::UserRole).toLongLong(), first);
     QCOMPARE(pStrip->count(), count);
     // The pointer leaves: the newest snapshot is at the top.
@@ -411,7 +412,7 @@ void tst_FaceLiveE2e::backFromFullScreenWhileTheWindowManagerLags()
         wm_pause::Stopped stopped(wm);
         QTest::keyRelease(pLive, Qt::Key_Escape);
         QVERIFY(!pLive->IsFullScreen());
-        QTest::qWait(300);
+        QTest::qWait(300); // the manager stays stopped this long: its lag is what is tested
     }
     QTRY_VERIFY(!pLive->isWindow());
     QCOMPARE(pLive->parentWidget(), pParent);
@@ -440,14 +441,14 @@ void tst_FaceLiveE2e::tabLeftWhileTheWindowManagerLags()
         QTest::keyRelease(pLive, Qt::Key_Escape);
         QVERIFY(!pLive->IsFullScreen());
         pTabs->setCurrentIndex(0);
-        QTest::qWait(300);
+        QTest::qWait(300); // the manager stays stopped this long: its lag is what is tested
     }
     QTRY_VERIFY_WITH_TIMEOUT(!pLive->isWindow(), 5000);
     QCOMPARE(pLive->parentWidget(), pParent);
     // The chosen tab alone shows; the live form waits behind it.
     QWidget* pFirst = pTabs->widget(0);
     QTRY_VERIFY(pFirst->isVisible());
-    QTest::qWait(200);
+    test_wait::StaysStill(200);
     QVERIFY(!pLive->isVisible());
     QVERIFY(pFirst->isVisible());
     pTabs->setCurrentIndex(2);

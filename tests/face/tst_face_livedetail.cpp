@@ -289,8 +289,11 @@ void tst_FaceLiveDetail::recordDialogTexts()
     rec.nGender = 3;
     rec.nSimilarity = 100;
     rec.strCountry = "50%";
+    rec.strBirthday = "19850520";
     dlg.SetAlarmInfo(rec);
     QCOMPARE(dlg.Field("oGender")->text(), QStringLiteral("Unidentified"));
+    // The date of birth as the pages show a day.
+    QCOMPARE(dlg.Field("oBirth")->text(), QStringLiteral("1985/05/20"));
     QCOMPARE(dlg.Field("oRegion")->text(), QStringLiteral("50%  "));
     QCOMPARE(dlg.SimilarLabel()->text(), QStringLiteral("100%"));
     QList<bool> sent;

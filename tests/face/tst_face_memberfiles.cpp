@@ -9,6 +9,7 @@
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 
+#include "tests/chinese_texts.h"
 #include "tests/csv_rows.h"
 #include "tests/face/face_test_site.h"
 
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -178,6 +181,10 @@ private slots:
     void importLongNameListed();
     void importStopBeforeNextRow();
     void importFailedCallReported();
+    void importRefusedCells_data();
+    void importRefusedCells();
+    void roundTripLanguages_data();
+    void roundTripLanguages();
 
     void roundTripOnService();
 };
@@ -185,6 +192,8 @@ private slots:
 void tst_FaceMemberFiles::initTestCase()
 {
     qRegisterMetaType<QList<FaceImportFailure>>();
+    // Chinese texts are read from the translation beside the program.
+    test_lang::UseProgramFolder();
 }
 
 void tst_FaceMemberFiles::exportBlocks_data()
@@ -318,11 +327,13 @@ void tst_FaceMemberFiles::exportFieldsQuotedAndNeutral()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     QVERIFY(data.startsWith("\xEF\xBB\xBF"));
-    QVERIFY(data.contains("\"Li, Wei\",Male,19800101,,,'=cmd|' /C calc'!A0,Passport,\"\"\"E9\"\"\",Image/p.jpg,'-5\r\n"));
+    // The date as the pages show it; the ID number as it is, no quotes.
+    QVERIFY(data.contains("\"Li, Wei\",Male,1980/01/01,,,'=cmd|' /C calc'!A0,Passport,E9,Image/p.jpg,'-5\r\n"));
     const QList<QStringList> rows = test_csv::ProgramRows(strFile);
     QCOMPARE(rows.at(1).at(0), QStringLiteral("Li, Wei"));
     QCOMPARE(rows.at(1).at(5), QStringLiteral("=cmd|' /C calc'!A0"));
-    QCOMPARE(rows.at(1).at(7), QStringLiteral("\"E9\""));
+    QCOMPARE(rows.at(1).at(2), QStringLiteral("1980/01/01"));
+    QCOMPARE(rows.at(1).at(7), QStringLiteral("E9"));
     QCOMPARE(rows.at(2).at(0), QStringLiteral("王小明"));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Image/照片.jpg"))));
 }
@@ -546,6 +557,11 @@ void tst_FaceMemberFiles::importFileChecks_data()
         << QByteArray("\xFF\xFE", 2)
                + QByteArray(reinterpret_cast<const char*>(strUtf16.utf16()), strUtf16.size() * 2)
         << strFinished.arg(2) << 2;
+    // The same without its mark, as some programs save it.
+    QTest::newRow("UTF-16 without byte order mark")
+        << QByteArray(reinterpret_cast<const char*>(strUtf16.utf16()), strUtf16.size() * 2) << strFinished.arg(2) << 2;
+    QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)
+                              << "The file cannot be read: it is not CSV text in UTF-8 or UTF-16." << 0;
 }
 
 void tst_FaceMemberFiles::importFileChecks()
@@ -659,6 +675,121 @@ void tst_FaceMemberFiles::importFailedCallReported()
     QCOMPARE(lstReasons, QStringList({"N2: " + TxtErrCode::GetInstance()->GetErrText(1001),
                                       "N3: " + TxtErrCode::GetInstance()->GetErrText(2106)}));
     QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished. 1 added, 2 refused."));
+}
+
+// A cell that cannot be read refuses its row, listed with the reason; the
+// other rows are added.
+void tst_FaceMemberFiles::importRefusedCells_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QStringList>("failed");
+    QTest::addColumn<int>("nAdded");
+    const QString strNul(QChar(0));
+    const QString strLongId = QStringLiteral("The ID number may have at most 32 characters.");
+    QTest::newRow("NUL in the ID number")
+        << QByteArray("N1,Male,,,,,Passport,E1\0X,\r\n", 28) + Row("N2", "E2").toUtf8()
+        << QStringList{"N1: ID No.: the cell holds a NUL or another control character."} << 1;
+    QTest::newRow("a row of a NUL alone") << QByteArray("\0\r\n", 3) + Row("N2", "E2").toUtf8()
+                                          << QStringList{strNul + ": Name: the cell holds a NUL or another control character."}
+                                          << 1;
+    QTest::newRow("NUL in a city") << QByteArray("N1,Male,,,,Bei\0jing,Passport,E1,\r\n", 34)
+                                   << QStringList{"N1: City: the cell holds a NUL or another control character."} << 0;
+    QTest::newRow("ID number of 32") << Row("N1", QString(32, QLatin1Char('7'))).toUtf8() << QStringList{} << 1;
+    QTest::newRow("ID number of 33") << Row("N1", QString(33, QLatin1Char('7'))).toUtf8()
+                                     << QStringList{"N1: " + strLongId} << 0;
+    QTest::newRow("ID number of 10240 digits") << Row("N1", QString(10240, QLatin1Char('7'))).toUtf8() + Row("N2", "E2").toUtf8()
+                                               << QStringList{"N1: " + strLongId} << 1;
+    QTest::newRow("bytes of no UTF-8") << QByteArray("N\xFF" "1,Male,,,,,Passport,E1,\r\n")
+                                       << QStringList{QStringLiteral("N\uFFFD1: Name: the cell holds bytes that are not text.")}
+                                       << 0;
+}
+
+void tst_FaceMemberFiles::importRefusedCells()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QStringList, failed);
+    QFETCH(int, nAdded);
+    QTemporaryDir dir;
+    const QString strFile = WriteImport(dir, rows);
+    QVERIFY(!strFile.isEmpty());
+    FakeImport worker;
+    QSignalSpy spyRows(&worker, &ImportBackground::show_failed_rows);
+    QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    worker.OnImportFile(strFile);
+    QStringList lstReasons;
+    for (const QList<QVariant>& args : spyRows) {
+        for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>())
+            lstReasons << QString::fromStdString(f.oFace.m_strName) + ": " + f.strError;
+    }
+    QCOMPARE(lstReasons, failed);
+    QCOMPARE(worker.lstAdded.size(), nAdded);
+    QCOMPARE(spyMsg.last().at(0).toString(),
+             QStringLiteral("Import finished. %1 added, %2 refused.").arg(nAdded).arg(failed.size()));
+}
+
+// An export read back gives the same members, whatever language wrote it
+// and whatever language reads it; dates go out as the pages show them.
+void tst_FaceMemberFiles::roundTripLanguages_data()
+{
+    QTest::addColumn<bool>("exportChinese");
+    QTest::addColumn<bool>("importChinese");
+    QTest::newRow("English to English") << false << false;
+    QTest::newRow("Chinese to Chinese") << true << true;
+    QTest::newRow("Chinese to English") << true << false;
+    QTest::newRow("English to Chinese") << false << true;
+}
+
+void tst_FaceMemberFiles::roundTripLanguages()
+{
+    QFETCH(bool, exportChinese);
+    QFETCH(bool, importChinese);
+    QTemporaryDir dir;
+    FakeExport thread;
+    for (int i = 0; i < 8; ++i) {
+        CFaceInfo face = Member(i + 1, i % 2 ? QStringLiteral("王小明%1").arg(i) : QStringLiteral("Li, Wei %1").arg(i),
+                                QStringLiteral("p%1.jpg").arg(i));
+        face.m_nGender = i % 3;
+        face.m_nIdType = FaceLibTexts::kIdTypes[i % 4];
+        face.m_strBirthday = i == 3 ? std::string() : "198405" + std::to_string(10 + i);
+        face.m_strIdNo = "CJ2026000" + std::to_string(i);
+        face.m_strNationality = "中国";
+        face.m_strProvince = "-Zhejiang";
+        face.m_strCity = "Hang zhou";
+        thread.lstMembers << face;
+    }
+    const QString strFile = dir.filePath("members.csv");
+    {
+        std::unique_ptr<test_lang::Chinese> pChinese;
+        if (exportChinese) {
+            pChinese = std::make_unique<test_lang::Chinese>();
+            QVERIFY(pChinese->Installed());
+        }
+        QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
+    }
+    QCOMPARE(test_csv::ProgramRows(strFile).at(1).at(2), QStringLiteral("1984/05/10"));
+    std::unique_ptr<test_lang::Chinese> pChinese;
+    if (importChinese) {
+        pChinese = std::make_unique<test_lang::Chinese>();
+        QVERIFY(pChinese->Installed());
+    }
+    FakeImport worker;
+    QSignalSpy spyRows(&worker, &ImportBackground::show_failed_rows);
+    worker.OnImportFile(strFile);
+    QCOMPARE(spyRows.count(), 0);
+    QCOMPARE(worker.lstAdded.size(), thread.lstMembers.size());
+    for (int i = 0; i < thread.lstMembers.size(); ++i) {
+        const CFaceInfo& src = thread.lstMembers.at(i);
+        const CFaceInfo& got = worker.lstAdded.at(i);
+        QCOMPARE(QString::fromStdString(got.m_strName), QString::fromStdString(src.m_strName));
+        QCOMPARE(got.m_nGender, src.m_nGender);
+        QCOMPARE(got.m_strBirthday, src.m_strBirthday);
+        QCOMPARE(got.m_nIdType, src.m_nIdType);
+        QCOMPARE(got.m_strIdNo, src.m_strIdNo);
+        QCOMPARE(QString::fromStdString(got.m_strNationality), QString::fromStdString(src.m_strNationality));
+        QCOMPARE(got.m_strProvince, src.m_strProvince);
+        QCOMPARE(got.m_strCity, src.m_strCity);
+        QCOMPARE(got.m_byPicData, src.m_byPicData);
+    }
 }
 
 // ---------------------------------------------------------------------------

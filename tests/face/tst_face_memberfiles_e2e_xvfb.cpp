@@ -130,7 +130,7 @@ QStringList tst_FaceMemberFilesE2e::Import(const QString& strFile, const QString
         pImport->SetFilePath(strFile);
         pImport->findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(pImport->IsFinished(), 30000);
-        QTest::qWait(300);
+        QTest::qWait(300); // the failed rows are filled after the end; no signal says so
         QTableWidget* pTable = pImport->FailedTable();
         for (int r = 0; r < pTable->rowCount(); ++r)
             lstFailed << pTable->item(r, 0)->text() + ": " + pTable->item(r, 6)->text();

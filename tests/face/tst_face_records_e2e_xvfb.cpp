@@ -190,7 +190,7 @@ void tst_FaceRecordsE2e::moreLeavesAHideArrow()
     pWindow->move(pWindow->screen()->availableGeometry().topLeft());
     pWindow->raise();
     QTRY_VERIFY(pWindow->screen()->geometry().contains(QRect(pHide->mapToGlobal(QPoint(-8, 0)), pHide->size())));
-    QTest::qWait(300);
+    QTest::qWait(300); // the picture reaches the screen; no signal says so
     // What the screen shows there, from 8 pixels left of the button.
     const QPoint at = pHide->mapToGlobal(QPoint(0, 0));
     const QImage shot = pHide->screen()->grabWindow(0, at.x() - 8, at.y(), pHide->width() + 8, pHide->height())

@@ -109,10 +109,10 @@ private:
         // The arrow points down while the row is unfolded, right once folded.
         QCOMPARE(ArrowShape(dlg), QStringLiteral("down"));
         dlg->OnExpandRow(0);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(ArrowShape(dlg), QStringLiteral("right"), 5000);
         QCOMPARE(ArrowShape(dlg), QStringLiteral("right"));
         dlg->OnExpandRow(0);
-        QTest::qWait(100);
+        QTest::qWait(100); // the row unfolds again; no signal says it is drawn
     }
 
     // Which way the arrow in the first cell points, by the box of its pixels.
@@ -169,7 +169,7 @@ private slots:
         Tasks()->OnExpandRow(0);
         QCOMPARE(Tasks()->Rows().size(), 31);
         QCOMPARE(QString::fromStdString(Tasks()->Rows().at(1).m_strDevName), QStringLiteral("IPC Lobby PTZ"));
-        QTest::qWait(200);
+        QTest::qWait(200); // the picture reaches the screen; no signal says so
         // The names get the room, "Operation" keeps what its icons need; the
         // unfolded member's arrow points down, a folded one's right; the
         // device row below it in the page's dark shades.
@@ -207,7 +207,7 @@ private slots:
             dlg->OnExpandRow(0);
             if (dlg->Rows().size() > 1)
                 errorText = QString::fromStdString(dlg->Rows().at(1).m_strErrInfo);
-            QTest::qWait(200);
+            QTest::qWait(200); // the picture reaches the screen; no signal says so
             ReadableResultRows(dlg, errorText);
             Shot(dlg, QStringLiteral("task_5_result.png"));
             // Retry: another follow-up, whose result is closed.

@@ -7,6 +7,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_testseam.h"
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(svc_test::WaitForEvents());
         QCoreApplication::processEvents();
         QCOMPARE(panel.IsRefreshPending(), reloads);
-        QTest::qWait(700);
+        test_wait::StaysStill(700);
         // One reload for the burst (a reload ends with check_changed).
         QCOMPARE(spy.count(), reloads ? 1 : 0);
         QVERIFY(!panel.IsRefreshPending());

@@ -34,7 +34,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&panel));
             TreeModel* pModel = panel.GetModel();
             pModel->SetExpandAll(true);
-            QTest::qWait(50);
+            QTest::qWait(50); // the expanded rows are laid out; no signal says so
             TreeItem* pFolder = pModel->FindItem(QVariant(qint64(1031)), TREE_NODE_FOLDER);
             QVERIFY(pFolder);
             TreeViewEx* pView = panel.GetTreeView();
@@ -42,7 +42,7 @@ private slots:
             QVERIFY(rc.isValid());
             pView->setCurrentIndex(pModel->IndexOf(pFolder));
             QTest::mouseMove(pView->viewport(), rc.center());
-            QTest::qWait(300);
+            QTest::qWait(300); // the picture reaches the screen; no signal says so
             const QImage shot = shot_test::ScreenOf(&panel);
             QVERIFY(shot_test::DistinctColours(shot) > 20);
             QVERIFY(shot_test::SaveShotIfAsked(shot, QStringLiteral("fav_panel.png")));
@@ -69,7 +69,7 @@ private slots:
             QCOMPARE(dlg.Selected().size(), 3);
             dlg.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-            QTest::qWait(200);
+            QTest::qWait(200); // the picture reaches the screen; no signal says so
             const QImage shot = shot_test::ScreenOf(&dlg);
             QVERIFY(shot_test::DistinctColours(shot) > 20);
             QVERIFY(shot_test::SaveShotIfAsked(shot, QStringLiteral("fav_chnlresdlg.png")));

@@ -5,6 +5,17 @@
 #include <QBuffer>
 #include <QtTest>
 
+namespace {
+
+// The bytes of a literal, NULs included.
+template <int N>
+QByteArray Raw(const char (&sz)[N])
+{
+    return QByteArray(sz, N - 1);
+}
+
+} // namespace
+
 class tst_CsvReader : public QObject
 {
     Q_OBJECT
@@ -17,6 +28,8 @@ private slots:
     void roundTrip();
     void bytesReadReachesSize();
     void bytesReadReachesSizeUtf16();
+    void encodingFound_data();
+    void encodingFound();
 };
 
 void tst_CsvReader::split_data()
@@ -73,6 +86,19 @@ void tst_CsvReader::records_data()
     QTest::newRow("UTF-16 little-endian") << baLittle << lstText;
     QTest::newRow("UTF-16 big-endian") << baBig << lstText;
     QTest::newRow("UTF-16 mark only") << QByteArray("\xFF\xFE", 2) << QList<QStringList>{};
+    // As a program saves "Unicode text" without its mark: told by the zero
+    // bytes of its ASCII characters.
+    QTest::newRow("UTF-16 little-endian without mark") << baLittle.mid(2) << lstText;
+    QTest::newRow("UTF-16 big-endian without mark") << baBig.mid(2) << lstText;
+    // Nothing is cut: a NUL stays in its field for the cell rules.
+    QTest::newRow("NUL inside a field") << Raw("Plate,x\r\nNUL\0X,y\r\n")
+                                        << QList<QStringList>{{"Plate", "x"}, {QString::fromUtf8("NUL\0X", 5), "y"}};
+    QTest::newRow("a NUL alone") << Raw("Plate\r\n\0\r\nB\r\n")
+                                 << QList<QStringList>{{"Plate"}, {QString(QChar(0))}, {"B"}};
+    QTest::newRow("bytes of no UTF-8") << QByteArray("Name\r\nA\xFF" "B,c\r\n")
+                                       << QList<QStringList>{{"Name"}, {QStringLiteral("A\uFFFDB"), "c"}};
+    QTest::newRow("quotes and CR LF in a quoted field")
+        << QByteArray("\"say \"\"hi\"\"\r\nthere\",x\r\n") << QList<QStringList>{{"say \"hi\"\r\nthere", "x"}};
 }
 
 void tst_CsvReader::records()
@@ -145,6 +171,35 @@ void tst_CsvReader::bytesReadReachesSizeUtf16()
     QVERIFY(reader.ReadRecord(lstField));
     QCOMPARE(lstField, QStringList{"c"});
     QCOMPARE(reader.BytesRead(), qint64(data.size()));
+}
+
+void tst_CsvReader::encodingFound_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("UTF-8") << QByteArray("a,b\r\n") << int(CsvReader::Utf8);
+    QTest::newRow("UTF-8 with a NUL") << Raw("Plate No.,Plate Color\r\n\0\r\n") << int(CsvReader::Utf8);
+    QTest::newRow("UTF-16 LE, mark") << QByteArray("\xFF\xFE" "a\0", 4) << int(CsvReader::Utf16Le);
+    QTest::newRow("UTF-16 BE, mark") << QByteArray("\xFE\xFF\0a", 4) << int(CsvReader::Utf16Be);
+    QTest::newRow("UTF-16 LE") << QByteArray("a\0,\0b\0", 6) << int(CsvReader::Utf16Le);
+    QTest::newRow("UTF-16 BE") << QByteArray("\0a\0,\0b", 6) << int(CsvReader::Utf16Be);
+    // Chinese in UTF-16 without mark still has its commas and line breaks.
+    const QString strChinese = QString::fromUtf8("车牌号,车牌颜色,车牌类型\r\n");
+    QTest::newRow("UTF-16 LE, Chinese")
+        << QByteArray(reinterpret_cast<const char*>(strChinese.utf16()), 2 * strChinese.size())
+        << int(CsvReader::Utf16Le);
+}
+
+void tst_CsvReader::encodingFound()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, encoding);
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    CsvReader reader(&buf);
+    QStringList lstField;
+    QVERIFY(reader.ReadRecord(lstField));
+    QCOMPARE(int(reader.FileEncoding()), encoding);
 }
 
 QTEST_GUILESS_MAIN(tst_CsvReader)

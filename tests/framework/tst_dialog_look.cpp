@@ -4,6 +4,7 @@
 // button rejecting.
 #include "framework/dialog_look.h"
 #include "framework/dialogtitle.h"
+#include "tests/stays_still.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -54,7 +55,7 @@ void tst_DialogLook::plainDialogGetsProgramLook()
     QVERIFY(pContent->geometry().top() >= 31);
     // The window manager draws no frame around it.
     QVERIFY(oDlg.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QTest::qWait(100);
+    test_wait::StaysStill(100);
     QTRY_COMPARE(oDlg.windowHandle()->frameMargins(), QMargins());
 
     oDlg.setWindowTitle(QStringLiteral("Device Details"));

@@ -3,6 +3,7 @@
 // page comes when its tab is selected or the page is asked for, and a
 // built page keeps its place in a new layout or hides when left out.
 #include "framework/lazy_tabs.h"
+#include "tests/stays_still.h"
 
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -111,7 +112,7 @@ void tst_LazyTabs::newLayoutKeepsBuiltPages()
     QTRY_VERIFY(pB->isVisible());
     // The laid-out current page is there: the old layout's follow-up
     // builds nothing.
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
     QVERIFY(!f.pLazy->Built(0));
     QCOMPARE(f.lstBuilt, QStringList{QStringLiteral("b")});
 }
@@ -130,7 +131,7 @@ void tst_LazyTabs::pageOfTabLeftOutIsHidden()
     // A page asked for without a tab is built and stays hidden.
     QWidget* pB = f.pLazy->Page(1);
     QVERIFY(pB);
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
     QVERIFY(!pB->isVisible());
     QCOMPARE(f.tabs.indexOf(pB), -1);
 }

@@ -266,7 +266,7 @@ void tst_PopInfo::nextShowsAtOnceAndRestartsTimer()
     Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("first")));
     Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("second")));
     // A coarse timer may be off by 5% (150 ms) either way.
-    QTest::qWait(400);
+    QTest::qWait(400); // the display timer itself runs down meanwhile
     QVERIFY(Timer()->remainingTime() < 2800);
 
     QTest::mouseClick(Button("btnStep"), Qt::LeftButton);

@@ -104,7 +104,8 @@ RunResult RunExport(SuperExportThread& thread)
 
 QByteArray ExpectedCsv(quint32 nRows)
 {
-    QByteArray data("No.,Name\r\n");
+    // Every export starts with the byte order mark.
+    QByteArray data("\xEF\xBB\xBFNo.,Name\r\n");
     for (quint32 i = 0; i < nRows; ++i)
         data += QByteArray::number(i + 1) + ",\"rec," + QByteArray::number(i) + "\"\r\n";
     return data;

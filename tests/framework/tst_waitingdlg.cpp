@@ -7,6 +7,7 @@
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
+#include "tests/stays_still.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -282,7 +283,7 @@ void tst_WaitingDlg::secondTaskIsDestroyedUnstarted()
 
     pFirst->Open();
     QTRY_VERIFY(!pWnd->IsTaskRunning());
-    QTest::qWait(50); // a second delivery would arrive within this
+    test_wait::StaysStill(50); // a second delivery would arrive within this
     QCOMPARE(pWnd->m_lstCalls.size(), 1);
     QCOMPARE(pWnd->m_lstCalls.first().nRet, 11);
     QCOMPARE(pSecond->nRuns.load(), 0);
@@ -340,7 +341,7 @@ void tst_WaitingDlg::taskFromHandlerIsRefused()
     QVERIFY(bFinishedAliveInHandler);
     QVERIFY(pTask.isNull());
     QVERIFY(!pWnd->IsTaskRunning());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(pSecond->nRuns.load(), 0);
     QCOMPARE(pWnd->m_lstCalls.size(), 1);
 }

@@ -5,6 +5,7 @@
 
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
+#include "tests/stays_still.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -117,7 +118,7 @@ void tst_WaitTaskDialog::secondTaskIsDestroyedUnstarted()
 
     pFirst->Open();
     QTRY_VERIFY(!dialog.IsTaskRunning());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(dialog.m_lstCalls.size(), 1);
     QCOMPARE(dialog.m_lstCalls.first().nRet, 1);
     QCOMPARE(pSecond->nRuns.load(), 0);
@@ -138,7 +139,7 @@ void tst_WaitTaskDialog::taskFromHandlerIsRefused()
     QTRY_COMPARE(dialog.m_lstCalls.size(), 1);
     QVERIFY(pRefused.isNull());
     QVERIFY(pTask.isNull());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(pSecond->nRuns.load(), 0);
 }
 

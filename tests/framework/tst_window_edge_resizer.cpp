@@ -2,6 +2,7 @@
 // over the child widgets that cover them, in a real X server with and
 // without a window manager.
 #include "framework/window_edge_resizer.h"
+#include "tests/stays_still.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -121,7 +122,7 @@ void tst_WindowEdgeResizer::drag()
     QCOMPARE(m_pChild->nPresses, bResized ? 0 : 1);
     if (!bResized) {
         // Nothing happens later either.
-        QTest::qWait(100);
+        test_wait::StaysStill(100);
         QCOMPARE(m_pWindow->geometry(), rcBefore);
     }
     QTest::mouseMove(pHandle, QPoint(m_pWindow->width() / 2, m_pWindow->height() / 2));

@@ -25,6 +25,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include "renamed_channel.h"
 
@@ -481,7 +482,7 @@ void tst_GroupTkImport::noticeBurstRefillsOnceKeepingKeyword()
         svc_test::InjectEvent(CEventBean(EVENT_CHANNELS_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
     QVERIFY(svc_test::WaitForEvents());
     QTRY_COMPARE(m_pDlg->RefillCount(), nBefore + 1);
-    QTest::qWait(700);
+    test_wait::StaysStill(700);
     QCOMPARE(m_pDlg->RefillCount(), nBefore + 1);
     // The keyword still hides the other rows after the refill.
     TreeModel& enc = *m_pDlg->EncModel();

@@ -24,6 +24,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include "renamed_channel.h"
 
@@ -199,7 +200,7 @@ void tst_GroupChnManage::noticeBurstReloadsOnce()
         svc_test::InjectEvent(CEventBean(EVENT_CHANNELS_CHANGED, 0, 0, 0), EVENT_GROUP_DEVICE);
     QVERIFY(svc_test::WaitForEvents());
     QTRY_COMPARE(pTable->LoadCount(), nLoads + 1);
-    QTest::qWait(700);
+    test_wait::StaysStill(700);
     QCOMPARE(pTable->LoadCount(), nLoads + 1);
 }
 
@@ -218,7 +219,7 @@ void tst_GroupChnManage::deletedGroupLeavesQuietly()
     QCOMPARE(CServiceManager::GetInstance()->BatchDeleteOrgInfo(lstIds), 0);
     QVERIFY(svc_test::WaitForEvents());
     QTRY_VERIFY(pTable->LoadCount() > nLoads);
-    QTest::qWait(300);
+    test_wait::StaysStill(300);
     QVERIFY(pTable->Channels().isEmpty());
     QCOMPARE(oNotices.Texts(), QStringList());
 }

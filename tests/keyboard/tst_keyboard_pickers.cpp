@@ -133,16 +133,19 @@ private slots:
     // device and a cloud device leave their cameras out.
     void cameraLeftOut_data()
     {
-        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QStringList>("failing");
         QTest::addColumn<QString>("absent");
-        QTest::newRow("unreadable devices") << "DevGetElement" << "Building A [folder_expand.png]";
-        QTest::newRow("unreadable channels") << "DevGetChannelList" << "Entrances [folder_expand.png]";
+        // A device is read from the organisation tree, else on its own.
+        QTest::newRow("unreadable devices") << QStringList{"OrgGetDevList", "DevGetElement"}
+                                            << "Building A [folder_expand.png]";
+        QTest::newRow("unreadable channels") << QStringList{"DevGetChannelList"} << "Entrances [folder_expand.png]";
     }
     void cameraLeftOut()
     {
-        QFETCH(QString, failing);
+        QFETCH(QStringList, failing);
         QFETCH(QString, absent);
-        svc_test::FailOperation(failing.toLatin1().constData(), SVC_ERR_NOT_FOUND);
+        for (const QString& strOperation : failing)
+            svc_test::FailOperation(strOperation.toLatin1().constData(), SVC_ERR_NOT_FOUND);
         Keyboard_Device_Dlg dlg;
         QVERIFY(!nodes(dlg.Model()).contains(absent));
         QCOMPARE(dlg.Model()->GetRootItem()->ChildCount(), 0);

@@ -20,6 +20,7 @@
 #include "tests/keyboard/keyboard_test_util.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include "svc/resultcode.h"
 #include "svc/wall/beans_wall.h"
@@ -71,7 +72,7 @@ void check(KeyboardTableCfg& table, int nNumber)
 void settle()
 {
     QVERIFY(svc_test::WaitForEvents());
-    QTest::qWait(KeyboardTableCfg::kReloadDelayMs + 80);
+    QTest::qWait(KeyboardTableCfg::kReloadDelayMs + 80); // the reload delay itself passes
 }
 
 CNetKBCameraInfo camEntry(qint64 id, int no)
@@ -206,7 +207,7 @@ private slots:
         test_notices::Notices notices;
         keyboard_test::ModalDriver<KeyboardCamModifyDlg> driver([](KeyboardCamModifyDlg& dlg) { dlg.reject(); });
         table.OnEdit();
-        QTest::qWait(30);
+        test_wait::StaysStill(30);
         QVERIFY(!driver.ran);
         QCOMPARE(notices.Texts(), QStringList{"Please select an item."});
     }

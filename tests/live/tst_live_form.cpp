@@ -15,6 +15,7 @@
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "video/video_seqdisplay.h"
@@ -159,7 +160,7 @@ private slots:
         QVERIFY(!pPage->GetPlayCtrl()->btnFull->isChecked());
         // Whatever the timer does now, full screen stays left.
         pPage->OnFullScreenTimeout();
-        QTest::qWait(2 * LiveForm::kFullScreenDelayMs);
+        test_wait::StaysStill(2 * LiveForm::kFullScreenDelayMs);
         QVERIFY(!pPage->isFullScreen());
         QVERIFY(!pPage->IsFullScreen());
         QCOMPARE(oFull.count(), 1);

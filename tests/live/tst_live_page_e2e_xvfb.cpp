@@ -35,6 +35,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/stays_still.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -218,7 +219,7 @@ void tst_LivePageE2e::ptzPanelMovesCamera()
     QVERIFY(svc_test::PtzPosition(kPtz, dPan0, dTilt0, dZoom0));
     QTest::mousePress(pPtz->ui->btnE, Qt::LeftButton);
     nClock += 2000;
-    QTest::qWait(50);
+    QTest::qWait(50); // the button is held while the clock runs
     Shot(QStringLiteral("live_ptz_panel.png"));
     QTest::mouseRelease(pPtz->ui->btnE, Qt::LeftButton);
     double dPan = 0, dTilt = 0, dZoom = 0;
@@ -275,7 +276,7 @@ void tst_LivePageE2e::ptzPanelFollowsItsPaneThroughALayoutChange()
                && rcPane.width() * 2 < rcGrid.width() + 8;
     };
     QTRY_VERIFY_WITH_TIMEOUT(atItsPane(), 5000);
-    QTest::qWait(500);
+    test_wait::StaysStill(500);
     QVERIFY(atItsPane());
     QCOMPARE(pPtz->GetChannel(), kPtz);
     QCOMPARE(pPresets->count(), nPresets);

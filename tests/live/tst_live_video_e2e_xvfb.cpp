@@ -154,14 +154,14 @@ void tst_LiveVideoE2e::sixteenPanesMoveEachTheirOwnWay()
         QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(i)->GetPlayStatus().nPlayType, int(PLAYTYPE_LIVE), 10000);
     for (int i = 0; i < 16; ++i)
         QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(pGrid->GetPane(i)->GetHwnd()), 10000);
-    QTest::qWait(500);
+    QTest::qWait(500); // the picture reaches the screen; no signal says so
     QList<QImage> lstBefore;
     for (int i = 0; i < 16; ++i)
         lstBefore << Grab(pGrid->GetPane(i)->GetVideoArea());
     Shot(QStringLiteral("live_motion_1.png"));
     // One second later.
     svc_test::AdvanceClock(1000);
-    QTest::qWait(400);
+    QTest::qWait(400); // the frames of the moved clock are drawn; no signal says so
     Shot(QStringLiteral("live_motion_2.png"));
     QSet<QPair<int, int>> setCentres;
     for (int i = 0; i < 16; ++i) {
@@ -190,7 +190,7 @@ void tst_LiveVideoE2e::offlineCameraSaysSo()
     QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(kOffline, oChn), 0);
     const QString strName = QString::fromStdString(oChn.strName);
     QTRY_VERIFY_WITH_TIMEOUT(pPane->GetMessageText().startsWith(strName + QLatin1Char(':')), 10000);
-    QTest::qWait(500);
+    QTest::qWait(500); // the picture reaches the screen; no signal says so
     Shot(QStringLiteral("live_offline.png"));
     // The state text is what the pane shows: bright letters over its middle.
     const QImage oPane = Grab(pPane->GetVideoArea());

@@ -202,7 +202,7 @@ void tst_MixDetectionPageE2e::twoCamerasPlayAndCardsArrive()
         return bPerson && bNonMotor && pLive->FaceList()->count() >= 3 && pLive->Vehicles().size() >= 3;
     }, 30000);
     QVERIFY(bEveryKind);
-    QTest::qWait(800);
+    QTest::qWait(800); // the picture reaches the screen; no signal says so
     Shot(QStringLiteral("mix_1_live_tab.png"));
     // No caption or value of a card is cut: each label has the width its
     // text needs and lies inside its card.
@@ -315,7 +315,7 @@ void tst_MixDetectionPageE2e::fullScreenAndBack()
     QTRY_VERIFY(pLive->isFullScreen());
     QVERIFY(!pLive->LeftFrame()->isVisible());
     QCOMPARE(spy.size(), 1);
-    QTest::qWait(300);
+    QTest::qWait(300); // the window manager takes in the full screen; no signal says so
     QTest::keyClick(pLive, Qt::Key_Escape);
     QTRY_VERIFY(!pLive->IsFullScreen());
     QTRY_VERIFY(!pLive->isWindow());

@@ -16,6 +16,7 @@
 #include "tests/app/dialog_login.h"
 #include "tests/message_box_watcher.h"
 #include "tests/x11_input.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -114,13 +115,13 @@ void tst_MixDetectionPanesE2e::emptyPanesTakeClicksSilently()
             continue;
         ++nClicked;
         m_oX.Press(pPane->mapToGlobal(pPane->rect().center()), unsigned(button), count);
-        QTest::qWait(150);
+        QTest::qWait(150); // a pop-up the press would open comes first
         QTRY_VERIFY(!QApplication::activePopupWidget());
         if (pVideo->IsMaxPane())
             m_oX.Press(pPane->mapToGlobal(pPane->rect().center()), 1, 2);
     }
     QVERIFY(nClicked > 0);
-    QTest::qWait(300);
+    test_wait::StaysStill(300);
     QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join(QLatin1Char('|'))));
     QVERIFY2(oBoxes.texts.isEmpty(), qPrintable(oBoxes.texts.join(QLatin1Char('|'))));
 }

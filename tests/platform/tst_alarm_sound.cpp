@@ -1,4 +1,5 @@
 #include "platform/alarm_sound.h"
+#include "tests/stays_still.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,7 +76,7 @@ void tst_AlarmSound::soundFinishesWithinLimit()
     QCOMPARE(spy.count(), 0);
     QVERIFY2(t.elapsed() < AlarmSound::kSoundTimeLimitMs / 2, qPrintable(QString::number(t.elapsed())));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, AlarmSound::kSoundTimeLimitMs + 2000);
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(spy.count(), 1);
 }
 
@@ -85,7 +86,7 @@ void tst_AlarmSound::stoppedSoundSendsNothing()
     QSignalSpy spy(player.get(), &ISoundPlayer::finished);
     player->Play(m_strWav);
     player->Stop();
-    QTest::qWait(100);
+    test_wait::StaysStill(100);
     QCOMPARE(spy.count(), 0);
     // A player that was stopped plays again.
     player->Play(m_strWav);

@@ -60,7 +60,7 @@ void tst_IdleTime::inputResetsIdleTime()
     QObject target;
     QEvent input(static_cast<QEvent::Type>(type));
     QCoreApplication::sendEvent(&target, &input);
-    QTest::qWait(120);
+    QTest::qWait(120); // the idle time itself is what grows meanwhile
     const quint32 nIdle = IdleTime::IdleMs();
     QVERIFY2(nIdle >= 100, qPrintable(QString::number(nIdle)));
     // A non-input event leaves the idle time running.

@@ -11,6 +11,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
@@ -187,7 +188,7 @@ void tst_PlaybackLockFile::unlockAndDetailNeedLockRow()
     m_pList->GetTree()->setCurrentIndex(IndexOf(m_pModel, 0));
     m_pList->GetUnlockButton()->click();
     m_pList->GetDetailButton()->click();
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(oUnlock.count(), 0);
     QCOMPARE(oYes.texts.size(), 0);
     QCOMPARE(oDetail.Shown(), 0);

@@ -75,7 +75,7 @@ void tst_PlaybackPanelsXvfb::cleanupTestCase()
 QImage tst_PlaybackPanelsXvfb::Shot(QWidget* pWidget, const QString& strName)
 {
     QApplication::processEvents();
-    QTest::qWait(100);
+    QTest::qWait(100); // the picture reaches the screen; no signal says so
     const QImage oImage = shot_test::ScreenOf(pWidget);
     if (!shot_test::SaveShotIfAsked(oImage, strName))
         qWarning("cannot save %s", qPrintable(strName));

@@ -81,7 +81,7 @@ void tst_PlaybackRightPanel::cleanupTestCase()
 {
     // The keyword box's clear-button fade (160 ms) outlives the last panel;
     // it deletes itself once it has run.
-    QTest::qWait(400);
+    QTest::qWait(400); // the fade's own run passes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_oSvc.Stop();
 }

@@ -160,12 +160,8 @@ void tst_TaskWindow::PressCell(int nRow, int nColumn, Qt::MouseButton eButton)
 
 bool tst_TaskWindow::WaitState(int nRow, int nState)
 {
-    for (int i = 0; i < 500; ++i) {
-        if (m_pWnd->Tasks().size() > nRow && m_pWnd->Tasks().at(nRow).nState == nState)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return m_pWnd->Tasks().size() > nRow && m_pWnd->Tasks().at(nRow).nState == nState; },
+                           10000);
 }
 
 void tst_TaskWindow::rowsFollowNotices_data()

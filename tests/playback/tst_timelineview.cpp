@@ -6,6 +6,7 @@
 #include "timeline_test_util.h"
 
 #include "playback/playbacktimelinedelegate.h"
+#include "tests/stays_still.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -179,7 +180,7 @@ void tst_TimelineView::restingPointerRepeatsPreview()
     // Leaving stops it.
     QEvent oLeave(QEvent::Leave);
     QApplication::sendEvent(oFix.pView.get(), &oLeave);
-    QTest::qWait(900);
+    test_wait::StaysStill(900);
     QCOMPARE(spyZoom.count(), 2);
 }
 

@@ -84,7 +84,7 @@ void tst_PtzShots::cleanupTestCase()
 void tst_PtzShots::Advance(qint64 ms)
 {
     m_nowMs += ms;
-    QTest::qWait(150);
+    QTest::qWait(150); // the page's timers take in the moved clock
 }
 
 void tst_PtzShots::panelMovesCamera()
@@ -129,7 +129,7 @@ void tst_PtzShots::panelMovesCamera()
     QVERIFY(!m_pPtz->ui->stopBtn->isHidden());
     Advance(300);
     WC_SHOT_DIR_OR_SKIP(strDir);
-    QTest::qWait(400);
+    QTest::qWait(400); // the picture reaches the screen; no signal says so
     QVERIFY(shot_test::SaveShotIfAsked(shot_test::ScreenOf(m_pWindow), QStringLiteral("ptz_panel.png")));
 }
 
@@ -145,7 +145,7 @@ void tst_PtzShots::routeEditorAndGallery()
     dlg->PlayPreviewVideo();
     QVERIFY(QTest::qWaitForWindowExposed(dlg));
     QTRY_VERIFY(dlg->m_pPreviewPane->GetPlayStatus().bPlaying);
-    QTest::qWait(500);
+    QTest::qWait(500); // the picture reaches the screen; no signal says so
     QVERIFY(shot_test::SaveShotIfAsked(shot_test::ScreenOf(dlg), QStringLiteral("ptz_route_editor.png")));
     delete dlg;
 
@@ -158,7 +158,7 @@ void tst_PtzShots::routeEditorAndGallery()
         QVERIFY(Frame().save(path));
         gallery.OnGetSnapItem(path);
     }
-    QTest::qWait(300);
+    QTest::qWait(300); // the picture reaches the screen; no signal says so
     QVERIFY(shot_test::SaveShotIfAsked(shot_test::ScreenOf(&gallery), QStringLiteral("ptz_gallery.png")));
     gallery.reject();
 }

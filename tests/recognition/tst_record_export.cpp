@@ -26,7 +26,7 @@ struct Rec
 class FakeExport : public RecordExportRunner<Rec>
 {
 public:
-    FakeExport(bool bBom, bool bCountBringsFirst) : RecordExportRunner("tst_record_export", bBom, 10),
+    explicit FakeExport(bool bCountBringsFirst) : RecordExportRunner("tst_record_export", 10),
         m_bCountBringsFirst(bCountBringsFirst)
     {
     }
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QList<int>, fetched);
         QFETCH(QList<int>, progress);
         QTemporaryDir dir;
-        FakeExport thread(true, countBringsFirst);
+        FakeExport thread(countBringsFirst);
         thread.nRecords = records;
         const QString strFile = dir.filePath(QStringLiteral("out.csv"));
         QList<int> lstProgress;
@@ -164,16 +164,21 @@ private slots:
         }
     }
 
-    void withoutMark()
+    // A name typed without the extension gets it; the file has the mark as
+    // every export has.
+    void nameWithoutExtension()
     {
         QTemporaryDir dir;
-        FakeExport thread(false, false);
+        FakeExport thread(false);
         thread.nRecords = 1;
-        const QString strFile = dir.filePath(QStringLiteral("out.csv"));
-        QCOMPARE(Run(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
+        QSignalSpy finished(&thread, &SuperExportThread::sig_exprotfinished);
+        QCOMPARE(Run(thread, dir.filePath(QStringLiteral("Alarm Records"))), int(SuperExportThread::EXPORT_SUCCEEDED));
+        const QString strFile = dir.filePath(QStringLiteral("Alarm Records.csv"));
+        QCOMPARE(finished.at(0).at(0).toString(), strFile);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Alarm Records"))));
         QFile file(strFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readLine().startsWith("Id,Picture"));
+        QVERIFY(file.readLine().startsWith(CsvWriter::Bom() + "Id,Picture"));
     }
 
     void failures_data()
@@ -204,7 +209,7 @@ private slots:
             QFile old(dir.filePath(QStringLiteral("Image/old.jpg")));
             QVERIFY(old.open(QIODevice::WriteOnly));
         }
-        FakeExport thread(true, false);
+        FakeExport thread(false);
         thread.nRecords = 25;
         thread.nFailAt = failAt;
         thread.nShortAt = shortAt;

@@ -8,6 +8,7 @@
 #include "trees/refresh_device_thread.h"
 #include "trees/searchedit.h"
 #include "trees/treeviewex.h"
+#include "tests/stays_still.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -149,14 +150,7 @@ public:
 // Serves events until a build of the panel waits at its start.
 bool WaitHeld(AsyncPanel& panel)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!panel.semHeld.tryAcquire()) {
-        if (timer.elapsed() > 10000)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor([&] { return panel.semHeld.tryAcquire(); }, 10000);
 }
 
 // Shows the panel and waits until it is on the screen; false when it is not.
@@ -254,7 +248,7 @@ void InjectBurst(int nCount, int nCode, int nGapMs)
     for (int i = 0; i < nCount; ++i) {
         svc_test::InjectEvent(CEventBean(nCode, 0, 0, 0), EVENT_GROUP_DEVICE);
         if (nGapMs > 0)
-            QTest::qWait(nGapMs);
+            QTest::qWait(nGapMs); // the reports are spread over time
     }
     QVERIFY(svc_test::WaitForEvents());
 }
@@ -538,7 +532,7 @@ void tst_DevicePanel::burstCausesOneRebuild()
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 4000);
     // 500 ms after the last report, then the 500 ms of the refresh.
     QVERIFY2(sinceLast.elapsed() >= 900, qPrintable(QString::number(sinceLast.elapsed())));
-    QTest::qWait(700);
+    test_wait::StaysStill(700);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(panel.nBuilds, nBefore + 1);
     QVERIFY(!panel.Pending());
@@ -549,11 +543,11 @@ void tst_DevicePanel::otherCodesChangeNothing()
     QVERIFY(m_svc->Start());
     TestPanel panel;
     QVERIFY(ShowExposed(panel));
-    QTest::qWait(30);
+    QTest::qWait(30); // the show's own check runs first and finds nothing pending
     const int nBefore = panel.nBuilds;
     for (int nCode : {int(EVENT_DEVICE_STATUS), int(EVENT_ORGS_CHANGED), int(EVENT_DEVICE_LINKAGE_CHANGED), 119})
         InjectBurst(1, nCode, 0);
-    QTest::qWait(1200);
+    test_wait::StaysStill(1200);
     QCOMPARE(panel.nBuilds, nBefore);
     QVERIFY(!panel.Pending());
 }
@@ -564,7 +558,7 @@ void tst_DevicePanel::hiddenPanelRebuildsOnShow()
     TestPanel panel;
     const int nBefore = panel.nBuilds;
     InjectBurst(5, EVENT_DEVICES_CHANGED, 0);
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     // Marked, but no service query while hidden.
     QVERIFY(panel.Pending());
     QCOMPARE(panel.nBuilds, nBefore);
@@ -575,7 +569,7 @@ void tst_DevicePanel::hiddenPanelRebuildsOnShow()
     // Hidden and shown again with nothing pending: no rebuild.
     panel.hide();
     panel.show();
-    QTest::qWait(100);
+    test_wait::StaysStill(100);
     QCOMPARE(panel.nBuilds, nBefore + 1);
 }
 
@@ -589,7 +583,7 @@ void tst_DevicePanel::refreshTreeCoalesces()
     panel.RefreshTree();
     QVERIFY(panel.Pending());
     QTRY_COMPARE_WITH_TIMEOUT(panel.nBuilds, nBefore + 1, 2000);
-    QTest::qWait(600);
+    test_wait::StaysStill(600);
     QCOMPARE(panel.nBuilds, nBefore + 1);
 }
 
@@ -700,7 +694,7 @@ void tst_DevicePanel::refreshAllNeedsConsent()
     AnswerNextBox(false);
     QVERIFY(QMetaObject::invokeMethod(&panel, "slotClickRefresh"));
     QVERIFY(!panel.IsTaskRunning());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(notices.Count(), 0);
     // The service was not asked: the one forced failure is still there.
     QCOMPARE(CServiceManager::GetInstance()->DevRefreshAll(), int(SVC_ERR_SERVER_BUSY));
@@ -1143,7 +1137,7 @@ void tst_DevicePanel::screenshot()
                                 "Control Room(15/16)", "Decoder 1(5/6)"})
         panel.View()->expand(model.IndexOf(FindText(model, QString::fromUtf8(pszNode))));
     panel.OnSetSelectChn(MakeChnId(2, 101));
-    QTest::qWait(200);
+    QTest::qWait(200); // the paint reaches the X server's picture without a signal
 
     const QPixmap shot = panel.screen()->grabWindow(panel.winId());
     QVERIFY(!shot.isNull());

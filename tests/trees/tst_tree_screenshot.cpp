@@ -230,7 +230,7 @@ void tst_TreeScreenshot::demoSiteTree()
     window.resize(340, 820);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
+    QTest::qWait(200); // the paint reaches the X server's picture without a signal
 
     const QPixmap shot = window.screen()->grabWindow(window.winId());
     QVERIFY(!shot.isNull());

@@ -211,7 +211,7 @@ void tst_NoRightsE2e::pagesShowNoRefusedControl()
     QCOMPARE(Frame::CheckModuleAccess(page.btn), 1);
     auto* pPage = app_test::OpenFromHome<PageForm>(pFrame, page.btn, page.tab);
     QVERIFY(pPage);
-    QTest::qWait(200);
+    QTest::qWait(200); // the page's later parts are built and drawn; no signal says so
     CheckControls(pPage, page);
     Shot(pFrame, QStringLiteral("norights_page_%1.png").arg(index));
 }

@@ -16,6 +16,7 @@
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -143,7 +144,7 @@ private slots:
         QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
         const int nAdded = CountOf(1);
         QVERIFY(nAdded - nRoot < 3000);
-        QTest::qWait(100);
+        test_wait::StaysStill(100);
         QCOMPARE(CountOf(1), nAdded);
         for (const QString& strText : notices.Texts())
             QVERIFY2(!strText.startsWith(QStringLiteral("Import finished.")), qPrintable(strText));

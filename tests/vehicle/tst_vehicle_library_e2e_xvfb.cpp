@@ -12,6 +12,7 @@
 
 #include "app/frame/frame.h"
 #include "app/login/login_dlg.h"
+#include "app/startup/startup.h"
 
 #include "recognition/common/face_libdlg.h"
 #include "framework/csv_reader.h"
@@ -132,6 +133,7 @@ private slots:
     void assignAndRemove();
     void exportThenImport();
     void spoiltCopyListsItsLines();
+    void importInChineseKeepsTheRecords();
     void templateAndDelete();
     void operatorWith25();
     void roleWithout25();
@@ -438,6 +440,62 @@ void tst_VehicleLibraryE2e::spoiltCopyListsItsLines()
                       "|The vehicle plate number must not be empty."}));
     Shot(pDlg.get(), QStringLiteral("vehlib_5_import_failed_lines.png"));
     pDlg->close();
+}
+
+// The English export imported while the program speaks Chinese: the same
+// colours and types as the library it came from; a line whose plate holds
+// a NUL is listed with its reason, in Chinese.
+void tst_VehicleLibraryE2e::importInChineseKeepsTheRecords()
+{
+    const qint64 lStaff = LibByName(QStringLiteral("Staff Cars"));
+    const int nStaff = CountOf(lStaff);
+    CVehicleLibInfo lib;
+    lib.strLibName = "Chinese Import";
+    QCOMPARE(Svc()->VehicleAddLib(lib), 0);
+    QFile src(m_strCsv);
+    QVERIFY(src.open(QIODevice::ReadOnly));
+    const QString strCopy = QFileInfo(m_strCsv).absolutePath() + QStringLiteral("/Nul.csv");
+    QFile copy(strCopy);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(src.readAll() + QByteArray("NUL\0X,Blue,Other,White,,\r\n", 26));
+    copy.close();
+    QVERIFY(LoadTranslator(QStringLiteral("Chs")));
+    struct English
+    {
+        ~English() { LoadTranslator(QStringLiteral("Eng")); }
+    } english;
+    Lib()->OnQueryLib(lib.lLibId);
+    std::unique_ptr<VehicleImportDlg> pDlg(Lib()->MakeImportDlg());
+    pDlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pDlg.get()));
+    pDlg->SetFilePath(strCopy);
+    pDlg->on_btnUpload_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(pDlg->IsFinished(), 30000);
+    QTableWidget* pTable = pDlg->FailedTable();
+    QCOMPARE(pTable->rowCount(), 1);
+    QCOMPARE(pTable->item(0, 0)->text(), QString::fromUtf8("NUL\0X", 5));
+    QCOMPARE(pTable->item(0, 1)->text(), QStringLiteral("蓝色"));
+    QCOMPARE(pTable->item(0, 5)->text(), QStringLiteral("车牌号：单元格含有 NUL 或其他控制字符。"));
+    Shot(pDlg.get(), QStringLiteral("vehlib_6_import_in_chinese.png"));
+    pDlg->close();
+    QCOMPARE(CountOf(lib.lLibId), nStaff);
+    auto byPlate = [](qint64 lLibId) {
+        std::list<CVehicleInfo> lst;
+        Svc()->VehicleGetElement(0, 1000, lLibId, lst);
+        QMap<std::string, CVehicleInfo> map;
+        for (const CVehicleInfo& v : lst)
+            map.insert(v.strPlateNo, v);
+        return map;
+    };
+    const QMap<std::string, CVehicleInfo> mapSrc = byPlate(lStaff);
+    const QMap<std::string, CVehicleInfo> mapGot = byPlate(lib.lLibId);
+    QCOMPARE(mapGot.keys(), mapSrc.keys());
+    for (const CVehicleInfo& v : mapSrc) {
+        const CVehicleInfo& got = mapGot.value(v.strPlateNo);
+        QCOMPARE(got.nPlateColor, v.nPlateColor);
+        QCOMPARE(got.nPlateType, v.nPlateType);
+        QCOMPARE(got.nVehicleColor, v.nVehicleColor);
+    }
 }
 
 void tst_VehicleLibraryE2e::templateAndDelete()

@@ -9,16 +9,21 @@
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
 
+#include "framework/csv_cells.h"
 #include "framework/csv_reader.h"
 #include "framework/csv_writer.h"
 #include "framework/member_files.h"
 #include "svc/servicemanager.h"
+
+#include "tests/chinese_texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -133,6 +138,8 @@ private slots:
         WriteFile(m_dir.filePath(QStringLiteral("csv/VehicleImage/two_mib.jpg")), Bytes(2097152));
         WriteFile(m_dir.filePath(QStringLiteral("csv/VehicleImage/over.jpg")), Bytes(2097153));
         WriteFile(m_dir.filePath(QStringLiteral("secret.jpg")), Bytes(10));
+        // Chinese names are read from the translation beside the program.
+        test_lang::UseProgramFolder();
     }
 
     void columnNames()
@@ -171,8 +178,13 @@ private slots:
         QTest::newRow("export order") << HeaderFields() << true << 0 << 4;
         QStringList reordered{QStringLiteral("Remarks"), VehicleLibForm::GetTemplateColName(COL_IMAGE), VehicleLibForm::GetTemplateColName(COL_PLATE)};
         QTest::newRow("other order, unknown column") << reordered << true << 2 << 1;
-        QTest::newRow("other language") << QStringList{QStringLiteral("车牌号"), QStringLiteral("图片路径")} << false
-                                        << -1 << -1;
+        // Titles in English or Chinese, whatever the display language.
+        QTest::newRow("Chinese titles") << QStringList{QStringLiteral("车牌号"), QStringLiteral("图片路径")} << true
+                                        << 0 << 1;
+        QTest::newRow("titles, other names listed")
+            << QStringList{QStringLiteral("Plate No."), QStringLiteral("Image Path (a picture)")} << true << 0 << 1;
+        QTest::newRow("another language") << QStringList{QStringLiteral("Kennzeichen"), QStringLiteral("Bildpfad")}
+                                          << false << -1 << -1;
         QTest::newRow("plate in another case") << QStringList{QStringLiteral("plate no.")} << false << -1 << -1;
         QTest::newRow("no header, a data line") << QStringList{QStringLiteral("ABC123"), QStringLiteral("Black")}
                                                 << false << -1 << -1;
@@ -227,6 +239,20 @@ private slots:
         QTest::newRow("photo outside through the folder")
             << "P4,,,,VehicleImage/../../secret.jpg" << int(MemberFiles::kPictureOutside) << "P4" << 19 << 19 << -1;
         QTest::newRow("photo outside, missing") << "P4,,,,../none.jpg" << 2145 << "P4" << 19 << 19 << -1;
+        // Codes, and names in either language whatever the current one.
+        QTest::newRow("codes") << "ABC123,4,1,13" << 0 << "ABC123" << 4 << 13 << -1;
+        QTest::newRow("code past the table") << "ABC123,20" << int(kUnknownPlateColor) << "ABC123" << 0 << 0 << -1;
+        QTest::newRow("Chinese names") << QString::fromUtf8("京A12345,蓝色,小型汽车号牌,白色") << 0
+                                       << QString::fromUtf8("京A12345") << 4 << 1 << -1;
+        // A cell that cannot be read refuses its line; nothing is cut.
+        QTest::newRow("NUL in the plate") << QString::fromUtf8("NUL\0X,Blue", 10)
+                                          << CsvCells::Code(COL_PLATE, CsvCells::kControl)
+                                          << QString::fromUtf8("NUL\0X", 5) << 4 << 0 << -1;
+        QTest::newRow("NUL in a colour") << QString::fromUtf8("ABC,Bl\0ue", 9)
+                                         << CsvCells::Code(COL_PLATE_COLOR, CsvCells::kControl) << "ABC" << 0 << 0
+                                         << -1;
+        QTest::newRow("plate of 14") << "ABCDEFGHIJKLMN,Red" << 0 << "ABCDEFGHIJKLMN" << 3 << 0 << -1;
+        QTest::newRow("plate of 15") << "ABCDEFGHIJKLMNO,Red" << int(kLongPlate) << "ABCDEFGHIJKLMNO" << 3 << 0 << -1;
     }
     void readLine()
     {
@@ -312,6 +338,25 @@ private slots:
             << QByteArray("Kennzeichen,Farbe\r\nH1,Rot\r\n") << L{} << qint64(7) << S{} << S{}
             << S{"Please select a valid file."} << 0;
         QTest::newRow("header only") << head << L{} << qint64(7) << S{} << S{} << S{"Empty file."} << 0;
+        const QString strNul(QChar(0));
+        const QString strControl = QStringLiteral("Plate No.: the cell holds a NUL or another control character.");
+        QTest::newRow("a NUL in a plate") << head + QByteArray("NUL\0X,Blue\r\nB2\r\n", 16) << L{} << qint64(7)
+                                          << S{"B2"} << S{"NUL" + strNul + "X|" + strControl}
+                                          << S{"Import finished. 1 added, 1 refused."} << 1;
+        QTest::newRow("a line of a NUL alone") << head + QByteArray("\0\r\nB2\r\n", 7) << L{} << qint64(7)
+                                               << S{"B2"} << S{strNul + "|" + strControl} << S{"Import finished. 1 added, 1 refused."}
+                                               << 1;
+        QTest::newRow("a plate longer than the field takes")
+            << head + "ABCDEFGHIJKLMNO\r\n" + QByteArray(10240, '7') + "\r\nB3\r\n" << L{} << qint64(7) << S{"B3"}
+            << S{"ABCDEFGHIJKLMNO|The plate number may have at most 14 characters.",
+                 QString(10240, QLatin1Char('7')) + "|The plate number may have at most 14 characters."}
+            << S{"Import finished. 1 added, 2 refused."} << 1;
+        const QString strUtf16 = QString::fromUtf8(CsvWriter::Line(HeaderFields())) + QString::fromUtf8("京A1,Blue\r\nU2\r\n");
+        QTest::newRow("UTF-16 without byte order mark")
+            << QByteArray(reinterpret_cast<const char*>(strUtf16.utf16()), 2 * strUtf16.size()) << L{} << qint64(7)
+            << S{QString::fromUtf8("京A1"), "U2"} << S{} << S{"Import finished. 2 added, 0 refused."} << 2;
+        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) << L{} << qint64(7)
+                                  << S{} << S{} << S{"The file cannot be read: it is not CSV text in UTF-8 or UTF-16."} << 0;
         QTest::newRow("zero bytes") << QByteArray() << L{} << qint64(7) << S{} << S{} << S{"Empty file."} << 0;
     }
     void importRun()
@@ -355,6 +400,73 @@ private slots:
         QCOMPARE(lstProgress.last(), 100);
         for (int i = 0; i + 1 < lstProgress.size(); ++i)
             QVERIFY(lstProgress.at(i) < 100 && lstProgress.at(i) <= lstProgress.at(i + 1));
+    }
+
+    // An export read back gives the same records, whatever language wrote
+    // it and whatever language reads it. (The member file has no vehicle
+    // type column.)
+    void roundTrip_data()
+    {
+        QTest::addColumn<bool>("exportChinese");
+        QTest::addColumn<bool>("importChinese");
+        QTest::newRow("English to English") << false << false;
+        QTest::newRow("Chinese to Chinese") << true << true;
+        QTest::newRow("Chinese to English") << true << false;
+        QTest::newRow("English to Chinese") << false << true;
+    }
+    void roundTrip()
+    {
+        QFETCH(bool, exportChinese);
+        QFETCH(bool, importChinese);
+        QTemporaryDir dir;
+        QList<CVehicleInfo> lst;
+        // Every colour and plate type at least once.
+        for (int i = 0; i < 46; ++i) {
+            CVehicleInfo info = Vehicle(300 + i, qPrintable(QString::fromUtf8("京A%1").arg(10000 + i)));
+            info.nPlateColor = i % 20;
+            info.nPlateType = i % 23;
+            info.nVehicleColor = (i * 7) % 20;
+            if (i % 5 == 0) {
+                info.strPicName = QStringLiteral("car%1.jpg").arg(i);
+                info.baPicData = QByteArray("photo ") + QByteArray::number(i);
+            }
+            lst << info;
+        }
+        const QString strFile = dir.filePath(QStringLiteral("Vehicle Info.csv"));
+        {
+            std::unique_ptr<test_lang::Chinese> pChinese;
+            if (exportChinese) {
+                pChinese = std::make_unique<test_lang::Chinese>();
+                QVERIFY(pChinese->Installed());
+            }
+            ListedExport exp(strFile, lst);
+            QSignalSpy ok(&exp, &ExportVehicleInfoThread::sigExportSuccess);
+            exp.start();
+            QVERIFY(exp.wait(10000));
+            QCOMPARE(ok.size(), 1);
+        }
+        std::unique_ptr<test_lang::Chinese> pChinese;
+        if (importChinese) {
+            pChinese = std::make_unique<test_lang::Chinese>();
+            QVERIFY(pChinese->Installed());
+        }
+        ScriptedImport worker(7);
+        QStringList lstFailed;
+        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+                [&](CVehicleInfo info, QString str) { lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str; });
+        worker.OnImportFile(strFile);
+        QCOMPARE(lstFailed, QStringList());
+        QCOMPARE(worker.lstAdded.size(), lst.size());
+        for (int i = 0; i < lst.size(); ++i) {
+            const CVehicleInfo& got = worker.lstAdded.at(i);
+            const CVehicleInfo& src = lst.at(i);
+            QCOMPARE(QString::fromStdString(got.strPlateNo), QString::fromStdString(src.strPlateNo));
+            QCOMPARE(got.nPlateColor, src.nPlateColor);
+            QCOMPARE(got.nPlateType, src.nPlateType);
+            QCOMPARE(got.nVehicleColor, src.nVehicleColor);
+            QCOMPARE(got.baPicData, src.baPicData);
+            QCOMPARE(got.strPicName, src.strPicName);
+        }
     }
 
     void importBatches()
@@ -518,6 +630,23 @@ private slots:
         QCOMPARE(fail.size(), 1);
         QCOMPARE(exp.FailedWindows(), 1);
         QVERIFY(!QFileInfo::exists(strFile));
+    }
+
+    // A name typed without ".csv" gets it; the notice names that file.
+    void exportNameWithoutExtension()
+    {
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out3"))));
+        ListedExport exp(m_dir.filePath(QStringLiteral("out3/members")), {Vehicle(1, "X1")});
+        QSignalSpy ok(&exp, &ExportVehicleInfoThread::sigExportSuccess);
+        exp.start();
+        QVERIFY(exp.wait(10000));
+        QCOMPARE(ok.size(), 1);
+        const QString strFile = m_dir.filePath(QStringLiteral("out3/members.csv"));
+        QCOMPARE(ok.at(0).at(0).toString(), strFile);
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("out3/members"))));
+        QFile file(strFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(CsvWriter::Bom()));
     }
 
     void exportUnwritable()

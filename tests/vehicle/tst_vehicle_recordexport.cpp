@@ -5,6 +5,7 @@
 #include "vehicle/record/vehicle_recordexport.h"
 
 #include "framework/csv_reader.h"
+#include "framework/csv_writer.h"
 #include "svc/servicemanager.h"
 #include "tests/demo_service.h"
 
@@ -148,6 +149,9 @@ private slots:
                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
+        // The byte order mark first, as every export: Chinese plates and
+        // camera names read right in a spreadsheet.
+        QCOMPARE(in.peek(3), CsvWriter::Bom());
         CsvReader reader(&in);
         QStringList fields;
         QVERIFY(reader.ReadRecord(fields));

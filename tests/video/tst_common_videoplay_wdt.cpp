@@ -10,6 +10,7 @@
 
 #include "tests/shot_util.h"
 #include "tests/video/video_svc_fixture.h"
+#include "tests/stays_still.h"
 #include "svc/ptz/ptz_testseam.h"
 
 #include <QDir>
@@ -419,7 +420,7 @@ void tst_CommonVideoPlayWdt::closePlay()
         QVERIFY(!oStrip.HasRecord());
         Button(oStrip, "btnPlay")->click();
         QVERIFY(Button(oStrip, "btnPlay")->isVisible());
-        QTest::qWait(300);
+        test_wait::StaysStill(300);
         QCOMPARE(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE));
     }
 }
@@ -442,7 +443,7 @@ void tst_CommonVideoPlayWdt::shot()
         QTRY_VERIFY_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType >= PLAYTYPE_RECORD, 10000);
         const qint64 nFrames = svc_test::FramesDrawn();
         QTRY_VERIFY_WITH_TIMEOUT(svc_test::FramesDrawn() > nFrames + 10, 10000);
-        QTest::qWait(300);
+        QTest::qWait(300); // the picture reaches the screen; no signal says so
         const QPixmap oShot = oStrip.screen()->grabWindow(oStrip.winId());
         QVERIFY(!oShot.isNull());
         QVERIFY(oShot.save(QDir(strDir).filePath(QStringLiteral("video_strip.png"))));

@@ -14,6 +14,7 @@
 #include "video/layout_manager.h"
 
 #include "tst_live_video_manager_site.h"
+#include "tests/stays_still.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -260,7 +261,7 @@ void tst_LiveVideoManager::historyAndDropPlays()
     m_pGrid->OnPlayDragVideoChn(40, SeqSite::Channel(9));
     m_pGrid->OnPlayDragVideoChn(-1, SeqSite::Channel(9));
     QCOMPARE(lstHistory, QStringList{QStringLiteral("8")});
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(Playing(*m_pGrid, 4), QStringLiteral("8 2 7 4"));
 }
 

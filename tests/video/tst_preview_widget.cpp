@@ -11,6 +11,7 @@
 
 #include "tests/shot_util.h"
 #include "tests/video/video_svc_fixture.h"
+#include "tests/stays_still.h"
 #include "svc/ptz/ptz_testseam.h"
 
 #include <QDir>
@@ -175,7 +176,7 @@ void tst_PreviewWidget::playWhileClosed()
         svc_test::ClearCallJournal();
         oPreview.PlayPreview(DemoChannel());
         QVERIFY(!oPreview.isVisible());
-        QTest::qWait(300);
+        test_wait::StaysStill(300);
         QCOMPARE(SessionStatus(oPreview.GetVideoPlay()->GetHwnd()).nPlayType, int(PLAYTYPE_NONE));
         QVERIFY(!svc_test::CallJournal().join(QLatin1Char(' ')).contains(QLatin1String("AvRealPlay")));
     }
@@ -212,7 +213,7 @@ void tst_PreviewWidget::playSubStreamAndHide()
         oPreview.SetClosed(false);
         oPreview.PlayPreview(DemoChannel2());
         oPreview.hide();
-        QTest::qWait(500);
+        test_wait::StaysStill(500);
         QCOMPARE(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE));
 
         // And again.
@@ -295,7 +296,7 @@ void tst_PreviewWidget::zoomPrepareAndSeek()
         const int nCalls = CallsOn(hWnd);
         QVERIFY(nCalls >= 1);
         oZoom.PlayAt(lTime, RECORD_SRC_DEVICE);
-        QTest::qWait(200);
+        test_wait::StaysStill(200);
         QCOMPARE(CallsOn(hWnd), nCalls);
 
         // The pane's overlays stay hidden whatever its status does.
@@ -315,7 +316,7 @@ void tst_PreviewWidget::zoomPrepareOnce()
         oZoom.PreviewAt(m_pMain, RECORD_SRC_CENTER);
         QCOMPARE(oZoom.GetSource(), RECORD_SRC_DEVICE);
         QVERIFY(oZoom.IsReady());
-        QTest::qWait(200);
+        test_wait::StaysStill(200);
         QCOMPARE(CallsOn(oZoom.GetVideoPlay()->GetHwnd()), 0);
     }
     StopMain();
@@ -376,7 +377,7 @@ void tst_PreviewWidget::zoomSourceMissing()
         QCOMPARE(oZoom.GetSource(), RECORD_SRC_NONE);
         QCOMPARE(oZoom.GetChannel(), CHN_ID(-1));
         QCOMPARE(oZoom.GetVideoPlay()->GetPlaybackMgr()->GetChannel(), CHN_ID(-1));
-        QTest::qWait(200);
+        test_wait::StaysStill(200);
         QCOMPARE(CallsOn(oZoom.GetVideoPlay()->GetHwnd()), 0);
     }
     StopMain();
@@ -420,7 +421,7 @@ void tst_PreviewWidget::zoomNoShow()
         QVERIFY(oZoom.isVisible());
         // Hiding does not stop the paused playback.
         oZoom.hide();
-        QTest::qWait(100);
+        test_wait::StaysStill(100);
         QCOMPARE(SessionStatus(hWnd).bPause, 1);
         QVERIFY(SessionStatus(hWnd).nPlayType >= PLAYTYPE_RECORD);
     }
@@ -485,7 +486,7 @@ void tst_PreviewWidget::shot()
         QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
         const qint64 nFrames = svc_test::FramesDrawn();
         QTRY_VERIFY_WITH_TIMEOUT(svc_test::FramesDrawn() > nFrames + 10, 10000);
-        QTest::qWait(300);
+        QTest::qWait(300); // the picture reaches the screen; no signal says so
         const QPixmap oShot = oPreview.screen()->grabWindow(oPreview.winId());
         QVERIFY(!oShot.isNull());
         QVERIFY(oShot.save(QDir(strDir).filePath(QStringLiteral("video_preview.png"))));

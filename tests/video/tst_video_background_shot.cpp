@@ -66,7 +66,7 @@ void tst_VideoBackgroundShot::shot()
     QScreen* pScreen = oPane.screen();
     QVERIFY(pScreen);
     const QImage oFirst = pScreen->grabWindow(oPane.winId()).toImage();
-    QTest::qWait(1200);
+    QTRY_VERIFY_WITH_TIMEOUT(pScreen->grabWindow(oPane.winId()).toImage() != oFirst, 5000);
     const QImage oSecond = pScreen->grabWindow(oPane.winId()).toImage();
     QVERIFY(!oSecond.isNull());
     QCOMPARE(oSecond.size(), oPane.size() * oPane.devicePixelRatioF());

@@ -74,17 +74,12 @@ bool TestVideoCameraInfo::StartLive(QWidget& video)
     N_HWND hWnd = reinterpret_cast<N_HWND>(video.winId());
     CServiceManager::GetInstance()->AvPlayLive(m_lChn, hWnd, 0);
     CPlayStatusBean st;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000) {
+    return QTest::qWaitFor([&] {
         int w = 0;
         int h = 0;
-        if (CServiceManager::GetInstance()->AvPlayGetStatus(hWnd, st) == 0 && st.nPlayType == PLAYTYPE_LIVE
-            && CServiceManager::GetInstance()->AvVideoGetPictureSize(hWnd, w, h) == 0)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+        return CServiceManager::GetInstance()->AvPlayGetStatus(hWnd, st) == 0 && st.nPlayType == PLAYTYPE_LIVE
+            && CServiceManager::GetInstance()->AvVideoGetPictureSize(hWnd, w, h) == 0;
+    }, 5000);
 }
 
 void TestVideoCameraInfo::bitRateText_data()

@@ -131,7 +131,7 @@ private slots:
         // The look of the running client.
         QVERIFY(shot_test::LoadAppStyleSheet());
         pGrid->SetSelPane(5);
-        QTest::qWait(1000);
+        QTest::qWait(1000); // the picture reaches the screen; no signal says so
         const QImage oShot = ScreenOf(m_oHost.Page());
         QVERIFY(DistinctColours(oShot) > 16);
         QVERIFY(QDir().mkpath(strDir));

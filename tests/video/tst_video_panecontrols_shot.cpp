@@ -87,7 +87,7 @@ void TestPaneControlsShot::shot()
     pManual->move(0, 1);
     pManual->raise();
     QTRY_VERIFY_WITH_TIMEOUT(!pBar->labCamInfo->text().isEmpty(), 3000);
-    QTest::qWait(600);
+    QTest::qWait(600); // the picture reaches the screen; no signal says so
     // What a user should see: the recording time, the close button, the
     // central recording note and the bar's buttons and stream text.
     QVERIFY(pStatus->isVisible());

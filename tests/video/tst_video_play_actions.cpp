@@ -358,6 +358,7 @@ void tst_VideoPlayActions::localRecording()
     oPane.onClickRec(false);
     QVERIFY(!oPane.GetStatusBean()->IsLocalRecording());
     QVERIFY(!oPane.GetRecordTimer()->isActive());
+    QVERIFY(svc_test::WaitForLocalRecordings());
     QDir oRecDir(m_pDir->path() + QStringLiteral("/rec"));
     QStringList lstAll;
     QDirIterator it(oRecDir.path(), QDir::Files, QDirIterator::Subdirectories);

@@ -7,6 +7,8 @@
 
 #include "video/video_background.h"
 #include "svc/ptz/ptz_testseam.h"
+#include "svc/video/video_testseam.h"
+#include "tests/notices_capture.h"
 
 #include <QDir>
 #include <QTimer>
@@ -585,9 +587,20 @@ void tst_VideoPlaybackMgr::playLocalFile()
     svc_test::SetRecordDir(oRecDir.path() + QStringLiteral("/"));
     CServiceManager* pSvc = CServiceManager::GetInstance();
 
-    // A file that does not exist changes nothing.
+    // A file that does not exist, or that holds no video, changes nothing
+    // and says why.
     const N_HWND hWnd = m_pMgr->GetHwnd();
-    m_pMgr->OnPlayFile(hWnd, oRecDir.filePath(QStringLiteral("missing.ts")));
+    {
+        test_notices::Notices oNotices;
+        m_pMgr->OnPlayFile(hWnd, oRecDir.filePath(QStringLiteral("missing.ts")));
+        QFile oBad(oRecDir.filePath(QStringLiteral("damaged.ts")));
+        QVERIFY(oBad.open(QIODevice::WriteOnly));
+        oBad.write(QByteArray("\0\0\0\x18" "ftypmp42") + QByteArray(3000, '\x5a'));
+        oBad.close();
+        m_pMgr->OnPlayFile(hWnd, oBad.fileName());
+        QCOMPARE(oNotices.Texts(), (QStringList{QStringLiteral("The file does not exist."),
+                                                QStringLiteral("File corrupted.")}));
+    }
     QVERIFY(!m_pMgr->IsRecordMode());
     QCOMPARE(m_pLog->Take(), QStringList());
 
@@ -596,6 +609,7 @@ void tst_VideoPlaybackMgr::playLocalFile()
     QCOMPARE(pSvc->AvStartRecord(hWnd), 0);
     svc_test::AdvanceClock(20000);
     QCOMPARE(pSvc->AvStopRecord(hWnd), 0);
+    QVERIFY(svc_test::WaitForLocalRecordings());
     const QStringList lstFiles = QDir(oRecDir.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files);
     QCOMPARE(lstFiles.size(), 1);
 

@@ -10,6 +10,7 @@
 
 #include "video_svc_fixture.h"
 #include "svc/ptz/ptz_testseam.h"
+#include "tests/stays_still.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -158,7 +159,7 @@ void tst_VideoPlayDlg::stopKeepsDialog()
         QTRY_COMPARE_WITH_TIMEOUT(PlayType(hWnd), int(PLAYTYPE_NONE), 10000);
         oDlg.PlayLive(DemoChannel2());
         oDlg.Stop();
-        QTest::qWait(500);
+        test_wait::StaysStill(500);
         QCOMPARE(PlayType(hWnd), int(PLAYTYPE_NONE));
     }
 }

@@ -104,11 +104,11 @@ void tst_VideoWindowXcb::closedVideoWindowLeavesNoXError()
         const N_HWND hWnd = pPane->GetHwnd();
         pPane->PlayLive(DemoChannel(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(HasSession(hWnd), 5000);
-        QTest::qWait(200);
+        QTest::qWait(200); // a few frames are drawn into the window before it goes
         QPointer<QWidget> pGone(pWindow);
         if (!deleteOnly) {
             pWindow->close();
-            QTest::qWait(50);
+            QTest::qWait(50); // the close reaches the X server before the delete
         }
         delete pWindow;
         QVERIFY(pGone.isNull());
@@ -135,13 +135,13 @@ void tst_VideoWindowXcb::gridLayoutsLeaveNoXError()
             if (VideoPlay* pPane = pGrid->GetPane(i))
                 pPane->PlayLive(i % 2 ? DemoChannel2() : DemoChannel(), 1);
         }
-        QTest::qWait(300);
+        QTest::qWait(300); // a few frames are drawn into the windows before they go
     }
     for (int i = 0; i < pGrid->GetPaneCount(); ++i) {
         if (VideoPlay* pPane = pGrid->GetPane(i))
             pPane->StopPlay();
     }
-    QTest::qWait(100);
+    QTest::qWait(100); // the stops reach the X server before the grid goes
     delete pGrid;
     QWidget oOwn;
     oOwn.winId();

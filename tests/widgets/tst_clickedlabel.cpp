@@ -1,4 +1,5 @@
 #include "widgets/labels/clickedlabel.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -229,7 +230,7 @@ void tst_ClickedLabel::pointerMovesOntoCloseButton()
 
     const QPoint onButton = CloseButton()->mapTo(m_window.get(), CloseButton()->rect().center());
     QTest::mouseMove(m_window.get(), onButton);
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
     QVERIFY(CloseButton()->isVisible());
 
     QTest::mouseMove(m_window.get(), QPoint(250, 200));

@@ -3,6 +3,7 @@
 #include "framework/mymessagbox.h"
 #include "tests/app/local_http_server.h"
 #include "tests/message_box_watcher.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -185,7 +186,7 @@ void tst_CustomDownloadNetWork::failures()
     downloader.SetUrl(url);
     downloader.DownloadFileByUrl();
     QTRY_VERIFY_WITH_TIMEOUT(fail.count() + success.count() > 0, 5000);
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
     QCOMPARE(success.count(), 0);
     QCOMPARE(fail.count(), 1);
     QVERIFY(!downloader.IsDownloading());
@@ -211,7 +212,7 @@ void tst_CustomDownloadNetWork::unwritableFolder()
     QCOMPARE(watcher.texts,
              QStringList{QStringLiteral("You have no write permission to the directory. Please choose a different path.")});
     QVERIFY(!downloader.IsDownloading());
-    QTest::qWait(100);
+    test_wait::StaysStill(100);
     QCOMPARE(m_server->nRequests, 0);
     QCOMPARE(success.count(), 0);
     QCOMPARE(fail.count(), 0);
@@ -260,7 +261,7 @@ void tst_CustomDownloadNetWork::busyDownloaderIgnoresStart()
     downloader.SetSavePath(m_dir->filePath(QStringLiteral("other.zip")));
     downloader.DownloadFileByUrl();
     QVERIFY(success.wait(5000));
-    QTest::qWait(100);
+    test_wait::StaysStill(100);
     QCOMPARE(success.count(), 1);
     QCOMPARE(fail.count(), 0);
     QCOMPARE(success.first().at(0).toString(), strPath);

@@ -1,4 +1,5 @@
 #include "widgets/labels/customelidedtext.h"
+#include "tests/stays_still.h"
 
 #include <QtTest>
 
@@ -115,9 +116,9 @@ void tst_CustomElidedText::paintingSettles()
     edit.SetText(TextWider(edit.fontMetrics(), 150));
     QTRY_VERIFY(edit.text().endsWith(QChar(0x2026)));
     // Once the text is shown, no paint asks for another.
-    QTest::qWait(50);
+    QTest::qWait(50); // the paints of the show settle before the count is taken
     const int settled = counter.count;
-    QTest::qWait(100);
+    test_wait::StaysStill(100);
     QCOMPARE(counter.count, settled);
 }
 

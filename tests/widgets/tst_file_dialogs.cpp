@@ -31,6 +31,7 @@ private slots:
     void chooserAboveBypassingOpener();
     void startsInLastFolderOfKind_data();
     void startsInLastFolderOfKind();
+    void saveAddsTheExtension();
 
 private:
     QTemporaryDir m_oData;
@@ -194,4 +195,26 @@ void TstFileDialogs::startsInLastFolderOfKind()
 }
 
 QTEST_MAIN(TstFileDialogs)
+
+// A name typed without ".csv" is saved with it, the chooser asking before
+// it replaces a file of that name.
+void TstFileDialogs::saveAddsTheExtension()
+{
+    QString strSuffix;
+    QTimer::singleShot(0, [&]() {
+        for (QWidget* pTop : QApplication::topLevelWidgets()) {
+            if (auto* pDlg = qobject_cast<QFileDialog*>(pTop)) {
+                if (!pDlg->isVisible())
+                    continue;
+                strSuffix = pDlg->defaultSuffix();
+                pDlg->reject();
+            }
+        }
+    });
+    QDialog oOpener;
+    oOpener.show();
+    FileDialogs::SaveFile(&oOpener, QStringLiteral("Export To"), QStringLiteral("Alarm Records"),
+                          FileDialogs::Documents, QStringLiteral("Alarm Records(*.csv)"));
+    QCOMPARE(strSuffix, QStringLiteral("csv"));
+}
 #include "tst_file_dialogs.moc"

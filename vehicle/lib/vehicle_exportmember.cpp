@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -25,7 +24,7 @@ const QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice
 } // namespace
 
 ExportVehicleInfoThread::ExportVehicleInfoThread(const QString& strFile, int nTotal, COMMON_ID lLibId)
-    : m_strFile(strFile), m_nTotal(nTotal), m_lLibId(lLibId)
+    : m_strFile(CsvWriter::FileName(strFile)), m_nTotal(nTotal), m_lLibId(lLibId)
 {
 }
 
@@ -46,23 +45,22 @@ int ExportVehicleInfoThread::DoTask()
 
 bool ExportVehicleInfoThread::Export()
 {
-    QSaveFile file(m_strFile);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Log(4, __LINE__, QStringLiteral("Open file [%1] failed").arg(m_strFile));
+    CsvWriter::File file(m_strFile);
+    if (!file.Open()) {
+        Log(4, __LINE__, QStringLiteral("Open file [%1] failed").arg(file.Path()));
         return false;
     }
-    file.setPermissions(kOwnerFile);
     const QString strFolder =
         QFileInfo(m_strFile).absolutePath() + QLatin1Char('/') + VehicleMemberCsv::PhotoFolderName();
     if (!QFileInfo::exists(strFolder)) {
         if (!QDir().mkpath(strFolder)) {
             Log(4, __LINE__, QStringLiteral("Create folder [%1] failed").arg(strFolder));
-            file.cancelWriting();
+            file.Cancel();
             return false;
         }
         QFile::setPermissions(strFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    bool bOk = file.write(CsvWriter::Bom()) >= 0 && file.write(CsvWriter::Line(VehicleMemberCsv::ExportHeader())) >= 0;
+    bool bOk = file.WriteLine(VehicleMemberCsv::ExportHeader());
     QSet<QString> lstUsed;
     CAlarmQueryCond cond = m_cond;
     cond.nCount = kWindow;
@@ -96,7 +94,7 @@ bool ExportVehicleInfoThread::Export()
                     }
                 }
             }
-            if (file.write(CsvWriter::Line(VehicleMemberCsv::ExportFields(info, strCell))) < 0) {
+            if (!file.WriteLine(VehicleMemberCsv::ExportFields(info, strCell))) {
                 bOk = false;
                 break;
             }
@@ -106,8 +104,8 @@ bool ExportVehicleInfoThread::Export()
             break;
     }
     if (!bOk || m_nFailedWindows > 0 || IsStop()) {
-        file.cancelWriting();
+        file.Cancel();
         return false;
     }
-    return file.commit();
+    return file.Commit();
 }

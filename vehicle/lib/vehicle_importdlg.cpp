@@ -161,8 +161,6 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         End(tr("Please select a valid file."));
         return;
     }
-    if (header.nPos[VehicleMemberCsv::COL_VEHICLE_TYPE] >= 0)
-        Log(3, __LINE__, QStringLiteral("Invalid template col [%1]").arg(VehicleMemberCsv::COL_VEHICLE_TYPE));
     QStringList lstField;
     std::list<CVehicleInfo> lstPending;
     // A full request goes out on the sender's thread while the next lines

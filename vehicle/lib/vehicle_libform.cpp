@@ -1,6 +1,7 @@
 #include "vehicle/lib/vehicle_libform.h"
 
 #include "recognition/common/face_notice.h"
+#include "framework/csv_writer.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -36,7 +37,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -904,11 +904,10 @@ void VehicleLibForm::on_btnDownload_clicked()
                                                   FileDialogs::Documents, tr("Template File(*.csv)"));
     if (strFile.isEmpty())
         return;
-    QSaveFile file(strFile);
-    const QByteArray baLine = VehicleMemberCsv::TemplateBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(baLine) != baLine.size() || !file.commit()) {
+    CsvWriter::File file(strFile);
+    if (!file.Open() || !file.WriteLine(VehicleMemberCsv::TemplateFields()) || !file.Commit()) {
         FaceNotice::Warn(tr("Failed to open file."));
         return;
     }
-    PopInfo::GetInstance()->ShowFileMsg(strFile, tr("Template downloaded successfully"));
+    PopInfo::GetInstance()->ShowFileMsg(file.Path(), tr("Template downloaded successfully"));
 }

@@ -1,8 +1,10 @@
 #include "vehicle/lib/vehicle_membercsv.h"
 
+#include "framework/csv_cells.h"
 #include "framework/csv_writer.h"
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
+#include "recognition/common/vehicle_plate.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_libform.h"
@@ -13,6 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString Tr(const char* psz)
@@ -21,13 +26,12 @@ QString Tr(const char* psz)
 }
 
 // "<title> (<name 0> <name 1> ... <name n-1>)".
-QString Listed(const char* pszTitle, const char* pszEnglish, int nCount, QString (*fnText)(int), bool bEnglish)
+QString Listed(const char* pszTitle, int nCount, QString (*fnText)(int))
 {
     QStringList lst;
     for (int i = 0; i < nCount; ++i)
         lst << fnText(i);
-    return (bEnglish ? QString::fromLatin1(pszEnglish) : Tr(pszTitle)) + QStringLiteral(" (")
-        + lst.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return Tr(pszTitle) + QStringLiteral(" (") + lst.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 const char* const kPlate = QT_TRANSLATE_NOOP("VehicleLibForm", "Plate No.");
@@ -36,26 +40,30 @@ const char* const kPlateType = QT_TRANSLATE_NOOP("VehicleLibForm", "Plate Type")
 const char* const kVehicleType = QT_TRANSLATE_NOOP("VehicleLibForm", "Vehicle Type");
 const char* const kVehicleColor = QT_TRANSLATE_NOOP("VehicleLibForm", "Vehicle Color");
 const char* const kImagePath = QT_TRANSLATE_NOOP("VehicleLibForm", "Image Path");
+const char* const kTitles[VehicleMemberCsv::COL_COUNT] = {kPlate,       kPlateColor,   kPlateType,
+                                                          kVehicleType, kVehicleColor, kImagePath};
 
-QString Name(int nCol, bool bEnglish)
+QString Name(int nCol)
 {
-    auto fixed = [bEnglish](const char* psz) { return bEnglish ? QString::fromLatin1(psz) : Tr(psz); };
     switch (nCol) {
-    case VehicleMemberCsv::COL_PLATE:
-        return fixed(kPlate);
     case VehicleMemberCsv::COL_PLATE_COLOR:
-        return Listed(kPlateColor, kPlateColor, 20, &VehicleForm::PlateColorText, bEnglish);
+        return Listed(kPlateColor, 20, &VehicleForm::PlateColorText);
     case VehicleMemberCsv::COL_PLATE_TYPE:
-        return Listed(kPlateType, kPlateType, 23, &VehicleForm::PlateTypeText, bEnglish);
+        return Listed(kPlateType, 23, &VehicleForm::PlateTypeText);
     case VehicleMemberCsv::COL_VEHICLE_TYPE:
-        return Listed(kVehicleType, kVehicleType, 29, &VehicleForm::VehicleTypeText, bEnglish);
+        return Listed(kVehicleType, 29, &VehicleForm::VehicleTypeText);
     case VehicleMemberCsv::COL_VEHICLE_COLOR:
-        return Listed(kVehicleColor, kVehicleColor, 20, &VehicleForm::VehicleColorText, bEnglish);
-    case VehicleMemberCsv::COL_IMAGE:
-        return fixed(kImagePath);
+        return Listed(kVehicleColor, 20, &VehicleForm::VehicleColorText);
     default:
-        return QString();
+        return Tr(kTitles[nCol]);
     }
+}
+
+// The title of a header field: its text before the names in brackets.
+QString Title(const QString& strField)
+{
+    const int nBracket = strField.indexOf(QLatin1Char('('));
+    return (nBracket < 0 ? strField : strField.left(nBracket)).trimmed();
 }
 
 QString Field(const QStringList& lst, int nPos)
@@ -68,28 +76,57 @@ bool Has(const QStringList& lst, int nPos)
     return nPos >= 0 && nPos < lst.size();
 }
 
+// The cell rules, by column number; the names come with each header.
+const CsvCells::Column kColumns[VehicleMemberCsv::COL_COUNT] = {
+    {"VehicleLibForm", kPlate, VehiclePlate::kFreeLength, true, nullptr, VehicleMemberCsv::kEmptyPlate,
+     VehicleMemberCsv::kLongPlate, 0},
+    {"VehicleLibForm", kPlateColor, CsvCells::kLineMax, false, nullptr, 0, 0, VehicleMemberCsv::kUnknownPlateColor},
+    {"VehicleLibForm", kPlateType, CsvCells::kLineMax, false, nullptr, 0, 0, VehicleMemberCsv::kUnknownPlateType},
+    {"VehicleLibForm", kVehicleType, CsvCells::kLineMax, false, nullptr, 0, 0,
+     VehicleMemberCsv::kUnknownVehicleType},
+    {"VehicleLibForm", kVehicleColor, CsvCells::kLineMax, false, nullptr, 0, 0,
+     VehicleMemberCsv::kUnknownVehicleColor},
+    {"VehicleLibForm", kImagePath, CsvCells::kLineMax, false, nullptr, 0, 0, 0},
+};
+
 } // namespace
+
+struct VehicleMemberCsv::Rules
+{
+    Rules()
+        : oColors(VehicleForm::ColorNames()), oPlateTypes(VehicleForm::PlateTypeNames()),
+          oVehicleTypes(VehicleForm::VehicleTypeNames())
+    {
+        std::copy(std::begin(kColumns), std::end(kColumns), std::begin(aColumn));
+        aColumn[COL_PLATE_COLOR].pNames = &oColors;
+        aColumn[COL_PLATE_TYPE].pNames = &oPlateTypes;
+        aColumn[COL_VEHICLE_TYPE].pNames = &oVehicleTypes;
+        aColumn[COL_VEHICLE_COLOR].pNames = &oColors;
+    }
+    Rules(const Rules&) = delete;
+    Rules& operator=(const Rules&) = delete;
+
+    CsvNames oColors;
+    CsvNames oPlateTypes;
+    CsvNames oVehicleTypes;
+    CsvCells::Column aColumn[COL_COUNT];
+};
 
 namespace VehicleMemberCsv {
 
-QString EnglishColName(int nCol)
-{
-    return nCol >= 0 && nCol < COL_COUNT ? Name(nCol, true) : QString();
-}
-
 QString TranslatedColName(int nCol)
 {
-    return nCol >= 0 && nCol < COL_COUNT ? Name(nCol, false) : QString();
+    return nCol >= 0 && nCol < COL_COUNT ? Name(nCol) : QString();
+}
+
+QStringList TemplateFields()
+{
+    return ExportHeader() << QString();
 }
 
 QByteArray TemplateBytes()
 {
-    return CsvWriter::Bom()
-        + CsvWriter::Line({VehicleLibForm::GetTemplateColName(COL_PLATE),
-                           VehicleLibForm::GetTemplateColName(COL_PLATE_COLOR),
-                           VehicleLibForm::GetTemplateColName(COL_PLATE_TYPE),
-                           VehicleLibForm::GetTemplateColName(COL_VEHICLE_COLOR),
-                           VehicleLibForm::GetTemplateColName(COL_IMAGE), QString()});
+    return CsvWriter::Bom() + CsvWriter::Line(TemplateFields());
 }
 
 QStringList ExportHeader()
@@ -119,13 +156,18 @@ QString PhotoCell(const QString& strFileName)
 Header ReadHeader(const QStringList& lstField)
 {
     Header header;
+    header.pRules = std::make_shared<const Rules>();
+    // A column by its title in English, the display language or Chinese,
+    // whatever names its brackets list.
+    QStringList lstTitle;
+    for (const QString& strField : lstField)
+        lstTitle << Title(strField);
     for (int nCol = 0; nCol < COL_COUNT; ++nCol) {
-        // The display language's header, or the English one.
-        const QString strName = VehicleLibForm::GetTemplateColName(nCol);
-        const QString strEnglish = EnglishColName(nCol);
-        for (int i = 0; i < lstField.size(); ++i) {
-            const QString strField = lstField.at(i).trimmed();
-            if (strField == strName || strField == strEnglish) {
+        const QString strChinese = CsvNames::Chinese("VehicleLibForm", kTitles[nCol]);
+        for (int i = 0; i < lstTitle.size(); ++i) {
+            const QString& strTitle = lstTitle.at(i);
+            if (strTitle == QLatin1String(kTitles[nCol]) || strTitle == Tr(kTitles[nCol])
+                || (!strChinese.isEmpty() && strTitle == strChinese)) {
                 header.nPos[nCol] = i;
                 break;
             }
@@ -145,24 +187,43 @@ bool IsBlank(const QStringList& lstField)
 
 int ReadLine(const Header& header, const QStringList& lstField, const QString& strCsvDir, CVehicleInfo& info)
 {
-    if (Has(lstField, header.nPos[COL_PLATE]))
-        info.strPlateNo = Field(lstField, header.nPos[COL_PLATE]).toStdString();
-    // A name of no table is refused, not read as "Other"; an empty cell reads as "Other".
+    const std::shared_ptr<const Rules> pRules = header.pRules ? header.pRules : std::make_shared<const Rules>();
+    // Every cell the file has is checked; the first refusal is the line's.
+    // The cells read are kept, so a refused line shows them.
     int nRefused = 0;
-    auto named = [&](int nCol, bool (*fnKnown)(const QString&), int nUnknown) {
-        const QString strField = Field(lstField, header.nPos[nCol]);
-        if (nRefused == 0 && !strField.isEmpty() && !fnKnown(strField))
-            nRefused = nUnknown;
-        return Has(lstField, header.nPos[nCol]) && (strField.isEmpty() || fnKnown(strField));
-    };
-    if (named(COL_PLATE_COLOR, &VehicleForm::IsColorName, kUnknownPlateColor))
-        info.nPlateColor = VehicleForm::PlateColorCode(Field(lstField, header.nPos[COL_PLATE_COLOR]));
-    if (named(COL_PLATE_TYPE, &VehicleForm::IsPlateTypeName, kUnknownPlateType))
-        info.nPlateType = VehicleForm::PlateTypeCode(Field(lstField, header.nPos[COL_PLATE_TYPE]));
-    if (named(COL_VEHICLE_COLOR, &VehicleForm::IsColorName, kUnknownVehicleColor))
-        info.nVehicleColor = VehicleForm::VehicleColorCode(Field(lstField, header.nPos[COL_VEHICLE_COLOR]));
-    if (QString::fromStdString(info.strPlateNo).trimmed().isEmpty())
-        return kEmptyPlate;
+    for (int nCol = 0; nCol < COL_COUNT; ++nCol) {
+        const int nPos = header.nPos[nCol];
+        if (!Has(lstField, nPos))
+            continue;
+        const QString& strCell = lstField.at(nPos);
+        int nCode = -1;
+        const int nCheck = CsvCells::Check(pRules->aColumn[nCol], nCol, strCell, &nCode);
+        if (nRefused == 0)
+            nRefused = nCheck;
+        switch (nCol) {
+        case COL_PLATE:
+            info.strPlateNo = strCell.toStdString();
+            break;
+        case COL_PLATE_COLOR:
+            if (nCode >= 0)
+                info.nPlateColor = nCode;
+            break;
+        case COL_PLATE_TYPE:
+            if (nCode >= 0)
+                info.nPlateType = nCode;
+            break;
+        case COL_VEHICLE_TYPE:
+            if (nCode >= 0)
+                info.nVehicleType = nCode;
+            break;
+        case COL_VEHICLE_COLOR:
+            if (nCode >= 0)
+                info.nVehicleColor = nCode;
+            break;
+        default:
+            break;
+        }
+    }
     if (nRefused != 0)
         return nRefused;
     const QString strCell = Field(lstField, header.nPos[COL_IMAGE]).trimmed();
@@ -195,6 +256,11 @@ QString CodeText(int nCode)
         return QCoreApplication::translate("VehicleImportBackground", "Unknown plate type: use a name of the template's header.");
     case kUnknownVehicleColor:
         return QCoreApplication::translate("VehicleImportBackground", "Unknown vehicle color: use a name of the template's header.");
+    case kUnknownVehicleType:
+        return QCoreApplication::translate("VehicleImportBackground", "Unknown vehicle type: use a vehicle type name or its code.");
+    case kLongPlate:
+        return QCoreApplication::translate("VehicleImportBackground", "The plate number may have at most %1 characters.")
+            .arg(VehiclePlate::kFreeLength);
     case MemberFiles::kPictureOutside:
         return MemberFiles::OutsideText();
     case SVC_ERR_INVALID_PARAM:
@@ -203,6 +269,8 @@ QString CodeText(int nCode)
     case SVC_ERR_EXISTS:
         return QCoreApplication::translate("VehicleImportBackground", "The plate number already exists in this library.");
     default:
+        if (CsvCells::IsCode(nCode))
+            return CsvCells::Reason(kColumns, COL_COUNT, nCode);
         return TxtErrCode::GetInstance()->GetErrText(nCode);
     }
 }

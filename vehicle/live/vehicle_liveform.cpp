@@ -1,4 +1,5 @@
 #include "vehicle_liveform.h"
+#include "widgets/pictures/picture_decode.h"
 #include "framework/pointer_hold.h"
 
 #include "svc/core/picturegate.h"
@@ -289,7 +290,7 @@ void VehicleLiveForm::FillStripItem(CustomVehicleListWidgetItem* pItem, const CV
 
 void VehicleLiveForm::ShowFailPicture()
 {
-    widgetPic->setPixmap(QPixmap(QString::fromLatin1(kFailPic)));
+    widgetPic->setPixmap(FilePixmap(QString::fromLatin1(kFailPic)));
     widgetPic->setAlignment(Qt::AlignCenter);
 }
 

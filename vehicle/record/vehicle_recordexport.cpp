@@ -6,7 +6,7 @@
 #include <list>
 
 VehicleRecordExportThread::VehicleRecordExportThread(tagVehicleRecordType eType)
-    : RecordExportRunner("vehicle_recordexport", false, kBlock), m_eType(eType)
+    : RecordExportRunner("vehicle_recordexport", kBlock), m_eType(eType)
 {
 }
 

@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -224,26 +223,10 @@ bool WallMapInfo::LoadPicture(const QString& strPath)
     QString strFile;
     CCommonUtil::ConvertFolderPath(strPath, strFile);
 
-    QImageReader oReader(strFile);
-    const QByteArray strFormat = oReader.format();
-    const QString strFormats = QString::fromStdString(m_oCapability.strBaseMapFormat);
-    const bool bFormatOk = (strFormat == "jpeg" && strFormats.contains(QLatin1String("JPEG")))
-                           || (strFormat == "bmp" && strFormats.contains(QLatin1String("BMP")));
-    const QSize oSize = oReader.size();
-    if (!bFormatOk || !oSize.isValid()) {
-        PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image."));
-        return false;
-    }
+    // The header first, through the picture gate: nothing is decoded before
+    // the picture's format and size are taken.
     const QString strTooLarge = tr("The maximum image resolution is 7680*4320.");
     const QString strTooSmall = tr("The minimum image resolution is 720*576.");
-    if (oSize.width() > m_oCapability.nBaseMapMaxWidth || oSize.height() > m_oCapability.nBaseMapMaxHeight) {
-        PopInfo::Notify(PopMsg::Kind::Failure, strTooLarge);
-        return false;
-    }
-    if (oSize.width() < m_oCapability.nBaseMapMinWidth || oSize.height() < m_oCapability.nBaseMapMinHeight) {
-        PopInfo::Notify(PopMsg::Kind::Failure, strTooSmall);
-        return false;
-    }
     if (QFileInfo(strFile).size() > kMaxPictureBytes) {
         PopInfo::Notify(PopMsg::Kind::Failure, strTooLarge);
         return false;
@@ -254,6 +237,23 @@ bool WallMapInfo::LoadPicture(const QString& strPath)
         return false;
     }
     const QByteArray oBytes = oData.readAll();
+    QByteArray strFormat;
+    const QSize oSize = CPictureGate::HeaderSize(oBytes, &strFormat);
+    const QString strFormats = QString::fromStdString(m_oCapability.strBaseMapFormat);
+    const bool bFormatOk = (strFormat == "jpeg" && strFormats.contains(QLatin1String("JPEG")))
+                           || (strFormat == "bmp" && strFormats.contains(QLatin1String("BMP")));
+    if (!bFormatOk || !oSize.isValid()) {
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Failed to load the image."));
+        return false;
+    }
+    if (oSize.width() > m_oCapability.nBaseMapMaxWidth || oSize.height() > m_oCapability.nBaseMapMaxHeight) {
+        PopInfo::Notify(PopMsg::Kind::Failure, strTooLarge);
+        return false;
+    }
+    if (oSize.width() < m_oCapability.nBaseMapMinWidth || oSize.height() < m_oCapability.nBaseMapMinHeight) {
+        PopInfo::Notify(PopMsg::Kind::Failure, strTooSmall);
+        return false;
+    }
     const QImage oImage = CPictureGate::Decode(oBytes, kPreviewSize, CPictureGate::LargestWall());
     const QByteArray oThumb = MakeThumbnail(oBytes);
     if (oImage.isNull() || oThumb.isEmpty()) {

@@ -3,6 +3,7 @@
 // lines of a window that runs a sequence. The pane paints them itself.
 
 #include "wall_pane.h"
+#include "widgets/pictures/picture_decode.h"
 #include "wall_trace.h"
 
 #include "wall/config/wall_grid.h"
@@ -52,7 +53,7 @@ QPixmap StatusPixmap(const QString& strPicture)
     const QString strPath = QStringLiteral(":/pic/status/") + strPicture;
     QPixmap oPixmap;
     if (!QPixmapCache::find(strPath, &oPixmap)) {
-        oPixmap.load(strPath);
+        oPixmap = FilePixmap(strPath);
         QPixmapCache::insert(strPath, oPixmap);
     }
     return oPixmap;

@@ -1,4 +1,5 @@
 #include "wall/page/sidebar_item.h"
+#include "widgets/pictures/picture_decode.h"
 #include "ui_sidebar_item.h"
 
 #include <QEvent>
@@ -24,7 +25,7 @@ SidebarItem::~SidebarItem()
 
 void SidebarItem::SetItem(const QString& strText, const QString& strIcon)
 {
-    const QPixmap oPix(strIcon);
+    const QPixmap oPix = FilePixmap(strIcon);
     m_pUi->itemBtn->setPixmap(oPix);
     if (!oPix.isNull())
         m_pUi->itemBtn->resize(oPix.size());

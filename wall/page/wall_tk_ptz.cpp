@@ -1,4 +1,5 @@
 #include "wall_tk_ptz.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -194,7 +195,7 @@ void WallTkPtz::InitBtnMask()
         {m_pBtnStop, ":/pic/ptz/ptz-stop.png"},
     };
     for (const auto& oMask : aMask) {
-        const QPixmap oPic(QLatin1String(oMask.second));
+        const QPixmap oPic = FilePixmap(QLatin1String(oMask.second));
         if (!oPic.isNull())
             oMask.first->setMask(oPic.mask());
     }

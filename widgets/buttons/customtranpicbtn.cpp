@@ -1,8 +1,8 @@
 #include "customtranpicbtn.h"
+#include "svc/core/picturegate.h"
 
 #include "framework/style_table.h"
 
-#include <QImageReader>
 
 CustomTranPicBtn::CustomTranPicBtn(QWidget* parent)
     : CustomPicBtn(parent)
@@ -23,9 +23,8 @@ void CustomTranPicBtn::SetIconFiles(const QString& strNormal, const QString& str
 
 void CustomTranPicBtn::FitToPicture(const QString& strNormalPath)
 {
-    // The header is enough to learn the size; an unreadable file gives an
-    // invalid (empty) size.
-    const QSize szPicture = strNormalPath.isEmpty() ? QSize() : QImageReader(strNormalPath).size();
+    // An unreadable file gives an empty size.
+    const QSize szPicture = strNormalPath.isEmpty() ? QSize() : CPictureGate::DecodeFile(strNormalPath, QSize()).size();
     if (szPicture.isEmpty())
         return;
     setFixedSize(szPicture);

@@ -62,14 +62,20 @@ QString DesktopFolder(QStandardPaths::StandardLocation eLocation)
     return strDir.isEmpty() ? WithSlash(QDir::homePath()) : strDir;
 }
 
+// The extension of the filter's first pattern ("csv"); empty for none.
+QString FirstExtension(const QString& strFilter)
+{
+    static const QRegularExpression s_reExt(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = s_reExt.match(strFilter);
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
 // The settings key of a kind of file: the folder kind and the filter's first
 // pattern ("2_csv").
 QString KindKey(FileDialogs::Folder eKind, const QString& strFilter)
 {
-    static const QRegularExpression s_reExt(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
-    const QRegularExpressionMatch match = s_reExt.match(strFilter);
-    const QString strExt = match.hasMatch() ? match.captured(1).toLower() : QStringLiteral("any");
-    return QStringLiteral("LastFolder/%1_%2").arg(int(eKind)).arg(strExt);
+    const QString strExt = FirstExtension(strFilter);
+    return QStringLiteral("LastFolder/%1_%2").arg(int(eKind)).arg(strExt.isEmpty() ? QStringLiteral("any") : strExt);
 }
 
 QSettings& LastFolders()
@@ -184,6 +190,9 @@ QStringList FileDialogs::Run(Request oRequest)
     case Save:
         oDlg.setAcceptMode(QFileDialog::AcceptSave);
         oDlg.setFileMode(QFileDialog::AnyFile);
+        // A name typed without the filter's extension gets it, and the
+        // chooser asks before it replaces a file of that name.
+        oDlg.setDefaultSuffix(FirstExtension(oRequest.strFilter));
         if (!oRequest.strName.isEmpty())
             oDlg.selectFile(oRequest.strName);
         break;

@@ -1,4 +1,5 @@
 #include "missing_picture.h"
+#include "svc/core/picturegate.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -19,7 +20,7 @@ QImage Image(const QSize& size, const char* pszPicture)
 {
     if (size.width() <= 0 || size.height() <= 0)
         return QImage();
-    QImage picture(QString::fromLatin1(pszPicture));
+    const QImage picture = CPictureGate::DecodeFile(QString::fromLatin1(pszPicture), QSize());
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0xe6, 0xea, 0xee));
     QPainter painter(&image);

@@ -2,7 +2,10 @@
 
 #include "svc/core/picturegate.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QRunnable>
 #include <QThreadPool>
@@ -13,6 +16,20 @@ namespace {
 const char* const kGeneration = "wcPictureGeneration";
 
 } // namespace
+
+QPixmap FilePixmap(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString key = QStringLiteral("wc_picture_") + info.absoluteFilePath() + QLatin1Char('_')
+                        + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('_')
+                        + QString::number(info.size());
+    QPixmap pix;
+    if (!QPixmapCache::find(key, &pix)) {
+        pix = QPixmap::fromImage(CPictureGate::DecodeFile(path, QSize()));
+        QPixmapCache::insert(key, pix);
+    }
+    return pix;
+}
 
 bool LoadPicture(QPixmap& pix, const QByteArray& data, const QSize& shown)
 {

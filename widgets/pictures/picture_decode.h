@@ -12,6 +12,12 @@
 class QLabel;
 class QObject;
 
+// A picture file or resource through the picture gate at its own size (null
+// when it is no picture or larger than the largest any kind stores), kept in
+// QPixmapCache by its path, time and length (as Qt keeps a pixmap loaded
+// from a file).
+QPixmap FilePixmap(const QString& path);
+
 // False (pix null) when the data is no picture, too large or undecodable.
 bool LoadPicture(QPixmap& pix, const QByteArray& data, const QSize& shown = QSize());
 

@@ -1,4 +1,5 @@
 #include "showpicturewidget.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include "ui_showpicturewidget.h"
 
@@ -97,10 +98,7 @@ int CShowPictureWidget::GetCurRow()
 void CShowPictureWidget::LoadEntry(int index)
 {
     m_nCurIndex = index;
-    QPixmap pixmap;
-    if (!pixmap.load(QString::fromStdString(m_lstCurPic.at(index).strFilePath)))
-        pixmap = QPixmap();
-    m_pixSource = pixmap;
+    m_pixSource = FilePixmap(QString::fromStdString(m_lstCurPic.at(index).strFilePath));
     Fit();
     update();
 }

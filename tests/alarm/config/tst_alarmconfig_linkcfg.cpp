@@ -18,6 +18,7 @@
 #include "tests/alarm/alarm_test_util.h"
 #include "tests/alarm/config/alarmcfg_test_util.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -273,7 +274,7 @@ private slots:
         // A notice about another device leaves the edits alone.
         svc_test::InjectEvent(CEventBean(EVENT_DEVICE_LINKAGE_CHANGED, kNvrBj, 501, 0), EVENT_GROUP_DEVICE);
         QVERIFY(svc_test::WaitForEvents());
-        QTest::qWait(50);
+        test_wait::StaysStill(50);
         QCOMPARE(m_pEditor->Table()->rowCount(), 1);
         QVERIFY(m_oAsker.lstAsked.isEmpty());
         // One about this device asks first; no keeps the stored copy, which the reload shows.
@@ -505,7 +506,7 @@ private slots:
         // The button's own slot (the button is enabled once an alarm type is chosen).
         QCOMPARE(m_pEditor->MailButton()->text(), QStringLiteral("Email Parameters"));
         m_pEditor->on_btnMail_clicked();
-        QTest::qWait(100);
+        test_wait::StaysStill(100);
         QCOMPARE(nPage, bAdmin ? int(SysConfigDlg::PageMail) : -1);
     }
 

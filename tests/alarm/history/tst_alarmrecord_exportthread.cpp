@@ -164,6 +164,8 @@ void tst_AlarmRecordExportThread::wholeResultExported()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
+    // The byte order mark first, as every export.
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     // Every line ends with CR LF (no field here holds a line break).
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));

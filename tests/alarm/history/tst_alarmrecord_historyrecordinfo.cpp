@@ -81,10 +81,8 @@ void tst_AlarmRecordHistoryRecordInfo::cleanup()
 
 bool tst_AlarmRecordHistoryRecordInfo::WaitIdle()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (m_pInfo->IsQuerying() && timer.elapsed() < 10000)
-        QTest::qWait(5);
+    if (!QTest::qWaitFor([this] { return !m_pInfo->IsQuerying(); }, 10000))
+        return false;
     QCoreApplication::processEvents();
     return !m_pInfo->IsQuerying();
 }

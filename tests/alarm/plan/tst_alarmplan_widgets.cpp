@@ -33,6 +33,7 @@
 #include "tests/alarm/config/alarmcfg_test_util.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -146,7 +147,10 @@ private slots:
         QCOMPARE(svc()->AlarmAddPlan(p), 0);
         CEventBean event(code, 0, 0, 0);
         form.Update(&event);
-        QTest::qWait(50);
+        if (refreshes)
+            QTRY_COMPARE_WITH_TIMEOUT(form.PlanList()->Plans().size(), nBefore + 1, 5000);
+        else
+            test_wait::StaysStill(50);
         QCOMPARE(form.PlanList()->Plans().size(), refreshes ? nBefore + 1 : nBefore);
         std::list<CBatchTaskResult> items(1);
         items.front().lId = planId(p.m_strName.c_str());

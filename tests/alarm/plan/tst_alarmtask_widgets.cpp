@@ -24,6 +24,7 @@
 #include "tests/alarm/alarm_test_util.h"
 #include "tests/notices_capture.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/stays_still.h"
 #include "wall/config/wall_splitdlg.h"
 #include "wall/config/wall_wnd.h"
 
@@ -176,7 +177,10 @@ private slots:
         form.TaskList()->Model()->Checked() << kLobbyTask;
         CEventBean event(code, 0, 0, 0);
         form.Update(&event);
-        QTest::qWait(50);
+        if (refreshes)
+            QTRY_VERIFY_WITH_TIMEOUT(form.TaskList()->Model()->Checked().isEmpty(), 5000);
+        else
+            test_wait::StaysStill(50);
         QCOMPARE(form.TaskList()->Model()->Checked().isEmpty(), refreshes);
     }
 
@@ -242,7 +246,8 @@ private slots:
         CEventBean plans(EVENT_ALARM_PLAN_CHANGED, 0, 0, 0);
         panel.Update(&tasks);
         panel.Update(&plans);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.RebuildCount(), nBefore + 1, 5000);
+        test_wait::StaysStill(50);
         QCOMPARE(panel.RebuildCount(), nBefore + 1);
         // Walls that decode, with their tasks; the operator wall is not listed.
         QCOMPARE(panel.Tree()->topLevelItemCount(), 2);

@@ -29,6 +29,7 @@
 #include "tests/demo_service.h"
 #include "tests/message_box_watcher.h"
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -616,7 +617,7 @@ private slots:
         QTRY_VERIFY(oList.Table()->visualRect(idx).isValid());
         const QRect rc = oList.Table()->visualRect(idx);
         oList.Table()->viewport()->update();
-        QTest::qWait(20);
+        QTest::qWait(20); // the repaint of the table has no signal
         QString strSeen;
         if (renames)
             rejectNextDialog(&strSeen);
@@ -694,11 +695,11 @@ private slots:
         oPage.Update(&e);
         e.nType = 34;
         oPage.Update(&e);
-        QTest::qWait(200);
+        QTest::qWait(200); // the dropped id's repaint, if any, comes first
         const int nDrop = oReloads.count();     // the dropped id repaints once
         QVERIFY(nDrop <= 1);
         QTRY_COMPARE(oReloads.count(), nDrop + 1);
-        QTest::qWait(700);
+        test_wait::StaysStill(700);
         QCOMPARE(oReloads.count(), nDrop + 1);
         QCOMPARE(pMine->CheckedIds(), (QList<DEV_ID>{kYard}));
         QCOMPARE(pMine->CountLabel()->text(), QStringLiteral("My Cloud Device(Added %1)").arg(pMine->GetDevCount()));

@@ -156,7 +156,7 @@ void tst_PlaybackForm::cleanupTestCase()
 {
     // A keyword box's clear-button fade (160 ms) outlives the last page; it
     // deletes itself once it has run.
-    QTest::qWait(400);
+    QTest::qWait(400); // the fade's own run passes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_oSvc.Stop();
 }

@@ -4,6 +4,7 @@
 // rights, and detaching while a notice is being delivered.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/stays_still.h"
 
 #include "svc/audio/voice_talk.h"
 #include "svc/core/schema.h"
@@ -392,7 +393,7 @@ void tst_VoiceTalk::detachWhileDelivering()
         detached = true;
     }));
     pDetach->start();
-    QTest::qWait(200);
+    QVERIFY(test_wait::StaysStill([&] { return !detached.load(); }, 200));
     QVERIFY(!detached.load());
     release = true;
     QVERIFY(pDetach->wait(5000));

@@ -13,8 +13,7 @@
 #include <QFile>
 #include <QtTest>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "svc/core/zipio.h"
 
 namespace {
 
@@ -22,13 +21,13 @@ namespace {
 QMap<QString, QByteArray> readZip(const QString& path)
 {
     QMap<QString, QByteArray> map;
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
-        return map;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile f(&zip);
-        if (f.open(QIODevice::ReadOnly))
-            map.insert(f.getActualFileName(), f.readAll());
+    CZipReader zip(path);
+    QList<CZipReader::Entry> entries;
+    zip.Entries(entries);
+    for (const CZipReader::Entry& entry : entries) {
+        QByteArray data;
+        if (zip.ReadEntry(entry.name, 1 << 26, data))
+            map.insert(entry.name, data);
     }
     return map;
 }

@@ -4,6 +4,7 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
+#include "tests/stays_still.h"
 
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -108,7 +109,7 @@ void tst_EventBus::detachWaitsForCallbackInFlight()
         detached = true;
     });
     // The detach must still be waiting while the callback runs.
-    QTest::qWait(50);
+    QVERIFY(test_wait::StaysStill([&] { return !detached.load(); }, 50));
     QVERIFY(!detached.load());
     release.release();
     detacher.join();
@@ -250,7 +251,7 @@ void tst_EventBus::stopEndsDelivery()
     const size_t atStop = r.Codes().size();
     QVERIFY(atStop < 200);   // the rest was dropped
     bus.Publish(CEventBean(999, 0, 0, 0), {0});   // ignored while stopped
-    QTest::qWait(20);
+    QVERIFY(test_wait::StaysStill([&] { return r.Codes().size() == atStop; }, 20));
     QCOMPARE(r.Codes().size(), atStop);
     QCOMPARE(lateCalls.load(), 0);
     QVERIFY(!bus.IsRunning());
@@ -349,7 +350,7 @@ void tst_EventBus::nothingDeliveredAfterCleanup()
     cleaned = true;
     const size_t atCleanup = r.Codes().size();
     CServiceManager::ReportEventW(CEventBean(63, 0, 0, 0), EVENT_GROUP_VIEW);
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
     QCOMPARE(r.Codes().size(), atCleanup);
     QCOMPARE(lateCalls.load(), 0);
 

@@ -12,6 +12,7 @@
 #include "behaviour/behaviorexportthread.h"
 #include "emap/map_picmanage.h"
 #include "face/lib/face_showpicturewdt.h"
+#include "svc/core/core_testseam.h"
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 #include "svc/access/beans_access.h"
@@ -259,6 +260,8 @@ private slots:
         QTest::addRow("e-map icon: 513 x 8") << int(EmapIcon) << Jpeg(513, 8) << int(SVC_ERR_PICTURE_SIZE);
         QTest::addRow("e-map map: declared 30000 x 8") << int(EmapMap) << BombJpeg(30000, 8)
                                                                  << int(SVC_ERR_PICTURE_SIZE);
+        QTest::addRow("e-map map: 1-bit PNG of 30000 x 30000") << int(EmapMap) << BombPng()
+                                                                << int(SVC_ERR_PICTURE_SIZE);
     }
     void hostile()
     {
@@ -268,6 +271,49 @@ private slots:
         const long lPeakBefore = PeakMb();
         QCOMPARE(offer(Entry(entry), data), rc);
         QVERIFY2(PeakWithinLimit(lPeakBefore), qPrintable(QStringLiteral("peak %1 MB").arg(PeakMb())));
+    }
+
+    // A file chosen from outside: its header read from the file and a
+    // picture too large, of another format or cut refused before any
+    // decode; a whole one taken with its bytes, decoded to the size shown.
+    void checkFile_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("whole JPEG") << Jpeg(640, 480) << 0 << true;
+        QTest::newRow("JPEG declaring 30000 x 30000") << BombJpeg() << 2 << false;
+        QTest::newRow("1-bit PNG of 30000 x 30000") << BombPng() << 2 << false;
+        const QByteArray whole = Jpeg(640, 480);
+        QTest::newRow("cut JPEG") << whole.left(whole.size() / 2) << 3 << false;
+        QTest::newRow("JPEG cut before its scan") << whole.left(whole.indexOf(QByteArray("\xff\xda", 2))) << 3 << false;
+        QTest::newRow("stray bytes in the coded data") << DamagedJpeg(640, 480) << 3 << true;
+        QTest::newRow("text") << Of(NotPicture) << 1 << false;
+        QTest::newRow("0 bytes") << QByteArray() << 1 << false;
+    }
+    void checkFile()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, rc);
+        QFETCH(bool, decoded);
+        static const CPictureGate::Kind kind{{"jpeg", "png"}, CPictureGate::Largest(), 1, 2, 3};
+        const QString path = writeOffered(data);
+        QVERIFY(!path.isEmpty());
+        const long lPeakBefore = PeakMb();
+        const int nDecodes = svc_test::PictureDecodes();
+        QByteArray bytes("left over");
+        QImage image;
+        QCOMPARE(CPictureGate::CheckFile(path, kind, &bytes, &image, QSize(64, 64)), rc);
+        QCOMPARE(svc_test::PictureDecodes() > nDecodes, decoded);
+        QCOMPARE(bytes, rc == 0 ? data : QByteArray());
+        QCOMPARE(image.isNull() ? QSize() : image.size(), rc == 0 ? QSize(64, 48) : QSize());
+        QVERIFY(PeakWithinLimit(lPeakBefore));
+    }
+    void checkFileMissing()
+    {
+        static const CPictureGate::Kind kind{{"jpeg"}, CPictureGate::Largest(), 1, 2, 3};
+        QByteArray bytes;
+        QCOMPARE(CPictureGate::CheckFile(m_files.filePath(QStringLiteral("none.jpg")), kind, &bytes), 3);
     }
 
     // The gate itself: what is shown is decoded to the size shown.

@@ -5,7 +5,7 @@
 
 #include "svc/download/downloadtasks.h"
 #include "svc/resultcode.h"
-#include "svc/video/local_file.h"
+#include "svc/video/video_file.h"
 #include "svc/video/video_testseam.h"
 #include "svc/settings/beans_settings.h"
 
@@ -212,11 +212,13 @@ void tst_Download::writesClipAndFinishes()
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(QFileInfo(path).size(), done.nTotalSize);
     QCOMPARE(done.nDoneSize, done.nTotalSize);
-    CLocalFileInfo info;
-    QCOMPARE(CLocalFile::Read(path, info), int(SVC_OK));
+    CVideoFileInfo info;
+    QCOMPARE(CVideoFile::Probe(path, info), int(SVC_OK));
     QCOMPARE(info.lChnId, kChn);
-    QCOMPARE(info.nBegin, begin);
-    QCOMPARE(info.nEnd, end);
+    QCOMPARE(info.nBeginMs, begin * 1000);
+    // The span's length, within a frame.
+    QVERIFY2(qAbs(info.nDurationMs - (end - begin) * 1000) <= qRound(1000 / info.dFps),
+             qPrintable(QString::number(info.nDurationMs)));
     CChannelBean chn;
     QCOMPARE(m_svc->GetChnInfo(kChn, chn), int(SVC_OK));
     QCOMPARE(info.strName, QString::fromStdString(chn.strName));

@@ -1,6 +1,7 @@
 // Generated face portraits and face features: determinism, the comment
 // segment, sizes, and the similarity statistics over seeded pairs.
 
+#include "svc/face/face_detector.h"
 #include "svc/face/face_feature.h"
 #include "svc/face/face_portrait.h"
 #include "svc/face/face_rng.h"
@@ -90,6 +91,29 @@ private slots:
         for (float x : v)
             norm += double(x) * x;
         QVERIFY(std::abs(norm - 1.0) < 1e-5);
+    }
+
+    // Faces of unusual proportions or of little contrast, that no pose or
+    // light of the first tries shows to the detector, are still portraits:
+    // sealed, and taken by the face check.
+    void faceFoundInEveryPortrait_data()
+    {
+        QTest::addColumn<quint64>("identity");
+        QTest::addColumn<int>("gender");
+        QTest::newRow("wide square head") << quint64(0xB0000 + 2904) << 1;
+        QTest::newRow("wide head, heavy brows") << quint64(0xB0000 + 3864) << 1;
+        QTest::newRow("dark skin, fair hair") << quint64(0xB0000 + 7292) << 1;
+    }
+    void faceFoundInEveryPortrait()
+    {
+        QFETCH(quint64, identity);
+        QFETCH(int, gender);
+        const QByteArray jpeg = FacePortrait::Draw(identity, 1, gender);
+        QVERIFY(FacePortrait::Sealed(jpeg));
+        QVERIFY(FaceDetector::FindsInJpeg(jpeg));
+        FaceFeature::Vector v;
+        QCOMPARE(FaceFeature::Examine(jpeg, v), 0);
+        QCOMPARE(v, FaceFeature::OfGenerated(identity, 1));
     }
 
     void commentSegment()

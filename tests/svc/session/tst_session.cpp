@@ -1,4 +1,5 @@
 #include "tests/svc/demosite_fixture.h"
+#include "tests/oplog_lines.h"
 
 #include "svc/commonutil.h"
 #include "svc/resultcode.h"
@@ -80,6 +81,11 @@ private slots:
     void queryWithoutAnySession();
     void logoutTwice();
     void logoutFromInsideTheNotice();
+    void sessionLogLines_data();
+    void sessionLogLines();
+    void failedSwitchKeepsTheSession();
+    void refusedPasswordChangeIsLogged_data();
+    void refusedPasswordChangeIsLogged();
     void unlock();
     void sessionEndNotices_data();
     void sessionEndNotices();
@@ -104,6 +110,16 @@ private:
         if (rc)
             *rc = r;
         return u;
+    }
+
+    // The operation log's lines, oldest first, as "code user result", read
+    // by the administrator (whose reading login is the last line).
+    QStringList logLines()
+    {
+        m_svc->SessionLogout();
+        if (login() != 0)
+            return {QStringLiteral("administrator login refused")};
+        return OpLogLines();
     }
 
     std::shared_ptr<std::atomic<qint64>> m_now;
@@ -372,6 +388,102 @@ void tst_Session::logoutFromInsideTheNotice()
     QCOMPARE(second.load(), 0);
     QCOMPARE(status.load(), 0);
     QCOMPARE(m_svc->DetachServiceEvent(&observer, groups), 0);
+}
+
+// Each login and logout leaves its one line: a failed login no logout, a
+// login over an open session the logout of the user it replaces first.
+void tst_Session::sessionLogLines_data()
+{
+    QTest::addColumn<QStringList>("logins");  // "user password" in order
+    QTest::addColumn<QStringList>("lines");   // before the reading logout and login
+    QTest::newRow("failed login, then a logout")
+        << QStringList{"admin wrong", "-"} << QStringList{"1 admin 5013"};
+    QTest::newRow("two failed logins")
+        << QStringList{"admin wrong", "operator wrong"} << QStringList{"1 admin 5013", "1 operator 5013"};
+    QTest::newRow("switch refused") << QStringList{"admin 123456", "operator wrong"}
+                                    << QStringList{"0 admin 0", "1 operator 5013", "2 admin 0"};
+    QTest::newRow("switch") << QStringList{"admin 123456", "operator Operator@123"}
+                            << QStringList{"0 admin 0", "2 admin 0", "0 operator 0", "2 operator 0"};
+    QTest::newRow("logout") << QStringList{"operator Operator@123", "-", "-"}
+                            << QStringList{"0 operator 0", "2 operator 0"};
+}
+
+void tst_Session::sessionLogLines()
+{
+    QFETCH(QStringList, logins);
+    QFETCH(QStringList, lines);
+    for (const QString& step : logins) {
+        if (step == QLatin1String("-")) {
+            QCOMPARE(m_svc->SessionLogout(), 0);
+            continue;
+        }
+        const QStringList parts = step.split(QLatin1Char(' '));
+        login(parts.at(0).toStdString(), parts.at(1).toStdString());
+    }
+    QCOMPARE(logLines(), lines + QStringList{"0 admin 0"});
+}
+
+// A refused login over an open session changes nothing of it: the user, its
+// searches' generation and its rights; the refusal's counters are told.
+void tst_Session::failedSwitchKeepsTheSession()
+{
+    QCOMPARE(login(), 0);
+    const CUserBean before = query();
+    QCOMPARE(login("operator", "wrong"), int(SVC_ERR_WRONG_LOGIN));
+    QCOMPARE(m_svc->SessionGetLoginStatus(), 1);
+    const CUserBean after = query();
+    QCOMPARE(after.strUserName, std::string(kAdmin));
+    QCOMPARE(after.lUserId, before.lUserId);
+    QCOMPARE(after.nRoleId, before.nRoleId);
+    QCOMPARE(after.nRemainTimes, 4);
+    QCOMPARE(m_svc->SessionUnlock(kAdminPassword), 0);
+    // The switch that succeeds then replaces the session whole.
+    QCOMPARE(login("operator", "Operator@123"), 0);
+    QCOMPARE(query().strUserName, std::string("operator"));
+    QCOMPARE(query().nRemainTimes, 5);
+}
+
+// A refused password change is logged with its refusal, as every
+// changing operation.
+void tst_Session::refusedPasswordChangeIsLogged_data()
+{
+    QTest::addColumn<QString>("user");       // who asks, with the password "<user> password"
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("target");     // whose password
+    QTest::addColumn<QString>("oldPassword"); // empty: a reset
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<int>("code");           // the line's code
+    QTest::newRow("own, wrong old password")
+        << "operator" << "Operator@123" << "operator" << "Wrong@1234" << "Newer@12345" << 125;
+    QTest::newRow("own, without the old password")
+        << "operator" << "Operator@123" << "operator" << "" << "Newer@12345" << 126;
+    QTest::newRow("operator resets another's")
+        << "operator" << "Operator@123" << "admin" << "" << "Newer@12345" << 126;
+    QTest::newRow("another's with an old password")
+        << "admin" << "123456" << "operator" << "Operator@123" << "Newer@12345" << 125;
+    QTest::newRow("admin's own reset") << "admin" << "123456" << "admin" << "" << "Newer@12345" << 126;
+}
+
+void tst_Session::refusedPasswordChangeIsLogged()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, target);
+    QFETCH(QString, oldPassword);
+    QFETCH(QString, newPassword);
+    QFETCH(int, code);
+    QCOMPARE(login(target.toStdString(), target == QLatin1String("admin") ? kAdminPassword : "Operator@123"), 0);
+    CUserBean whose = query();
+    QCOMPARE(login(user.toStdString(), password.toStdString()), 0);
+    whose.strOldPassword = oldPassword.toStdString();
+    whose.strPassword = newPassword.toStdString();
+    const int rc = m_svc->UserModifyPassword(whose);
+    QVERIFY(rc != 0);
+    const QStringList lines = logLines();
+    QVERIFY2(lines.contains(QStringLiteral("%1 %2 %3").arg(code).arg(user).arg(rc)),
+             qPrintable(lines.join(QLatin1String(", "))));
+    // Nothing changed.
+    QCOMPARE(login(target.toStdString(), target == QLatin1String("admin") ? kAdminPassword : "Operator@123"), 0);
 }
 
 void tst_Session::unlock()

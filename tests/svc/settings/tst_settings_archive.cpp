@@ -12,6 +12,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/settings/beans_settings.h"
 #include "svc/alarm/beans_alarm.h"
+#include "svc/core/zipio.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -19,9 +20,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
+#include <zip.h>
 
 #include <memory>
 
@@ -66,35 +65,40 @@ struct Entry
     const char* password = nullptr;
 };
 
+// Written with minizip itself: attributes and passwords as given.
 bool writeZip(const QString& file, const QList<Entry>& entries)
 {
-    QuaZip zip(file);
-    if (!zip.open(QuaZip::mdCreate))
+    zipFile zip = zipOpen64(QFile::encodeName(file).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
         return false;
+    bool ok = true;
     for (const Entry& e : entries) {
-        QuaZipFile out(&zip);
-        QuaZipNewInfo info(e.name);
-        info.externalAttr = e.externalAttr;
-        if (!out.open(QIODevice::WriteOnly, info, e.password, 0))
-            return false;
-        out.write(e.data);
-        out.close();
+        zip_fileinfo info{};
+        info.tmz_date.tm_year = 2026;
+        info.tmz_date.tm_mday = 1;
+        info.external_fa = e.externalAttr;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(e.data.constData()), uInt(e.data.size()));
+        ok = ok
+             && zipOpenNewFileInZip3_64(zip, e.name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                        Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY,
+                                        e.password, crc, 0)
+                    == ZIP_OK
+             && zipWriteInFileInZip(zip, e.data.constData(), unsigned(e.data.size())) == ZIP_OK
+             && zipCloseFileInZip(zip) == ZIP_OK;
     }
-    zip.close();
-    return zip.getZipError() == 0;
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
 
 QList<Entry> readZip(const QString& file)
 {
     QList<Entry> out;
-    QuaZip zip(file);
-    if (!zip.open(QuaZip::mdUnzip))
-        return out;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile f(&zip);
-        f.open(QIODevice::ReadOnly);
-        out.append({zip.getCurrentFileName(), f.readAll()});
-        f.close();
+    CZipReader zip(file);
+    QList<CZipReader::Entry> entries;
+    zip.Entries(entries);
+    for (const CZipReader::Entry& entry : entries) {
+        QByteArray data;
+        zip.ReadEntry(entry.name, 1 << 26, data);
+        out.append({entry.name, data});
     }
     return out;
 }

@@ -3,10 +3,12 @@
 
 #include "av_test_util.h"
 #include "tests/svc/demosite_fixture.h"
+#include "tests/stays_still.h"
 
 #include "svc/download/downloadtasks.h"
 #include "svc/resultcode.h"
-#include "svc/video/local_file.h"
+#include "svc/core/filenamepart.h"
+#include "svc/video/video_file.h"
 #include "svc/video/video_testseam.h"
 #include "svc/settings/beans_settings.h"
 
@@ -214,6 +216,7 @@ void tst_AvOutputs::recordingFollowsSettings()
     QVERIFY(setRecording(path(QStringLiteral("elsewhere")), 3 - format));
     svc_test::AdvanceClock(7000);
     QCOMPARE(m_svc->AvStopRecord(kWnd), int(SVC_OK));
+    QVERIFY(svc_test::WaitForLocalRecordings());
     QVERIFY(svc_test::WaitForEvents());
     m_svc->DetachServiceEvent(&live, EVENT_GROUP_LIVE);
 
@@ -221,10 +224,16 @@ void tst_AvOutputs::recordingFollowsSettings()
     const QString file = live.Paths().first();
     QCOMPARE(QFileInfo(file).absolutePath(), QDir(folder).absolutePath());
     QCOMPARE(QFileInfo(file).suffix(), suffix);
-    CLocalFileInfo info;
-    QCOMPARE(CLocalFile::Read(file, info), int(SVC_OK));
+    // Named by the channel and the date and time it began, as snapshots are.
+    CChannelBean chn;
+    QCOMPARE(m_svc->GetChnInfo(kChn, chn), int(SVC_OK));
+    QCOMPARE(QFileInfo(file).completeBaseName(),
+             ChannelFilePart(QString::fromStdString(chn.strName), kChn) + QStringLiteral("_20261210120000000"));
+    // A video of the seven seconds.
+    CVideoFileInfo info;
+    QCOMPARE(CVideoFile::Probe(file, info), int(SVC_OK));
     QCOMPARE(info.lChnId, kChn);
-    QCOMPARE(info.nEnd - info.nBegin, N_TIME_T(7));
+    QVERIFY2(qAbs(info.nDurationMs - 7000) <= 400, qPrintable(QString::number(info.nDurationMs)));
     QCOMPARE(filesBelow(folder), QStringList{file});
     QVERIFY(filesBelow(path(QStringLiteral("default-rec"))).isEmpty());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("elsewhere"))));
@@ -336,7 +345,7 @@ void tst_AvOutputs::downloadEndsWithService()
     TaskRecorder after;
     QCOMPARE(m_svc->AttachServiceEvent(&after, EVENT_GROUP_TASK), int(SVC_OK));
     // Longer than the whole task would have taken.
-    QTest::qWait(1300);
+    test_wait::StaysStill(1300);
     QVERIFY(svc_test::WaitForEvents());
     m_svc->DetachServiceEvent(&after, EVENT_GROUP_TASK);
     QCOMPARE(after.Tasks().size(), 0);

@@ -2,6 +2,7 @@
 // picture and its mark, snapshots, frame grabs and stream figures.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/stays_still.h"
 
 #include "svc/resultcode.h"
 #include "svc/video/frame_painter.h"
@@ -152,7 +153,7 @@ void tst_AvPicture::surfaceGoesWithWindow()
     delete pane;
     QVERIFY(!svc_test::HasSurface(hwnd));
     // The session outlives the window; the library keeps drawing nothing.
-    QTest::qWait(100);
+    test_wait::StaysStill(100);
     QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
 }
 
@@ -188,15 +189,15 @@ void tst_AvPicture::framesOnlyForVisibleSurfaces()
 
     pane.hide();
     QTRY_VERIFY_WITH_TIMEOUT(!pane.isExposed(), 3000);
-    QTest::qWait(100);
+    QTest::qWait(100); // frames already on their way when the pane hid may still land
     const qint64 hidden = svc_test::FramesDrawn();
-    QTest::qWait(300);
+    test_wait::StaysStill(300);
     QCOMPARE(svc_test::FramesDrawn(), hidden);
 
     // A session without any window draws nothing either.
     void* none = reinterpret_cast<void*>(quintptr(0x7777));
     QCOMPARE(m_svc->AvPlayLive(kChn2, none, 0), int(SVC_OK));
-    QTest::qWait(200);
+    test_wait::StaysStill(200);
     QCOMPARE(svc_test::FramesDrawn(), hidden);
     QVERIFY(!svc_test::HasSurface(none));
 }

@@ -3,6 +3,7 @@
 
 #include "av_test_util.h"
 #include "tests/svc/demosite_fixture.h"
+#include "tests/stays_still.h"
 
 #include "svc/resultcode.h"
 #include "svc/video/local_file.h"
@@ -21,6 +22,18 @@
 Q_DECLARE_METATYPE(std::function<int(CServiceManager*, void*)>)
 
 namespace {
+
+// A recording as earlier versions wrote them: a text header and packets.
+bool writeEarlierRecording(const QString& path, const CLocalFileInfo& info)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray header = "WCREC 1\nchannel=" + QByteArray::number(info.lChnId) + "\nbegin="
+                              + QByteArray::number(info.nBegin) + "\nend=" + QByteArray::number(info.nEnd)
+                              + "\nstream=0\n\n";
+    return file.write(header) == header.size() && file.write(QByteArray(188 * 4, '\x47')) == 188 * 4;
+}
 
 void* const kWnd = reinterpret_cast<void*>(quintptr(0x1001));
 void* const kWnd2 = reinterpret_cast<void*>(quintptr(0x1002));
@@ -372,6 +385,7 @@ void tst_AvSession::localFileRelativeClock()
     QCOMPARE(m_svc->AvStartRecord(kWnd), 2075);     // already recording
     svc_test::AdvanceClock(20000);
     QCOMPARE(m_svc->AvStopRecord(kWnd), int(SVC_OK));
+    QVERIFY(svc_test::WaitForLocalRecordings());
     QVERIFY(svc_test::WaitForEvents());
     m_svc->DetachServiceEvent(&live, EVENT_GROUP_LIVE);
     QCOMPARE(live.Paths().size(), 1);
@@ -418,8 +432,10 @@ void tst_AvSession::badFiles_data()
     QTest::addColumn<int>("result");
 
     QTest::newRow("missing") << QByteArray() << false << 5009;
-    QTest::newRow("empty") << QByteArray() << true << 8013;
-    QTest::newRow("not a recording") << QByteArray("\x47\x00\x11 random bytes") << true << 8013;
+    // Not a video: "File corrupted."
+    QTest::newRow("empty") << QByteArray() << true << 8011;
+    QTest::newRow("not a recording") << QByteArray("\x47\x00\x11 random bytes") << true << 8011;
+    // A recording of an earlier version that cannot be read.
     QTest::newRow("end before begin")
         << QByteArray("WCREC 1\nchannel=1\nbegin=100\nend=50\n\n") << true << 8013;
     QTest::newRow("no channel") << QByteArray("WCREC 1\nbegin=100\nend=150\n\n") << true << 8013;
@@ -470,7 +486,7 @@ void tst_AvSession::longestSpanPlays()
     info.lChnId = kChn;
     info.nBegin = 1000000000;
     info.nEnd = info.nBegin + CLocalFile::kMaxLength;
-    QCOMPARE(CLocalFile::Write(path, info), int(SVC_OK));
+    QVERIFY(writeEarlierRecording(path, info));
     QCOMPARE(m_svc->AvFilePlay(kWnd, path), int(SVC_OK));
     int length = 0;
     QCOMPARE(m_svc->AvGetFileTime(kWnd, length), int(SVC_OK));
@@ -491,7 +507,7 @@ void tst_AvSession::fileTimesAtTheLimits()
         info.lChnId = kChn;
         info.nBegin = begin;
         info.nEnd = begin + 20;
-        QCOMPARE(CLocalFile::Write(path, info), int(SVC_OK));
+        QVERIFY(writeEarlierRecording(path, info));
         QCOMPARE(m_svc->AvFilePlay(kWnd, path), int(SVC_OK));
         int length = 0;
         QCOMPARE(m_svc->AvGetFileTime(kWnd, length), int(SVC_OK));
@@ -765,7 +781,7 @@ void tst_AvSession::detachWaitsForCallback()
         detached.store(true);
     });
     t->start();
-    QTest::qWait(100);
+    QVERIFY(test_wait::StaysStill([&] { return !detached.load(); }, 100));
     QVERIFY(!detached.load());
     m_events.Hold(false);
     m_events.Release();
@@ -788,6 +804,7 @@ void tst_AvSession::detachPlayCtrlForgetsWindow()
     QCOMPARE(m_svc->AvStartRecord(kWnd), int(SVC_OK));
     svc_test::AdvanceClock(3000);
     m_svc->DetachPlayCtrl(kWnd);
+    QVERIFY(svc_test::WaitForLocalRecordings());
     CPlayStatusBean st;
     QVERIFY(!svc_test::SessionState(kWnd, st));
     QCOMPARE(m_svc->AvPlayGetStatus(kWnd, st), int(SVC_OK));

@@ -81,7 +81,7 @@ void tst_AvSurfaceShot::liveSurfaceOverNativeWidget()
     QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hwnd), 5000);
     const qint64 drawn = svc_test::FramesDrawn();
     QTRY_VERIFY_WITH_TIMEOUT(svc_test::FramesDrawn() > drawn + 3, 5000);
-    QTest::qWait(200);
+    QTest::qWait(200); // a drawn frame reaches the X server's picture without a signal
 
     const QImage shot = top.screen()->grabWindow(top.winId()).toImage();
     QVERIFY(!shot.isNull());

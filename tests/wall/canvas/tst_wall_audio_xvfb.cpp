@@ -43,7 +43,7 @@ QImage SettledGrab(QWidget* pOn, const QRect& rcArea)
     QImage oShot;
     QImage oLast;
     for (int i = 0; i < 40; ++i) {
-        QTest::qWait(50);
+        QTest::qWait(50); // grabbed until two pictures agree: the picture settles
         oShot = pOn->screen()->grabWindow(0, rcArea.x(), rcArea.y(), rcArea.width(), rcArea.height()).toImage();
         if (i > 0 && oShot == oLast)
             break;

@@ -482,7 +482,7 @@ void tst_WallEditXvfb::SaveShot(const QString& strFile)
     QImage oShot;
     QImage oLast;
     for (int i = 0; i < 40; ++i) {
-        QTest::qWait(50);
+        QTest::qWait(50); // grabbed until two pictures agree: the picture settles
         oShot = m_pPage->screen()->grabWindow(m_pPage->winId()).toImage();
         if (i > 0 && oShot == oLast)
             break;

@@ -7,6 +7,7 @@
 
 #include "tests/notices_capture.h"
 #include "tests/wall/wall_test_util.h"
+#include "tests/stays_still.h"
 
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
@@ -437,7 +438,7 @@ private slots:
         pPane->PlayStream(CameraB(), 1, 0);
         pGate->m_oGate.release();
         QTRY_VERIFY_WITH_TIMEOUT(!pPane->IsTaskRunning(), 10000);
-        QTest::qWait(50);
+        test_wait::StaysStill(50);
         QVERIFY(!pPane->IsTaskRunning());
 
         QCOMPARE(pPane->GetSubWndInfo().nPlayType, int(WALL_PLAY_NONE));

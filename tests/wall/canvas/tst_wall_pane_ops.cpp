@@ -11,6 +11,7 @@
 
 #include "tests/notices_capture.h"
 #include "tests/wall/wall_test_util.h"
+#include "tests/stays_still.h"
 
 #include "framework/txt_errcode.h"
 
@@ -330,7 +331,7 @@ private slots:
         pPane->RefreshStyle(false);
         QCOMPARE(pPane->IsPreviewVisible(), bKept);
         if (bKept) {
-            QTest::qWait(50);
+            test_wait::StaysStill(50);
             QCOMPARE(SessionOf(hPreview).first, 2);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(SessionOf(hPreview).first, 0, 5000);

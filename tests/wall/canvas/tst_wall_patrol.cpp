@@ -20,6 +20,7 @@
 #include "tests/notices_capture.h"
 #include "tests/svc/wall/wall_notices.h"
 #include "tests/wall/wall_test_util.h"
+#include "tests/stays_still.h"
 
 #include "trees/tree_node_type.h"
 
@@ -1051,7 +1052,7 @@ void tst_WallPatrol::stopPlayThenStartKeepsNewSequence()
     Wnd(2)->StartPatrol(kTour);
     const qint64 lNew = Wnd(2)->GetPatrolId();
     QVERIFY(lNew > 0 && lNew != lOld);
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
     QCOMPARE(Wnd(2)->GetPatrolId(), lNew);
     QCOMPARE(BindIds(), IdList{lNew});
     QCOMPARE(ServiceWnd(2).m_lSeqId, lNew);

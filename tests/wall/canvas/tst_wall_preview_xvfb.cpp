@@ -183,7 +183,7 @@ void tst_WallPreviewXvfb::previewAndHandOver()
     QCOMPARE(SessionOf(pLive->GetHwnd()), qMakePair(2, qint64(lLobby)));
 
     // Let a few frames reach the native windows, then look at all of it.
-    QTest::qWait(1500);
+    QTest::qWait(1500); // frames reach the native windows; no signal says so
     const QImage oShot = oTop.screen()->grabWindow(oTop.winId()).toImage();
     QCOMPARE(oShot.size(), oTop.size());
     const QRect rcPreview(pPreview->mapTo(&oTop, QPoint(0, 0)), pPreview->size());

@@ -16,6 +16,7 @@
 #include "wall/config/wall_grid.h"
 
 #include "tests/wall/wall_test_util.h"
+#include "tests/stays_still.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -303,7 +304,7 @@ void tst_WallSceneBuild::newSceneDuringBuildTakesOver()
 
     // One turn of the build, then a scene of the first five windows only,
     // split nine ways.
-    QTest::qWait(0);
+    QTest::qWait(0); // one turn of the event loop
     CVideoWallScene oThird = GridScene(VLAYOUT_9, 1, 1, 5);
     CVideoWallScene oCopy = oThird;
     pCanvas->SetScene(oCopy);
@@ -319,7 +320,7 @@ void tst_WallSceneBuild::newSceneDuringBuildTakesOver()
     QCoreApplication::processEvents();
     QCOMPARE(Snapshot(pCanvas.get()), Snapshot(pDirect.get()));
     // No turn is left over.
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
     QCOMPARE(Snapshot(pCanvas.get()), Snapshot(pDirect.get()));
 }
 
@@ -333,7 +334,7 @@ void tst_WallSceneBuild::canvasGoesDuringBuild()
     pCanvas.reset();
     QVERIFY(!pLast);
     // The next turn finds nothing to build.
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
 
     // Clearing the windows ends the build as well.
     pCanvas = MakeCanvas(RXC_WALL, false);
@@ -343,7 +344,7 @@ void tst_WallSceneBuild::canvasGoesDuringBuild()
     pCanvas->ClearWndPanes();
     QVERIFY(!pCanvas->IsBuilding());
     QVERIFY(pCanvas->GetScreenList().isEmpty());
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
 }
 
 void tst_WallSceneBuild::pendingPanesBuiltWhenReached_data()
@@ -778,7 +779,7 @@ void tst_WallSceneBuild::manyWindowsShownOverTurns()
     pCanvas->SetShowType(1);
     QVERIFY(!pCanvas->IsBuilding());
     QCOMPARE(countOf(false), 0);
-    QTest::qWait(20);
+    test_wait::StaysStill(20);
     QCOMPARE(countOf(false), 0);
     pCanvas->SetShowType(0);
     QCOMPARE(countOf(true), windows);

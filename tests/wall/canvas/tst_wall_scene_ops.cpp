@@ -18,6 +18,7 @@
 #include "tests/notices_capture.h"
 #include "tests/popup_picker.h"
 #include "tests/wall/wall_test_util.h"
+#include "tests/stays_still.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -483,7 +484,7 @@ void tst_WallSceneOps::delayedRefreshAfterClose()
     // Closed before the 200 ms refresh comes due.
     pCanvas->OnScreenClosed(pScreen);
     QTRY_VERIFY_WITH_TIMEOUT(pScreen.isNull(), 2000);
-    QTest::qWait(300);
+    test_wait::StaysStill(300);
     QCOMPARE(pCanvas->GetScreenList().size(), 2);
     QVERIFY(!ServiceHasWnd(1));
 }

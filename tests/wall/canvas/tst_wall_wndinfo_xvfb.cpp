@@ -58,7 +58,7 @@ void tst_WallWndInfoXvfb::shownFromPane()
         pDlg->show();
         if (!QTest::qWaitForWindowExposed(pDlg))
             return 0;
-        QTest::qWait(100);
+        QTest::qWait(100); // the picture reaches the screen; no signal says so
         oShot = pDlg->screen()->grabWindow(pDlg->winId()).toImage();
         strStatus = pDlg->findChild<QLabel*>(QStringLiteral("lStreamStatus"))->text();
         strChannel = pDlg->findChild<QLabel*>(QStringLiteral("lEnCodeChannel"))->text();

@@ -17,6 +17,7 @@
 #include "wall/config/decoder_panel_testseam.h"
 
 #include "tests/demo_service.h"
+#include "tests/stays_still.h"
 
 #include <QComboBox>
 #include <QDrag>
@@ -871,7 +872,7 @@ void tst_DecoderPanel::rebuildWaitsForOwnDrag()
 
     // After the drag: one rebuild, which shows the new binding.
     QTRY_COMPARE_WITH_TIMEOUT(spyReset.count(), 1, 2000);
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(spyReset.count(), 1);
     const TreeItem* pItem = pModel->FindItem(varDragged, TREE_NODE_DECODER_OUTPUT);
     QVERIFY(pItem);

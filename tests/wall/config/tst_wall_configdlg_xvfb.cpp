@@ -63,7 +63,7 @@ private:
         });
         QTest::mouseMove(pWin, ptFrom + QPoint(6, 0));
         QTRY_VERIFY_WITH_TIMEOUT(bReleased, 5000);
-        QTest::qWait(50);
+        QTest::qWait(50); // the drop's follow-ups run before the next step
     }
 
     static void ClickCell(QWidget* pTop, WallWnd* pGrid, int nRow, int nCol, Qt::KeyboardModifiers mod)
@@ -125,7 +125,7 @@ private slots:
         TreeViewEx* pView = pPanel->GetTreeView();
         pView->expandAll();
         pView->scrollTo(oIndex);
-        QTest::qWait(50);
+        QTest::qWait(50); // the layout settles; no signal says so
         const QRect rcRow = pView->visualRect(oIndex);
         QVERIFY(!rcRow.isEmpty());
         WallCfgPane* pTarget = pGrid->GetPane(1, 2);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(pGrid->GetSelected().size(), 2);
         pGrid->SpliceScreens();
         QVERIFY(pGrid->GetPane(0, 0)->IsSpliced());
-        QTest::qWait(150);
+        QTest::qWait(150); // the picture reaches the screen; no signal says so
 
         if (!qEnvironmentVariable("WC_SHOT_DIR").isEmpty())
         {

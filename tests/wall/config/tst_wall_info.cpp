@@ -9,6 +9,7 @@
 #include "wall/config/wall_tablemodel.h"
 
 #include "tests/notices_capture.h"
+#include "tests/stays_still.h"
 
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -650,7 +651,7 @@ void tst_WallInfo::layoutAfterMaximising()
     // A plain resize keeps the sizes.
     pTable->setColumnWidth(2, 33);
     oDlg.resize(oDlg.width() + 120, oDlg.height() + 60);
-    QTest::qWait(250);
+    test_wait::StaysStill(250);
     QCOMPARE(pTable->columnWidth(2), 33);
 
     oDlg.showMaximized();

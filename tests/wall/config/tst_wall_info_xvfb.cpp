@@ -41,7 +41,7 @@ void tst_WallInfoXvfb::screenSizeTable()
     QVERIFY(QTest::qWaitForWindowExposed(&oDlg));
     const int nCellWidth = (pTable->width() - 85) / 3;
     QTRY_COMPARE_WITH_TIMEOUT(pTable->columnWidth(1), nCellWidth, 2000);
-    QTest::qWait(100);
+    QTest::qWait(100); // the picture reaches the screen; no signal says so
 
     const QImage oShot = shot_test::ScreenOf(&oDlg);
     auto colourAt = [&](int nRow, int nCol, const QPoint& ptOffset) {

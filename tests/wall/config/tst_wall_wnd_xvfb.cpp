@@ -92,7 +92,7 @@ private:
         });
         QTest::mouseMove(pWin, ptFrom + QPoint(6, 0));
         QTRY_VERIFY_WITH_TIMEOUT(bReleased, 5000);
-        QTest::qWait(50);
+        QTest::qWait(50); // the drop's follow-ups run before the next step
     }
 
     // Drags the tree node with that id onto the cell.
@@ -186,7 +186,7 @@ private slots:
         m_pWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
         m_pWindow->activateWindow();
-        QTest::qWait(100);
+        QTest::qWait(100); // the window manager activates the window; without one nothing says so
     }
 
     void cleanupTestCase()
@@ -238,7 +238,7 @@ private slots:
         WallCfgPane* pOrigin = m_pGrid->GetPane(0, 1);
         QVERIFY(pOrigin->IsSpliced());
         QCOMPARE(pOrigin->GetColSpan(), 2);
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(pOrigin->width() > m_pGrid->GetPane(0, 0)->width() * 3 / 2, 5000);
         QVERIFY(pOrigin->width() > m_pGrid->GetPane(0, 0)->width() * 3 / 2);
         QCOMPARE(pOrigin->GetText(), QStringLiteral("Decoder 3:Decoder 3 Output 6+Decoder 3:Decoder 3 Output 8"));
 
@@ -266,7 +266,7 @@ private slots:
             QSKIP("WC_SHOT_DIR is not set");
         QVERIFY(QDir().mkpath(strDir));
         ClickCell(1, 0, Qt::NoModifier);
-        QTest::qWait(150);
+        QTest::qWait(150); // the picture reaches the screen; no signal says so
         const QImage oShot = shot_test::ScreenOf(m_pWindow.get());
         QVERIFY(shot_test::DistinctColours(oShot) > 4);
         QVERIFY(oShot.save(strDir + QStringLiteral("/wall_grid.png")));

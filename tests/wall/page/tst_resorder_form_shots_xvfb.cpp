@@ -53,7 +53,7 @@ void tst_ResOrderFormShots::wallTab()
             lstIds << pList->Model()->index(r, WallResModelEx::kColId).data().toString();
         QCOMPARE(lstIds, (QStringList{"4", "5", "12"}));
         pList->Model()->setData(pList->Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-        QTest::qWait(100);
+        QTest::qWait(100); // the picture reaches the screen; no signal says so
 
         const QImage oShot = oPage.screen()->grabWindow(oPage.winId()).toImage();
         QVERIFY(!oShot.isNull());

@@ -70,7 +70,7 @@ void TstWallChnPanelShot::channelPanel()
     }
     // The selected camera shows its node buttons.
     pTree->SetSelectChn(chnpanel_site::Chn(2, 101));
-    QTest::qWait(150);
+    QTRY_VERIFY_WITH_TIMEOUT(oFrame.findChild<QPushButton*>(QStringLiteral("btnPlayToScreen"))->isVisible(), 5000);
     QVERIFY(oFrame.findChild<QPushButton*>(QStringLiteral("btnPlayToScreen"))->isVisible());
     QVERIFY(oFrame.findChild<QPushButton*>(QStringLiteral("btnPlayToWall"))->isVisible());
 

@@ -67,7 +67,7 @@ void tst_WallCtrlPanelXvfb::panelUnderTheWall()
     QVERIFY(pScreen && !pScreen->GetPaneList().isEmpty());
     pCanvas->OnScreenSelected(pScreen, false);
     pPanel->SetCurPane(pScreen->GetPaneList().first());
-    QTest::qWait(100);
+    QTest::qWait(100); // the picture reaches the screen; no signal says so
 
     // Every tool of a roaming wall shows and has a picture.
     QPushButton* pSave = pPanel->GetSaveBtn();
@@ -82,7 +82,7 @@ void tst_WallCtrlPanelXvfb::panelUnderTheWall()
     PlayCtrlLayout* pPop = pPanel->GetLayoutPop();
     QVERIFY(QTest::qWaitForWindowExposed(pPop));
     QTRY_COMPARE(pPop->frameGeometry().bottom() + 1 + 5, pSplit->mapToGlobal(QPoint(0, 0)).y());
-    QTest::qWait(100);
+    QTest::qWait(100); // the picture reaches the screen; no signal says so
 
     const QImage oShot = oPage.screen()->grabWindow(0, oPage.x(), oPage.y(), oPage.frameGeometry().width(),
                                                    oPage.frameGeometry().height()).toImage();

@@ -26,6 +26,7 @@
 
 #include "tests/wall/wall_query_util.h"
 #include "tests/wall/wall_test_util.h"
+#include "tests/stays_still.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -697,7 +698,7 @@ void tst_WallCtrlWindow::streamChangeReplays()
 
     // A null item is ignored.
     oBar.OnChangeStream(nullptr, nOld);
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QCOMPARE(ServiceSubWnd(kRoamingWall, kSplitWnd, 0).nStream, nNew);
 }
 

@@ -92,7 +92,7 @@ QImage tst_WallCtrlWindowXvfb::Show(WallCtrlWindow& oBar, WallPane* pPane)
     oBar.show();
     if (!QTest::qWaitForWindowExposed(&oBar))
         return QImage();
-    QTest::qWait(300);
+    QTest::qWait(300); // the picture reaches the screen; no signal says so
     return shot_test::ScreenOf(&oBar);
 }
 

@@ -11,6 +11,7 @@
 #include "wall/page/wall_custommenu.h"
 
 #include "tests/shot_util.h"
+#include "tests/stays_still.h"
 
 #include <QEnterEvent>
 #include <QFrame>
@@ -75,7 +76,7 @@ void TstWallPageShots::wallListBar()
         lstBtns << pBtn;
         pBar->AddWallBtn(pBtn);
     }
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!pBar->ShownBtns().isEmpty() && !pBar->OverflowBtns().isEmpty(), 5000);
     QVERIFY(!pBar->ShownBtns().isEmpty());
     QVERIFY(!pBar->OverflowBtns().isEmpty());
     auto* pMore = pBar->findChild<QPushButton*>(QStringLiteral("btnWallHideMenuGround"));
@@ -91,7 +92,7 @@ void TstWallPageShots::wallListBar()
     QVERIFY(pMenu);
     pMenu->popup(pMore->mapToGlobal(QPoint(pMore->width() - pMenu->sizeHint().width(), pMore->height())));
     QVERIFY(QTest::qWaitForWindowExposed(pMenu));
-    QTest::qWait(100);
+    QTest::qWait(100); // the picture reaches the screen; no signal says so
 
     const QImage oShot = oPage.screen()->grabWindow(oPage.winId()).toImage();
     QVERIFY(!oShot.isNull());
@@ -128,7 +129,7 @@ void TstWallPageShots::sideBar()
     QFrame* pHovered = pWide->Item(SIDEBAR_BTN_PATROL)->findChild<QFrame*>(QStringLiteral("SidebarItem"));
     QEnterEvent oHover(QPointF(5, 5), QPointF(5, 5), pHovered->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(pHovered, &oHover);
-    QTest::qWait(100);
+    test_wait::StaysStill(100);
     QCOMPARE(pNarrow->width(), Sidebar::kNarrowWidth);
     QCOMPARE(pWide->width(), Sidebar::kWideWidth);
 

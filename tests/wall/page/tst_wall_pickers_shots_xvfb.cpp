@@ -63,7 +63,7 @@ void TstWallPickersShots::wallSelectDlg()
     QVERIFY(pScreen && !pScreen->GetPaneList().isEmpty());
     WallPane* pPane = pScreen->GetPaneList().first();
     emit pPane->pane_selected(pPane, false);
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(oDlg.GetScene()->GetSelPane() == pPane, 5000);
     QVERIFY(oDlg.GetScene()->GetSelPane() == pPane);
 
     const QImage oShot = oDlg.screen()->grabWindow(oDlg.winId()).toImage();
@@ -87,7 +87,7 @@ void TstWallPickersShots::ptzPopup()
     pPtz->move(oHost.mapToGlobal(QPoint(30, 30)));
     pPtz->show();
     QVERIFY(QTest::qWaitForWindowExposed(pPtz));
-    QTest::qWait(200);
+    QTest::qWait(200); // the picture reaches the screen; no signal says so
     QVERIFY(!pPtz->findChild<QLabel*>(QStringLiteral("Name"))->text().isEmpty());
 
     const QImage oShot = pPtz->screen()->grabWindow(pPtz->winId()).toImage();

@@ -126,7 +126,7 @@ void TstWallScenePanelsShot::scenesBesidePlans()
     QVERIFY(QTest::qWaitForWindowExposed(&oPage));
     pScenes->SetWallId(kWall);
     pPlans->SetWallId(kWall, 8);
-    QTest::qWait(100);
+    QTest::qWait(100); // the panels fill in; no signal says so
     QCoreApplication::processEvents();
     // Selected rows show their buttons.
     TreeItem* pDay = pScenes->Model()->FindItem(QVariant(day), 17);
@@ -136,7 +136,7 @@ void TstWallScenePanelsShot::scenesBesidePlans()
     QVERIFY(pRunning);
     pPlans->Tree()->setCurrentIndex(pPlans->Model()->IndexOf(pRunning));
     QCOMPARE(pPlans->CurPlanId(), running);
-    QTest::qWait(200);
+    QTest::qWait(200); // the picture reaches the screen; no signal says so
 
     const QImage oShot = shot_test::ScreenOf(&oPage);
     QVERIFY(shot_test::DistinctColours(oShot) > 20);

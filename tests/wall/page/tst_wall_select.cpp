@@ -20,6 +20,7 @@
 #include "../wall_test_util.h"
 #include "../../notices_capture.h"
 #include "../../video/video_svc_fixture.h"
+#include "tests/stays_still.h"
 
 #include <QAction>
 #include <QApplication>
@@ -354,7 +355,7 @@ void tst_WallSelect::withoutPaneNothingPlays()
     QCOMPARE(lstMsg.size(), 1);
     QCOMPARE(lstMsg.first().strMsg, kNoPane);
     QCOMPARE(int(lstMsg.first().lType), 1);
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QVERIFY(ServiceWnds(kRoamingWall) == lstBefore);
 }
 
@@ -409,7 +410,7 @@ void tst_WallSelect::closeOnlyHides()
     pPicker->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     QVERIFY(pPicker);
     QVERIFY(!pPicker->isVisible());
-    QTest::qWait(50);
+    test_wait::StaysStill(50);
     QVERIFY(ServiceWnds(kRoamingWall) == lstBefore);
     delete pPicker.data();
 }

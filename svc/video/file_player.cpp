@@ -1,0 +1,287 @@
+#include "file_player.h"
+
+#include <QFile>
+
+#include <condition_variable>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "av_api.h"
+
+namespace {
+
+// The libraries, once Get() answered them (a decoder starts only then).
+const CAvApi& avApi()
+{
+    return *CAvApi::Get();
+}
+
+// One window's decoder thread.
+class CDecoder
+{
+public:
+    explicit CDecoder(const QString& path) : m_path(path), m_thread([this] { Run(); }) {}
+
+    ~CDecoder()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void Want(qint64 ms, const QSize& size)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (ms == m_wantMs && size == m_wantSize)
+                return;
+            m_wantMs = ms;
+            m_wantSize = size;
+        }
+        m_wake.notify_all();
+    }
+
+    bool Latest(QImage& out)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        out = m_picture;
+        return !out.isNull();
+    }
+
+private:
+    struct Media
+    {
+        AVFormatContext* fmt = nullptr;
+        AVCodecContext* dec = nullptr;
+        AVPacket* packet = nullptr;
+        SwsContext* sws = nullptr;
+        int index = -1;
+        AVRational timeBase{1, 1};
+        qint64 start = 0;
+        bool draining = false;
+
+        ~Media()
+        {
+            avApi().sws_freeContext(sws);
+            avApi().av_packet_free(&packet);
+            avApi().avcodec_free_context(&dec);
+            avApi().avformat_close_input(&fmt);
+        }
+
+        bool Open(const QString& path)
+        {
+            const QByteArray name = QFile::encodeName(path);
+            if (avApi().avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0
+                || avApi().avformat_find_stream_info(fmt, nullptr) < 0)
+                return false;
+            const AVCodec* codec = nullptr;
+            index = avApi().av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+            if (index < 0 || !codec)
+                return false;
+            const AVStream* st = fmt->streams[index];
+            timeBase = st->time_base;
+            start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+            dec = avApi().avcodec_alloc_context3(codec);
+            packet = avApi().av_packet_alloc();
+            return dec && packet && avApi().avcodec_parameters_to_context(dec, st->codecpar) >= 0
+                   && avApi().avcodec_open2(dec, codec, nullptr) >= 0;
+        }
+
+        qint64 MsOf(const AVFrame* f) const
+        {
+            const qint64 ts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
+            if (ts == AV_NOPTS_VALUE)
+                return 0;
+            return avApi().av_rescale_q(ts - start, timeBase, AVRational{1, 1000});
+        }
+
+        // The next decoded frame into f; false at the end (or where the
+        // file cannot be read on).
+        bool Next(AVFrame* f)
+        {
+            for (;;) {
+                const int rc = avApi().avcodec_receive_frame(dec, f);
+                if (rc >= 0)
+                    return true;
+                if (rc != AVERROR(EAGAIN) || draining)
+                    return false;
+                if (avApi().av_read_frame(fmt, packet) < 0) {
+                    draining = true;
+                    avApi().avcodec_send_packet(dec, nullptr);
+                    continue;
+                }
+                if (packet->stream_index == index)
+                    avApi().avcodec_send_packet(dec, packet);
+                avApi().av_packet_unref(packet);
+            }
+        }
+
+        void Seek(qint64 ms)
+        {
+            const qint64 ts = start + avApi().av_rescale_q(ms, AVRational{1, 1000}, timeBase);
+            if (avApi().av_seek_frame(fmt, index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+                avApi().av_seek_frame(fmt, index, start, AVSEEK_FLAG_BACKWARD);
+            avApi().avcodec_flush_buffers(dec);
+            draining = false;
+        }
+
+        QImage Scaled(const AVFrame* f, const QSize& size)
+        {
+            if (size.isEmpty() || f->width <= 0 || f->height <= 0)
+                return QImage();
+            sws = avApi().sws_getCachedContext(sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), size.width(),
+                                       size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            if (!sws)
+                return QImage();
+            QImage image(size, QImage::Format_RGB32);
+            uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
+            const int lines[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+            if (avApi().sws_scale(sws, f->data, f->linesize, 0, f->height, dst, lines) <= 0)
+                return QImage();
+            return image;
+        }
+    };
+
+    void Run()
+    {
+        if (!CAvApi::Get())
+            return;
+        Media media;
+        if (!media.Open(m_path))
+            return;
+        AVFrame* shown = avApi().av_frame_alloc();     // the frame at or before the time asked
+        AVFrame* ahead = avApi().av_frame_alloc();     // a frame decoded past it
+        bool haveShown = false, haveAhead = false, atEnd = false;
+        qint64 shownMs = 0, aheadMs = 0;
+        qint64 doneMs = std::numeric_limits<qint64>::min();
+        QSize doneSize;
+        for (;;) {
+            qint64 target;
+            QSize size;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || (m_wantMs >= 0 && (m_wantMs != doneMs || m_wantSize != doneSize)); });
+                if (m_stop)
+                    break;
+                target = m_wantMs;
+                size = m_wantSize;
+            }
+            const bool moved = target != doneMs;
+            if (moved && (!haveShown || target < shownMs || target > shownMs + 3000)) {
+                media.Seek(target);
+                haveShown = haveAhead = atEnd = false;
+            }
+            while (moved && !atEnd) {
+                if (haveAhead) {
+                    if (aheadMs > target)
+                        break;
+                    avApi().av_frame_unref(shown);
+                    avApi().av_frame_move_ref(shown, ahead);
+                    shownMs = aheadMs;
+                    haveShown = true;
+                    haveAhead = false;
+                    continue;
+                }
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    if (m_stop)
+                        break;
+                }
+                if (!media.Next(ahead)) {
+                    atEnd = true;
+                    break;
+                }
+                aheadMs = media.MsOf(ahead);
+                haveAhead = true;
+                if (!haveShown) {
+                    avApi().av_frame_unref(shown);
+                    avApi().av_frame_move_ref(shown, ahead);
+                    shownMs = aheadMs;
+                    haveShown = true;
+                    haveAhead = false;
+                }
+            }
+            doneMs = target;
+            doneSize = size;
+            if (!haveShown)
+                continue;
+            const QImage picture = media.Scaled(shown, size);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!picture.isNull())
+                m_picture = picture;
+        }
+        avApi().av_frame_free(&ahead);
+        avApi().av_frame_free(&shown);
+    }
+
+    const QString m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    qint64 m_wantMs = -1;
+    QSize m_wantSize;
+    QImage m_picture;
+    std::thread m_thread;
+};
+
+struct CEntry
+{
+    quint32 nSessionId = 0;
+    QString strPath;
+    std::shared_ptr<CDecoder> decoder;
+};
+
+std::mutex g_mutex;
+std::map<void*, CEntry> g_entries;
+
+} // namespace
+
+bool CFilePlayer::Picture(void* hwnd, quint32 sessionId, const QString& path, qint64 mediaMs, const QSize& size,
+                          QImage& out)
+{
+    out = QImage();
+    std::shared_ptr<CDecoder> decoder;
+    std::shared_ptr<CDecoder> old;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        CEntry& e = g_entries[hwnd];
+        if (!e.decoder || e.nSessionId != sessionId || e.strPath != path) {
+            old = std::move(e.decoder);
+            e.nSessionId = sessionId;
+            e.strPath = path;
+            e.decoder = std::make_shared<CDecoder>(path);
+        }
+        decoder = e.decoder;
+    }
+    old.reset();
+    decoder->Want(qMax<qint64>(0, mediaMs), size);
+    return decoder->Latest(out);
+}
+
+void CFilePlayer::Drop(void* hwnd)
+{
+    std::shared_ptr<CDecoder> old;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        const auto it = g_entries.find(hwnd);
+        if (it == g_entries.end())
+            return;
+        old = std::move(it->second.decoder);
+        g_entries.erase(it);
+    }
+}
+
+void CFilePlayer::DropAll()
+{
+    std::map<void*, CEntry> all;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        all.swap(g_entries);
+    }
+}

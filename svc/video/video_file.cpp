@@ -1,0 +1,372 @@
+#include "video_file.h"
+
+#include "frame_painter.h"
+#include "play_session.h"
+#include "../resultcode.h"
+#include "svc/device/beans_device.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QRegion>
+#include <QSaveFile>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "av_api.h"
+
+namespace {
+
+std::atomic<bool> g_quick{false};
+const qint64 kQuickFrames = 600;
+
+const char kTagPrefix[] = "wallclient ";
+
+// The libraries, once Get() answered them (every entry point checks first).
+const CAvApi& avApi()
+{
+    return *CAvApi::Get();
+}
+
+// The writer's output: a temporary file that becomes the file on commit.
+struct CSaveIo
+{
+    QSaveFile file;
+    explicit CSaveIo(const QString& path) : file(path) {}
+
+    static int Write(void* opaque, uint8_t* buf, int size)
+    {
+        auto* io = static_cast<CSaveIo*>(opaque);
+        return io->file.write(reinterpret_cast<const char*>(buf), size) == size ? size : AVERROR(EIO);
+    }
+    static int64_t Seek(void* opaque, int64_t offset, int whence)
+    {
+        auto* io = static_cast<CSaveIo*>(opaque);
+        whence &= ~AVSEEK_FORCE;
+        if (whence == AVSEEK_SIZE)
+            return io->file.size();
+        qint64 to = offset;
+        if (whence == SEEK_CUR)
+            to += io->file.pos();
+        else if (whence == SEEK_END)
+            to += io->file.size();
+        return io->file.seek(to) ? to : AVERROR(EIO);
+    }
+};
+
+struct CWriter
+{
+    AVFormatContext* fmt = nullptr;
+    AVCodecContext* enc = nullptr;
+    AVStream* stream = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    AVIOContext* io = nullptr;
+    std::unique_ptr<CSaveIo> out;
+    qint64 duration = 1;    // of the frame sent last, in the encoder's time base
+
+    ~CWriter()
+    {
+        avApi().av_packet_free(&packet);
+        avApi().av_frame_free(&frame);
+        avApi().avcodec_free_context(&enc);
+        if (fmt)
+            avApi().avformat_free_context(fmt);
+        if (io)
+            avApi().av_freep(&io->buffer);
+        avApi().avio_context_free(&io);
+    }
+
+    // Sends a frame (null: the end) and muxes what the encoder gives back.
+    bool Encode(AVFrame* f)
+    {
+        if (avApi().avcodec_send_frame(enc, f) < 0)
+            return false;
+        for (;;) {
+            const int rc = avApi().avcodec_receive_packet(enc, packet);
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+                return true;
+            if (rc < 0)
+                return false;
+            packet->duration = duration;
+            avApi().av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            if (avApi().av_interleaved_write_frame(fmt, packet) < 0)
+                return false;
+        }
+    }
+};
+
+const AVCodec* encoder()
+{
+    const AVCodec* codec = avApi().avcodec_find_encoder_by_name("libx264");
+    return codec ? codec : avApi().avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+}
+
+QString tagValue(const AVDictionary* dict, const char* key)
+{
+    const AVDictionaryEntry* e = avApi().av_dict_get(dict, key, nullptr, 0);
+    return e ? QString::fromUtf8(e->value) : QString();
+}
+
+} // namespace
+
+QString CVideoFile::EncoderName()
+{
+    if (!CAvApi::Get())
+        return QString();
+    const AVCodec* codec = encoder();
+    return codec ? QString::fromLatin1(codec->name) : QString();
+}
+
+int CVideoFile::StreamFps(const CChannelBean& chn, int stream)
+{
+    for (const CVideoStreamDetailInfo& s : chn.lstStream) {
+        if (s.nStreamType == stream && s.nFrameRate > 0)
+            return qMin(s.nFrameRate, 60);
+    }
+    return 25;
+}
+
+void CVideoFile::SetQuick(bool quick)
+{
+    g_quick.store(quick);
+}
+
+QSize CVideoFile::FrameSize(const CVideoFileSpec& spec)
+{
+    CPlaySession s;
+    s.eKind = CPlaySession::Record;
+    s.lChnId = spec.lChnId;
+    s.nStream = spec.nStream;
+    QSize size = CFramePainter::StateOf(s, 0, 0).resolution;
+    if (g_quick.load())
+        size /= 8;
+    return QSize(qMax(16, size.width() & ~1), qMax(16, size.height() & ~1));
+}
+
+int CVideoFile::FrameRate(const CVideoFileSpec& spec)
+{
+    const int fps = qBound(1, spec.nFps, 60);
+    return g_quick.load() ? qMin(fps, 5) : fps;
+}
+
+int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std::function<bool(int)>& progress,
+                      qint64* size)
+{
+    if (size)
+        *size = 0;
+    if (spec.nLengthMs <= 0 || spec.nLengthMs > kMaxLengthMs)
+        return SVC_ERR_INVALID_PARAM;
+    if (!CAvApi::Get())
+        return SVC_ERR_WRITE_FILE;
+    const AVCodec* codec = encoder();
+    if (!codec)
+        return SVC_ERR_WRITE_FILE;
+    const QSize frameSize = FrameSize(spec);
+    const int fps = FrameRate(spec);
+    qint64 frames = qMax<qint64>(1, (spec.nLengthMs * fps + 500) / 1000);
+    // Quick (tests): at most kQuickFrames frames, each as long as they need
+    // to fill the span, in milliseconds.
+    const bool quick = g_quick.load();
+    if (quick)
+        frames = qMin(frames, kQuickFrames);
+    const AVRational timeBase = quick ? AVRational{1, 1000} : AVRational{1, fps};
+    const auto frameMs = [&](qint64 i) { return quick ? i * spec.nLengthMs / frames : i * 1000 / fps; };
+
+    CWriter w;
+    const QByteArray name = QFile::encodeName(path);
+    const AVOutputFormat* of = avApi().av_guess_format(nullptr, name.constData(), nullptr);
+    if (!of)
+        of = avApi().av_guess_format("mp4", nullptr, nullptr);
+    if (avApi().avformat_alloc_output_context2(&w.fmt, of, nullptr, name.constData()) < 0 || !w.fmt)
+        return SVC_ERR_WRITE_FILE;
+    w.out = std::make_unique<CSaveIo>(path);
+    if (!w.out->file.open(QIODevice::WriteOnly))
+        return SVC_ERR_WRITE_FILE;
+    const int ioSize = 1 << 16;
+    auto* buffer = static_cast<unsigned char*>(avApi().av_malloc(ioSize));
+    w.io = avApi().avio_alloc_context(buffer, ioSize, 1, w.out.get(), nullptr, &CSaveIo::Write, &CSaveIo::Seek);
+    if (!w.io) {
+        avApi().av_free(buffer);
+        return SVC_ERR_WRITE_FILE;
+    }
+    w.fmt->pb = w.io;
+    w.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
+
+    w.enc = avApi().avcodec_alloc_context3(codec);
+    w.stream = avApi().avformat_new_stream(w.fmt, nullptr);
+    w.frame = avApi().av_frame_alloc();
+    w.packet = avApi().av_packet_alloc();
+    if (!w.enc || !w.stream || !w.frame || !w.packet)
+        return SVC_ERR_WRITE_FILE;
+    w.enc->width = frameSize.width();
+    w.enc->height = frameSize.height();
+    w.enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    w.enc->time_base = timeBase;
+    w.enc->framerate = quick ? avApi().av_d2q(frames * 1000.0 / spec.nLengthMs, 100000) : AVRational{fps, 1};
+    w.enc->sample_aspect_ratio = AVRational{1, 1};
+    // A key frame every two seconds.
+    w.enc->gop_size = fps * 2;
+    w.enc->max_b_frames = 0;
+    w.enc->thread_count = 0;
+    if (w.fmt->oformat->flags & AVFMT_GLOBALHEADER)
+        w.enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = nullptr;
+    if (QLatin1String(codec->name) == QLatin1String("libx264")) {
+        // A constant quantiser: the flat, mostly still pictures come to a
+        // few hundred kbit/s, and no look-ahead costs are estimated (a rate
+        // control would take a third more time).
+        avApi().av_dict_set(&options, "preset", "ultrafast", 0);
+        avApi().av_dict_set(&options, "x264-params", "qp=27:scenecut=0", 0);
+    } else {
+        // About 0.04 bit a pixel.
+        w.enc->bit_rate = qMax<qint64>(100000, qint64(frameSize.width()) * frameSize.height() * fps / 25);
+    }
+    const int opened = avApi().avcodec_open2(w.enc, codec, &options);
+    avApi().av_dict_free(&options);
+    if (opened < 0 || avApi().avcodec_parameters_from_context(w.stream->codecpar, w.enc) < 0)
+        return SVC_ERR_WRITE_FILE;
+    w.stream->time_base = w.enc->time_base;
+    w.stream->avg_frame_rate = w.enc->framerate;
+    // What the file tells of its recording.
+    avApi().av_dict_set(&w.fmt->metadata, "title", spec.strName.toUtf8().constData(), 0);
+    const QByteArray tag = QByteArray(kTagPrefix) + "channel=" + QByteArray::number(spec.lChnId) + " stream="
+                           + QByteArray::number(spec.nStream) + " begin=" + QByteArray::number(spec.nBeginMs);
+    avApi().av_dict_set(&w.fmt->metadata, "comment", tag.constData(), 0);
+    // A transport stream keeps its program's provider and name instead.
+    avApi().av_dict_set(&w.fmt->metadata, "service_provider", tag.constData(), 0);
+    avApi().av_dict_set(&w.fmt->metadata, "service_name", spec.strName.toUtf8().constData(), 0);
+    if (avApi().avformat_write_header(w.fmt, nullptr) < 0)
+        return SVC_ERR_WRITE_FILE;
+
+    w.frame->format = w.enc->pix_fmt;
+    w.frame->width = w.enc->width;
+    w.frame->height = w.enc->height;
+    if (avApi().av_frame_get_buffer(w.frame, 0) < 0)
+        return SVC_ERR_WRITE_FILE;
+
+    // The channel's picture as a recording shows it: no player mode.
+    CPlaySession s;
+    s.eKind = CPlaySession::Record;
+    s.lChnId = spec.lChnId;
+    s.strChnName = spec.strName;
+    s.nStream = spec.nStream;
+    s.nPlayType = PLAYTYPE_RECORD;
+    CFrameState state = CFramePainter::StateOf(s, 0, 0);
+    state.strMode.clear();
+    CFrameState previous;
+    QImage picture(frameSize, QImage::Format_RGB32);
+    int reported = -1;
+    for (qint64 i = 0; i < frames; ++i) {
+        CFramePainter::AtTime(state, spec.nBeginMs + frameMs(i));
+        // Only what changed since the last frame is drawn and converted.
+        const QRegion changed =
+            i == 0 ? QRegion(picture.rect()) : CFramePainter::Changed(previous, state, frameSize);
+        if (avApi().av_frame_make_writable(w.frame) < 0)
+            return SVC_ERR_WRITE_FILE;
+        if (!changed.isEmpty()) {
+            CFramePainter::Draw(picture, state, changed);
+            for (const QRect& r : changed)
+                CFramePainter::ToYuv420(picture, r, w.frame->data, w.frame->linesize);
+        }
+        previous = state;
+        w.frame->pts = quick ? frameMs(i) : i;
+        w.duration = quick ? frameMs(i + 1) - frameMs(i) : 1;
+        if (!w.Encode(w.frame))
+            return SVC_ERR_WRITE_FILE;
+        const int percent = static_cast<int>(i * 100 / frames);
+        if (percent != reported) {
+            reported = percent;
+            if (progress && !progress(percent)) {
+                w.out->file.cancelWriting();
+                return SVC_ERR_STOPPED;
+            }
+        }
+    }
+    if (!w.Encode(nullptr) || avApi().av_write_trailer(w.fmt) < 0)
+        return SVC_ERR_WRITE_FILE;
+    avApi().avio_flush(w.io);
+    if (w.io->error < 0 || !w.out->file.commit())
+        return SVC_ERR_WRITE_FILE;
+    if (size)
+        *size = QFileInfo(path).size();
+    return SVC_OK;
+}
+
+int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
+{
+    info = CVideoFileInfo();
+    if (!QFileInfo(path).isFile())
+        return SVC_ERR_FILE_MISSING;
+    if (!CAvApi::Get())
+        return SVC_ERR_FILE_CORRUPTED;
+    AVFormatContext* fmt = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (avApi().avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0)
+        return SVC_ERR_FILE_CORRUPTED;
+    std::unique_ptr<AVFormatContext*, void (*)(AVFormatContext**)> closer(
+        &fmt, [](AVFormatContext** f) { avApi().avformat_close_input(f); });
+    if (avApi().avformat_find_stream_info(fmt, nullptr) < 0)
+        return SVC_ERR_FILE_CORRUPTED;
+    const AVCodec* codec = nullptr;
+    const int index = avApi().av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (index < 0 || !codec)
+        return SVC_ERR_FILE_CORRUPTED;
+    const AVStream* st = fmt->streams[index];
+    if (st->codecpar->width <= 0 || st->codecpar->height <= 0)
+        return SVC_ERR_FILE_CORRUPTED;
+
+    // A picture must decode.
+    AVCodecContext* dec = avApi().avcodec_alloc_context3(codec);
+    std::unique_ptr<AVCodecContext*, void (*)(AVCodecContext**)> decCloser(
+        &dec, [](AVCodecContext** c) { avApi().avcodec_free_context(c); });
+    if (!dec || avApi().avcodec_parameters_to_context(dec, st->codecpar) < 0 || avApi().avcodec_open2(dec, codec, nullptr) < 0)
+        return SVC_ERR_FILE_CORRUPTED;
+    AVPacket* packet = avApi().av_packet_alloc();
+    AVFrame* frame = avApi().av_frame_alloc();
+    bool decoded = false;
+    for (int packets = 0; !decoded && packets < 600 && avApi().av_read_frame(fmt, packet) >= 0; ++packets) {
+        if (packet->stream_index == index && avApi().avcodec_send_packet(dec, packet) >= 0)
+            decoded = avApi().avcodec_receive_frame(dec, frame) >= 0;
+        avApi().av_packet_unref(packet);
+    }
+    if (!decoded && avApi().avcodec_send_packet(dec, nullptr) >= 0)
+        decoded = avApi().avcodec_receive_frame(dec, frame) >= 0;
+    avApi().av_frame_free(&frame);
+    avApi().av_packet_free(&packet);
+    if (!decoded)
+        return SVC_ERR_FILE_CORRUPTED;
+
+    qint64 duration = 0;
+    if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
+        duration = avApi().av_rescale_q(st->duration, st->time_base, AVRational{1, 1000});
+    else if (fmt->duration != AV_NOPTS_VALUE && fmt->duration > 0)
+        duration = fmt->duration / 1000;
+    if (duration <= 0)
+        return SVC_ERR_FILE_CORRUPTED;
+    info.nDurationMs = duration;
+    info.size = QSize(st->codecpar->width, st->codecpar->height);
+    const AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
+    info.dFps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
+    info.strCodec = QString::fromLatin1(codec->name);
+    info.strName = tagValue(fmt->metadata, "title");
+    QString comment = tagValue(fmt->metadata, "comment");
+    for (unsigned i = 0; i < fmt->nb_programs && !comment.startsWith(QLatin1String(kTagPrefix)); ++i) {
+        comment = tagValue(fmt->programs[i]->metadata, "service_provider");
+        info.strName = tagValue(fmt->programs[i]->metadata, "service_name");
+    }
+    if (comment.startsWith(QLatin1String(kTagPrefix))) {
+        for (const QString& part : comment.mid(int(sizeof(kTagPrefix)) - 1).split(QLatin1Char(' '))) {
+            const int eq = part.indexOf(QLatin1Char('='));
+            const QString key = part.left(eq);
+            const qint64 value = part.mid(eq + 1).toLongLong();
+            if (key == QLatin1String("channel"))
+                info.lChnId = value;
+            else if (key == QLatin1String("begin"))
+                info.nBeginMs = value;
+        }
+    }
+    return SVC_OK;
+}

@@ -1,0 +1,2 @@
+// The gate itself reads paths.
+QImage Decode(const QString& path) { return QImage(path); }

@@ -1,0 +1,355 @@
+// Video files of recordings: written at the stream's size and frame rate
+// for the span asked (read back with libavformat apart from the program),
+// refused when damaged or foreign, and played in a window from their
+// decoded pictures: length, seek, pause and frame steps.
+
+#include "tests/svc/demosite_fixture.h"
+#include "tests/video_probe.h"
+
+#include "svc/resultcode.h"
+#include "svc/video/frame_painter.h"
+#include "svc/video/video_file.h"
+#include "svc/video/video_testseam.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QRasterWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const CHN_ID kChn = MakeChnId(1, 101);      // "A Entrance"
+const qint64 kBeginMs = QDateTime(QDate(2026, 12, 10), QTime(9, 30)).toMSecsSinceEpoch();
+
+class Pane : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::black); }
+};
+
+CVideoFileSpec specOf(int stream, qint64 lengthMs)
+{
+    CVideoFileSpec spec;
+    spec.lChnId = kChn;
+    spec.strName = QStringLiteral("A Entrance");
+    spec.nStream = stream;
+    spec.nBeginMs = kBeginMs;
+    spec.nLengthMs = lengthMs;
+    spec.nFps = 25;
+    return spec;
+}
+
+// The generated picture a recording of the spec holds at media time ms.
+QImage expectedPicture(const CVideoFileSpec& spec, qint64 ms, const QSize& size)
+{
+    CFrameState state;
+    state.lChnId = spec.lChnId;
+    state.strName = spec.strName;
+    state.nStream = spec.nStream;
+    state.resolution = CFramePainter::Resolution(spec.nStream);
+    CFramePainter::AtTime(state, spec.nBeginMs + ms);
+    return CFramePainter::Picture(state, size);
+}
+
+// Mean difference of the grey levels of two pictures, on a grid of points.
+double difference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32).scaled(x.size());
+    double sum = 0;
+    int n = 0;
+    for (int row = 2; row < x.height(); row += 4) {
+        for (int col = 2; col < x.width(); col += 4) {
+            sum += qAbs(qGray(x.pixel(col, row)) - qGray(y.pixel(col, row)));
+            ++n;
+        }
+    }
+    return n ? sum / n : 255;
+}
+
+} // namespace
+
+class tst_VideoFile : public QObject, public DemoSiteFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void changedPartsMakeTheWholePicture_data();
+    void changedPartsMakeTheWholePicture();
+    void writesStreamSizeRateAndSpan_data();
+    void writesStreamSizeRateAndSpan();
+    void stoppedWriteLeavesNothing();
+    void unwritableFolderLeavesNothing();
+    void refusesDamagedAndForeignFiles_data();
+    void refusesDamagedAndForeignFiles();
+    void playsDecodedPictures();
+
+private:
+    // The test's files, apart from the service's data.
+    QString folder() const { return m_dir->path() + QStringLiteral("/files"); }
+    QString path(const QString& name) const { return folder() + QLatin1Char('/') + name; }
+};
+
+void tst_VideoFile::init()
+{
+    QVERIFY(UseDemoSite());
+    // Real sizes and frame rates: the spans here are short.
+    svc_test::SetQuickVideoFiles(false);
+    svc_test::ResetVideo();
+    QCOMPARE(m_svc->StartupService(), int(SVC_OK));
+    QVERIFY(QDir().mkpath(folder()));
+}
+
+void tst_VideoFile::cleanup()
+{
+    svc_test::ResetVideo();
+    LeaveDemoSite();
+}
+
+void tst_VideoFile::changedPartsMakeTheWholePicture_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<bool>("osd");
+
+    QTest::newRow("main stream") << 0 << false;
+    QTest::newRow("third stream") << 2 << false;
+    QTest::newRow("sub stream with an OSD time") << 1 << true;
+}
+
+// Frame after frame, drawing only what changed gives the picture drawn whole.
+void tst_VideoFile::changedPartsMakeTheWholePicture()
+{
+    QFETCH(int, stream);
+    QFETCH(bool, osd);
+
+    CFrameState state;
+    state.lChnId = kChn;
+    state.strName = QStringLiteral("A Entrance");
+    state.nStream = stream;
+    state.resolution = CFramePainter::Resolution(stream);
+    if (osd) {
+        CEncodeOsdText text;
+        text.pos = QPoint(5000, 5000);
+        text.items.append(qMakePair(2, QString()));
+        state.osd.append(text);
+    }
+    const QSize size = state.resolution;
+    QImage incremental(size, QImage::Format_RGB32);
+    CFrameState previous = state;
+    // Across a second's change, at 25 frames a second.
+    for (int i = 0; i < 40; ++i) {
+        CFramePainter::AtTime(state, kBeginMs + 600 + i * 40);
+        CFramePainter::Draw(incremental, state,
+                            i == 0 ? QRegion(incremental.rect()) : CFramePainter::Changed(previous, state, size));
+        previous = state;
+        if (i % 4 == 0 || i == 39)
+            QVERIFY2(incremental == CFramePainter::Picture(state, size), qPrintable(QString::number(i)));
+    }
+}
+
+void tst_VideoFile::writesStreamSizeRateAndSpan_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<qint64>("lengthMs");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("main stream, mp4") << 0 << QStringLiteral("mp4") << qint64(2000) << QStringLiteral("mov,mp4");
+    QTest::newRow("sub stream, ts") << 1 << QStringLiteral("ts") << qint64(3000) << QStringLiteral("mpegts");
+    QTest::newRow("third stream, avi, not whole seconds") << 2 << QStringLiteral("avi") << qint64(1520)
+                                                          << QStringLiteral("avi");
+}
+
+void tst_VideoFile::writesStreamSizeRateAndSpan()
+{
+    QFETCH(int, stream);
+    QFETCH(QString, suffix);
+    QFETCH(qint64, lengthMs);
+    QFETCH(QString, format);
+
+    const CVideoFileSpec spec = specOf(stream, lengthMs);
+    const QString file = path(QStringLiteral("clip.") + suffix);
+    QList<int> progress;
+    qint64 size = 0;
+    QCOMPARE(CVideoFile::Write(file, spec, [&](int percent) { progress << percent; return true; }, &size),
+             int(SVC_OK));
+    QCOMPARE(size, QFileInfo(file).size());
+    QVERIFY(!progress.isEmpty());
+    QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+
+    const ProbedVideo probed = ProbeVideo(file);
+    QVERIFY(probed.bOpened);
+    QVERIFY2(probed.strFormat.startsWith(format), qPrintable(probed.strFormat));
+    QCOMPARE(probed.strCodec, CVideoFile::EncoderName() == QLatin1String("libx264") ? QStringLiteral("h264")
+                                                                                      : QStringLiteral("mpeg4"));
+    QCOMPARE(probed.size, CFramePainter::Resolution(stream));
+    QCOMPARE(qRound(probed.dFps), 25);
+    // One frame every 40 ms of the span; the duration within a frame or two.
+    QCOMPARE(probed.nPackets, int((lengthMs + 20) / 40));
+    QVERIFY(probed.nKeyPackets >= 1);
+    QVERIFY2(qAbs(probed.nDurationMs - lengthMs) <= 80, qPrintable(QString::number(probed.nDurationMs)));
+
+    // What the file tells of its recording.
+    CVideoFileInfo info;
+    QCOMPARE(CVideoFile::Probe(file, info), int(SVC_OK));
+    QCOMPARE(info.size, probed.size);
+    QCOMPARE(info.lChnId, kChn);
+    QCOMPARE(info.nBeginMs, kBeginMs);
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+}
+
+void tst_VideoFile::stoppedWriteLeavesNothing()
+{
+    const QString file = path(QStringLiteral("stopped.mp4"));
+    int calls = 0;
+    QCOMPARE(CVideoFile::Write(file, specOf(1, 2000), [&](int percent) { ++calls; return percent < 50; }),
+             int(SVC_ERR_STOPPED));
+    QVERIFY(calls > 1);
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
+}
+
+void tst_VideoFile::unwritableFolderLeavesNothing()
+{
+    QFile blocker(path(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QCOMPARE(CVideoFile::Write(path(QStringLiteral("blocker/clip.mp4")), specOf(2, 1000)), int(SVC_ERR_WRITE_FILE));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("blocker")});
+    // An empty span is no recording.
+    QCOMPARE(CVideoFile::Write(path(QStringLiteral("empty.mp4")), specOf(2, 0)), int(SVC_ERR_INVALID_PARAM));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("empty.mp4"))));
+}
+
+void tst_VideoFile::refusesDamagedAndForeignFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("missing") << QStringLiteral("missing") << int(SVC_ERR_FILE_MISSING);
+    QTest::newRow("empty") << QStringLiteral("empty") << int(SVC_ERR_FILE_CORRUPTED);
+    QTest::newRow("random bytes") << QStringLiteral("random") << int(SVC_ERR_FILE_CORRUPTED);
+    QTest::newRow("text") << QStringLiteral("text") << int(SVC_ERR_FILE_CORRUPTED);
+    QTest::newRow("mp4 cut in half") << QStringLiteral("truncated") << int(SVC_ERR_FILE_CORRUPTED);
+    QTest::newRow("mp4 header only") << QStringLiteral("header") << int(SVC_ERR_FILE_CORRUPTED);
+}
+
+void tst_VideoFile::refusesDamagedAndForeignFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+
+    const QString file = path(QStringLiteral("bad.mp4"));
+    QByteArray content;
+    if (kind == QLatin1String("random")) {
+        QRandomGenerator random(7);
+        for (int i = 0; i < 200000; ++i)
+            content.append(char(random.bounded(256)));
+    } else if (kind == QLatin1String("text")) {
+        content = "channel,begin,end\n1,2,3\n";
+    } else if (kind == QLatin1String("truncated") || kind == QLatin1String("header")) {
+        const QString good = path(QStringLiteral("good.mp4"));
+        QCOMPARE(CVideoFile::Write(good, specOf(1, 2000)), int(SVC_OK));
+        QFile in(good);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        content = in.readAll();
+        content.truncate(kind == QLatin1String("header") ? 48 : content.size() / 2);
+    }
+    if (kind != QLatin1String("missing")) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    CVideoFileInfo info;
+    QCOMPARE(CVideoFile::Probe(file, info), result);
+    QCOMPARE(info.nDurationMs, qint64(0));
+
+    // A window playing live goes on as it was.
+    void* hwnd = reinterpret_cast<void*>(quintptr(0x3001));
+    QCOMPARE(m_svc->AvPlayLive(kChn, hwnd, 1), int(SVC_OK));
+    QCOMPARE(m_svc->AvFilePlay(hwnd, file), result);
+    CPlayStatusBean st;
+    QCOMPARE(m_svc->AvPlayGetStatus(hwnd, st), int(SVC_OK));
+    QCOMPARE(st.nPlayType, int(PLAYTYPE_LIVE));
+    QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+}
+
+void tst_VideoFile::playsDecodedPictures()
+{
+    const CVideoFileSpec spec = specOf(1, 3000);
+    const QString file = path(QStringLiteral("Recording.mp4"));
+    QCOMPARE(CVideoFile::Write(file, spec), int(SVC_OK));
+
+    svc_test::UseManualClock(QDateTime(QDate(2026, 12, 11), QTime(8, 0)).toSecsSinceEpoch());
+    Pane pane;
+    pane.resize(352, 288);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    void* hwnd = reinterpret_cast<void*>(pane.winId());
+    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    int length = 0;
+    QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
+    QCOMPARE(length, 3);
+    CPlayStatusBean st;
+    QCOMPARE(m_svc->AvPlayGetStatus(hwnd, st), int(SVC_OK));
+    QCOMPARE(st.lChnId, kChn);
+    QCOMPARE(st.nEndTime, N_TIME_T(3));
+
+    // The picture shown is the file's at the media time: nearer to it than
+    // to the picture a second away.
+    const auto showsAt = [&](qint64 ms) {
+        const QImage shown = svc_test::LastFrame(hwnd);
+        if (shown.isNull())
+            return false;
+        const double here = difference(shown, expectedPicture(spec, ms, shown.size()));
+        const double away = difference(shown, expectedPicture(spec, ms < 1500 ? ms + 1000 : ms - 1000, shown.size()));
+        return here < 3 && here < away;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(showsAt(0), 5000);
+    svc_test::AdvanceClock(1200);
+    QTRY_VERIFY_WITH_TIMEOUT(showsAt(1200), 5000);
+
+    // Seek back, pause, step a frame on and back.
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 400), int(SVC_OK));
+    QCOMPARE(m_svc->AvPausePlay(hwnd, 1), int(SVC_OK));
+    svc_test::AdvanceClock(1000);
+    QCOMPARE(svc_test::SessionMediaMs(hwnd), qint64(400));
+    QTRY_VERIFY_WITH_TIMEOUT(showsAt(400), 5000);
+    QCOMPARE(m_svc->AvStepForward(hwnd), int(SVC_OK));
+    QCOMPARE(m_svc->AvStepForward(hwnd), int(SVC_OK));
+    QCOMPARE(svc_test::SessionMediaMs(hwnd), qint64(480));
+    QCOMPARE(m_svc->AvStepBack(hwnd), int(SVC_OK));
+    QCOMPARE(svc_test::SessionMediaMs(hwnd), qint64(440));
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 2500), int(SVC_OK));
+    QTRY_VERIFY_WITH_TIMEOUT(showsAt(2500), 5000);
+
+    // A damaged file in its place changes nothing.
+    const QString bad = path(QStringLiteral("bad.ts"));
+    QFile out(bad);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(4096, '\x47'));
+    out.close();
+    QCOMPARE(m_svc->AvFilePlay(hwnd, bad), int(SVC_ERR_FILE_CORRUPTED));
+    QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
+    QCOMPARE(length, 3);
+    QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+}
+
+// An executable of its own: it links FFmpeg's libraries for its probe, which
+// the other service tests' bundle must not map (they bring the OpenCL loader).
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    tst_VideoFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_video_file.moc"

@@ -1,0 +1,60 @@
+#pragma once
+// A video file as libavformat reads it, apart from the program's own code:
+// its video stream's codec, size, frame rate, duration and packets.
+
+#include <QByteArray>
+#include <QFile>
+#include <QSize>
+#include <QString>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+struct ProbedVideo
+{
+    bool bOpened = false;
+    QString strCodec;       // "h264", "mpeg4", ...
+    QString strFormat;      // the demuxer: "mov,mp4,m4a,3gp,3g2,mj2", "mpegts", "avi"
+    QSize size;
+    double dFps = 0;
+    qint64 nDurationMs = 0;
+    int nPackets = 0;
+    int nKeyPackets = 0;
+};
+
+inline ProbedVideo ProbeVideo(const QString& strPath)
+{
+    ProbedVideo out;
+    AVFormatContext* pFmt = nullptr;
+    const QByteArray name = QFile::encodeName(strPath);
+    if (avformat_open_input(&pFmt, name.constData(), nullptr, nullptr) < 0)
+        return out;
+    if (avformat_find_stream_info(pFmt, nullptr) >= 0) {
+        const int nIndex = av_find_best_stream(pFmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (nIndex >= 0) {
+            const AVStream* pStream = pFmt->streams[nIndex];
+            out.bOpened = true;
+            out.strFormat = QString::fromLatin1(pFmt->iformat->name);
+            out.strCodec = QString::fromLatin1(avcodec_get_name(pStream->codecpar->codec_id));
+            out.size = QSize(pStream->codecpar->width, pStream->codecpar->height);
+            out.dFps = av_q2d(pStream->avg_frame_rate.num ? pStream->avg_frame_rate : pStream->r_frame_rate);
+            if (pStream->duration > 0)
+                out.nDurationMs = av_rescale_q(pStream->duration, pStream->time_base, AVRational{1, 1000});
+            else if (pFmt->duration > 0)
+                out.nDurationMs = pFmt->duration / 1000;
+            AVPacket* pPacket = av_packet_alloc();
+            while (av_read_frame(pFmt, pPacket) >= 0) {
+                if (pPacket->stream_index == nIndex) {
+                    ++out.nPackets;
+                    out.nKeyPackets += (pPacket->flags & AV_PKT_FLAG_KEY) ? 1 : 0;
+                }
+                av_packet_unref(pPacket);
+            }
+            av_packet_free(&pPacket);
+        }
+    }
+    avformat_close_input(&pFmt);
+    return out;
+}
