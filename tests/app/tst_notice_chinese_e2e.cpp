@@ -70,6 +70,7 @@ void tst_NoticeChineseE2e::nextInChinese()
     QCOMPARE(Next()->text(), QStringLiteral("下一条"));
     QVERIFY(QTest::qWaitForWindowExposed(PopInfo::GetInstance()));
     if (!qEnvironmentVariableIsEmpty("WC_SHOT_DIR")) {
+        // Only for the picture: the X server paints the notice before the grab.
         QTest::qWait(300);
         QVERIFY(shot_test::SaveShotIfAsked(pFrame->screen()->grabWindow(0).toImage(), QStringLiteral("notice_zh.png")));
     }
