@@ -321,10 +321,10 @@ void AccessCtrlVisitorInfo::OnBtnSignout()
         PopInfo::Notify(PopMsg::Kind::Failure, tr("Please select one item."));
         return;
     }
-    OpenVisitor(RowPersonId(nRow), PurposeSignOut, nRow);
+    OpenVisitor(RowPersonId(nRow), PurposeSignOut);
 }
 
-void AccessCtrlVisitorInfo::OpenVisitor(qint64 lPersonId, Purpose ePurpose, int row)
+void AccessCtrlVisitorInfo::OpenVisitor(qint64 lPersonId, Purpose ePurpose)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     CAcsPersonInfo info;
@@ -350,8 +350,15 @@ void AccessCtrlVisitorInfo::OpenVisitor(qint64 lPersonId, Purpose ePurpose, int 
     }
     AccessctrlVisitorBasicInfoDisplay dlg(this);
     dlg.SetVisitorInfo(info);
-    if (dlg.exec() == QDialog::Accepted && row < m_pTable->rowCount() && RowPersonId(row) == lPersonId)
-        m_pTable->removeRow(row);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // The page is read again, so that rows and pager count the visitors
+    // left; a page emptied by the sign-out gives way to the one before.
+    QueryRecords();
+    if (m_pTable->rowCount() == 0 && m_queryCond.nStart > 0) {
+        m_queryCond.nStart = m_queryCond.nStart > m_queryCond.nCount ? m_queryCond.nStart - m_queryCond.nCount : 0;
+        QueryRecords();
+    }
 }
 
 void AccessCtrlVisitorInfo::OnPageChangeSearch(uint ulStartNum, uint ulPageNumber)
@@ -370,7 +377,7 @@ void AccessCtrlVisitorInfo::OnBtnEditVisitorInfo()
         sysLog(__LINE__, "Item is null");
         return;
     }
-    OpenVisitor(RowPersonId(row), PurposeEdit, row);
+    OpenVisitor(RowPersonId(row), PurposeEdit);
 }
 
 void AccessCtrlVisitorInfo::slotDisVisPerStatus()

@@ -76,7 +76,7 @@ private:
     void FillTable(const std::list<CAcsPersonRegisterRecord>& lst);
     void AddRecordRow(const CAcsPersonRegisterRecord& record);
     int SenderRow() const;
-    void OpenVisitor(qint64 lPersonId, Purpose ePurpose, int row);
+    void OpenVisitor(qint64 lPersonId, Purpose ePurpose);
 
     CustomEdit* m_pName = nullptr;
     CustomEdit* m_pInterviewee = nullptr;

@@ -161,7 +161,7 @@ void FillNumbers(QTableWidget* pTable, int nCount)
 {
     pTable->setRowCount(0);
     for (int n = 1; n <= nCount; ++n)
-        addRow(pTable, MakeChnId(n, 0), tr("Channel %1").arg(n), false);
+        addRow(pTable, MakeChnId(n, 0), QCoreApplication::translate("DevFields", "Channel %1").arg(n), false);
 }
 
 std::list<CDeviceChannel> Channels(const QTableWidget* pTable)

@@ -297,7 +297,7 @@ void MapIconManage::onItemClicked(QListWidgetItem* item)
     if (pEntry->m_nId == -1) {
         const QStringList lstFiles = FileDialogs::OpenFiles(m_pList, tr("Select Icon"), QString(),
                                                             FileDialogs::Documents,
-                                                            QStringLiteral("Icon file(*.jpg *.png *.bmp)"));
+                                                            tr("Icon file(*.jpg *.png *.bmp)"));
         IconListItem* pAdded = nullptr;
         // A run that ends early keeps the previous selection; what it added stays.
         if (!AddFiles(lstFiles, pAdded))

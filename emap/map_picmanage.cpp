@@ -205,7 +205,7 @@ void MapPicManage::onItemClicked(QListWidgetItem* item)
     if (static_cast<PicListItem*>(item)->m_nId != -1)
         return;
     const QStringList lstFiles = FileDialogs::OpenFiles(m_pList, tr("Choose Map"), QString(), FileDialogs::Documents,
-                                                        QStringLiteral("map file(*.jpg *.png *.bmp)"));
+                                                        tr("map file(*.jpg *.png *.bmp)"));
     AddFiles(lstFiles);
 }
 

@@ -10,6 +10,7 @@
 #include "svc/commonutil.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QGuiApplication>
@@ -121,8 +122,29 @@ void PopInfo::ShowMsg(PopMsg msg)
         OnTimeout();
         repaint();
     } else {
-        m_pUi->btnNext->setEnabled(!m_lstMsg.isEmpty());
+        UpdateNext();
     }
+}
+
+void PopInfo::UpdateNext()
+{
+    const bool bWaiting = !m_lstMsg.isEmpty();
+    m_pUi->btnNext->setEnabled(bWaiting);
+    m_pUi->btnNext->setVisible(bWaiting);
+}
+
+void PopInfo::SetOpenText()
+{
+    m_pUi->btnOpen->setText(m_nShownKind == int(PopMsg::Kind::Task) ? tr("View Task") : tr("Open Folder"));
+}
+
+void PopInfo::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange) {
+        m_pUi->retranslateUi(this);
+        SetOpenText();
+    }
+    QDialog::changeEvent(pEvent);
 }
 
 void PopInfo::OnTimeout()
@@ -137,11 +159,12 @@ void PopInfo::OnTimeout()
     m_pUi->Infolabel->setText(msg.strMsg);
     FitText();
     m_pUi->time->setText(msg.strTime);
-    m_pUi->btnNext->setEnabled(!m_lstMsg.isEmpty());
+    UpdateNext();
     m_pUi->icon->setStyleSheet(QString::fromLatin1(msg.lType == int(PopMsg::Kind::Failure) ? kAlarmIconStyle : kInfoIconStyle));
 
+    m_nShownKind = msg.lType;
     if (msg.lType == int(PopMsg::Kind::File) || msg.lType == int(PopMsg::Kind::Task)) {
-        m_pUi->btnOpen->setText(msg.lType == int(PopMsg::Kind::File) ? tr("Open Folder") : tr("View Task"));
+        SetOpenText();
         m_pUi->btnOpen->show();
         m_strPath = msg.strPath;
         m_lTaskType = msg.lTaskType;

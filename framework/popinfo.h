@@ -68,10 +68,17 @@ private slots:
     void on_btnClose_clicked();
     void on_btnOpen_clicked();
 
+protected:
+    // The window outlives language changes: its texts follow them.
+    void changeEvent(QEvent* pEvent) override;
+
 private:
     PopInfo();
     ~PopInfo() override;
     void FitText();
+    // "Next" shows only while another notice waits.
+    void UpdateNext();
+    void SetOpenText();
 
     Ui::PopInfo* m_pUi = nullptr;
     QList<PopMsg> m_lstMsg;
@@ -79,6 +86,7 @@ private:
     QString m_strPath;
     int m_lTaskType = -1;
     QString m_strSelectPath;
+    int m_nShownKind = -1;
 
     static PopInfo* s_pInstance;
 };

@@ -455,7 +455,7 @@ void LogForm::on_refeshBtn_clicked()
 void LogForm::on_exportBtn_clicked()
 {
     const QString strFile = FileDialogs::SaveFile(this, tr("Export Log"), QStringLiteral("Log File"),
-                                                  FileDialogs::Documents, QStringLiteral("log (*.csv)"));
+                                                  FileDialogs::Documents, tr("log (*.csv)"));
     if (strFile.isEmpty())
         return;
     ExportTo(strFile);

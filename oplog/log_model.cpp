@@ -113,9 +113,10 @@ QString LogModel::BaseText(const CLogBean& rec)
     const QString strTemplate = TxtLogStr::GetInstance()->GetLogStr(rec.nLogCode);
     const QString p1 = u8(rec.strParam1), p2 = u8(rec.strParam2);
     if (rec.nLogModule == 4) {
+        // The user's role by its name; a level (a number) by its text.
         bool ok = false;
         const int nLevel = p2.toInt(&ok);
-        return FillTemplate(strTemplate, {p1, ok ? UserInfo::UserLevelText(nLevel) : QString()});
+        return FillTemplate(strTemplate, {p1, ok ? UserInfo::UserLevelText(nLevel) : p2});
     }
     if (!p2.isEmpty())
         return FillTemplate(strTemplate, {p1, p2});

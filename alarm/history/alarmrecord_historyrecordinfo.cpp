@@ -493,7 +493,7 @@ void AlarmRecordHistoryRecordInfo::OnExportFileBtnClick()
     }
     const QString strFile =
         FileDialogs::SaveFile(this, tr("Export To"), tr("Alarm File"), FileDialogs::Documents,
-                              QStringLiteral("Alarm(*.csv)"));
+                              tr("Alarm(*.csv)"));
     if (!strFile.isEmpty())
         StartExport(strFile);
 }

@@ -7,6 +7,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "recognition/lib/batch_outcome.h"
 #include "svc/core/picturegate.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -16,6 +17,8 @@
 #include "widgets/pictures/pictablewidget.h"
 
 #include <QCoreApplication>
+#include <functional>
+#include <algorithm>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -111,18 +114,21 @@ void FaceBatchAdddlg::AddPictures(const QStringList& lstFiles)
         return;
     }
     for (const QString& strFile : lstFiles) {
-        // The file's length, then the picture gate: the header before any decode.
+        // The file's length, then the picture gate: the header before any
+        // decode. A refused file keeps a tile with its reason.
+        const QString strName = QFileInfo(strFile).fileName();
         CFaceInfo face;
         int nRet = QFileInfo(strFile).size() > 524288 ? int(SVC_ERR_PICTURE_SIZE) : 0;
         if (nRet == 0)
             nRet = CPictureGate::CheckFile(strFile, CPictureGate::Photo(), &face.m_byPicData);
         if (nRet != 0) {
-            Warn(nRet);
+            m_lstRejected.append({strName, TxtErrCode::GetInstance()->GetErrText(nRet)});
             continue;
         }
-        face.m_strPicName = QFileInfo(strFile).fileName();
+        face.m_strPicName = strName;
         face.m_lIndex = -1; // no tile yet
         m_lstPending.append(face);
+        m_lstReason.append(QString());
     }
     RebuildGrid();
 }
@@ -135,26 +141,53 @@ void FaceBatchAdddlg::RebuildGrid()
     m_pGrid->clear();
     m_pGrid->setRowCount(0);
     m_pGrid->setColumnCount(COLUMNS);
-    m_pGrid->setRowCount((m_lstPending.size() + COLUMNS - 1) / COLUMNS);
+    const int nTiles = m_lstPending.size() + m_lstRejected.size();
+    m_pGrid->setRowCount((nTiles + COLUMNS - 1) / COLUMNS);
     QList<COMMON_ID> lstKeep;
-    for (int p = 0; p < m_lstPending.size(); ++p) {
-        CFaceInfo& face = m_lstPending[p];
+    auto addTile = [&](int p) {
         auto* pTile = new FaceShowPictrueWdt(p, true, true, 0, m_pGrid);
         connect(pTile, &FaceShowPictrueWdt::sig_delFaceShowPictrue, this,
                 &FaceBatchAdddlg::slot_OndelFaceShowPictrue);
         connect(pTile, &FaceShowPictrueWdt::sig_selFace, this, &FaceBatchAdddlg::slot_OnSelFace);
         connect(pTile, &FaceShowPictrueWdt::sig_editFaceInfo, this, &FaceBatchAdddlg::slot_OnEditFaceInfo);
         connect(pTile, &FaceShowPictrueWdt::checkStateChanged, this, &FaceBatchAdddlg::OnPicCheckStateChanged);
+        m_pGrid->setCellWidget(p / COLUMNS, p % COLUMNS, pTile);
+        return pTile;
+    };
+    for (int p = 0; p < m_lstPending.size(); ++p) {
+        CFaceInfo& face = m_lstPending[p];
+        FaceShowPictrueWdt* pTile = addTile(p);
         pTile->slot_OnFaceInfoEdit(face);
+        pTile->SetRefusal(m_lstReason.at(p));
         if (lstChecked.contains(face.m_lIndex))
             lstKeep << p;
         face.m_lIndex = p;
-        m_pGrid->setCellWidget(p / COLUMNS, p % COLUMNS, pTile);
+    }
+    // The refused files follow, with the file's name and no edit.
+    for (int r = 0; r < m_lstRejected.size(); ++r) {
+        const int p = m_lstPending.size() + r;
+        FaceShowPictrueWdt* pTile = addTile(p);
+        CFaceInfo shown;
+        shown.m_strName = m_lstRejected.at(r).strFile.toStdString();
+        pTile->slot_OnFaceInfoEdit(shown);
+        pTile->IdLabel()->clear();
+        pTile->EditButton()->hide();
+        pTile->SetRefusal(m_lstRejected.at(r).strReason);
     }
     m_pGrid->resizeRowsToContents();
     m_pGrid->resizeColumnsToContents();
     m_pGrid->SetCheckedIds(lstKeep);
     m_pAllChk->setChecked(m_pGrid->IsAllChecked());
+}
+
+void FaceBatchAdddlg::RemoveAt(int p)
+{
+    if (p >= 0 && p < m_lstPending.size()) {
+        m_lstPending.removeAt(p);
+        m_lstReason.removeAt(p);
+    } else if (p >= m_lstPending.size() && p < m_lstPending.size() + m_lstRejected.size()) {
+        m_lstRejected.removeAt(p - m_lstPending.size());
+    }
 }
 
 void FaceBatchAdddlg::on_btnDel_clicked()
@@ -163,21 +196,16 @@ void FaceBatchAdddlg::on_btnDel_clicked()
     m_pGrid->GetCheckedIds(lstIds);
     if (lstIds.isEmpty())
         return;
-    for (int i = m_lstPending.size() - 1; i >= 0; --i) {
-        if (lstIds.contains(m_lstPending.at(i).m_lIndex))
-            m_lstPending.removeAt(i);
-    }
+    // Tile ids are grid positions: the highest first keeps the others.
+    std::sort(lstIds.begin(), lstIds.end(), std::greater<COMMON_ID>());
+    for (COMMON_ID id : qAsConst(lstIds))
+        RemoveAt(int(id));
     RebuildGrid();
 }
 
 void FaceBatchAdddlg::slot_OndelFaceShowPictrue(COMMON_ID id)
 {
-    for (int i = 0; i < m_lstPending.size(); ++i) {
-        if (m_lstPending.at(i).m_lIndex == id) {
-            m_lstPending.removeAt(i);
-            break;
-        }
-    }
+    RemoveAt(int(id));
     RebuildGrid();
 }
 
@@ -243,38 +271,36 @@ void FaceBatchAdddlg::on_btnOK_clicked()
     }
     std::list<CBatchTaskResult> lstResult;
     const int rc = CServiceManager::GetInstance()->BatchAddFace(m_lLibId, lstFace, lstResult);
-    if (rc != 0) {
-        Warn(rc);
-        return;
-    }
     if (lstResult.empty()) {
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, "face_batchadddlg",
-                                __LINE__, QStringLiteral("BatchAddResult size is zero"));
-        Warn(1);
+        if (rc == 0)
+            CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2,
+                                    "face_batchadddlg", __LINE__, QStringLiteral("BatchAddResult size is zero"));
+        Warn(rc != 0 ? rc : 1);
         return;
     }
+    // Each result answers the entry of its key: the members taken leave the
+    // grid, the refused keep their tile with the library's reason.
+    QList<COMMON_ID> lstAccepted;
     for (const CBatchTaskResult& res : lstResult) {
-        if (res.nResult != 0) {
-            Warn(res.nResult);
+        for (int i = 0; i < m_lstPending.size(); ++i) {
+            if (m_lstPending.at(i).m_lIndex != res.lIndex)
+                continue;
+            if (res.nResult == 0)
+                lstAccepted << res.lIndex;
+            else
+                m_lstReason[i] = TxtErrCode::GetInstance()->GetErrText(res.nResult);
             break;
         }
     }
-    if (lstResult.front().nResult == SVC_ERR_LIBRARY_FULL) {
-        // The members the library took leave the pending list, so another
-        // OK does not send them again.
-        QList<COMMON_ID> lstAccepted;
-        for (const CBatchTaskResult& res : lstResult) {
-            if (res.nResult == 0)
-                lstAccepted << res.lIndex;
-        }
-        for (int i = m_lstPending.size() - 1; i >= 0; --i) {
-            if (lstAccepted.contains(m_lstPending.at(i).m_lIndex))
-                m_lstPending.removeAt(i);
-        }
-        RebuildGrid();
-        return;
+    for (int i = m_lstPending.size() - 1; i >= 0; --i) {
+        if (lstAccepted.contains(m_lstPending.at(i).m_lIndex))
+            RemoveAt(i);
     }
-    accept();
+    RebuildGrid();
+    const int nRefused = m_lstPending.size() + m_lstRejected.size();
+    BatchOutcome::Notify(lstAccepted.size(), nRefused);
+    if (nRefused == 0)
+        accept();
 }
 
 void FaceBatchAdddlg::on_btnCancel_clicked()

@@ -248,6 +248,7 @@ void ImportBackground::Progress(int nPercent)
 
 void ImportBackground::Fail(const CFaceInfo& face, const QString& strError)
 {
+    CountRefused();
     FaceImportFailure failure{face, strError};
     failure.oFace.m_byPicData.clear();
     m_lstPending.append(failure);
@@ -287,7 +288,7 @@ void ImportBackground::Import(CsvReader& reader, const QStringList& lstHeader, q
     // A stop that came after the last row does not stop the next run.
     ClearStop();
     Flush();
-    End(tr("Import finished."));
+    Finish(tr("Import finished."));
 }
 
 namespace {
@@ -381,13 +382,16 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
         }
         const int nResult = lstResult.front().nResult;
         if (nResult == SVC_ERR_LIBRARY_FULL || nResult == SVC_ERR_FACES_FULL) {
+            CountRefused();
             Flush();
-            End(CodeText(nResult));
+            Finish(CodeText(nResult));
             return false;
         }
         for (const CBatchTaskResult& res : lstResult) {
             if (res.nResult != 0)
                 Fail(face, CodeText(res.nResult));
+            else
+                CountAdded();
         }
     }
     return true;
@@ -408,6 +412,7 @@ MemberImportDlg::Setup FaceImportDlg::MakeSetup()
     texts.lstWidths = {100, 70, 100, 90, 90, 120};
     setup.oNames = MemberImportForm::Names{"lineEditPath", "frameProgress", "tableFailed"};
     setup.strCloseQuestion = tr("Closing the page will stop face data import. Continue?");
+    setup.strFinished = ImportBackground::tr("Import finished.");
     return setup;
 }
 

@@ -266,7 +266,7 @@ void FaceLibMemberDlg::SetFace(CFaceInfo* pFace)
     for (qint64 lLibId : face.m_listLibId) {
         CFaceLibInfo lib;
         if (CServiceManager::GetInstance()->FaceGetLibInfo(lLibId, lib) == 0)
-            strLibs += lib.m_strLibName;
+            strLibs += FaceLibTexts::LibraryName(lLibId, lib.m_strLibName);
         strLibs += QLatin1Char(';');
     }
     if (m_nMode == MODE_NEW) {

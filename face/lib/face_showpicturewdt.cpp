@@ -143,6 +143,31 @@ void FaceShowPictrueWdt::slot_OnFaceInfoEdit(CFaceInfo& face)
     m_pLabPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void FaceShowPictrueWdt::SetRefusal(const QString& strReason)
+{
+    if (strReason.isEmpty()) {
+        if (m_pLabRefusal)
+            m_pLabRefusal->hide();
+        return;
+    }
+    if (!m_pLabRefusal) {
+        m_pLabRefusal = new QLabel(m_pLabPic);
+        m_pLabRefusal->setObjectName(QStringLiteral("labRefusal"));
+        m_pLabRefusal->setTextFormat(Qt::PlainText);
+        m_pLabRefusal->setWordWrap(true);
+        m_pLabRefusal->setAlignment(Qt::AlignCenter);
+        m_pLabRefusal->setStyleSheet(
+            QStringLiteral("QLabel#labRefusal{background:rgba(150,20,20,215);color:white;padding:3px;}"));
+    }
+    m_pLabRefusal->setText(strReason);
+    m_pLabRefusal->setToolTip(strReason);
+    m_pLabRefusal->ensurePolished();
+    const int nHeight = qMin(int(PIC_HEIGHT), m_pLabRefusal->heightForWidth(PIC_WIDTH) + 4);
+    m_pLabRefusal->setGeometry(0, PIC_HEIGHT - nHeight, PIC_WIDTH, nHeight);
+    m_pLabRefusal->show();
+    m_pLabRefusal->raise();
+}
+
 void FaceShowPictrueWdt::SetPixmap(const QPixmap& pix)
 {
     m_pLabPic->setPixmap(pix.scaled(PIC_WIDTH, PIC_HEIGHT, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

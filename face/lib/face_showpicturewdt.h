@@ -38,6 +38,10 @@ public:
     void SetIdNo(const QString& strValue);
     void SetAlarmSource(const QString& strValue);
     void SetTime(const QString& strValue);
+    // A member card's refusal: the reason over the foot of the picture
+    // (none when empty).
+    void SetRefusal(const QString& strReason);
+    QLabel* RefusalLabel() const { return m_pLabRefusal; }
     void SetPicFile(const CPicFile& pic) { m_oPicFile = pic; }
     const CPicFile& PicFile() const { return m_oPicFile; }
     int ShowType() const { return m_nShowType; }
@@ -81,6 +85,7 @@ private:
     CustomLabel* m_pLabPic = nullptr;
     QLabel* m_pLabName = nullptr;
     QLabel* m_pLabId = nullptr;
+    QLabel* m_pLabRefusal = nullptr;
     QPushButton* m_pBtnEdit = nullptr;
     QPushButton* m_pBtnDel = nullptr;
     QCheckBox* m_pCheck = nullptr;

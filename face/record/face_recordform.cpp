@@ -196,7 +196,7 @@ int FaceRecordForm::ShownKind() const
 
 int FaceRecordForm::Columns() const
 {
-    return AlarmColumns(ShownKind());
+    return AlarmColumns(ShownKind(), tableWidget->viewport()->width());
 }
 
 QString FaceRecordForm::LibCaption(const CFaceRecordLogInfo& record)

@@ -108,9 +108,15 @@ int PassColumns(int nWidth)
     return qMax(4, qMax(0, nWidth) / 260);
 }
 
-int AlarmColumns(int nAlarmKind)
+int AlarmColumnWidth(int nAlarmKind)
 {
-    return nAlarmKind == kNotMatchAlarm ? 8 : 4;
+    // A card's pictures, its margins of 20 and the gap of 10 to the next.
+    return nAlarmKind == kNotMatchAlarm ? 20 + 230 + 10 : 20 + 2 * 154 + 10;
+}
+
+int AlarmColumns(int nAlarmKind, int nWidth)
+{
+    return qMax(1, qMax(0, nWidth) / AlarmColumnWidth(nAlarmKind));
 }
 
 } // namespace FaceRecordQuery

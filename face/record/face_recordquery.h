@@ -52,7 +52,11 @@ QString RangeText(quint32 nStart, int nReturned, quint32 total);
 // Tile columns of the pass-through grid for a table width: as many columns
 // of 260 as fit, at least 4.
 int PassColumns(int nWidth);
-// Tile columns of the alarm grid: 4 for match alarms, 8 for no-match ones.
-int AlarmColumns(int nAlarmKind);
+// The width of an alarm card's column: a match card (snapshot and library
+// picture) 338, a no-match card 260, with the gap.
+int AlarmColumnWidth(int nAlarmKind);
+// Tile columns of the alarm grid for a table width: as many cards as fit, at
+// least one.
+int AlarmColumns(int nAlarmKind, int nWidth);
 
 } // namespace FaceRecordQuery

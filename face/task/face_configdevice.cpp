@@ -30,7 +30,10 @@ FaceConfigDevice::FaceConfigDevice(bool bEdit, QWidget* parent) : QWidget(parent
     m_pSpacer = new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
     auto* pTip = new QLabel(tr("(Please ensure sufficient remaining capacity on device)"), this);
     pTip->setObjectName(QStringLiteral("lblTip"));
+    // The count apart from its caption, the row apart from the dialog's edge.
+    pTop->setContentsMargins(kRowIndent, 0, 0, 0);
     pTop->addWidget(m_pWarning);
+    pTop->addSpacing(kCountGap);
     pTop->addWidget(m_pFaceNum);
     pTop->addItem(m_pSpacer);
     pTop->addWidget(pTip);

@@ -26,6 +26,8 @@ public:
     enum
     {
         kMaxDevices = 5,
+        kRowIndent = 10,    // the count row from the left edge
+        kCountGap = 4,      // between "Face(s) selected:" and the count
     };
     FaceConfigDevice(bool bEdit, QWidget* parent = nullptr);
     ~FaceConfigDevice() override;

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent) : QWidget(parent)
@@ -53,12 +54,14 @@ MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent) : QWidget(pa
         m_pCaptions[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_pValues[i] = new QLabel(this);
         m_pValues[i]->setObjectName(QString::fromLatin1(kValueNames[i]));
-        if (i > 0)
-            m_pValues[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // The values take the room left and are cut to it, never past the card.
+        m_pValues[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_pValues[i]->setMinimumWidth(1);
         pGrid->addWidget(m_pCaptions[i], i + 1, 0);
         pGrid->addWidget(m_pValues[i], i + 1, 1);
     }
     pGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 7, 0);
+    pGrid->setColumnStretch(1, 1);
     pRow->addLayout(pGrid, 1);
 
     // Style hooks.
@@ -78,8 +81,35 @@ void MixDetectionLiveFormInfo::SetRow(int nRow, const QString& strCaption)
 void MixDetectionLiveFormInfo::SetRow(int nRow, const QString& strCaption, const QString& strValue)
 {
     SetRow(nRow, strCaption);
-    m_pValues[nRow]->setText(strValue);
+    m_strValues[nRow] = strValue;
     m_pValues[nRow]->setToolTip(strValue);
+    ShowValue(nRow);
+}
+
+void MixDetectionLiveFormInfo::ShowValue(int nRow)
+{
+    // Not laid out yet: whole, until the card shows at its width.
+    QLabel* pValue = m_pValues[nRow];
+    pValue->setText(isVisible() ? pValue->fontMetrics().elidedText(m_strValues[nRow], Qt::ElideRight,
+                                                                   qMax(1, pValue->width()))
+                                : m_strValues[nRow]);
+}
+
+void MixDetectionLiveFormInfo::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    for (int i = 0; i < kRows; ++i)
+        ShowValue(i);
+}
+
+void MixDetectionLiveFormInfo::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    // The labels have their new widths once the layout ran.
+    if (layout())
+        layout()->activate();
+    for (int i = 0; i < kRows; ++i)
+        ShowValue(i);
 }
 
 void MixDetectionLiveFormInfo::SetSnapInfo(const CMixSnapItem& item)

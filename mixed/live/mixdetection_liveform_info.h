@@ -6,6 +6,7 @@
 
 #include "svc/mixed/beans_mixed.h"
 
+#include <QString>
 #include <QWidget>
 
 class CMixSnapItem;
@@ -34,8 +35,16 @@ public:
     QLabel* SecondPicture() const { return Second_lab; }
     QLabel* Caption(int nRow) const { return m_pCaptions[nRow]; }
     QLabel* Value(int nRow) const { return m_pValues[nRow]; }
+    // A row's value whole (the label shows it cut to its width).
+    QString FullValue(int nRow) const { return m_strValues[nRow]; }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
+    // The value cut at the right to its label's width, with an ellipsis.
+    void ShowValue(int nRow);
     void SetRow(int nRow, const QString& strCaption);
     void SetRow(int nRow, const QString& strCaption, const QString& strValue);
 
@@ -43,4 +52,5 @@ private:
     QLabel* Second_lab = nullptr;
     QLabel* m_pCaptions[kRows] = {};
     QLabel* m_pValues[kRows] = {};
+    QString m_strValues[kRows];
 };

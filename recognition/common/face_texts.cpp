@@ -32,6 +32,11 @@ void logLine(int nLine, const QString& strText)
 
 const int FaceLibTexts::kIdTypes[4] = {0, 2, 3, 99};
 
+QString FaceLibTexts::LibraryName(qint64 lLibId, const QString& strName)
+{
+    return lLibId == 1 ? QCoreApplication::translate("FaceLibForm", "Root Library") : strName;
+}
+
 QString FaceLibTexts::GenderText(int nGender)
 {
     switch (nGender) {

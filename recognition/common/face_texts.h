@@ -22,6 +22,9 @@ public:
     static QString CustomAttributeText(const QString& strLabel);
     // The translated initial label of attribute nId (1 to 5): "Attribute1"...
     static QString DefaultAttributeName(int nId);
+    // A library's name as shown: the root library (id 1) by its translated
+    // name, any other by the name it was given.
+    static QString LibraryName(qint64 lLibId, const QString& strName);
     // The ID type codes in the order the operator picks them.
     static const int kIdTypes[4];
 };

@@ -76,6 +76,9 @@ void VehiclePlate::InitPlate(bool showAll)
             m_edit));
         m_edit->setStyleSheet(QStringLiteral("text-transform: uppercase"));
     }
+    // A search finds every plate holding what is typed: no wildcard to type.
+    m_edit->setPlaceholderText(m_bShowAll ? tr("Any part of the plate") : QString());
+    m_edit->setToolTip(m_bShowAll ? tr("Finds every plate that contains what you type; no * is needed.") : QString());
     Clear();
 }
 

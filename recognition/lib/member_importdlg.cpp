@@ -5,6 +5,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
+#include "recognition/lib/batch_outcome.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "widgets/dialogs/file_dialogs.h"
@@ -57,8 +58,14 @@ void MemberImportWorker::End(const QString& strMsg)
     emit show_error_msg(strMsg);
 }
 
+void MemberImportWorker::Finish(const QString& strMsg)
+{
+    End(strMsg + QLatin1Char(' ') + BatchOutcome::Text(m_nAdded, m_nRefused));
+}
+
 void MemberImportWorker::OnImportFile(QString strFileName)
 {
+    m_nAdded = m_nRefused = 0;
     Reset();
     QFile file(strFileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -207,7 +214,7 @@ void MemberImportDlg::OnShowImportMsg(QString strErrMsg)
 {
     // The end of a run is information where the kind says so; the rest
     // are errors.
-    const bool bInfo = !m_oSetup.strFinished.isEmpty() && strErrMsg == m_oSetup.strFinished;
+    const bool bInfo = !m_oSetup.strFinished.isEmpty() && strErrMsg.startsWith(m_oSetup.strFinished);
     PopInfo::GetInstance()->ShowMsg(PopMsg(bInfo ? PopMsg::Kind::Info : PopMsg::Kind::Failure, strErrMsg));
 }
 

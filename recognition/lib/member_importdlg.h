@@ -64,11 +64,19 @@ protected:
     void ClearStop();
     // The end of a run: the bar full, then the notice.
     void End(const QString& strMsg);
+    // The end of a run that read rows: End with the counts of the records
+    // added and refused after the text.
+    void Finish(const QString& strMsg);
+    // Counts one record the library took, or one refused with its reason.
+    void CountAdded() { ++m_nAdded; }
+    void CountRefused() { ++m_nRefused; }
     void Log(int nLevel, int nLine, const QString& strText) const;
 
 private:
     const char* m_pszLogModule;
     QSemaphore m_oStop;
+    int m_nAdded = 0;
+    int m_nRefused = 0;
 };
 
 class MemberImportDlg : public DialogEx
@@ -84,7 +92,7 @@ public:
         MemberImportForm::Texts oForm;   // the tip, the columns and their widths
         MemberImportForm::Names oNames;
         QString strCloseQuestion;   // closing while a run goes on
-        QString strFinished;        // the closing notice, shown as information
+        QString strFinished;        // the closing notice (then the counts), shown as information
     };
 
     ~MemberImportDlg() override;

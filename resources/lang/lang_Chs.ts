@@ -18,6 +18,8 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
   Snapshots = 抓拍图 [Face* Vehicle* Mix*]
   Snapshot = 抓图 [MixDetectionLiveForm]
   Snapshot All = 全部抓图
+  Last 30 days = 最近30天
+  Name = 姓名 [FaceAddToLibSnapInfo FaceImportDlg FaceLibForm FaceLibMemberDlg FaceLibMemeberModel FaceLiveRecordDetail FaceMatchAlarmRecordModel FaceRecordDetail FaceRecordForm FaceShowPictrueWdt AccessCtrlInoutRecord InoutRecordExportThread CAccessCtrlAttendance CAccessctrlAttendanceDetail CAttendanceModelEx ExportAttendanceRecordThread ExportBRecordThread]
 -->
 <context>
     <name>ALarmHistoryModelEx</name>
@@ -2605,6 +2607,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Export Device History Alarms</source>
         <translation>导出设备历史报警</translation>
     </message>
+    <message>
+        <source>Alarm(*.csv)</source>
+        <translation>报警(*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmRecordLatest</name>
@@ -2885,6 +2891,13 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Password</source>
         <translation>密码</translation>
+    </message>
+</context>
+<context>
+    <name>BatchOutcome</name>
+    <message>
+        <source>%1 added, %2 refused.</source>
+        <translation>已添加 %1 个，拒绝 %2 个。</translation>
     </message>
 </context>
 <context>
@@ -5690,6 +5703,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>PTZ</source>
         <translation>云台</translation>
     </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
 </context>
 <context>
     <name>DevFormDialog</name>
@@ -5957,13 +5974,6 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>The username cannot be empty.</source>
         <translation>用户名不能为空。</translation>
-    </message>
-</context>
-<context>
-    <name>DevPtzTable</name>
-    <message>
-        <source>Channel %1</source>
-        <translation>通道 %1</translation>
     </message>
 </context>
 <context>
@@ -6381,7 +6391,7 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
     <message>
         <source>Name</source>
-        <translation>名称</translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Date of Birth</source>
@@ -6429,7 +6439,7 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
+        <translation>请输入姓名。</translation>
     </message>
     <message>
         <source>Please enter an ID number.</source>
@@ -7171,6 +7181,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Download failed.</source>
         <translation>下载失败。</translation>
     </message>
+    <message>
+        <source>Root Library</source>
+        <translation>根库</translation>
+    </message>
 </context>
 <context>
     <name>FaceLibList</name>
@@ -7291,7 +7305,7 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
+        <translation>请输入姓名。</translation>
     </message>
     <message>
         <source>Please enter an ID number.</source>
@@ -7444,7 +7458,7 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
     <message>
         <source>Name</source>
-        <translation>名称</translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -7522,7 +7536,7 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
     <message>
         <source>Name</source>
-        <translation>名称</translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>ID No.</source>
@@ -7693,7 +7707,7 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation>近30天</translation>
+        <translation>最近30天</translation>
     </message>
     <message>
         <source>Search</source>
@@ -9258,6 +9272,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Logs exported successfully.</source>
         <translation>日志导出成功。</translation>
     </message>
+    <message>
+        <source>log (*.csv)</source>
+        <translation>日志 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>LogModel</name>
@@ -9820,6 +9838,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Select Icon</source>
         <translation>选择图标</translation>
     </message>
+    <message>
+        <source>Icon file(*.jpg *.png *.bmp)</source>
+        <translation>图标文件(*.jpg *.png *.bmp)</translation>
+    </message>
 </context>
 <context>
     <name>MapManageDlg</name>
@@ -9879,6 +9901,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Failed to load the image: %1.</source>
         <translation>加载图片失败：%1。</translation>
+    </message>
+    <message>
+        <source>map file(*.jpg *.png *.bmp)</source>
+        <translation>地图文件(*.jpg *.png *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -17976,6 +18002,14 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+    <message>
+        <source>Any part of the plate</source>
+        <translation>车牌号的任意部分</translation>
+    </message>
+    <message>
+        <source>Finds every plate that contains what you type; no * is needed.</source>
+        <translation>查找包含所输入内容的所有车牌，无需输入 *。</translation>
     </message>
 </context>
 <context>

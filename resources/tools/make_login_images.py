@@ -105,10 +105,13 @@ def emblem(c, x, y, cell, gap):
             c.rounded(sx, sy, sx + cell, sy + round(cell * 0.7), 2, colour)
 
 
-def logo(path):
+def logo(path, word):
+    """The emblem, with the Latin product word for the English edition only
+    (as the main window's logo of each edition)."""
     c = Canvas(200, 40)
     emblem(c, 4, 8, 10, 2)
-    c.text(46, 13, "WALLCLIENT", 2, (0xFF, 0xFF, 0xFF, 255))
+    if word:
+        c.text(46, 13, word, 2, (0xFF, 0xFF, 0xFF, 255))
     write_png(path, c.w, c.h, c.rgba())
 
 
@@ -204,8 +207,8 @@ def main():
     glyph(os.path.join(RES_ROOT, "pic", "login", "clear.png"), 16, cross_ink)
     glyph(os.path.join(RES_ROOT, "pic", "login", "close.png"), 16, cross_ink, (0xFF, 0xFF, 0xFF))
     glyph(os.path.join(RES_ROOT, "pic", "login", "edit.png"), 16, edit_ink)
-    logo(os.path.join(RES_ROOT, "res", "custom", "login-logo.png"))
-    logo(os.path.join(RES_ROOT, "res", "custom", "logo_Eng.png"))
+    logo(os.path.join(RES_ROOT, "res", "custom", "login-logo.png"), None)
+    logo(os.path.join(RES_ROOT, "res", "custom", "logo_Eng.png"), "WALLCLIENT")
     progress(os.path.join(RES_ROOT, "res", "custom", "login_progress.png"))
     close_mark(os.path.join(RES_ROOT, "pic", "tab", "maintab_close_hover.png"))
     qrc = ('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/">\n'

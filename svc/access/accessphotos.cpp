@@ -1,8 +1,12 @@
 // Demo photos of the access-control store: registered portraits, generated
 // once when the site is seeded, and door-camera frames made from a record id
-// when a page is read.
+// when a page is read; both show the person's face, as the face pages draw
+// them (FacePortrait).
 
 #include "accessstore.h"
+
+#include "svc/face/face_portrait.h"
+#include "svc/face/face_rng.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -17,17 +21,6 @@
 #include <QStringList>
 
 namespace {
-
-QString initialsOf(const QString& name)
-{
-    QString out;
-    const QStringList words = name.split(QRegExp(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-    for (const QString& w : words) {
-        if (out.size() < 2)
-            out += w.at(0).toUpper();
-    }
-    return out.isEmpty() ? QStringLiteral("?") : out;
-}
 
 QByteArray jpeg(const QImage& image)
 {
@@ -44,27 +37,36 @@ bool canDrawText()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-// The portrait of Portrait, drawn afresh (text: with the initials).
-QByteArray draw(const QString& name, qint64 deptId, bool text)
+// The face of a person of that name: the same for the same name on every
+// build (FNV-1a over the text, mixed).
+quint64 identityOf(const QString& name)
 {
-    QImage image(120, 150, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(int((deptId * 67) % 360), 90, 220));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 80, 95));
-    p.drawEllipse(QRect(38, 22, 44, 52));
-    p.drawRoundedRect(QRect(18, 82, 84, 90), 36, 36);
-    if (text) {
-        QFont font;
-        font.setPixelSize(22);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QRect(0, 96, 120, 40), Qt::AlignCenter, initialsOf(name));
+    quint64 h = 1469598103934665603ull;
+    for (const QChar c : name) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
     }
-    p.end();
-    return jpeg(image);
+    return CFaceRng::Mix(h) | (quint64(1) << 42);
+}
+
+// The person's face drawn into size: a generated portrait, cropped to fill.
+QImage faceImage(const QString& name, quint64 rendering, const QSize& size)
+{
+    QImage face = QImage::fromData(FacePortrait::Render(identityOf(name), rendering, 0), "JPG");
+    if (face.isNull()) {
+        face = QImage(size, QImage::Format_RGB32);
+        face.fill(QColor(120, 125, 135));
+        return face;
+    }
+    return face.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+        .copy(QRect(QPoint(0, 0), size))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The portrait of Portrait, drawn afresh.
+QByteArray draw(const QString& name, qint64 deptId)
+{
+    return jpeg(faceImage(name, quint64(deptId) * 2 + 1, QSize(120, 150)));
 }
 
 } // namespace
@@ -74,17 +76,16 @@ namespace AcsPhotos {
 QByteArray Portrait(const QString& name, qint64 deptId)
 {
     // Every seeding of the site draws the same people: the latest portraits
-    // are kept, by what they are drawn from (the font included).
+    // are kept.
     static QMutex mutex;
     static QCache<QString, QByteArray> kept(4 * 1024 * 1024);
-    const bool text = canDrawText();
-    const QString key = QStringLiteral("%1|%2|%3").arg(deptId).arg(text ? QFont().key() : QString(), name);
+    const QString key = QStringLiteral("%1|%2").arg(deptId).arg(name);
     {
         QMutexLocker lock(&mutex);
         if (const QByteArray* found = kept.object(key))
             return *found;
     }
-    const QByteArray bytes = draw(name, deptId, text);
+    const QByteArray bytes = draw(name, deptId);
     QMutexLocker lock(&mutex);
     kept.insert(key, new QByteArray(bytes), qMax(1, int(bytes.size())));
     return bytes;
@@ -92,28 +93,22 @@ QByteArray Portrait(const QString& name, qint64 deptId)
 
 QByteArray Captured(qint64 recordId, const QString& name, const QString& door, N_TIME_T time)
 {
-    QImage image(160, 120, QImage::Format_RGB32);
-    const int shade = 70 + int(recordId % 40);
-    image.fill(QColor(shade, shade + 8, shade + 16));
+    // The door camera's frame: the person's face as the camera saw it (an
+    // unknown person's of the record), the door and the time over it.
+    const quint64 rendering = (quint64(recordId) * 2 + 1) | FacePortrait::kLiveRendering;
+    QImage image = faceImage(name.isEmpty() ? QStringLiteral("#%1").arg(recordId) : name, rendering, QSize(160, 120));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 150, 160));
-    const int x = 50 + int(recordId % 30);
-    p.drawEllipse(QRect(x, 26, 30, 36));
-    p.drawRoundedRect(QRect(x - 14, 66, 58, 70), 24, 24);
     if (canDrawText()) {
         QFont font;
         font.setPixelSize(11);
         p.setFont(font);
+        p.fillRect(QRect(0, 0, 160, 16), QColor(0, 0, 0, 120));
+        p.fillRect(QRect(0, 102, 160, 18), QColor(0, 0, 0, 120));
         p.setPen(Qt::white);
         p.drawText(QRect(4, 2, 152, 14), Qt::AlignLeft, door);
         p.drawText(QRect(4, 104, 152, 14), Qt::AlignLeft,
                    QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        font.setPixelSize(16);
-        font.setBold(true);
-        p.setFont(font);
-        p.drawText(QRect(x - 10, 72, 50, 24), Qt::AlignCenter, name.isEmpty() ? QStringLiteral("?") : initialsOf(name));
     }
     p.end();
     return jpeg(image);

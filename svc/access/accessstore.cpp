@@ -645,7 +645,10 @@ bool CAccessStore::InsertSiteVisitors(QSqlDatabase& db, const Site& site, N_TIME
         if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM acs_persons")) || !q.next())
             return (error = q.lastError().text(), false);
         const qint64 id = q.value(0).toLongLong();
-        const N_TIME_T registered = v.signedInToday ? dayStart + 9 * 3600 : now - N_TIME_T(v.daysAgo) * 86400;
+        // Signed in today: at 09:00, or earlier when the day is younger;
+        // the passages follow the sign-in.
+        const N_TIME_T registered = v.signedInToday ? qMax(dayStart, qMin(dayStart + 9 * 3600, now - 3 * 3600))
+                                                    : now - N_TIME_T(v.daysAgo) * 86400;
         q.prepare(QStringLiteral("INSERT INTO acs_persons (id, number, name, person_type, phone, id_type, id_no)"
                                  " VALUES (?, ?, ?, ?, ?, ?, ?)"));
         if (!RunWithValues(q, {id, QStringLiteral("V%1").arg(id), v.name, int(ACS_PERSON_VISITOR), v.phone, v.idType, v.idNo},

@@ -163,7 +163,7 @@ int failureOf(qint64 personId, qint64 chnId)
 }
 
 // Entries and exits of a visitor through the doors of its groups on the
-// days of the validity up to now.
+// days of the validity up to now, none before the visitor signed in.
 bool insertPassages(QSqlDatabase& db, const CAcsPersonPermissionInfo& info, N_TIME_T now)
 {
     QString error;
@@ -173,11 +173,12 @@ bool insertPassages(QSqlDatabase& db, const CAcsPersonPermissionInfo& info, N_TI
         return false;
     if (q.next() || info.listGroups.isEmpty() || info.uStartTime > now)
         return true;
-    q.prepare(QStringLiteral("SELECT p.name, p.phone, v.organization FROM acs_persons p JOIN acs_visitors v"
+    q.prepare(QStringLiteral("SELECT p.name, p.phone, v.organization, v.registered FROM acs_persons p JOIN acs_visitors v"
                              " ON v.person_id = p.id WHERE p.id = ?"));
     if (!RunWithValues(q, {info.lPersonId}, error) || !q.next())
         return false;
     const QString name = q.value(0).toString(), phone = q.value(1).toString(), org = q.value(2).toString();
+    const N_TIME_T first = qMax<N_TIME_T>(info.uStartTime, q.value(3).toLongLong());
     q.prepare(QStringLiteral("SELECT c.id, c.name, d.name FROM acs_group_doors g JOIN channels c ON c.id = g.chn_id"
                              " JOIN devices d ON d.id = c.device_id WHERE g.group_id = ? ORDER BY g.pos LIMIT 1"));
     if (!RunWithValues(q, {info.listGroups.first().lGroupId}, error))
@@ -191,7 +192,7 @@ bool insertPassages(QSqlDatabase& db, const CAcsPersonPermissionInfo& info, N_TI
                                " person_type, name, person_no, phone, dept_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?)"));
     const N_TIME_T last = qMin(info.uEndTime, now);
     for (int day = 0; day < kPassageDays; ++day) {
-        const N_TIME_T in = info.uStartTime + N_TIME_T(day) * 86400 + 600;
+        const N_TIME_T in = first + N_TIME_T(day) * 86400 + 600;
         if (in > last)
             break;
         if (!RunWithValues(ins, {in, door, doorName, devName, int(ACS_DIRECTION_IN), info.lPersonId, int(ACS_PERSON_VISITOR),

@@ -394,6 +394,7 @@ int CServiceManager::StartupService()
     d->store = std::move(store);
     d->powerPlanChecked = 0;
     d->vehicleDemoPending.store(true);
+    d->startedAt.store(CSvcConfig::Instance().Now());
     CVehicleTaskStore::LinkLibraries();
     d->bus.Start();
     d->searches.Restart();

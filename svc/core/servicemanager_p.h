@@ -94,6 +94,9 @@ public:
     // The demo's plate records are brought up to the present by the first
     // use of the plate records after a start (FillVehicleDemo).
     std::atomic<bool> vehicleDemoPending{false};
+    // The clock at the start: what the demo fills after it, offline
+    // cameras did not see.
+    std::atomic<qint64> startedAt{0};
     QMutex vehicleDemoMutex;
     // The people-counting history a first start left to be written.
     std::thread countingFill;

@@ -1,6 +1,7 @@
 #include "mixedgen.h"
 
 #include "svc/face/face_rng.h"
+#include "svc/vehicle/demo_plates.h"
 #include "svc/vehicle/vehicle_pictures.h"
 
 #include <QBuffer>
@@ -313,15 +314,8 @@ quint64 SceneSeedOf(const std::string& key)
 
 QString RandomPlate(quint64 seed)
 {
-    static const QString provinces = QStringLiteral("京津沪渝冀豫云辽黑湘皖鲁苏浙赣鄂桂甘晋陕吉闽贵粤川青");
-    static const char letters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ";
-    static const char chars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
     CFaceRng rng(seed);
-    QString plate = provinces.at(rng.Pick(provinces.size()));
-    plate += QLatin1Char(letters[rng.Pick(24)]);
-    for (int i = 0; i < 5; ++i)
-        plate += QLatin1Char(i < 2 ? chars[rng.Pick(10)] : chars[rng.Pick(34)]);
-    return plate;
+    return DemoPlates::Plate(rng);
 }
 
 Batch Make(quint64 seed, bool pictures)
@@ -380,7 +374,10 @@ Batch Make(quint64 seed, bool pictures)
         v.nonMotorType = code(rng, kNonMotorTypes);
         v.speedLevel = code(rng, kSpeedLevels);
         v.direction = code(rng, kDirections);
-        const int riders = rng.Chance(0.1) ? 0 : rng.Chance(0.8) ? 1 : 2;
+        // Seen in traffic, a non-motor vehicle carries its rider; the draw of
+        // the old empty case stays, so the rest of the batch does.
+        rng.Next();
+        const int riders = rng.Chance(0.8) ? 1 : 2;
         for (int k = 0; k < riders; ++k)
             v.riders.append(personAttr(rng));
         v.scenePicture = scene;
@@ -398,6 +395,15 @@ Batch Make(quint64 seed, bool pictures)
         v.plateNo = rng.Chance(0.05) ? QString() : RandomPlate(rng.Next());
         v.plateType = code(rng, kPlateTypes);
         v.plateColor = plateColor(rng);
+        if (!v.plateNo.isEmpty()) {
+            // A plate keeps its vehicle: what it looks like follows from the plate.
+            CFaceRng look(DemoPlates::Seed(v.plateNo));
+            v.vehicleType = vehicleType(look);
+            v.vehicleColor = paintColor(look);
+            v.logoCode = logoCode(look);
+            v.plateType = code(look, kPlateTypes);
+            v.plateColor = plateColor(look);
+        }
         v.scenePicture = scene;
         b.vehicleSeeds.push_back(picSeed(rng));
         b.plateSeeds.push_back(v.plateNo.isEmpty() ? 0 : picSeed(rng));

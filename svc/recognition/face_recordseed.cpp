@@ -136,8 +136,11 @@ bool FaceRecordSeed::Insert(QSqlDatabase& db, qint64 first, qint64 count, qint64
     const QString empty = QStringLiteral("");
     for (qint64 i = first; i < first + count; ++i) {
         const quint64 h = CFaceRng::Mix(seed * 0x9e3779b97f4a7c15ULL + quint64(i));
-        // Evenly spread, oldest first, so that ids follow the times.
-        const qint64 t = qBound<qint64>(0, start + span * i / total, std::numeric_limits<qint32>::max());
+        // Evenly spread, oldest first, so that ids follow the times; each at
+        // a point of its own share of the span, so that the seconds differ.
+        const qint64 step = qMax<qint64>(1, span / total);
+        const qint64 t = qBound<qint64>(0, start + span * i / total + qint64((h >> 40) % quint64(step)),
+                                        std::numeric_limits<qint32>::max());
         const Camera& cam = cameras[h % cameras.size()];
         const int pick = int((h >> 12) % 10);
         int kind = CFaceRecordLogInfo::kSnapOnly;

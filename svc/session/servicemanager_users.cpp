@@ -227,12 +227,20 @@ bool hashOf(const std::string& password, QString& hash)
 
 // The level of the user as the store holds it after a change (the record
 // sent may carry a stale one: the user dialog changes name and role only).
-QString storedLevelOf(CServiceManagerPrivate& d, const CUserBean& user)
+// The role the log line names: that of the stored user (after an add or an
+// edit, the role really given), else of the record sent; its level as a
+// number when no role is found.
+QString storedRoleOf(CServiceManagerPrivate& d, const CUserBean& user)
 {
     CServiceManagerPrivate::Call call(d, "OpLog");
+    if (call.rc)
+        return QString::number(user.nUserLevel);
     CUserBean stored;
-    if (!call.rc && user.lUserId > 0 && CUserStore::User(*d.store, user.lUserId, stored) == SVC_OK)
-        return QString::number(stored.nUserLevel);
+    if (user.lUserId > 0 && CUserStore::User(*d.store, user.lUserId, stored) == SVC_OK && !stored.strRoleName.empty())
+        return QString::fromStdString(stored.strRoleName);
+    CRoleBean role;
+    if (user.nRoleId > 0 && CUserStore::Role(*d.store, user.nRoleId, role) == SVC_OK && !role.strRoleName.isEmpty())
+        return role.strRoleName;
     return QString::number(user.nUserLevel);
 }
 
@@ -282,7 +290,7 @@ int CServiceManager::UserGetElement(qint64 userId, CUserBean& user)
 int CServiceManager::UserAddElement(CUserBean& user)
 {
     const int rc = UserAddElementRun(user);
-    return SvcOps::Logged(*d, "UserAddElement", rc, QString::fromStdString(user.strUserName), storedLevelOf(*d, user));
+    return SvcOps::Logged(*d, "UserAddElement", rc, QString::fromStdString(user.strUserName), storedRoleOf(*d, user));
 }
 
 int CServiceManager::UserAddElementRun(CUserBean& user)
@@ -325,7 +333,7 @@ int CServiceManager::UserModifyElement(CUserBean& user)
 {
     const int rc = UserModifyElementRun(user);
     return SvcOps::Logged(*d, "UserModifyElement", rc, QString::fromStdString(user.strUserName),
-                          storedLevelOf(*d, user));
+                          storedRoleOf(*d, user));
 }
 
 int CServiceManager::UserModifyElementRun(CUserBean& user)
@@ -445,25 +453,24 @@ int CServiceManager::UserUnlock(qint64 userId)
 
 int CServiceManager::UserDelElements(std::list<qint64>& lstUserId)
 {
-    // The names of the users, read before they go, and their level when
+    // The names of the users, read before they go, and their role when
     // they share one.
     QStringList names;
-    QSet<int> levels;
-    {
-        CServiceManagerPrivate::Call call(*d, "OpLog");
-        if (!call.rc) {
-            for (qint64 id : lstUserId) {
-                CUserBean u;
-                const bool known = CUserStore::User(*d->store, id, u) == SVC_OK;
-                names << (known ? QString::fromStdString(u.strUserName) : QString::number(id));
-                if (known)
-                    levels.insert(u.nUserLevel);
-            }
+    QSet<QString> roles;
+    for (qint64 id : lstUserId) {
+        CUserBean u;
+        bool known = false;
+        {
+            CServiceManagerPrivate::Call call(*d, "OpLog");
+            known = !call.rc && CUserStore::User(*d->store, id, u) == SVC_OK;
         }
+        names << (known ? QString::fromStdString(u.strUserName) : QString::number(id));
+        if (known)
+            roles.insert(storedRoleOf(*d, u));
     }
-    const QString level = levels.size() == 1 ? QString::number(*levels.begin()) : QString();
+    const QString role = roles.size() == 1 ? *roles.begin() : QString();
     return SvcOps::Logged(*d, "UserDelElements", UserDelElementsRun(lstUserId), names.join(QLatin1Char(',')),
-                          level);
+                          role);
 }
 
 int CServiceManager::UserDelElementsRun(std::list<qint64>& lstUserId)

@@ -34,7 +34,7 @@ void fillVehicleDemo(CServiceManagerPrivate& d)
     QMutexLocker lock(&d.vehicleDemoMutex);
     if (!d.vehicleDemoPending.load())
         return;
-    if (CVehicleStore::KeepDemoFilled(*d.store, CSvcConfig::Instance().Now()) != SVC_OK)
+    if (CVehicleStore::KeepDemoFilled(*d.store, CSvcConfig::Instance().Now(), d.startedAt.load()) != SVC_OK)
         CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "servicemanager",
                                 __LINE__, QStringLiteral("The demo plate records were not filled up"));
     d.vehicleDemoPending.store(false);

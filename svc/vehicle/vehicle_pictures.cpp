@@ -115,8 +115,17 @@ void drawPlateFace(QPainter& p, const QRectF& r, const QString& plate, int plate
     for (int i = 0; i < n; ++i) {
         const QRectF cell(x, r.top() + r.height() * 0.16, cellW, r.height() * 0.7);
         if (text) {
+            // A glyph wider than its cell (the province's character) is
+            // narrowed into it, as a plate writes it, not spread under the next.
+            const QString ch = plate.mid(i, 1);
+            const double advance = p.fontMetrics().horizontalAdvance(ch);
+            const double sx = advance > cellW * 0.9 ? cellW * 0.9 / advance : 1.0;
+            p.save();
             p.setPen(look.text);
-            p.drawText(cell, Qt::AlignCenter, plate.mid(i, 1));
+            p.translate(cell.center());
+            p.scale(sx, 1.0);
+            p.drawText(QRectF(-cellW / (2 * sx), -cell.height() / 2, cellW / sx, cell.height()), Qt::AlignCenter, ch);
+            p.restore();
         } else {
             p.setPen(Qt::NoPen);
             p.drawRect(cell.adjusted(cellW * 0.2, 0, -cellW * 0.2, 0));

@@ -1,5 +1,6 @@
 #include "vehiclelibstore.h"
 
+#include "demo_plates.h"
 #include "vehicle_pictures.h"
 #include "svc/core/condsql.h"
 #include "svc/core/picturegate.h"
@@ -358,18 +359,6 @@ std::vector<int> checkVehicles(const std::list<CVehicleInfo>& vehicles)
     work();
     done->acquire(helpers);
     return checks;
-}
-
-// A plate of the province rule: province, capital letter, five of 0-9 A-Z.
-QString seedPlate(CFaceRng& rng)
-{
-    static const QString provinces = QStringLiteral("京津冀晋蒙辽吉黑沪苏浙皖闽赣鲁豫鄂湘粤桂琼渝川贵云藏陕甘青宁新");
-    static const char kChars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-    QString p(provinces.at(rng.Pick(provinces.size())));
-    p += QLatin1Char(char('A' + rng.Pick(26)));
-    for (int i = 0; i < 5; ++i)
-        p += QLatin1Char(kChars[rng.Pick(int(sizeof(kChars) - 1))]);
-    return p;
 }
 
 } // namespace
@@ -903,7 +892,7 @@ bool drawPool(QSqlDatabase& db, int count, quint64 seed, std::vector<qint64>& st
         stored.push_back(q.value(0).toLongLong());
     CFaceRng pictures(seed ^ 0x5eedf00dull);
     for (int i = int(stored.size()); i < std::min(count, int(CVehicleLibStore::kPhotoPool)); ++i) {
-        const QString plate = seedPlate(pictures);
+        const QString plate = DemoPlates::Plate(pictures);
         drawn.push_back(VehiclePictures::MemberPhoto(plate, 4, pictures.Pick(20), 9, pictures.Next() | 1));
     }
     return true;
@@ -932,15 +921,18 @@ int seedIn(QSqlDatabase& db, qint64 libId, int count, quint64 seed, std::vector<
         || !photoLink.prepare(QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id) VALUES (?, ?)"))
         || !link.prepare(QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)")))
         return SVC_ERR_DB_OPERATE;
-    static const int colours[] = {4, 4, 4, 4, 5, 5, 8, 1, 0, 17};
-    static const int types[] = {9, 9, 9, 10, 10, 12, 15, 1, 17, 2};
     CFaceRng rng(seed);
     for (int i = 0; i < count; ++i) {
         const qint64 id = next++;
         const qint64 photoId = pool.empty() ? 0 : pool[size_t(i) % pool.size()];
+        const QString plate = DemoPlates::Plate(rng);
+        const DemoPlates::Vehicle vehicle = DemoPlates::VehicleOf(plate);
+        // The four draws of the attributes stay, so the rest does.
+        for (int k = 0; k < 4; ++k)
+            rng.Next();
         if (!RunWithValues(member,
-                           {id, seedPlate(rng), colours[rng.Pick(10)], rng.Pick(2), types[rng.Pick(10)],
-                            rng.Pick(20)},
+                           {id, plate, vehicle.plateColor, vehicle.plateType, vehicle.vehicleType,
+                            vehicle.vehicleColor},
                            error)
             || (photoId != 0 && !RunWithValues(photoLink, {id, photoId}, error))
             || !RunWithValues(link, {CVehicleLibStore::kRootLib, id}, error)

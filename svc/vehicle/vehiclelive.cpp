@@ -1,5 +1,7 @@
 #include "vehiclelive.h"
 
+#include "demo_plates.h"
+
 #include "vehicle_pictures.h"
 #include "vehiclestore.h"
 #include "vehicletaskstore.h"
@@ -330,21 +332,18 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
         } else if (plan.member) {
             known = pickVehicle(db, plan.watched, plan.pick, v);
         }
-        if (!known && v.plate.isEmpty()) {
-            // A plate of no vehicle: the province rule, a letter, five more.
-            static const char kChars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-            const std::list<std::string>& provinces = CVehicleStore::Provinces();
-            auto it = provinces.begin();
-            std::advance(it, rng.Pick(int(provinces.size())));
-            v.plate = QString::fromStdString(*it) + QLatin1Char(char('A' + rng.Pick(26)));
-            for (int i = 0; i < 5; ++i)
-                v.plate += QLatin1Char(kChars[rng.Pick(int(sizeof(kChars) - 1))]);
-        }
+        // A plate of no vehicle: the province rule, a letter, five more.
+        if (!known && v.plate.isEmpty())
+            v.plate = DemoPlates::Plate(rng);
         if (!known) {
-            v.plateColor = rng.Pick(100) < 75 ? 4 : 5;
-            v.plateType = rng.Pick(2);
-            v.vehicleType = 9 + rng.Pick(2);
-            v.vehicleColor = rng.Pick(20);
+            // The plate's own vehicle; the four draws stay, so the rest does.
+            const DemoPlates::Vehicle look = DemoPlates::VehicleOf(v.plate);
+            for (int k = 0; k < 4; ++k)
+                rng.Next();
+            v.plateColor = look.plateColor;
+            v.plateType = look.plateType;
+            v.vehicleType = look.vehicleType;
+            v.vehicleColor = look.vehicleColor;
         }
         const N_TIME_T now = CSvcConfig::Instance().Now();
         Verdict verdict;

@@ -1,5 +1,6 @@
 #include "vehiclestore.h"
 
+#include "demo_plates.h"
 #include "vehicle_pictures.h"
 #include "vehicletaskstore.h"
 #include "svc/core/condsql.h"
@@ -195,29 +196,10 @@ CVehicleRecordLogInfo recordFrom(const QSqlQuery& q)
     return r;
 }
 
-// A plate of the province rule: province, capital letter, five of 0-9 A-Z.
-QString randomPlate(CFaceRng& rng)
-{
-    static const std::vector<std::string> provinces(CVehicleStore::Provinces().begin(),
-                                                    CVehicleStore::Provinces().end());
-    static const char kChars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-    QString p = QString::fromStdString(provinces[size_t(rng.Pick(int(provinces.size())))]);
-    p += QLatin1Char(char('A' + rng.Pick(26)));
-    for (int i = 0; i < 5; ++i)
-        p += QLatin1Char(kChars[rng.Pick(int(sizeof(kChars) - 1))]);
-    return p;
-}
-
 int randomPlateColor(CFaceRng& rng)
 {
     const int r = rng.Pick(100);
     return r < 70 ? 4 : r < 82 ? 5 : r < 90 ? 8 : r < 94 ? 1 : r < 97 ? 0 : 17;
-}
-
-int randomVehicleType(CFaceRng& rng)
-{
-    static const int types[] = {9, 9, 9, 10, 10, 12, 15, 1, 17, 2};
-    return types[rng.Pick(10)];
 }
 
 struct Camera
@@ -234,13 +216,15 @@ struct MemberRow
     bool listed;        // in "Stolen Vehicles" or "Suspects"
 };
 
-bool loadCameras(QSqlDatabase& db, std::vector<Camera>& out)
+// The plate cameras; with onlineOnly those of online devices alone.
+bool loadCameras(QSqlDatabase& db, std::vector<Camera>& out, bool onlineOnly = false)
 {
     QSqlQuery q(db);
     if (!run(db, q,
              QStringLiteral("SELECT c.id, c.name FROM channel_vehicle v JOIN channels c ON c.id = v.chn_id"
-                            " WHERE v.ability <> 0 ORDER BY c.id"),
-             {}, __LINE__, "vehicle cameras"))
+                            " JOIN devices d ON d.id = c.device_id WHERE v.ability <> 0 AND (? = 0 OR d.status = 1)"
+                            " ORDER BY c.id"),
+             {onlineOnly ? 1 : 0}, __LINE__, "vehicle cameras"))
         return false;
     while (q.next())
         out.push_back({q.value(0).toLongLong(), q.value(1).toString()});
@@ -285,15 +269,22 @@ bool insertRecord(QSqlQuery& ins, qint64 id, int kind, N_TIME_T t, CFaceRng& rng
             plate = m.plate;
             plateColor = m.plateColor;
         } else {
-            plate = randomPlate(rng);
+            plate = DemoPlates::Plate(rng);
+            plateColor = DemoPlates::VehicleOf(plate).plateColor;
         }
     }
     const int unit = 0;
     const double speed = CVehicleStore::DemoSpeed(rng);
+    // The plate's own vehicle; the three draws of the attributes stay, so
+    // the rest of the demo does.
+    const DemoPlates::Vehicle vehicle = DemoPlates::VehicleOf(plate);
+    for (int k = 0; k < 3; ++k)
+        rng.Next();
+    const qint64 plateSeed = qint64(rng.Next() >> 1), sceneSeed = qint64(rng.Next() >> 1);
     return RunWithValues(ins,
-                         {id, kind, alarmType, qint64(t), cam.id, cam.name, plate, plateColor, rng.Pick(2),
-                          randomVehicleType(rng), rng.Pick(20), speed, unit, memberId, reason,
-                          qint64(rng.Next() >> 1), qint64(rng.Next() >> 1)},
+                         {id, kind, alarmType, qint64(t), cam.id, cam.name, plate, plateColor, vehicle.plateType,
+                          vehicle.vehicleType, vehicle.vehicleColor, speed, unit, memberId, reason, plateSeed,
+                          sceneSeed},
                          error);
 }
 
@@ -406,9 +397,14 @@ bool seedLibraries(QSqlDatabase& db)
     for (int i = 0; i < kDemoMembers; ++i) {
         const qint64 id = kMemberBase + i;
         const qint64 photo = rng.Chance(0.2) ? 0 : qint64((rng.Next() >> 2) | 1);
+        const QString plate = DemoPlates::Plate(rng);
+        const DemoPlates::Vehicle vehicle = DemoPlates::VehicleOf(plate);
+        // The four draws of the attributes stay, so the rest of the demo does.
+        for (int k = 0; k < 4; ++k)
+            rng.Next();
         if (!RunWithValues(member,
-                           {id, randomPlate(rng), randomPlateColor(rng), rng.Pick(2), randomVehicleType(rng),
-                            rng.Pick(20), photo},
+                           {id, plate, vehicle.plateColor, vehicle.plateType, vehicle.vehicleType,
+                            vehicle.vehicleColor, photo},
                            error)
             || !RunWithValues(link, {1, id}, error)
             || !RunWithValues(link, {2 + i % 4, id}, error))   // never the empty library
@@ -420,12 +416,14 @@ bool seedLibraries(QSqlDatabase& db)
 // Records of every slot after the last fill up to now, 30 days back at most.
 // A store without the mark of the last fill gets the slots it lacks: a slot
 // whose passage time already holds a passage is taken as filled.
-bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
+bool fillRecords(QSqlDatabase& db, N_TIME_T now, N_TIME_T startedAt, qint64& added)
 {
     added = 0;
-    std::vector<Camera> cameras;
+    // Up to the start the history of every camera; from the start on, the
+    // program was running, and an offline camera saw nothing.
+    std::vector<Camera> cameras, online;
     std::vector<MemberRow> members;
-    if (!loadCameras(db, cameras) || !loadMembers(db, members))
+    if (!loadCameras(db, cameras) || !loadCameras(db, online, true) || !loadMembers(db, members))
         return false;
     if (cameras.empty())
         return true;
@@ -463,10 +461,13 @@ bool fillRecords(QSqlDatabase& db, N_TIME_T now, qint64& added)
             if (held.next())
                 continue;
         }
-        if (!insertRecord(ins, id++, VEHICLE_RECORD_PASS, t, rng, cameras, members, listed, error))
+        const std::vector<Camera>& seeing = t >= startedAt ? online : cameras;
+        if (seeing.empty())
+            continue;
+        if (!insertRecord(ins, id++, VEHICLE_RECORD_PASS, t, rng, seeing, members, listed, error))
             return false;
         if (rng.Chance(t >= today ? 0.8 : 0.015)
-            && !insertRecord(ins, id++, VEHICLE_RECORD_ALARM, t, rng, cameras, members, listed, error))
+            && !insertRecord(ins, id++, VEHICLE_RECORD_ALARM, t, rng, seeing, members, listed, error))
             return false;
         added = id - first;
     }
@@ -651,11 +652,11 @@ int CVehicleStore::KeepDemoSeeded(CStore& store)
     });
 }
 
-int CVehicleStore::KeepDemoFilled(CStore& store, N_TIME_T now)
+int CVehicleStore::KeepDemoFilled(CStore& store, N_TIME_T now, N_TIME_T startedAt)
 {
     qint64 added = 0;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
-        return fillRecords(db, now, added) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+        return fillRecords(db, now, startedAt, added) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
     });
     // Plans of the searches follow the filled store.
     if (rc == SVC_OK && added > 0) {

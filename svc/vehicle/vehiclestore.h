@@ -42,8 +42,9 @@ public:
     // Marks the demo's plate cameras once and seeds the demo libraries,
     // members and monitoring tasks once.
     static int KeepDemoSeeded(CStore& store);
-    // Fills the records up to now (30 days back at most).
-    static int KeepDemoFilled(CStore& store, N_TIME_T now);
+    // Fills the records up to now (30 days back at most); from startedAt on
+    // only cameras of online devices have records.
+    static int KeepDemoFilled(CStore& store, N_TIME_T now, N_TIME_T startedAt);
     // count records of both kinds between from and to, in one transaction.
     static int StoreRecords(CStore& store, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
 };

@@ -49,6 +49,7 @@
 #include "widgets/buttons/module_btn.h"
 #include "widgets/pictures/picture_enlarge.h"
 
+#include "tests/access/passages_of.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/csv_rows.h"
@@ -69,6 +70,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -436,6 +438,7 @@ private slots:
                         && ids.size() == 2;
             pDlg->OkButton()->click();
         });
+        const N_TIME_T signedIn = g_visitorNow;
         pTab->EntryButton()->click();
         QVERIFY(bSignedIn);
         QCOMPARE(pTab->Table()->rowCount(), before + 1);
@@ -499,7 +502,9 @@ private slots:
         QTest::mouseDClick(pTab->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
         QVERIFY(bReadOnly);
 
-        // 6. Edit changes the phone.
+        // 6. Three hours later, Edit changes the phone; the visitor has
+        // passed the doors since signing in.
+        g_visitorNow += 3 * 3600;
         onModal<AccessCtrlVisitorAppointDetail>([&](AccessCtrlVisitorAppointDetail* pDlg) {
             pDlg->BasicInfo()->PhoneEdit()->setText(QStringLiteral("+49 30 9876"));
             pDlg->NextButton()->click();
@@ -531,6 +536,34 @@ private slots:
         QVERIFY(rows.contains(QStringList{"Hanna Weber", "Weber Elektro", "'+49 30 9876", "Liam Huang",
                                           QString::fromStdString(stored.strIntervieweeDept)}));
 
+        // 7b. Her entries and exits: after her sign-in, with the photo she gave.
+        {
+            pPage->Tabs()->setCurrentIndex(1);
+            pPage->RecordForm()->Tabs()->setCurrentIndex(0);
+            AccessCtrlInoutRecord* pRecords = pPage->RecordForm()->InoutRecord();
+            pRecords->slotbtnLastSevenClicked();
+            pRecords->NameEdit()->setText(QStringLiteral("Hanna Weber"));
+            pRecords->on_btnQuery_clicked();
+            QVERIFY(pRecords->Table()->rowCount() >= 1);
+            QCOMPARE(pRecords->QueryCond().lstItem.empty(), false);
+            std::list<CAcsPersonInoutRrecord> mine;
+            unsigned nMine = 0;
+            QCOMPARE(PassagesOf("Hanna Weber", mine, nMine), 0);
+            QCOMPARE(int(nMine), pRecords->Table()->rowCount());
+            for (const CAcsPersonInoutRrecord& r : mine) {
+                QVERIFY2(r.uTime > signedIn, qPrintable(QString::number(qint64(r.uTime - signedIn))));
+                QCOMPARE(r.baRegisteredPhoto, stored.listPictures.at(stored.nMajorPicIndex).baData);
+            }
+            for (int r = 0; r < pRecords->Table()->rowCount(); ++r) {
+                auto* pPhoto = pRecords->Table()->cellWidget(r, 9)->findChild<PictureEnlarge*>();
+                QVERIFY(pPhoto && pPhoto->IsEnlargeEnabled());
+            }
+            // The photo columns in sight.
+            pRecords->Table()->horizontalScrollBar()->setValue(pRecords->Table()->horizontalScrollBar()->maximum());
+            Shot(QStringLiteral("visitor_records.png"), 200);
+            pPage->Tabs()->setCurrentWidget(pTab);
+        }
+
         // 8. Sign Out shows the visitor; its "Sign Out" removes the visitor.
         pTab->Table()->SetRowChecked(row, true);
         bool bShown = false;
@@ -542,18 +575,12 @@ private slots:
         pTab->SignoutButton()->click();
         QVERIFY(bShown);
         QCOMPARE(pTab->Table()->rowCount(), before);
-        CAlarmQueryCond cond;
-        cond.nCount = 20;
-        CAlarmQueryCondItem item;
-        item.nKey = ACS_KEY_NAME;
-        item.nOperator = ACS_OP_CONTAINS;
-        item.strValue = "Hanna Weber";
-        cond.lstItem.push_back(item);
         std::list<CAcsPersonInoutRrecord> passages;
         unsigned total = 0;
-        QCOMPARE(CServiceManager::GetInstance()->AcsFindInoutRecord(cond, passages, total), 0);
+        QCOMPARE(PassagesOf("Hanna Weber", passages, total), 0);
         QVERIFY(total > 0);
         QCOMPARE(QString::fromStdString(passages.front().strName), QStringLiteral("Hanna Weber"));
+
         app_test::RunClocksFree();
         // The notices of these steps ("Export finished.") are shown now, not
         // ahead of the next step's.

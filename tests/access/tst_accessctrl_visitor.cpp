@@ -17,6 +17,7 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
+#include "tests/access/passages_of.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"
@@ -743,6 +744,38 @@ private slots:
         QVERIFY(!dlg.HasGroup());
     }
 
+    // The passages made for a new visitor carry the photo given at sign-in
+    // and never come before the sign-in, whatever the validity's start.
+    void passagesOfNewVisitor()
+    {
+        // Signed in at 10:00 with a validity from 09:00; the door is read at 13:00.
+        CAcsPersonInfo p;
+        p.strName = "Fresh Visitor";
+        p.strIdNumber = "ID-Fresh";
+        CPicFile pic;
+        pic.baData = jpeg(70);
+        p.listPictures << pic;
+        QCOMPARE(CServiceManager::GetInstance()->AcsAddPersonInfo(p), 0);
+        CAcsPersonPermissionInfo perm;
+        perm.lPersonId = p.lPersonId;
+        perm.uStartTime = kNow - 3600;
+        perm.uEndTime = kNow + 5 * 3600;
+        CAcsPermissionGroup g;
+        g.lGroupId = m_lobby;
+        perm.listGroups << g;
+        g_now = kNow + 3 * 3600;
+        QCOMPARE(CServiceManager::GetInstance()->AcsSetPersonPermission(perm), 0);
+        std::list<CAcsPersonInoutRrecord> passages;
+        unsigned total = 0;
+        QCOMPARE(PassagesOf("Fresh Visitor", passages, total), 0);
+        QCOMPARE(total, 2u);
+        for (const CAcsPersonInoutRrecord& r : passages) {
+            QCOMPARE(r.lPersonId, p.lPersonId);
+            QCOMPARE(r.baRegisteredPhoto, jpeg(70));
+            QVERIFY2(r.uTime > kNow && r.uTime <= g_now, qPrintable(QString::number(qint64(r.uTime - kNow))));
+        }
+    }
+
     void signOut_data()
     {
         QTest::addColumn<QList<int>>("checked");
@@ -789,12 +822,34 @@ private slots:
         QVERIFY(bCancelDefault);
         QCOMPARE(shownId, target);
         QCOMPARE(tab.Table()->rowCount(), confirm ? 2 : 3);
+        // The pager counts the visitors left, as the rows do.
+        QCOMPARE(tab.PageBar()->GetTotalNum(), confirm ? 2u : 3u);
         const std::list<CAcsPersonRegisterRecord> left = visitors();
         QCOMPARE(int(left.size()), confirm ? 2 : 3);
         bool bStill = false;
         for (const CAcsPersonRegisterRecord& r : left)
             bStill = bStill || r.nPersonId == target;
         QCOMPARE(bStill, !confirm);
+    }
+
+    // Signing out the only visitor of the last page shows the page before.
+    void signOutLastOnPage()
+    {
+        for (int i = 0; i < 21; ++i)
+            QVERIFY(register_("Leaving " + std::to_string(i), "7", {}) > 0);
+        AccessCtrlVisitorInfo tab;
+        tab.OnBtnSearch();
+        QCOMPARE(tab.PageBar()->GetTotalNum(), 21u);
+        tab.OnPageChangeSearch(20, 20);
+        QCOMPARE(tab.Table()->rowCount(), 1);
+        tab.Table()->SetRowChecked(0, true);
+        const auto watch = onModal<AccessctrlVisitorBasicInfoDisplay>(
+            [](AccessctrlVisitorBasicInfoDisplay* p) { p->OkButton()->click(); });
+        tab.SignoutButton()->click();
+        QCOMPARE(int(visitors().size()), 20);
+        QCOMPARE(tab.Table()->rowCount(), 20);
+        QCOMPARE(tab.PageBar()->GetTotalNum(), 20u);
+        QCOMPARE(tab.QueryCond().nStart, 0u);
     }
 
     void searchKeysAndPaging()

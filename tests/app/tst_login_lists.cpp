@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QtTest>
 
 class tst_LoginLists : public QObject
@@ -164,6 +165,18 @@ void tst_LoginLists::logoStyles()
     QVERIFY(LanguageList::FrameLogoStyle(QStringLiteral("Chs")).contains(QStringLiteral("res/custom/mainFrame_logo.png")));
     QVERIFY(LanguageList::FrameLogoStyle(QStringLiteral("Eng")).contains(QStringLiteral("res/custom/logo_Eng.png")));
     QVERIFY(LanguageList::FrameLogoStyle(QStringLiteral("Fra")).isEmpty());
+    // The Chinese edition's login logo carries no Latin product word: right
+    // of the emblem it is empty; the English one writes it there.
+    auto inkRightOfEmblem = [](const char* pszFile) {
+        const QImage img(QStringLiteral(WC_SOURCE_DIR "/resources/res/custom/") + QLatin1String(pszFile));
+        int nInk = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 44; x < img.width(); ++x)
+                nInk += qAlpha(img.pixel(x, y)) > 0 ? 1 : 0;
+        return img.isNull() ? -1 : nInk;
+    };
+    QCOMPARE(inkRightOfEmblem("login-logo.png"), 0);
+    QVERIFY(inkRightOfEmblem("logo_Eng.png") > 50);
 }
 
 void tst_LoginLists::regions_data()

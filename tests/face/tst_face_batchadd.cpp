@@ -3,8 +3,10 @@
 // a full library; the assign dialog's libraries, its singular and plural
 // question, and the page's assignment with a summary after every call.
 #include "face/lib/face_batchadddlg.h"
+#include "face/lib/face_showpicturewdt.h"
 #include "face/lib/face_wipeindlg.h"
 #include "svc/face/face_portrait.h"
+#include "framework/txt_errcode.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
@@ -12,8 +14,10 @@
 
 #include "tests/face/face_test_site.h"
 #include "tests/message_box_watcher.h"
+#include "tests/notices_capture.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,6 +79,7 @@ private slots:
     void okRefusals();
     void addsAndCloses();
     void fullLibraryKeepsOpen();
+    void mixedBatchMarksRefused();
     void assignLibraries();
     void assignQuestion_data();
     void assignQuestion();
@@ -196,6 +201,21 @@ void tst_FaceBatchAdd::pictureChecks()
     FaceBatchAdddlg dlg(m_lLib);
     dlg.AddPictures(lst);
     QCOMPARE(Names(dlg.Pending()), QStringList({"hd.jpg", "limit.jpg", "last.jpg"}));
+    // Each refused file keeps a tile, after the pending ones, with its reason.
+    QStringList lstRejected;
+    for (const FaceBatchAdddlg::Rejected& r : dlg.RejectedFiles())
+        lstRejected << r.strFile + ": " + r.strReason;
+    const QString strTooLarge = TxtErrCode::GetInstance()->GetErrText(2144);
+    const QString strDamaged = TxtErrCode::GetInstance()->GetErrText(2100);
+    QCOMPARE(lstRejected, QStringList({"wide.jpg: " + strTooLarge, "high.jpg: " + strTooLarge,
+                                       "big.jpg: " + TxtErrCode::GetInstance()->GetErrText(2099),
+                                       "text.jpg: " + TxtErrCode::GetInstance()->GetErrText(2127),
+                                       "cut.jpg: " + strDamaged, "missing.jpg: " + strDamaged}));
+    QCOMPARE(dlg.Grid()->rowCount(), 3);
+    auto* pLast = qobject_cast<FaceShowPictrueWdt*>(dlg.Grid()->cellWidget(2, 1));
+    QVERIFY(pLast && pLast->RefusalLabel());
+    QCOMPARE(pLast->RefusalLabel()->text(), QStringLiteral("Failed to load the image."));
+    QVERIFY(pLast->EditButton()->isHidden());
 }
 
 void tst_FaceBatchAdd::okRefusals()
@@ -247,6 +267,56 @@ void tst_FaceBatchAdd::fullLibraryKeepsOpen()
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(dlg.Pending().size(), 2);
     QCOMPARE(MemberIds(m_lLib).size(), 1);
+}
+
+void tst_FaceBatchAdd::mixedBatchMarksRefused()
+{
+    QTemporaryDir dir;
+    QStringList lstFiles;
+    for (int i = 0; i < 4; ++i)
+        lstFiles << PortraitFile(dir, QStringLiteral("face%1.jpg").arg(i), 910 + i);
+    // A picture without a face, and a JPEG cut in the middle.
+    lstFiles << Jpeg(dir, "plain.jpg");
+    QFile cut(dir.filePath("cut.jpg"));
+    const QByteArray whole = FacePortrait::Render(990, 1, 1);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.left(whole.size() / 2));
+    cut.close();
+    lstFiles << cut.fileName();
+    FaceBatchAdddlg dlg(m_lLib);
+    dlg.AddPictures(lstFiles);
+    // The cut file is refused by the picture check, on a tile of its own.
+    QCOMPARE(Names(dlg.Pending()), QStringList({"face0.jpg", "face1.jpg", "face2.jpg", "face3.jpg", "plain.jpg"}));
+    QCOMPARE(dlg.RejectedFiles().size(), 1);
+    QCOMPARE(dlg.RejectedFiles().at(0).strFile, QStringLiteral("cut.jpg"));
+    QCOMPARE(dlg.RejectedFiles().at(0).strReason, QStringLiteral("Failed to load the image."));
+    for (int i = 0; i < dlg.Pending().size(); ++i) {
+        dlg.Pending()[i].m_strName = "Mixed " + std::to_string(i);
+        dlg.Pending()[i].m_strIdNo = "MIXED" + std::to_string(i);
+    }
+    test_notices::Notices notices;
+    dlg.on_btnOK_clicked();
+    QCOMPARE(MemberIds(m_lLib).size(), 4);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    // The saved members leave; the refused keep their tiles with their reasons.
+    QCOMPARE(Names(dlg.Pending()), QStringList{"plain.jpg"});
+    QCOMPARE(dlg.Reasons(), QStringList{"No face detected in the image."});
+    QCOMPARE(dlg.Grid()->rowCount(), 1);
+    auto tile = [&](int p) { return qobject_cast<FaceShowPictrueWdt*>(dlg.Grid()->cellWidget(0, p)); };
+    QVERIFY(tile(0) && tile(1) && !tile(2));
+    QVERIFY(tile(0)->RefusalLabel() && !tile(0)->RefusalLabel()->isHidden());
+    QCOMPARE(tile(0)->RefusalLabel()->text(), QStringLiteral("No face detected in the image."));
+    QCOMPARE(tile(1)->RefusalLabel()->text(), QStringLiteral("Failed to load the image."));
+    QCOMPARE(tile(1)->NameLabel()->toolTip(), QStringLiteral("cut.jpg"));
+    QCOMPARE(notices.Texts(), QStringList{"4 added, 2 refused."});
+    // A second OK sends only the refused one again.
+    dlg.on_btnOK_clicked();
+    QCOMPARE(MemberIds(m_lLib).size(), 4);
+    QCOMPARE(notices.Texts(), QStringList({"4 added, 2 refused.", "0 added, 2 refused."}));
+    // Once the refused tiles are deleted, the dialog has nothing left to send.
+    dlg.Grid()->CheckAll(true);
+    dlg.on_btnDel_clicked();
+    QCOMPARE(dlg.Pending().size() + dlg.RejectedFiles().size(), 0);
 }
 
 void tst_FaceBatchAdd::assignLibraries()

@@ -58,7 +58,9 @@ private slots:
         QVERIFY(nAdded < 3000);
         test_wait::StaysStill(100);
         QCOMPARE(MemberIds(lLib).size(), nAdded);
-        QVERIFY(!notices.Texts().contains(QStringLiteral("Import finished.")));
+        // A stopped run ends without the finished notice.
+        for (const QString& strText : notices.Texts())
+            QVERIFY2(!strText.startsWith(QStringLiteral("Import finished.")), qPrintable(strText));
         site.Stop();
     }
 

@@ -22,7 +22,24 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// Marks the face library page's texts with "F:".
+class FaceFormMark : public QTranslator
+{
+public:
+    QString translate(const char* pszContext, const char* pszSource, const char*, int) const override
+    {
+        return qstrcmp(pszContext, "FaceLibForm") == 0 ? QStringLiteral("F:") + QString::fromUtf8(pszSource)
+                                                       : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 using namespace face_test;
 
@@ -61,6 +78,7 @@ class tst_FaceLibMemberDlg : public QObject
 {
     Q_OBJECT
 private slots:
+    void rootLibraryTranslated();
     void init();
     void cleanup();
 
@@ -190,6 +208,19 @@ void tst_FaceLibMemberDlg::libraryNamesJoined()
     FaceLibMemberDlg dlg(&face, FaceLibMemberDlg::MODE_EDIT);
     QCOMPARE(dlg.LibEdit()->text(), QStringLiteral("A;B;;"));
     QCOMPARE(dlg.LibEdit()->toolTip(), QStringLiteral("A;B;;"));
+}
+
+void tst_FaceLibMemberDlg::rootLibraryTranslated()
+{
+    // The root library is named by the program, in the interface's language.
+    const qint64 a = AddLib(QStringLiteral("A"));
+    CFaceInfo face = person();
+    face.m_listLibId = {1, a};
+    FaceFormMark mark;
+    QVERIFY(QCoreApplication::installTranslator(&mark));
+    FaceLibMemberDlg dlg(&face, FaceLibMemberDlg::MODE_EDIT);
+    QVERIFY(QCoreApplication::removeTranslator(&mark));
+    QCOMPARE(dlg.LibEdit()->text(), QStringLiteral("F:Root Library;A;"));
 }
 
 void tst_FaceLibMemberDlg::attributePlacement_data()

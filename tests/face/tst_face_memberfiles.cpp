@@ -535,7 +535,8 @@ void tst_FaceMemberFiles::importFileChecks_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("strNotice");
     QTest::addColumn<int>("nAdded");
-    const QString strFinished = QStringLiteral("Import finished.");
+    // The end of a run names what it added and refused.
+    const QString strFinished = QStringLiteral("Import finished. %1 added, 0 refused.");
     QTest::newRow("empty file") << QByteArray() << "Empty file." << 0;
     QTest::newRow("header only, with hyphen") << QByteArray("Name-x,b\r\n") << "Empty file." << 0;
     QTest::newRow("hyphen in a template column")
@@ -543,22 +544,22 @@ void tst_FaceMemberFiles::importFileChecks_data()
         << "The template you are using does not match the client. Please download a new template and try again."
         << 0;
     QTest::newRow("hyphen in a custom label")
-        << QByteArray(kHeader).replace("\r\n", ",Badge-No\r\n") + Row("A", "E1").toUtf8() << strFinished << 1;
+        << QByteArray(kHeader).replace("\r\n", ",Badge-No\r\n") + Row("A", "E1").toUtf8() << strFinished.arg(1) << 1;
     QTest::newRow("blank lines skipped")
         << QByteArray(kHeader) + "\r\n" + Row("A", "E1").toUtf8() + "  ,  \r\n\n" + Row("B", "E2").toUtf8()
-        << strFinished << 2;
+        << strFinished.arg(2) << 2;
     QTest::newRow("with byte order mark, LF")
         << QByteArray("\xEF\xBB\xBF") + QByteArray(kHeader).replace("\r\n", "\n") + Row("C", "E3").toUtf8()
-        << strFinished << 1;
+        << strFinished.arg(1) << 1;
     // As a spreadsheet saves "Unicode text": UTF-16, little-endian, with its mark.
     const QString strUtf16 = QString::fromUtf8(kHeader) + Row("D", "E4") + Row("E", "E5");
     QTest::newRow("UTF-16 with byte order mark")
         << QByteArray("\xFF\xFE", 2)
                + QByteArray(reinterpret_cast<const char*>(strUtf16.utf16()), strUtf16.size() * 2)
-        << strFinished << 2;
+        << strFinished.arg(2) << 2;
     // The same without its mark, as some programs save it.
     QTest::newRow("UTF-16 without byte order mark")
-        << QByteArray(reinterpret_cast<const char*>(strUtf16.utf16()), strUtf16.size() * 2) << strFinished << 2;
+        << QByteArray(reinterpret_cast<const char*>(strUtf16.utf16()), strUtf16.size() * 2) << strFinished.arg(2) << 2;
     QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)
                               << "The file cannot be read: it is not CSV text in UTF-8 or UTF-16." << 0;
 }
@@ -602,7 +603,8 @@ void tst_FaceMemberFiles::importLibraryFull()
     worker.OnImportFile(strFile);
     QCOMPARE(worker.lstAdded.size(), 3);
     QCOMPARE(spyMsg.count(), 1);
-    QCOMPARE(spyMsg.at(0).at(0).toString(), TxtErrCode::GetInstance()->GetErrText(2105));
+    QCOMPARE(spyMsg.at(0).at(0).toString(),
+             TxtErrCode::GetInstance()->GetErrText(2105) + QStringLiteral(" 3 added, 1 refused."));
     QCOMPARE(spyProgress.last().at(0).toInt(), 100);
 }
 
@@ -627,7 +629,7 @@ void tst_FaceMemberFiles::importLongNameListed()
     QCOMPARE(failed.size(), 1);
     QCOMPARE(QString::fromStdString(failed.at(0).oFace.m_strIdNo), QStringLiteral("E2"));
     QCOMPARE(failed.at(0).strError, QStringLiteral("The name may have at most 64 characters."));
-    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished."));
+    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished. 2 added, 1 refused."));
 }
 
 void tst_FaceMemberFiles::importStopBeforeNextRow()
@@ -672,7 +674,7 @@ void tst_FaceMemberFiles::importFailedCallReported()
     }
     QCOMPARE(lstReasons, QStringList({"N2: " + TxtErrCode::GetInstance()->GetErrText(1001),
                                       "N3: " + TxtErrCode::GetInstance()->GetErrText(2106)}));
-    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished."));
+    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished. 1 added, 2 refused."));
 }
 
 // A cell that cannot be read refuses its row, listed with the reason; the
@@ -721,7 +723,8 @@ void tst_FaceMemberFiles::importRefusedCells()
     }
     QCOMPARE(lstReasons, failed);
     QCOMPARE(worker.lstAdded.size(), nAdded);
-    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished."));
+    QCOMPARE(spyMsg.last().at(0).toString(),
+             QStringLiteral("Import finished. %1 added, %2 refused.").arg(nAdded).arg(failed.size()));
 }
 
 // An export read back gives the same members, whatever language wrote it
@@ -829,7 +832,7 @@ void tst_FaceMemberFiles::roundTripOnService()
     QSignalSpy spyRows(&worker, &ImportBackground::show_failed_rows);
     QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
     worker.OnImportFile(strFile);
-    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished."));
+    QCOMPARE(spyMsg.last().at(0).toString(), QStringLiteral("Import finished. 2 added, 38 refused."));
     int nFailed = 0;
     for (const QList<QVariant>& args : spyRows) {
         for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>()) {

@@ -79,6 +79,8 @@ private slots:
     void closingStopsExport();
     void recordRights_data();
     void recordRights();
+    void alarmCardsFillTheWidth_data();
+    void alarmCardsFillTheWidth();
 
 private:
     Site m_site;
@@ -125,7 +127,8 @@ void tst_FaceRecordPage::alarmSearchAndPaging()
     QCOMPARE(direct, total);
     QCOMPARE(page.Records().size(), 16);
     QCOMPARE(Tiles(page.Table()), 16);
-    QCOMPARE(page.Table()->columnCount(), 4);
+    QCOMPARE(page.Table()->columnCount(),
+             FaceRecordQuery::AlarmColumns(FaceRecordQuery::kMatchAlarm, page.Table()->viewport()->width()));
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("labelTotal"))->text(),
              QStringLiteral("1 - 16 Total %1").arg(total));
     for (const CFaceRecordLogInfo& r : page.Records())
@@ -190,7 +193,7 @@ void tst_FaceRecordPage::moreOptionConditions()
     QVERIFY(Searched(done));
     QCOMPARE(Keys(page.Condition()), keys);
     QCOMPARE(page.ShownKind(), kind);
-    QCOMPARE(page.Table()->columnCount(), kind == 1 ? 8 : 4);
+    QCOMPARE(page.Table()->columnCount(), FaceRecordQuery::AlarmColumns(kind, page.Table()->viewport()->width()));
 }
 
 void tst_FaceRecordPage::failedSearchKeepsPage()
@@ -434,6 +437,43 @@ void tst_FaceRecordPage::recordRights()
     QCOMPARE(Svc()->FaceGetBigPicSingle(alarms.front().lId, FACE_IMAGE_ALARM, pic), alarmPicture);
     QCOMPARE(Svc()->FaceGetBigPicSingle(passes.front().lId, FACE_IMAGE_PASS, pic), passPicture);
     QCOMPARE(svc_test::SetRolePermissions(1, {20, 21, 22, 23, 24}), 0);
+}
+
+void tst_FaceRecordPage::alarmCardsFillTheWidth_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::newRow("match, 1440") << 0 << 1440;
+    QTest::newRow("match, 1920") << 0 << 1920;
+    QTest::newRow("not match, 1440") << 1 << 1440;
+}
+
+// The alarm cards fill the table's width: as many columns as fit, and
+// less than one card's width left over.
+void tst_FaceRecordPage::alarmCardsFillTheWidth()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    FaceRecordForm page;
+    page.resize(width, 900);
+    page.show();
+    page.ResetPage();
+    QSignalSpy done(&page, &FaceRecordPage::sig_searchDone);
+    const QList<QPushButton*> quick = page.findChildren<QPushButton*>(QStringLiteral("QuickSearchBtn"));
+    QTest::mouseClick(quick.at(2), Qt::LeftButton);
+    page.findChild<QComboBox*>(QStringLiteral("comboAralmType"))->setCurrentIndex(kind);
+    page.on_queryBtn_clicked();
+    QVERIFY(Searched(done));
+    PicTableWidget* pTable = page.Table();
+    QVERIFY(Tiles(pTable) > 0);
+    const int nCard = pTable->cellWidget(0, 0)->width();
+    int nUsed = 0;
+    for (int c = 0; c < pTable->columnCount(); ++c)
+        nUsed += pTable->columnWidth(c);
+    const int nView = pTable->viewport()->width();
+    QVERIFY2(nUsed <= nView && nView - nUsed < nCard,
+             qPrintable(QStringLiteral("%1 of %2, cards of %3, %4 columns").arg(nUsed).arg(nView).arg(nCard)
+                            .arg(pTable->columnCount())));
 }
 
 QTEST_MAIN(tst_FaceRecordPage)

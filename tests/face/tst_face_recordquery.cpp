@@ -228,8 +228,9 @@ void tst_FaceRecordQuery::columns()
     QFETCH(int, width);
     QFETCH(int, pass);
     QCOMPARE(PassColumns(width), pass);
-    QCOMPARE(AlarmColumns(kMatchAlarm), 4);
-    QCOMPARE(AlarmColumns(kNotMatchAlarm), 8);
+    // Alarm cards: as many as fit, at least one.
+    QCOMPARE(AlarmColumns(kMatchAlarm, width), qMax(1, width / 338));
+    QCOMPARE(AlarmColumns(kNotMatchAlarm, width), qMax(1, width / 260));
 }
 
 QTEST_GUILESS_MAIN(tst_FaceRecordQuery)

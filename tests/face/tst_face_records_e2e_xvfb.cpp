@@ -151,7 +151,9 @@ void tst_FaceRecordsE2e::alarmRecordsSearchAndPage()
     QCOMPARE(done.last().at(0).toInt(), 0);
     QVERIFY(pForm->Total() > 16);
     QTRY_COMPARE(pForm->Table()->Tiles().size(), 16);
-    QCOMPARE(pForm->Table()->columnCount(), 4);
+    // The cards fill the width: less than one card left over.
+    QCOMPARE(pForm->Table()->columnCount(),
+             FaceRecordQuery::AlarmColumns(FaceRecordQuery::kMatchAlarm, pForm->Table()->viewport()->width()));
     Shot(QStringLiteral("records_1_alarm_tiles.png"), 300);
 
     // "More": men only.

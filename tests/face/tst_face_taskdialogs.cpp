@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QLabel>
 #include <QtTest>
 
 using namespace face_test;
@@ -329,6 +330,24 @@ private slots:
         QTRY_COMPARE(step.DeviceItem(kDevNvrA)->GetText(),
                      QStringLiteral("NVR Building A(Remaining capacity for face monitoring: 6)"));
         QCOMPARE(step.DeviceItem(kDevNvrB)->GetText(), QStringLiteral("NVR Building B"));
+    }
+
+    // "Face(s) selected: 212": the count apart from its caption, the row
+    // apart from the left edge.
+    void faceCountRow()
+    {
+        FaceConfigDevice step(false);
+        step.resize(445, 421);
+        step.SetFaceCount(212);
+        step.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&step) || QGuiApplication::platformName() == QLatin1String("offscreen"));
+        QLabel* pCaption = step.findChild<QLabel*>(QStringLiteral("lblWarning"));
+        QLabel* pCount = step.findChild<QLabel*>(QStringLiteral("LabelFaceNum"));
+        QVERIFY(pCaption && pCount);
+        QCOMPARE(pCount->text(), QStringLiteral("212"));
+        QTRY_VERIFY(pCaption->geometry().left() >= 8);
+        QVERIFY2(pCount->geometry().left() - pCaption->geometry().right() > 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(pCaption->geometry().right()).arg(pCount->geometry().left())));
     }
 
     void deviceTreeFollowsNotices()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
@@ -27,6 +28,17 @@ public:
     QList<QUrl> m_lstUrls;
 public slots:
     void open(const QUrl& url) { m_lstUrls.append(url); }
+};
+
+// Marks what it translates in the notice window's context with "P:".
+class PopInfoMark : public QTranslator
+{
+public:
+    QString translate(const char* pszContext, const char* pszSource, const char*, int) const override
+    {
+        return qstrcmp(pszContext, "PopInfo") == 0 ? QStringLiteral("P:") + QString::fromUtf8(pszSource) : QString();
+    }
+    bool isEmpty() const override { return false; }
 };
 
 } // namespace
@@ -58,6 +70,7 @@ private slots:
     void showFileMsg_data();
     void showFileMsg();
     void releaseInstance();
+    void textsFollowLanguage();
 
 private:
     PopInfo* Info() const { return PopInfo::GetInstance(); }
@@ -184,6 +197,8 @@ void tst_PopInfo::firstNoticeAtCorner()
     QCOMPARE(TimeLabel()->text(), msg.strTime);
     QVERIFY(Timer()->isActive());
     QVERIFY(!Button("btnStep")->isEnabled());
+    // Nothing waits: no "Next" to press.
+    QVERIFY(Button("btnStep")->isHidden());
     QCOMPARE(m_lstShown.size(), 1);
     QCOMPARE(m_lstShown.first().strMsg, QStringLiteral("Saved."));
 
@@ -230,12 +245,14 @@ void tst_PopInfo::queuedNoticeWaitsForTick()
     QCOMPARE(TextLabel()->text(), QStringLiteral("first"));
     QCOMPARE(Info()->GetQueueSize(), 1);
     QVERIFY(Button("btnStep")->isEnabled());
+    QVERIFY(Button("btnStep")->isVisible());
     QCOMPARE(m_lstShown.size(), 1);
 
     Tick();
     QCOMPARE(TextLabel()->text(), QStringLiteral("second"));
     QVERIFY(IconStyle().contains(QLatin1String(kInfoIcon)));
     QVERIFY(!Button("btnStep")->isEnabled());
+    QVERIFY(Button("btnStep")->isHidden());
     QCOMPARE(m_lstShown.size(), 2);
     QVERIFY(Info()->isVisible());
 
@@ -475,6 +492,22 @@ void tst_PopInfo::releaseInstance()
     PopInfo* pSecond = PopInfo::GetInstance();
     QVERIFY(pSecond->isHidden());
     QCOMPARE(pSecond->GetQueueSize(), 0);
+}
+
+void tst_PopInfo::textsFollowLanguage()
+{
+    // The window is made before the language is chosen, and kept.
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Task, QStringLiteral("first")));
+    Info()->ShowMsg(PopMsg(PopMsg::Kind::Info, QStringLiteral("second")));
+    QCOMPARE(Button("btnStep")->text(), QStringLiteral("Next"));
+    PopInfoMark mark;
+    QVERIFY(QCoreApplication::installTranslator(&mark));
+    // The change reaches the windows as a posted event.
+    QTRY_COMPARE(Button("btnStep")->text(), QStringLiteral("P:Next"));
+    QCOMPARE(Button("btnOk")->text(), QStringLiteral("P:History"));
+    QCOMPARE(Button("PopInfoOpenBtn")->text(), QStringLiteral("P:View Task"));
+    QVERIFY(QCoreApplication::removeTranslator(&mark));
+    QTRY_COMPARE(Button("btnStep")->text(), QStringLiteral("Next"));
 }
 
 QTEST_MAIN(tst_PopInfo)

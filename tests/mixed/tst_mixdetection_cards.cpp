@@ -46,6 +46,7 @@ private slots:
     void infoCardPictures_data();
     void infoCardPictures();
     void infoCardRefilledWithoutRiders();
+    void infoCardValuesStayInside();
     void cardsIgnoreOtherKinds();
     void detailFlags_data();
     void detailFlags();
@@ -175,6 +176,32 @@ void tst_MixDetectionCards::infoCardRowsPerKind()
         QCOMPARE(card.Value(row)->objectName(), QStringLiteral("ValueLabel"));
     }
     QCOMPARE(card.SecondPicture()->isVisibleTo(&card), kind == 3);
+}
+
+// On a narrow card every value ends inside it: cut with an ellipsis, whole
+// in its tool tip.
+void tst_MixDetectionCards::infoCardValuesStayInside()
+{
+    MixDetectionLiveFormInfo card;
+    card.resize(260, 155);
+    card.SetSnapInfo(CMixSnapItem(Person(1)));
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card) || QGuiApplication::platformName() == QLatin1String("offscreen"));
+    QTRY_VERIFY(card.Value(2)->width() > 1);
+    bool bCut = false;
+    for (int row = 0; row < MixDetectionLiveFormInfo::kRows; ++row) {
+        QLabel* pValue = card.Value(row);
+        const int nShown = pValue->fontMetrics().horizontalAdvance(pValue->text());
+        QVERIFY2(pValue->geometry().right() < card.width(), qPrintable(pValue->text()));
+        QVERIFY2(nShown <= pValue->width(), qPrintable(QStringLiteral("%1: %2 > %3").arg(pValue->text())
+                                                           .arg(nShown).arg(pValue->width())));
+        QCOMPARE(pValue->toolTip(), card.FullValue(row));
+        bCut = bCut || pValue->text() != card.FullValue(row);
+    }
+    QVERIFY(bCut);
+    // Wider, the values show whole.
+    card.resize(600, 155);
+    QTRY_COMPARE(card.Value(2)->text(), card.FullValue(2));
 }
 
 void tst_MixDetectionCards::infoCardPictures_data()

@@ -51,9 +51,9 @@ void tst_LogModel::description_data()
                                   << "User admin add user(guard)(Administrator), operation result: succeeded";
     QTest::newRow("unknown level empty") << 1 << 4 << 9 << "guard" << "7" << 0
                                          << "User admin add user(guard)(), operation result: succeeded";
-    // Not a number is no level at all, not the super administrator.
-    QTest::newRow("non-numeric level empty") << 1 << 4 << 9 << "guard" << "x" << 0
-                                             << "User admin add user(guard)(), operation result: succeeded";
+    // Not a number is the user's role by its name, not the super administrator.
+    QTest::newRow("role named") << 1 << 4 << 9 << "guard" << "Night Auditors" << 0
+                                << "User admin add user(guard)(Night Auditors), operation result: succeeded";
     QTest::newRow("system configuration filled")
         << 1 << 5 << 39 << "video" << "on" << 0
         << "User admin modify the system configuration items(video)(on), operation result: succeeded";

@@ -128,6 +128,96 @@ class CheckTranslations(unittest.TestCase):
                 self.check_glossary(source, "<!--\nGlossary:\n" + terms + "-->\n",
                                     [("Snapshot", snapshot), ("Snapshot Time", time)], lines)
 
+    def run_tree(self, files, contexts, glossary=""):
+        """The check on a tree of files {path: text} and a .ts file of
+        contexts {name: [(source, translation)]} after the glossary comment:
+        its code and output."""
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                    f.write(text)
+            ts = os.path.join(root, "lang_Chs.ts")
+            body = "".join("<context>\n    <name>%s</name>\n%s</context>\n" % (
+                name, "".join(message(a, b) for a, b in rows)) for name, rows in sorted(contexts.items()))
+            with open(ts, "w", encoding="utf-8") as f:
+                f.write(TS_HEAD.split("<context>")[0] + glossary + body + "</TS>\n")
+            res = subprocess.run([sys.executable, CHECK, "--root", root, "--ts", ts], stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, universal_newlines=True)
+            return res.returncode, res.stdout
+
+    def test_unreachable_texts(self):
+        good = {"Greeter": [("Hello", "你好"), ("Bye %1", "再见 %1"), ("&amp;Open", "打开(&amp;O)")]}
+        helper = ('#include <QCoreApplication>\nnamespace {\nQString tr(const char* t) '
+                  '{ return QCoreApplication::translate("Fields", t); }\n}\n')
+        cases = [
+            # tr() in a namespace goes to the file's helper context at run
+            # time; lupdate files it under the namespace.
+            ("tr in a namespace", {"app/fields.cpp": helper + 'namespace Table {\nvoid f() { tr("Channel %1"); }\n}\n'},
+             {"Table": [("Channel %1", "通道 %1")]}, 1, ['[Table] "Channel %1": tr() in context Table']),
+            ("the helper's own context", {"app/fields.cpp": helper + 'void f() { tr("Port"); }\n'},
+             {"Fields": [("Port", "端口")]}, 0, []),
+            ("a Qt class named", {"app/paste.cpp": 'void f() { QLineEdit::tr("&Paste"); }\n'},
+             {"QLineEdit": [("&amp;Paste", "粘贴(&amp;P)")]}, 0, []),
+            ("a file filter as a literal",
+             {"app/exp.cpp": 'void f() { Save(this, QStringLiteral("Alarm(*.csv)")); }\n'}, {}, 1,
+             ['app/exp.cpp:1: [] "Alarm(*.csv)": file filter without tr()']),
+            ("a sentence set as a literal",
+             {"app/lab.cpp": 'void f() { m_p->setText(QStringLiteral("Remote Domain")); }\n'}, {}, 1,
+             ['app/lab.cpp:1: [] "Remote Domain": shown without tr()']),
+            ("a protocol name set as a literal",
+             {"app/lab.cpp": 'void f() { p->addItem(QStringLiteral("ONVIF"), 0); p->setText(QStringLiteral("<b>%1</b>")); }\n'},
+             {}, 0, []),
+            ("a constant without QT_TR_NOOP",
+             {"app/k.cpp": 'const char* const kTitle = "Root Library";\nvoid f() { m_p->setText(kTitle); }\n'}, {}, 1,
+             ['app/k.cpp:2: [] "Root Library": constant kTitle without QT_TR_NOOP']),
+            ("a constant with QT_TR_NOOP",
+             {"app/k.cpp": 'const char* const kTitle = QT_TR_NOOP("Root Library");\nvoid f() { m_p->setText(kTitle); }\n'},
+             {}, 0, []),
+            ("a form's text marked notr",
+             {"app/pop.ui": '<ui version="4.0">\n <class>Pop</class>\n <widget class="QDialog" name="Pop">\n'
+                            '  <widget class="QPushButton" name="b">\n   <property name="text">\n'
+                            '    <string notr="true">Next</string>\n   </property>\n  </widget>\n </widget>\n</ui>\n'},
+             {}, 1, ['app/pop.ui:5: [] "Next": marked notr in the form']),
+            ("a form's style sheet marked notr",
+             {"app/pop.ui": '<ui version="4.0">\n <class>Pop</class>\n <widget class="QDialog" name="Pop">\n'
+                            '   <property name="styleSheet">\n    <string notr="true">color: red;</string>\n'
+                            '   </property>\n </widget>\n</ui>\n'},
+             {}, 0, []),
+        ]
+        for name, files, contexts, rc, lines in cases:
+            with self.subTest(name):
+                tree = dict(files)
+                tree["app/greeter.cpp"] = SOURCE
+                got_rc, out = self.run_tree(tree, dict(good, **contexts))
+                self.assertEqual(got_rc, rc, out)
+                for line in lines:
+                    self.assertIn(line, out)
+
+    def test_glossary_term_translated_two_ways(self):
+        source = SOURCE.replace("class Greeter", "class Other : public QObject\n{\n    Q_OBJECT\n    void f() "
+                                "{ tr(\"Last 30 days\"); tr(\"Name\"); }\n};\nclass Greeter").replace(
+            'tr("Hello");', 'tr("Hello"); tr("Last 30 days"); tr("Name");')
+        cases = [
+            ("one way", "最近30天", "最近30天", "姓名", "姓名", []),
+            ("two ways of an unscoped term", "最近30天", "近30天", "姓名", "姓名",
+             ['"Last 30 days" translated 2 ways: 最近30天 [Greeter]; 近30天 [Other]']),
+            ("a scoped term outside its contexts", "最近30天", "最近30天", "姓名", "名称", []),
+        ]
+        glossary = "<!--\nGlossary:\n  Last 30 days = 最近30天\n  Name = 姓名 [Greeter]\n-->\n"
+        for name, days_g, days_o, name_g, name_o, lines in cases:
+            with self.subTest(name):
+                files = {"app/greeter.cpp": source}
+                contexts = {"Greeter": [("Hello", "你好"), ("Bye %1", "再见 %1"), ("&amp;Open", "打开(&amp;O)"),
+                                        ("Last 30 days", days_g), ("Name", name_g)],
+                            "Other": [("Last 30 days", days_o), ("Name", name_o)]}
+                rc, out = self.run_tree(files, contexts, glossary)
+                self.assertEqual(rc, 0, out)
+                twice = [l for l in out.splitlines() if "translated 2 ways" in l]
+                self.assertEqual(len(twice), len(lines), out)
+                for line in lines:
+                    self.assertIn(line, out)
+
     def test_fill_then_check(self):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "app"))

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(refresh.at(1), (QList<QVariant>{false, true}));
         const QList<PopMsg> lst = notices.All();
         QCOMPARE(lst.size(), 2);
-        QCOMPARE(lst.at(0).strMsg, QStringLiteral("Import finished."));
+        QCOMPARE(lst.at(0).strMsg, QStringLiteral("Import finished. 3 added, 1 refused."));
         QCOMPARE(lst.at(0).lType, 1);
     }
 
@@ -146,7 +146,8 @@ private slots:
         QVERIFY(nAdded - nRoot < 3000);
         test_wait::StaysStill(100);
         QCOMPARE(CountOf(1), nAdded);
-        QVERIFY(!notices.Texts().contains(QStringLiteral("Import finished.")));
+        for (const QString& strText : notices.Texts())
+            QVERIFY2(!strText.startsWith(QStringLiteral("Import finished.")), qPrintable(strText));
     }
 
 private:

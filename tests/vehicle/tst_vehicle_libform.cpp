@@ -853,6 +853,43 @@ private slots:
         QCOMPARE(dlg.PlateColorCombo()->currentIndex(), 4);
     }
 
+    // An adding run ends with the counts of the vehicles added and of the
+    // plates refused and not saved afterwards.
+    void addRunEndsWithCounts()
+    {
+        test_notices::Notices notices;
+        {
+            VehicleLibBatchAddDlg dlg(CVehicleInfo(), true, m_lLib);
+            auto add = [&](const char* pszPlate) {
+                dlg.Plate()->Edit()->setText(QString::fromLatin1(pszPlate));
+                dlg.on_btnNext_clicked();
+            };
+            add("NA1");
+            add("NA1");
+            add("NA2");
+            add("NA3");
+            QCOMPARE(CountOf(m_lLib), 43);
+            QCOMPARE(dlg.AddedCount(), 3);
+            QCOMPARE(dlg.RefusedCount(), 1);
+            QCOMPARE(notices.Texts().size(), 1);
+            // OK on a refused plate keeps the dialog; Cancel ends the run.
+            dlg.Plate()->Edit()->setText(QStringLiteral("NA1"));
+            dlg.on_btnOk_clicked();
+            QCOMPARE(dlg.result(), int(QDialog::Rejected));
+            QCOMPARE(notices.Texts().size(), 2);
+            dlg.on_btnCancel_clicked();
+        }
+        QStringList lstTexts = notices.Texts();
+        QCOMPARE(lstTexts.size(), 3);
+        QCOMPARE(lstTexts.last(), QStringLiteral("3 added, 1 refused."));
+        // A dialog closed without adding says nothing more.
+        {
+            VehicleLibBatchAddDlg dlg(CVehicleInfo(), true, m_lLib);
+            dlg.on_btnCancel_clicked();
+        }
+        QCOMPARE(notices.Texts().size(), 3);
+    }
+
     void editKeepsOutOfRangeCode()
     {
         QList<CVehicleInfo> lst = MembersOf(m_lLib);

@@ -302,38 +302,38 @@ private slots:
         using L = QList<int>;
         QTest::newRow("three lines, a blank one skipped")
             << head + "A1,Blue,,White,\r\n\r\nA2,Red,,,\r\nA3\r\n" << L{} << qint64(7) << S{"A1", "A2", "A3"} << S{}
-            << S{"Import finished."} << 3;
+            << S{"Import finished. 3 added, 0 refused."} << 3;
         QTest::newRow("old form: LF, no mark, unquoted")
             << QByteArray("Plate No.,Image Path\nB1,\nB2,\n") << L{} << qint64(7) << S{"B1", "B2"} << S{}
-            << S{"Import finished."} << 2;
+            << S{"Import finished. 2 added, 0 refused."} << 2;
         QTest::newRow("refused lines listed, the rest added")
             << head + "C1\r\n,Red\r\nC3,,,,VehicleImage/over.jpg\r\nC4,,,,../secret.jpg\r\nC5\r\n" << L{}
             << qint64(7) << S{"C1", "C5"}
             << S{"|The vehicle plate number must not be empty.", "C3|The image size exceeded the upper limit.",
                  "C4|The picture lies outside the folder of the file to import."}
-            << S{"Import finished."} << 2;
+            << S{"Import finished. 2 added, 3 refused."} << 2;
         QTest::newRow("a line the service refuses") << head + "D1\r\nD2\r\n" << L{0, 2127} << qint64(7)
                                                     << S{"D1", "D2"}
                                                     << S{"D2|Invalid image format. Only JPG is allowed."}
-                                                    << S{"Import finished."} << 1;
+                                                    << S{"Import finished. 1 added, 1 refused."} << 1;
         QTest::newRow("plates the service refuses")
             << head + "D1\r\nD2\r\n\"D\"\"3\"\r\n" << L{0, 7, 2} << qint64(7) << S{"D1", "D2", "D\"3"}
             << S{"D2|The plate number already exists in this library.",
                  "D\"3|Invalid plate number: at most 14 characters, without quotes, separators, formula signs or control characters."}
-            << S{"Import finished."} << 1;
+            << S{"Import finished. 1 added, 2 refused."} << 1;
         QTest::newRow("a colour the template does not name")
             << head + "K1,Plaid\r\nK2,Blue,,Plaid\r\n" << L{} << qint64(7) << S{}
             << S{"K1|Unknown plate color: use a name of the template's header.",
                  "K2|Unknown vehicle color: use a name of the template's header."}
-            << S{"Import finished."} << 0;
+            << S{"Import finished. 0 added, 2 refused."} << 0;
         QTest::newRow("library full at line 3")
             << head + "E1\r\nE2\r\nE3\r\nE4\r\n" << L{0, 0, 2105, 2105} << qint64(7)
-            << S{"E1", "E2", "E3", "E4"} << S{} << S{"No more members allowed in this library.", "Import finished."}
+            << S{"E1", "E2", "E3", "E4"} << S{} << S{"No more members allowed in this library.", "Import finished. 2 added, 2 refused."}
             << 2;
         QTest::newRow("no result item: Failed.") << head + "F1\r\nF2\r\n" << L{-1} << qint64(7) << S{}
-                                                 << S{"F1|Failed.", "F2|Failed."} << S{"Import finished."} << 0;
+                                                 << S{"F1|Failed.", "F2|Failed."} << S{"Import finished. 0 added, 2 refused."} << 0;
         QTest::newRow("into the root: no assignment") << head + "G1\r\n" << L{} << qint64(1) << S{"G1"} << S{}
-                                                      << S{"Import finished."} << 0;
+                                                      << S{"Import finished. 1 added, 0 refused."} << 0;
         QTest::newRow("unknown header: nothing added")
             << QByteArray("Kennzeichen,Farbe\r\nH1,Rot\r\n") << L{} << qint64(7) << S{} << S{}
             << S{"Please select a valid file."} << 0;
@@ -342,19 +342,19 @@ private slots:
         const QString strControl = QStringLiteral("Plate No.: the cell holds a NUL or another control character.");
         QTest::newRow("a NUL in a plate") << head + QByteArray("NUL\0X,Blue\r\nB2\r\n", 16) << L{} << qint64(7)
                                           << S{"B2"} << S{"NUL" + strNul + "X|" + strControl}
-                                          << S{"Import finished."} << 1;
+                                          << S{"Import finished. 1 added, 1 refused."} << 1;
         QTest::newRow("a line of a NUL alone") << head + QByteArray("\0\r\nB2\r\n", 7) << L{} << qint64(7)
-                                               << S{"B2"} << S{strNul + "|" + strControl} << S{"Import finished."}
+                                               << S{"B2"} << S{strNul + "|" + strControl} << S{"Import finished. 1 added, 1 refused."}
                                                << 1;
         QTest::newRow("a plate longer than the field takes")
             << head + "ABCDEFGHIJKLMNO\r\n" + QByteArray(10240, '7') + "\r\nB3\r\n" << L{} << qint64(7) << S{"B3"}
             << S{"ABCDEFGHIJKLMNO|The plate number may have at most 14 characters.",
                  QString(10240, QLatin1Char('7')) + "|The plate number may have at most 14 characters."}
-            << S{"Import finished."} << 1;
+            << S{"Import finished. 1 added, 2 refused."} << 1;
         const QString strUtf16 = QString::fromUtf8(CsvWriter::Line(HeaderFields())) + QString::fromUtf8("京A1,Blue\r\nU2\r\n");
         QTest::newRow("UTF-16 without byte order mark")
             << QByteArray(reinterpret_cast<const char*>(strUtf16.utf16()), 2 * strUtf16.size()) << L{} << qint64(7)
-            << S{QString::fromUtf8("京A1"), "U2"} << S{} << S{"Import finished."} << 2;
+            << S{QString::fromUtf8("京A1"), "U2"} << S{} << S{"Import finished. 2 added, 0 refused."} << 2;
         QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) << L{} << qint64(7)
                                   << S{} << S{} << S{"The file cannot be read: it is not CSV text in UTF-8 or UTF-16."} << 0;
         QTest::newRow("zero bytes") << QByteArray() << L{} << qint64(7) << S{} << S{} << S{"Empty file."} << 0;

@@ -39,6 +39,20 @@ private slots:
         QVERIFY(plate.Combo()->isVisibleTo(&plate));
     }
 
+    // A search field says that it matches any part of the plate; an input
+    // field of a member says nothing of the kind.
+    void searchSaysAnyPart()
+    {
+        VehiclePlate w;
+        QVERIFY(w.Edit()->placeholderText().isEmpty());
+        w.InitPlate(true);
+        QCOMPARE(w.Edit()->placeholderText(), QStringLiteral("Any part of the plate"));
+        QVERIFY(w.Edit()->toolTip().contains(QStringLiteral("contains")));
+        w.InitPlate(false);
+        QVERIFY(w.Edit()->placeholderText().isEmpty());
+        QVERIFY(w.Edit()->toolTip().isEmpty());
+    }
+
     void plateNo_data()
     {
         QTest::addColumn<bool>("showAll");

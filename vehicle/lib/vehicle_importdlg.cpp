@@ -105,6 +105,7 @@ int VehicleImportBackground::AddOne(std::list<CVehicleInfo>& lstInfo, std::list<
 
 void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError)
 {
+    CountRefused();
     // The table shows no photo: the bytes stay here.
     info.baPicData = QByteArray();
     emit show_error_msg(info, strError);
@@ -231,7 +232,7 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
     if (!bFull && fnFinishSent())
         AddPending(lstPending);
     FlushAssign();
-    End(FinishedText());
+    Finish(FinishedText());
 }
 
 bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending)
@@ -256,11 +257,13 @@ bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending,
     bool bFull = false;
     for (const CBatchTaskResult& res : lstResult) {
         if (res.nResult == 0) {
+            CountAdded();
             m_lstNew.append(res.lId);
             continue;
         }
         // The library is full: this and the following lines are not added.
         if (res.nResult == 2105) {
+            CountRefused();
             bFull = true;
             continue;
         }

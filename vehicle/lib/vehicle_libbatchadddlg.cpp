@@ -3,6 +3,7 @@
 #include "recognition/common/face_notice.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "recognition/lib/batch_outcome.h"
 #include "svc/commonutil.h"
 #include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
@@ -224,12 +225,23 @@ bool VehicleLibBatchAddDlg::Save()
         FaceNotice::Error(nRet != 0 ? nRet : 1);
         return false;
     }
+    const QString strPlate = QString::fromStdString(info.strPlateNo);
     // Every refusal is shown with its own text; the form keeps its input.
     if (const int nResult = lstResult.front().nResult) {
+        m_setRefused.insert(strPlate);
         FaceNotice::Warn(VehicleMemberCsv::CodeText(nResult));
         return false;
     }
+    m_setRefused.remove(strPlate);
+    ++m_nAdded;
     return true;
+}
+
+void VehicleLibBatchAddDlg::done(int nResult)
+{
+    if (m_bAdd && (m_nAdded > 0 || !m_setRefused.isEmpty()))
+        BatchOutcome::Notify(m_nAdded, m_setRefused.size());
+    DialogEx::done(nResult);
 }
 
 void VehicleLibBatchAddDlg::on_btnNext_clicked()

@@ -1,10 +1,14 @@
 #pragma once
 // "Vehicle Info": one vehicle of a library, added (with "Next" for the
 // following one) or edited: plate, plate type, plate colour, vehicle colour
-// and an optional photo of at most 2 MiB.
+// and an optional photo of at most 2 MiB. An adding run ends with the
+// counts of the vehicles added and of those refused and never saved.
 
 #include "framework/dialogex.h"
 #include "svc/vehicle/beans_vehicle.h"
+
+#include <QSet>
+#include <QString>
 
 class ClickedLabel;
 class MapPicAdd;
@@ -42,6 +46,12 @@ public slots:
     void on_picBrower_clicked();
     void OnClearPic();
 
+    // Adding: the vehicles saved so far, and the plates the library refused
+    // that were not saved afterwards.
+    int AddedCount() const { return m_nAdded; }
+    int RefusedCount() const { return m_setRefused.size(); }
+    void done(int nResult) override;
+
 protected:
     // One record into the service; false (with its notice) when refused.
     bool Save();
@@ -54,6 +64,8 @@ private:
 
     CPicFile m_oPic;
     bool m_bAdd;
+    int m_nAdded = 0;
+    QSet<QString> m_setRefused;
     COMMON_ID m_lMemberId = -1;
     COMMON_ID m_lLibId;
     CVehicleInfo m_oOriginal;   // edit mode: the codes a combo cannot show stay

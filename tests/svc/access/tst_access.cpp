@@ -7,6 +7,7 @@
 
 #include "svc/access/accessstore.h"
 #include "svc/commonutil.h"
+#include "svc/face/face_feature.h"
 #include "svc/site/sitegenerator.h"
 #include "svc/resultcode.h"
 #include "svc/access/access_testseam.h"
@@ -102,6 +103,22 @@ private slots:
         svc_test::StopLogCapture();
         StopListening();
         svc_test::SetClock({});
+    }
+
+    // Door photos show faces, as the face pages do: the face check finds one
+    // in a registered portrait and in a door camera's frame; one person keeps
+    // one face, another looks different.
+    void doorPhotosShowFaces()
+    {
+        FaceFeature::Vector v;
+        const QByteArray portrait = AcsPhotos::Portrait(QStringLiteral("Alice Wang"), 3);
+        QCOMPARE(QImage::fromData(portrait).size(), QSize(120, 150));
+        QCOMPARE(FaceFeature::Examine(portrait, v), int(SVC_OK));
+        const QByteArray frame = AcsPhotos::Captured(7, QStringLiteral("Alice Wang"), QStringLiteral("Lobby"), 1800000000);
+        QCOMPARE(QImage::fromData(frame).size(), QSize(160, 120));
+        QCOMPARE(AcsPhotos::Portrait(QStringLiteral("Alice Wang"), 3), portrait);
+        QVERIFY(AcsPhotos::Portrait(QStringLiteral("Bruno Huang"), 3) != portrait);
+        QVERIFY(QImage::fromData(frame).pixelColor(80, 60) != QImage::fromData(frame).pixelColor(5, 60));
     }
 
     void demoSite()

@@ -426,8 +426,11 @@ private slots:
 
     void permissionsAndDelivery()
     {
+        // Signed in an hour ago.
         CAcsPersonInfo p = visitor(QStringLiteral("Vivian Guest"));
+        g_now = kNow - 3600;
         QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
+        g_now = kNow;
         QCOMPARE(states(p.lPersonId, m_lobbyGroup), QList<int>{}); // no groups yet
 
         CAcsPersonPermissionInfo perm;
@@ -514,8 +517,11 @@ private slots:
 
     void signOut()
     {
+        // Signed in yesterday, an hour before this time.
         CAcsPersonInfo p = visitor(QStringLiteral("Vivian Guest"));
+        g_now = kNow - 86400 - 3600;
         QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
+        g_now = kNow;
         CAcsPersonPermissionInfo perm;
         perm.lPersonId = p.lPersonId;
         perm.uStartTime = kNow - 86400 - 3600;

@@ -44,6 +44,21 @@ private slots:
         QVERIFY(types.size() >= 12);
         QVERIFY(motorcycles > 0);
     }
+
+    // A non-motor vehicle is seen with its rider: none comes without one
+    // (a card of blank attributes).
+    void ridersAlways()
+    {
+        int nonMotors = 0;
+        for (quint64 seed = 1; seed <= 3000; ++seed) {
+            const MixedGen::Batch b = MixedGen::Make(seed, false);
+            for (const CStructNonMotorVehicleInfo& v : b.data.nonMotorVehicles) {
+                ++nonMotors;
+                QVERIFY(!v.riders.isEmpty());
+            }
+        }
+        QVERIFY(nonMotors > 500);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_MixedGen)

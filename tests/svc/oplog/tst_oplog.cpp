@@ -98,6 +98,7 @@ class tst_OpLog : public QObject, private DemoSiteFixture
 private slots:
     void init();
     void cleanup();
+    void userLinesNameTheRole();
 
     void grammar_data();
     void grammar();
@@ -278,6 +279,50 @@ void tst_OpLog::paging()
     QCOMPARE(paged, all);
 }
 
+// A user added, edited and deleted in a role of the operator's own: each
+// line names that role, not the user's level.
+void tst_OpLog::userLinesNameTheRole()
+{
+    QCOMPARE(login("admin", "123456"), 0);
+    CRoleBean role;
+    role.strRoleName = QStringLiteral("Cashiers");
+    QCOMPARE(m_svc->addRoleElement(role), 0);
+    std::list<CRoleBean> roles;
+    QCOMPARE(m_svc->getRoleList(roles), 0);
+    for (const CRoleBean& r : roles) {
+        if (r.strRoleName == QLatin1String("Cashiers"))
+            role.nRoleId = r.nRoleId;
+    }
+    QVERIFY(role.nRoleId > 3);
+    CUserBean u;
+    u.strUserName = "clerk";
+    u.nUserLevel = 2;
+    u.nRoleId = role.nRoleId;
+    u.strPassword = "Some_Pass1";
+    QCOMPARE(m_svc->UserAddElement(u), 0);
+    std::list<CUserBean> users;
+    QCOMPARE(m_svc->UserGetList(users), 0);
+    for (const CUserBean& x : users) {
+        if (x.strUserName == "clerk")
+            u = x;
+    }
+    u.strPassword = USER_PASSWORD_PLACEHOLDER;
+    QCOMPARE(m_svc->UserModifyElement(u), 0);
+    std::list<qint64> ids{u.lUserId};
+    QCOMPARE(m_svc->UserDelElements(ids), 0);
+    unsigned count = 0;
+    QCOMPARE(m_svc->LogQueryElement("fl_log_user = 'admin' ", &count), 0);
+    std::list<CLogBean> lst;
+    QCOMPARE(m_svc->LogGetElement(0, 0, lst), 0);
+    QStringList lines;
+    for (const CLogBean& r : lst) {
+        if (r.nLogModule == 4 && r.strParam1 == "clerk")
+            lines << QStringLiteral("%1 %2").arg(r.nLogCode).arg(QString::fromStdString(r.strParam2));
+    }
+    // Newest first: delete, edit, add.
+    QCOMPARE(lines, QStringList({"10 Cashiers", "11 Cashiers", "9 Cashiers"}));
+}
+
 void tst_OpLog::operationsWriteTheirLines()
 {
     QCOMPARE(login("admin", "wrong"), 5013);
@@ -308,7 +353,8 @@ void tst_OpLog::operationsWriteTheirLines()
     QCOMPARE(lst.front().nLogType, 1);
     const CLogBean& add = *std::next(lst.begin(), 2);
     QCOMPARE(add.strParam1, std::string("guard"));
-    QCOMPARE(add.strParam2, std::string("2"));
+    // The role the user was given, by its name.
+    QCOMPARE(add.strParam2, std::string("Operator"));
     QCOMPARE(add.nLogModule, 4);
     m_svc->SessionLogout();
     // The logout names who left.
@@ -520,8 +566,8 @@ void tst_OpLog::moreOperationsWriteTheirLines_data()
     QTest::newRow("bypass, no right") << int(OpBypassZone) << op << int(SVC_ERR_NO_PERMISSION) << 140
                                       << "Zone 1 Front Door" << "" << "Alarm Host";
     QTest::newRow("own password") << int(OpOwnPassword) << op << 0 << 125 << "operator" << "" << "";
-    QTest::newRow("user edit, stored level") << int(OpEditUserKeepsLevel) << admin << 0 << 11 << "operator" << "2"
-                                             << "";
+    QTest::newRow("user edit, stored role") << int(OpEditUserKeepsLevel) << admin << 0 << 11 << "operator"
+                                            << "Operator" << "";
     // Channel groups and the security settings, with the names used.
     QTest::newRow("channel group add") << int(OpAddChannelGroup) << admin << 0 << 6 << "Night Cameras" << "" << "";
     QTest::newRow("channel group add, no right") << int(OpAddChannelGroup) << op << int(SVC_ERR_NO_PERMISSION) << 6

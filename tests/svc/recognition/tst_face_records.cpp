@@ -18,6 +18,7 @@
 
 #include <QImage>
 #include <QJsonObject>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -173,6 +174,15 @@ private slots:
         for (const CFaceRecordLogInfo& r : pass)
             custom = custom || !r.mapCustomProperty.empty();
         QVERIFY(custom);
+    }
+
+    // The demo's times spread over the minute, not all at one second.
+    void secondsSpread()
+    {
+        QSet<int> seconds;
+        for (const CFaceRecordLogInfo& r : all(FACE_RECORD_ALARM))
+            seconds.insert(int(r.nTime % 60));
+        QVERIFY2(seconds.size() >= 30, qPrintable(QString::number(seconds.size())));
     }
 
     void conditions_data()

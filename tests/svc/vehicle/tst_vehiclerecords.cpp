@@ -10,7 +10,11 @@
 #include "svc/vehicle/vehicle_pictures.h"
 #include "svc/recognition/beans_recognition.h"
 
+#include <QHash>
+#include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <utility>
@@ -399,6 +403,51 @@ private slots:
         QVERIFY2(broken > 40 && broken < 160, qPrintable(QString::number(broken)));
     }
 
+    // On a plate picture the province's character keeps to its cell: all of
+    // it left of the letter after it, with a blank column between.
+    void plateProvinceApart()
+    {
+        auto draw = [](const QString& plate) {
+            QImage img(440, 140, QImage::Format_RGB32);
+            img.fill(Qt::black);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            VehiclePictures::DrawPlate(p, QRectF(0, 0, 440, 140), plate, 4);
+            return img;
+        };
+        const QImage both = draw(QStringLiteral("川A8QGN2")), letter = draw(QStringLiteral(" A8QGN2"));
+        if (!qEnvironmentVariableIsEmpty("WC_SHOT_DIR"))
+            both.save(QDir(qEnvironmentVariable("WC_SHOT_DIR")).filePath(QStringLiteral("plate_province.png")));
+        const QRgb back = both.pixel(both.width() / 2, 20);
+        auto ink = [&](const QImage& img, int x) {
+            for (int y = 30; y < 115; ++y)
+                if (qAbs(qGray(img.pixel(x, y)) - qGray(back)) > 40)
+                    return true;
+            return false;
+        };
+        const int from = int(440 * 0.07), to = from + int(440 * 0.86 / 7.5 * 2);
+        int firstLetter = to, lastProvince = -1;
+        for (int x = from; x < to; ++x) {
+            if (ink(letter, x))
+                firstLetter = qMin(firstLetter, x);
+            else if (ink(both, x))
+                lastProvince = x;
+        }
+        QVERIFY2(lastProvince > from, "the province's character is drawn");
+        // Columns of the letter that the province's strokes cover too.
+        int shared = 0;
+        for (int x = firstLetter; x < to; ++x) {
+            for (int y = 30; y < 115; ++y) {
+                if (qAbs(qGray(letter.pixel(x, y)) - qGray(back)) <= 40
+                    && qAbs(qGray(both.pixel(x, y)) - qGray(back)) > 40)
+                    ++shared;
+            }
+        }
+        QVERIFY2(lastProvince < firstLetter - 1 && shared == 0,
+                 qPrintable(QStringLiteral("province to %1, letter from %2, %3 pixels under the letter")
+                                .arg(lastProvince).arg(firstLetter).arg(shared)));
+    }
+
     void pictureDeterminism_data()
     {
         QTest::addColumn<int>("plateColor");
@@ -529,6 +578,64 @@ private slots:
         QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{18, 5, "京Z00001"}}, 0, 10), VEHICLE_RECORD_PASS, total,
                                                 records), 0);
         QCOMPARE(total, 1u);
+    }
+
+    // Generated plates read as real ones (no I or O), and a plate keeps its
+    // vehicle in every record.
+    void demoPlatesKeepTheirVehicle()
+    {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        const QRegularExpression rx(QStringLiteral("^[京津冀晋蒙辽吉黑沪苏浙皖闽赣鲁豫鄂湘粤桂琼渝川贵云藏陕甘青宁新]"
+                                                   "[A-HJ-NP-Z][0-9A-HJ-NP-Z]{5}$"));
+        QHash<QString, QString> vehicleOf;
+        int repeated = 0;
+        for (int kind : {int(VEHICLE_RECORD_PASS), int(VEHICLE_RECORD_ALARM)}) {
+            QCOMPARE(m_svc->VehicleRecordGetElement(condOf({}, 0, 3000), tagVehicleRecordType(kind), total, records),
+                     0);
+            QVERIFY(records.size() > 100);
+            for (const CVehicleRecordLogInfo& r : records) {
+                const QString plate = QString::fromStdString(r.strPlateNo);
+                QVERIFY2(rx.match(plate).hasMatch(), qPrintable(plate));
+                const QString vehicle = QStringLiteral("%1/%2/%3/%4")
+                                            .arg(r.nVehicleType).arg(r.nVehicleColor).arg(r.nPlateColor)
+                                            .arg(r.nPlateType);
+                auto it = vehicleOf.find(plate);
+                if (it == vehicleOf.end()) {
+                    vehicleOf.insert(plate, vehicle);
+                    continue;
+                }
+                ++repeated;
+                QVERIFY2(*it == vehicle, qPrintable(plate + ": " + *it + " and " + vehicle));
+            }
+        }
+        // Members' plates come back often: the rule was tried.
+        QVERIFY2(repeated > 50, qPrintable(QString::number(repeated)));
+    }
+
+    // An offline camera sees nothing: the records filled for the time since
+    // the start (the first search six hours later) are of online cameras
+    // alone; before the start, every camera has its history.
+    void offlineCameraSeesNothing()
+    {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        svc_test::SetClock([] { return kNow + 6 * 3600; });
+        QCOMPARE(m_svc->VehicleRecordGetElement(condOf({{5, 4, QString::number(kNow)}}, 0, 500), VEHICLE_RECORD_PASS,
+                                                total, records), 0);
+        int offline = 0;
+        for (const CVehicleRecordLogInfo& r : records)
+            offline += DevIdOfChn(r.lChannelId) == 103 ? 1 : 0;
+        QVERIFY2(offline > 0, "the offline camera's history");
+        const Items after{{5, 3, QString::number(kNow + 1)}};
+        for (int kind : {int(VEHICLE_RECORD_PASS), int(VEHICLE_RECORD_ALARM)}) {
+            QCOMPARE(m_svc->VehicleRecordGetElement(condOf(after, 0, 1000), tagVehicleRecordType(kind), total,
+                                                    records), 0);
+            if (kind == VEHICLE_RECORD_PASS)
+                QVERIFY2(total > 10, qPrintable(QString::number(total)));
+            for (const CVehicleRecordLogInfo& r : records)
+                QVERIFY2(DevIdOfChn(r.lChannelId) != 103, qPrintable(QString::fromStdString(r.strChnName) + " " + QString::number(qint64(r.nSnapTime - kNow))));
+        }
     }
 
     // The demo's plate cameras stand at car park gates: slow passages, in km/h.
