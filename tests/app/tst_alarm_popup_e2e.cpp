@@ -446,8 +446,7 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     CEmapPointBean oSpot;
     QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(kOnMap, oSpot), 0);
     QTRY_COMPARE(pMap->CurrentMapId(), oSpot.lParentId);
-    QTest::qWait(2500);
-    QCOMPARE(pMap->CurrentMapId(), oSpot.lParentId);
+    QVERIFY(test_wait::StaysStill([&] { return pMap->CurrentMapId() == oSpot.lParentId; }, 2500));
     QVERIFY(!pMap->IsGisShown());
     QWidget* pMapView = pMap->MapView();
     const QRect rcMap(pMapView->mapToGlobal(QPoint(0, 0)), pMapView->size());

@@ -369,15 +369,14 @@ void tst_PlaybackSyncE2e::runEndKeepsChannel()
     QWidget* pArea = pPane->GetVideoArea() ? pPane->GetVideoArea() : pPane;
     QTest::mouseClick(pArea, Qt::LeftButton, Qt::NoModifier, QPoint(pArea->width() / 2, pArea->height() / 2));
     QTRY_COMPARE(pPage->SelPane(), 0);
-    QTest::qWait(1200);
+    test_wait::StaysStill([&] { return m_lstNotices.isEmpty(); }, 1200);
     QVERIFY2(m_lstNotices.isEmpty(), qPrintable(m_lstNotices.join('|')));
     if (last) {
         // It stands at the run's end, channel kept.
         QTRY_VERIFY_WITH_TIMEOUT(PlayTime(pPane) == oRun.lEnd, 5000);
         QCOMPARE(pPane->GetPlaybackMgr()->GetChannel(), lChnId);
         svc_test::AdvanceClock(60000);
-        QTest::qWait(1200);
-        QCOMPARE(pPane->GetPlaybackMgr()->GetChannel(), lChnId);
+        QVERIFY(test_wait::StaysStill([&] { return pPane->GetPlaybackMgr()->GetChannel() == lChnId; }, 1200));
         QCOMPARE(PlayTime(pPane), oRun.lEnd);
         return;
     }
