@@ -64,6 +64,22 @@ bool within(const QSize& size, const QSize& limit)
     return size.isValid() && !size.isEmpty() && size.width() <= limit.width() && size.height() <= limit.height();
 }
 
+// The header's verdict: 0, or the kind's code for a format it does not take,
+// an unreadable size or one past its limit. Reads the header alone; the
+// size read is left in size.
+int headerVerdict(QImageReader& reader, const CPictureGate::Kind& kind, QSize& size)
+{
+    const QByteArray format = reader.format();
+    if (format.isEmpty() || !kind.formats.contains(format))
+        return kind.formatError;
+    size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return kind.damagedError;
+    if (size.width() > kind.limit.width() || size.height() > kind.limit.height())
+        return kind.sizeError;
+    return 0;
+}
+
 } // namespace
 
 const CPictureGate::Kind& CPictureGate::Photo()
@@ -98,15 +114,10 @@ int CPictureGate::Check(const QByteArray& data, const Kind& kind, QImage* image,
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format.isEmpty() || !kind.formats.contains(format))
-        return kind.formatError;
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return kind.damagedError;
-    if (size.width() > kind.limit.width() || size.height() > kind.limit.height())
-        return kind.sizeError;
-    if (format == "jpeg") {
+    QSize size;
+    if (const int rc = headerVerdict(reader, kind, size))
+        return rc;
+    if (reader.format() == "jpeg") {
         if (!endsWhole(data) || !wholeJpeg(data))
             return kind.damagedError;
         if (!image)
@@ -161,14 +172,9 @@ int CPictureGate::CheckFile(const QString& path, const Kind& kind, QByteArray* d
     {
         // The header alone, from the file itself.
         QImageReader reader(&file);
-        const QByteArray format = reader.format();
-        if (format.isEmpty() || !kind.formats.contains(format))
-            return kind.formatError;
-        const QSize size = reader.size();
-        if (!size.isValid() || size.isEmpty())
-            return kind.damagedError;
-        if (size.width() > kind.limit.width() || size.height() > kind.limit.height())
-            return kind.sizeError;
+        QSize size;
+        if (const int rc = headerVerdict(reader, kind, size))
+            return rc;
     }
     if (file.size() > kMaxFileBytes)
         return kind.sizeError;
