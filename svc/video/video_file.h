@@ -64,7 +64,7 @@ public:
     // and 600 frames a file (longer frames then), so that long spans are
     // written quickly; the duration stays the span's.
     static void SetQuick(bool quick);
-    // The size and frame rate a write of the spec uses.
+    // The picture size and frame rate that a write with these settings uses.
     static QSize FrameSize(const CVideoFileSpec& spec);
     static int FrameRate(const CVideoFileSpec& spec);
 };

@@ -45,7 +45,7 @@ CVideoFileSpec specOf(int stream, qint64 lengthMs)
     return spec;
 }
 
-// The generated picture a recording of the spec holds at media time ms.
+// The generated picture a recording with these settings holds at media time ms.
 QImage expectedPicture(const CVideoFileSpec& spec, qint64 ms, const QSize& size)
 {
     CFrameState state;
