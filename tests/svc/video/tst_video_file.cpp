@@ -167,6 +167,9 @@ void tst_VideoFile::writesStreamSizeRateAndSpan_data()
     QTest::newRow("sub stream, ts") << 1 << QStringLiteral("ts") << qint64(3000) << QStringLiteral("mpegts");
     QTest::newRow("third stream, avi, not whole seconds") << 2 << QStringLiteral("avi") << qint64(1520)
                                                           << QStringLiteral("avi");
+    // Longer than one part that an encoder writes: the parts make one stream.
+    QTest::newRow("third stream, mp4, several parts") << 2 << QStringLiteral("mp4") << qint64(25000)
+                                                      << QStringLiteral("mov,mp4");
 }
 
 void tst_VideoFile::writesStreamSizeRateAndSpan()
@@ -195,7 +198,8 @@ void tst_VideoFile::writesStreamSizeRateAndSpan()
     QCOMPARE(qRound(probed.dFps), 25);
     // One frame every 40 ms of the span; the duration within a frame or two.
     QCOMPARE(probed.nPackets, int((lengthMs + 20) / 40));
-    QVERIFY(probed.nKeyPackets >= 1);
+    // A key frame every two seconds.
+    QCOMPARE(probed.nKeyPackets, int((lengthMs + 1999) / 2000));
     QVERIFY2(qAbs(probed.nDurationMs - lengthMs) <= 80, qPrintable(QString::number(probed.nDurationMs)));
 
     // What the file tells of its recording.
