@@ -92,6 +92,8 @@ private slots:
     void refusesDamagedAndForeignFiles_data();
     void refusesDamagedAndForeignFiles();
     void playsDecodedPictures();
+    void stepsGoFrameToFrame_data();
+    void stepsGoFrameToFrame();
 
 private:
     // The test's files, apart from the service's data.
@@ -344,6 +346,43 @@ void tst_VideoFile::playsDecodedPictures()
     QCOMPARE(m_svc->AvFilePlay(hwnd, bad), int(SVC_ERR_FILE_CORRUPTED));
     QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
     QCOMPARE(length, 3);
+    QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+}
+
+void tst_VideoFile::stepsGoFrameToFrame_data()
+{
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QList<qint64>>("steps");    // the media times after one, two, three steps on
+
+    QTest::newRow("25 fps") << 25 << QList<qint64>{40, 80, 120};
+    QTest::newRow("30 fps: a frame is 33.3 ms") << 30 << QList<qint64>{33, 67, 100};
+    QTest::newRow("60 fps: a frame is 16.7 ms") << 60 << QList<qint64>{17, 33, 50};
+}
+
+// Each step shows the file's next frame: the steps do not drift off the
+// frames of a rate whose frame is no whole number of milliseconds.
+void tst_VideoFile::stepsGoFrameToFrame()
+{
+    QFETCH(int, fps);
+    QFETCH(QList<qint64>, steps);
+
+    CVideoFileSpec spec = specOf(2, 2000);
+    spec.nFps = fps;
+    const QString file = path(QStringLiteral("steps.mp4"));
+    QCOMPARE(CVideoFile::Write(file, spec), int(SVC_OK));
+    void* hwnd = reinterpret_cast<void*>(quintptr(0x3002));
+    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    QCOMPARE(m_svc->AvPausePlay(hwnd, 1), int(SVC_OK));
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 0), int(SVC_OK));
+    for (qint64 expected : steps) {
+        QCOMPARE(m_svc->AvStepForward(hwnd), int(SVC_OK));
+        QCOMPARE(svc_test::SessionMediaMs(hwnd), expected);
+    }
+    // And back the same way.
+    for (int i = steps.size() - 2; i >= -1; --i) {
+        QCOMPARE(m_svc->AvStepBack(hwnd), int(SVC_OK));
+        QCOMPARE(svc_test::SessionMediaMs(hwnd), i >= 0 ? steps[i] : qint64(0));
+    }
     QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
 }
 
