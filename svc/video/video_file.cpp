@@ -16,6 +16,7 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <system_error>
 #include <vector>
 #include <memory>
 #include <mutex>
@@ -385,15 +386,23 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     std::atomic<qint64> done{0};
     std::deque<std::pair<std::unique_ptr<CPart>, std::future<void>>> running;
     qint64 next = 0;
+    // False when no thread could be had for the part.
     const auto launch = [&]() {
         auto part = std::make_unique<CPart>();
         part->first = next;
         part->end = qMin(e.frames, next + partFrames);
-        next = part->end;
         CPart* p = part.get();
-        running.emplace_back(std::move(part), std::async(std::launch::async, [&e, &state, p, &stop, &done, &spec]() {
-                                 encodePart(e, state, *p, stop, done, spec.nBeginMs);
-                             }));
+        std::future<void> encoded;
+        try {
+            encoded = std::async(std::launch::async, [&e, &state, p, &stop, &done, &spec]() {
+                encodePart(e, state, *p, stop, done, spec.nBeginMs);
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        next = part->end;
+        running.emplace_back(std::move(part), std::move(encoded));
+        return true;
     };
     const auto finish = [&](int rc) {
         stop.store(true);
@@ -413,8 +422,10 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
         return finish(SVC_ERR_STOPPED);
     const int workers = partWorkers();
     while (next < e.frames || !running.empty()) {
-        while (next < e.frames && int(running.size()) < workers)
-            launch();
+        while (next < e.frames && int(running.size()) < workers) {
+            if (!launch())
+                return finish(SVC_ERR_WRITE_FILE);
+        }
         std::future<void>& front = running.front().second;
         while (front.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
             if (!report())
