@@ -113,10 +113,11 @@ Fate fateOf(quint64 seed)
     return r < 3 ? Fate::Empty : Fate::Drawn;
 }
 
-// The size of a picture of about w x h, its aspect ratio varied.
-QSize sizeOf(int w, int h, CFaceRng& rng)
+// The size of a picture of about w x h, its aspect ratio varied by up to
+// spread both ways.
+QSize sizeOf(int w, int h, CFaceRng& rng, double spread = 1.25)
 {
-    const double f = rng.Range(0.8, 1.25);
+    const double f = rng.Range(1 / spread, spread);
     return QSize(qMax(16, int(w * f)), qMax(16, int(h / f)));
 }
 
@@ -664,7 +665,8 @@ QByteArray NonMotorPicture(int type, const QList<PersonAttr>& riders, quint64 se
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
-    QImage img(sizeOf(220, 160, rng), QImage::Format_RGB32);
+    // About as wide as high: the rider on the vehicle, as a camera cuts it out.
+    QImage img(sizeOf(180, 170, rng), QImage::Format_RGB32);
     background(img, rng);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -681,13 +683,15 @@ QByteArray VehiclePicture(int vehicleType, int vehicleColor, const QString& plat
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
-    QImage img(sizeOf(260, 180, rng), QImage::Format_RGB32);
+    // Taller than wide, as a camera cuts out a vehicle seen from the front
+    // (the cards show it at 100 x 160).
+    QImage img(sizeOf(170, 230, rng, 1.1), QImage::Format_RGB32);
     img.fill(QColor(90 + rng.Pick(50), 95 + rng.Pick(50), 100 + rng.Pick(50)));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = img.width(), h = img.height();
     p.fillRect(QRectF(0, h * 0.62, w, h * 0.38), QColor(80, 80, 85));
-    VehiclePictures::DrawCar(p, VehiclePictures::BodyRect(QRectF(w * 0.1, h * 0.1, w * 0.8, h * 0.8), vehicleType),
+    VehiclePictures::DrawCar(p, VehiclePictures::BodyRect(QRectF(w * 0.08, h * 0.22, w * 0.84, h * 0.7), vehicleType),
                              qBound(0, vehicleColor, kVehicleColors - 1), vehicleType, plate, plateColor);
     p.end();
     return jpeg(img, VehiclePictures::BodyName(vehicleType));

@@ -20,12 +20,14 @@
 #include "svc/mixed/mixedgen.h"
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
+#include "widgets/buttons/customiconbtn.h"
 #include "widgets/buttons/module_btn.h"
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -194,6 +196,9 @@ void tst_MixPicturesE2e::LiveCards(const QString& strLang)
     }
     QTest::qWait(800); // the pictures reach the screen; no signal says so
     Shot(QStringLiteral("mixpics_live_%1.png").arg(strLang));
+    // The cards alone, the vehicle row under the window's edge included.
+    if (!m_strShots.isEmpty())
+        QVERIFY(pTable->grab().save(QDir(m_strShots).filePath(QStringLiteral("mixpics_live_cards_%1.png").arg(strLang))));
     pLive->Video()->CloseAllPanes();
 }
 

@@ -512,7 +512,8 @@ private slots:
         QVERIFY(missing < whole);
     }
 
-    // Pictures of a report decode (a few are empty on purpose).
+    // Pictures of a report decode (a few are empty on purpose), each in the
+    // proportions of what it shows.
     void reportPictures()
     {
         int drawn = 0, missing = 0;
@@ -526,7 +527,7 @@ private slots:
                     continue;
                 }
                 ++drawn;
-                QVERIFY(img.width() > 150 && img.width() < 300 && img.height() > 110 && img.height() < 220);
+                QVERIFY(img.width() > 140 && img.width() < 230 && img.height() > 130 && img.height() < 215);
             }
             for (const CStructPersonInfo& p : r.persons) {
                 const QImage img = QImage::fromData(p.personPicture);
@@ -535,8 +536,9 @@ private slots:
             }
             for (const CStructVehicleInfo& v : r.vehicles) {
                 const QImage img = QImage::fromData(v.vehiclePicture);
+                // Cut out taller than wide, as the cards show it.
                 if (!img.isNull())
-                    QVERIFY(img.width() > 180 && img.width() < 340);
+                    QVERIFY(img.width() > 150 && img.width() < 190 && img.height() > img.width());
             }
         }
         QVERIFY(drawn > 10);
