@@ -17,7 +17,6 @@
 #include "mixed/record/mixdetection_vehicle.h"
 #include "mixed/record/mixdetection_videostructform.h"
 #include "svc/device/device_testseam.h"
-#include "svc/mixed/mixedgen.h"
 #include "svc/servicemanager.h"
 #include "video/live_video_manager.h"
 #include "widgets/buttons/customiconbtn.h"
@@ -25,10 +24,9 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/svc/mixed/mixed_figures.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -41,33 +39,6 @@ namespace {
 
 const CHN_ID kChaoyang = MakeChnId(1, 203);
 const CHN_ID kRoof = MakeChnId(1, 204);
-
-QString figureOf(const QByteArray& picture)
-{
-    QBuffer buffer;
-    buffer.setData(picture);
-    QImageReader reader(&buffer);
-    return reader.text(QLatin1String(MixedGen::kFigureKey));
-}
-
-// What a non-motor vehicle type is seen as; an unknown type is a bicycle.
-QString nonMotorFigure(int type)
-{
-    switch (type) {
-    case 2: return QStringLiteral("tricycle");
-    case 3: return QStringLiteral("motorcycle");
-    case 4: return QStringLiteral("scooter");
-    case 5: return QStringLiteral("e-bike");
-    default: return QStringLiteral("bicycle");
-    }
-}
-
-// What the buses of the vehicle type table are seen as, and the rest.
-bool figureFitsVehicle(const QString& figure, int type)
-{
-    const bool bus = type == 1 || type == 14 || type == 22;
-    return bus ? figure == QLatin1String("bus") : !figure.isEmpty() && figure != QLatin1String("bus");
-}
 
 // The visible labels of a card whose text is empty, by object name.
 QStringList blankValues(QWidget* pCard, const QStringList& lstNames = {})
@@ -175,8 +146,8 @@ void tst_MixPicturesE2e::LiveCards(const QString& strLang)
         const bool bPerson = item.nType == MIXDETECTION_TYPE_PERSON;
         const QByteArray& pic = bPerson ? item.oPersonInfo.personPicture : item.oNonMotorInfo.nonMotorPicture;
         if (!pic.isEmpty()) {
-            QCOMPARE(figureOf(pic), bPerson ? QStringLiteral("pedestrian")
-                                            : nonMotorFigure(item.oNonMotorInfo.nonMotorType));
+            QCOMPARE(mixed_figures::FigureOf(pic), bPerson ? QStringLiteral("pedestrian")
+                                            : mixed_figures::NonMotorFigure(item.oNonMotorInfo.nonMotorType));
         }
         if (!bPerson)
             QVERIFY(!item.oNonMotorInfo.riders.isEmpty());
@@ -188,8 +159,8 @@ void tst_MixPicturesE2e::LiveCards(const QString& strLang)
     for (int c = 0; c < lstVehicles.size() && c < pTable->columnCount(); ++c) {
         const CStructVehicleInfo& v = lstVehicles.at(c);
         if (!v.vehiclePicture.isEmpty())
-            QVERIFY2(figureFitsVehicle(figureOf(v.vehiclePicture), v.vehicleType),
-                     qPrintable(QStringLiteral("%1: %2").arg(v.vehicleType).arg(figureOf(v.vehiclePicture))));
+            QVERIFY2(mixed_figures::FigureOf(v.vehiclePicture) == mixed_figures::VehicleFigure(v.vehicleType),
+                     qPrintable(QStringLiteral("%1: %2").arg(v.vehicleType).arg(mixed_figures::FigureOf(v.vehiclePicture))));
         QWidget* pCard = pTable->cellWidget(1, c);
         QVERIFY(pCard);
         QVERIFY2(blankValues(pCard).isEmpty(), qPrintable(blankValues(pCard).join(QLatin1Char(','))));
@@ -220,7 +191,7 @@ void tst_MixPicturesE2e::RecordCards(const QString& strLang)
         const CStructNoMotorVheicleRecordLogInfo& r = pPersons->Records().at(i);
         QVERIFY(!r.riders.isEmpty());
         if (!r.nonMotorPicture.isEmpty())
-            QCOMPARE(figureOf(r.nonMotorPicture), nonMotorFigure(r.nonMotorType));
+            QCOMPARE(mixed_figures::FigureOf(r.nonMotorPicture), mixed_figures::NonMotorFigure(r.nonMotorType));
         QWidget* pCard = pPersons->Table()->cellWidget(i / nPersonColumns, i % nPersonColumns);
         QVERIFY(pCard);
         const QStringList lstBlank = blankValues(pCard, {"AgeLab", "GenderLab", "CoatLab", "TrousersLab"});
@@ -229,7 +200,8 @@ void tst_MixPicturesE2e::RecordCards(const QString& strLang)
     QTest::qWait(300); // the cards reach the screen; no signal says so
     Shot(QStringLiteral("mixpics_records_person_%1.png").arg(strLang));
 
-    // Vehicles: a bus drawn as a bus, every card with its plate and make.
+    // Vehicles: each drawn as its type's body (a bus as a bus), every card
+    // with its plate and make.
     MixDetectionVehicle* pVehicles = pRecords->VehiclePage();
     QTest::mouseClick(pRecords->VehicleButton(), Qt::LeftButton);
     QTest::mouseClick(pVehicles->QuickButton(3), Qt::LeftButton);
@@ -240,8 +212,8 @@ void tst_MixPicturesE2e::RecordCards(const QString& strLang)
         QString strMake;
         QCOMPARE(CServiceManager::GetInstance()->VehicleGetCarLogoName(r.logoCode, strMake), 0);
         if (!r.vehiclePicture.isEmpty())
-            QVERIFY2(figureFitsVehicle(figureOf(r.vehiclePicture), r.vehicleType),
-                     qPrintable(QStringLiteral("%1: %2").arg(r.vehicleType).arg(figureOf(r.vehiclePicture))));
+            QVERIFY2(mixed_figures::FigureOf(r.vehiclePicture) == mixed_figures::VehicleFigure(r.vehicleType),
+                     qPrintable(QStringLiteral("%1: %2").arg(r.vehicleType).arg(mixed_figures::FigureOf(r.vehiclePicture))));
     }
     QTest::qWait(300); // the cards reach the screen; no signal says so
     Shot(QStringLiteral("mixpics_records_vehicle_%1.png").arg(strLang));

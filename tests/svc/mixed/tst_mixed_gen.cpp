@@ -5,52 +5,14 @@
 
 #include "svc/mixed/carlogos.h"
 #include "svc/mixed/mixedgen.h"
+#include "tests/svc/mixed/mixed_figures.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QSet>
 #include <QtTest>
 
+using namespace mixed_figures;
+
 namespace {
-
-// What a picture says it shows, empty for none or for no picture.
-QString figureOf(const QByteArray& picture)
-{
-    QBuffer buffer;
-    buffer.setData(picture);
-    QImageReader reader(&buffer);
-    return reader.text(QLatin1String(MixedGen::kFigureKey));
-}
-
-// What a non-motor vehicle type is seen as; an unknown type is a bicycle.
-QString nonMotorFigure(int type)
-{
-    switch (type) {
-    case 2: return QStringLiteral("tricycle");
-    case 3: return QStringLiteral("motorcycle");
-    case 4: return QStringLiteral("scooter");
-    case 5: return QStringLiteral("e-bike");
-    default: return QStringLiteral("bicycle");
-    }
-}
-
-// What a vehicle type of the vehicle type table is seen as.
-QString vehicleFigure(int type)
-{
-    static const QSet<int> buses{1, 14, 22}, trucks{4, 7, 8, 15, 23, 24, 25, 26}, vans{3, 11, 12},
-        tall{10, 16, 17}, motorcycles{5, 6};
-    if (buses.contains(type))
-        return QStringLiteral("bus");
-    if (trucks.contains(type))
-        return QStringLiteral("truck");
-    if (vans.contains(type))
-        return QStringLiteral("van");
-    if (tall.contains(type))
-        return QStringLiteral("suv");
-    if (motorcycles.contains(type))
-        return QStringLiteral("motorcycle");
-    return type == 0 ? QStringLiteral("tricycle") : QStringLiteral("car");
-}
 
 // The bounding box of the red paint (code 3) in a vehicle picture.
 QRect redBody(const QByteArray& picture)
@@ -115,27 +77,27 @@ private slots:
         for (quint64 seed = 1; seed <= 400; ++seed) {
             const MixedGen::Batch b = MixedGen::Make(seed, true);
             for (const CStructFaceInfo& f : b.data.faces)
-                QVERIFY(f.facePicture.isEmpty() || figureOf(f.facePicture) == QLatin1String("face"));
+                QVERIFY(f.facePicture.isEmpty() || FigureOf(f.facePicture) == QLatin1String("face"));
             for (const CStructPersonInfo& p : b.data.persons) {
                 if (p.personPicture.isEmpty())
                     continue;
                 ++persons;
-                QCOMPARE(figureOf(p.personPicture), QStringLiteral("pedestrian"));
+                QCOMPARE(FigureOf(p.personPicture), QStringLiteral("pedestrian"));
             }
             for (const CStructNonMotorVehicleInfo& v : b.data.nonMotorVehicles) {
                 if (v.nonMotorPicture.isEmpty())
                     continue;
                 ++nonMotors;
-                QCOMPARE(figureOf(v.nonMotorPicture), nonMotorFigure(v.nonMotorType));
-                seen << figureOf(v.nonMotorPicture);
+                QCOMPARE(FigureOf(v.nonMotorPicture), NonMotorFigure(v.nonMotorType));
+                seen << FigureOf(v.nonMotorPicture);
             }
             for (const CStructVehicleInfo& v : b.data.vehicles) {
                 if (v.vehiclePicture.isEmpty())
                     continue;
                 ++vehicles;
-                QVERIFY2(figureOf(v.vehiclePicture) == vehicleFigure(v.vehicleType),
-                         qPrintable(QStringLiteral("type %1: %2").arg(v.vehicleType).arg(figureOf(v.vehiclePicture))));
-                seen << figureOf(v.vehiclePicture);
+                QVERIFY2(FigureOf(v.vehiclePicture) == VehicleFigure(v.vehicleType),
+                         qPrintable(QStringLiteral("type %1: %2").arg(v.vehicleType).arg(FigureOf(v.vehiclePicture))));
+                seen << FigureOf(v.vehiclePicture);
             }
         }
         QVERIFY(persons > 100 && nonMotors > 100 && vehicles > 100);
