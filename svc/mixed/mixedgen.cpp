@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -639,7 +640,7 @@ QByteArray FacePicture(int gender, int ageGroup, int glasses, int hair, quint64 
     const double s = ageGroup == 1 ? 0.5 : 0.58;
     drawHead(p, QRectF(w * (0.5 - s / 2), h * 0.12, w * s, h * 0.66), hairCode, glasses, tone, hairColor);
     p.end();
-    return jpeg(img, "face");
+    return jpeg(std::move(img), "face");
 }
 
 QByteArray PersonPicture(const PersonAttr& a, quint64 seed)
@@ -655,7 +656,7 @@ QByteArray PersonPicture(const PersonAttr& a, quint64 seed)
     p.setRenderHint(QPainter::Antialiasing);
     drawFigure(p, QRectF(img.width() * 0.08, img.height() * 0.03, img.width() * 0.84, img.height() * 0.95), a, rng);
     p.end();
-    return jpeg(img, "pedestrian");
+    return jpeg(std::move(img), "pedestrian");
 }
 
 QByteArray NonMotorPicture(int type, const QList<PersonAttr>& riders, quint64 seed)
@@ -673,7 +674,7 @@ QByteArray NonMotorPicture(int type, const QList<PersonAttr>& riders, quint64 se
     const char* drawn = drawNonMotor(p, QRectF(img.width() * 0.04, img.height() * 0.04, img.width() * 0.92,
                                                img.height() * 0.92), type, riders, rng);
     p.end();
-    return jpeg(img, drawn);
+    return jpeg(std::move(img), drawn);
 }
 
 QByteArray VehiclePicture(int vehicleType, int vehicleColor, const QString& plate, int plateColor, quint64 seed)
@@ -694,7 +695,7 @@ QByteArray VehiclePicture(int vehicleType, int vehicleColor, const QString& plat
     VehiclePictures::DrawCar(p, VehiclePictures::BodyRect(QRectF(w * 0.08, h * 0.22, w * 0.84, h * 0.7), vehicleType),
                              qBound(0, vehicleColor, kVehicleColors - 1), vehicleType, plate, plateColor);
     p.end();
-    return jpeg(img, VehiclePictures::BodyName(vehicleType));
+    return jpeg(std::move(img), VehiclePictures::BodyName(vehicleType));
 }
 
 QByteArray PlatePicture(const QString& plate, int plateColor, quint64 seed)
