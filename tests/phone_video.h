@@ -16,6 +16,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/display.h>
 }
 
 constexpr int kPhoneWidth = 1280;
@@ -69,7 +70,9 @@ inline bool Encode(AVFormatContext* pFmt, Stream& s, AVFrame* pFrame, qint64 nDu
 } // namespace phone_video
 
 // Writes nSeconds of such a video to strPath; false when it could not.
-inline bool WritePhoneVideo(const QString& strPath, int nSeconds)
+// nTurnCw: degrees clockwise that the display matrix asks the player to turn
+// the picture, as a phone held upright records it (90).
+inline bool WritePhoneVideo(const QString& strPath, int nSeconds, int nTurnCw = 0)
 {
     using namespace phone_video;
     const QByteArray name = QFile::encodeName(strPath);
@@ -110,6 +113,12 @@ inline bool WritePhoneVideo(const QString& strPath, int nSeconds)
             if (bOk)
                 s->pStream->time_base = s->pEnc->time_base;
         }
+    }
+    if (bOk && nTurnCw != 0) {
+        uint8_t* pMatrix = av_stream_new_side_data(video.pStream, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(int32_t));
+        bOk = pMatrix != nullptr;
+        if (bOk)
+            av_display_rotation_set(reinterpret_cast<int32_t*>(pMatrix), nTurnCw);   // clockwise degrees
     }
     bOk = bOk && avio_open(&pFmt->pb, name.constData(), AVIO_FLAG_WRITE) >= 0
           && avformat_write_header(pFmt, nullptr) >= 0;

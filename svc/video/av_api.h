@@ -7,11 +7,12 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/display.h>
 #include <libswscale/swscale.h>
 }
 
 #define WC_AV_FUNCTIONS(X)                                                                                  \
-    X(avutil, av_d2q) X(avutil, av_dict_free) X(avutil, av_dict_get) X(avutil, av_dict_set)                 \
+    X(avutil, av_d2q) X(avutil, av_dict_free) X(avutil, av_display_rotation_get) X(avutil, av_dict_get) X(avutil, av_dict_set)                 \
     X(avutil, av_frame_alloc) X(avutil, av_frame_free) X(avutil, av_frame_get_buffer)                       \
     X(avutil, av_frame_make_writable) X(avutil, av_frame_move_ref) X(avutil, av_frame_unref)                \
     X(avutil, av_free) X(avutil, av_freep) X(avutil, av_log_set_level) X(avutil, av_malloc)                 \
@@ -24,7 +25,7 @@ extern "C" {
     X(avcodec, avcodec_receive_frame) X(avcodec, avcodec_receive_packet) X(avcodec, avcodec_send_frame)     \
     X(avcodec, avcodec_send_packet)                                                                          \
     X(avformat, av_find_best_stream) X(avformat, av_guess_format) X(avformat, av_interleaved_write_frame)   \
-    X(avformat, av_read_frame) X(avformat, av_seek_frame) X(avformat, av_write_trailer)                     \
+    X(avformat, av_read_frame) X(avformat, av_seek_frame) X(avformat, av_stream_get_side_data) X(avformat, av_write_trailer)                     \
     X(avformat, avformat_alloc_output_context2) X(avformat, avformat_close_input)                           \
     X(avformat, avformat_find_stream_info) X(avformat, avformat_free_context) X(avformat, avformat_new_stream) \
     X(avformat, avformat_open_input) X(avformat, avformat_write_header) X(avformat, avio_alloc_context)     \

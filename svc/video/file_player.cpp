@@ -1,7 +1,9 @@
 #include "file_player.h"
 
 #include <QFile>
+#include <QTransform>
 
+#include <cmath>
 #include <condition_variable>
 #include <limits>
 #include <map>
@@ -64,6 +66,7 @@ private:
         int index = -1;
         AVRational timeBase{1, 1};
         qint64 start = 0;
+        int turn = 0;   // clockwise quarter turns the file asks for its display
         bool draining = false;
 
         ~Media()
@@ -87,6 +90,7 @@ private:
             const AVStream* st = fmt->streams[index];
             timeBase = st->time_base;
             start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+            turn = QuarterTurns(st);
             dec = avApi().avcodec_alloc_context3(codec);
             packet = avApi().av_packet_alloc();
             return dec && packet && avApi().avcodec_parameters_to_context(dec, st->codecpar) >= 0
@@ -131,20 +135,39 @@ private:
             draining = false;
         }
 
+        // A phone's video is stored as the sensor saw it, with a display
+        // matrix saying how to turn it upright: its rotation, to the
+        // nearest quarter turn (clockwise).
+        static int QuarterTurns(const AVStream* st)
+        {
+            size_t size = 0;
+            const uint8_t* matrix = avApi().av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &size);
+            if (!matrix || size < 9 * sizeof(int32_t))
+                return 0;
+            const double ccw = avApi().av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+            if (std::isnan(ccw))
+                return 0;
+            return ((int(std::lround(-ccw / 90.0)) % 4) + 4) % 4;
+        }
+
         QImage Scaled(const AVFrame* f, const QSize& size)
         {
             if (size.isEmpty() || f->width <= 0 || f->height <= 0)
                 return QImage();
-            sws = avApi().sws_getCachedContext(sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), size.width(),
-                                       size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            // Turned a quarter, the frame is scaled to the size on its side.
+            const QSize scaled = turn % 2 ? size.transposed() : size;
+            sws = avApi().sws_getCachedContext(sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), scaled.width(),
+                                       scaled.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (!sws)
                 return QImage();
-            QImage image(size, QImage::Format_RGB32);
+            QImage image(scaled, QImage::Format_RGB32);
             uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
             const int lines[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
             if (avApi().sws_scale(sws, f->data, f->linesize, 0, f->height, dst, lines) <= 0)
                 return QImage();
-            return image;
+            if (turn == 0)
+                return image;
+            return image.transformed(QTransform().rotate(90.0 * turn));
         }
     };
 

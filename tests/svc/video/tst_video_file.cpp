@@ -4,6 +4,7 @@
 // decoded pictures: length, seek, pause and frame steps.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/phone_video.h"
 #include "tests/video_probe.h"
 
 #include "svc/resultcode.h"
@@ -94,6 +95,8 @@ private slots:
     void playsDecodedPictures();
     void stepsGoFrameToFrame_data();
     void stepsGoFrameToFrame();
+    void turnedVideoShowsUpright_data();
+    void turnedVideoShowsUpright();
 
 private:
     // The test's files, apart from the service's data.
@@ -383,6 +386,69 @@ void tst_VideoFile::stepsGoFrameToFrame()
         QCOMPARE(m_svc->AvStepBack(hwnd), int(SVC_OK));
         QCOMPARE(svc_test::SessionMediaMs(hwnd), i >= 0 ? steps[i] : qint64(0));
     }
+    QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+}
+
+void tst_VideoFile::turnedVideoShowsUpright_data()
+{
+    QTest::addColumn<int>("turn");      // clockwise, as the file's display matrix asks
+    QTest::addColumn<QPointF>("bar");   // where the first frame's bar shows, as shares of the picture
+
+    // The bar stands at the left edge of the stored picture.
+    QTest::newRow("as stored") << 0 << QPointF(0.02, 0.5);
+    QTest::newRow("held upright: a quarter clockwise") << 90 << QPointF(0.5, 0.02);
+    QTest::newRow("upside down") << 180 << QPointF(0.98, 0.5);
+    QTest::newRow("a quarter anticlockwise") << 270 << QPointF(0.5, 0.98);
+}
+
+// A phone's video shows as the phone was held: the player turns each
+// picture as the file's display matrix says.
+void tst_VideoFile::turnedVideoShowsUpright()
+{
+    QFETCH(int, turn);
+    QFETCH(QPointF, bar);
+
+    const QString file = path(QStringLiteral("VID_%1.mp4").arg(turn));
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(WritePhoneVideo(file, 1, turn));
+    Pane pane;
+    pane.resize(turn % 180 ? QSize(180, 320) : QSize(320, 180));
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    void* hwnd = reinterpret_cast<void*>(pane.winId());
+    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    QCOMPARE(m_svc->AvPausePlay(hwnd, 1), int(SVC_OK));
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 0), int(SVC_OK));
+    // The centre of the bright pixels of the picture shown, in a cross
+    // through its middle that the pane's texts in the corners leave free.
+    const auto barAt = [&](QPointF& at) {
+        const QImage shown = svc_test::LastFrame(hwnd);
+        if (shown.isNull())
+            return false;
+        const int w = shown.width(), h = shown.height();
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool inCross = (x > w * 0.35 && x < w * 0.65) || (y > h * 0.3 && y < h * 0.7);
+                if (inCross && qGray(shown.pixel(x, y)) > 180) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+            }
+        }
+        if (n == 0)
+            return false;
+        at = QPointF(sx / n / w, sy / n / h);
+        return true;
+    };
+    QPointF at;
+    const auto barWhereExpected = [&] {
+        return barAt(at) && qAbs(at.x() - bar.x()) < 0.05 && qAbs(at.y() - bar.y()) < 0.05;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(barWhereExpected(), qPrintable(QStringLiteral("bar at %1, %2").arg(at.x()).arg(at.y())),
+                              5000);
     QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
 }
 
