@@ -404,6 +404,8 @@ void AlarmViewWidget::on_btnConfirm_clicked()
         return;
     }
     const qint64 lId = m_oCurAlarm.lAlarmId;
+    // The operator handles the alarm: its video plays on meanwhile.
+    m_bAsking = true;
     const bool bDone = m_fnConfirm ? m_fnConfirm({lId}) : [this, lId] {
         AlarmRecordConfirmDlg oDlg(this);
         oDlg.SetAlarmIds({lId});
@@ -418,9 +420,19 @@ void AlarmViewWidget::on_btnConfirm_clicked()
         oDlg.move(rcDlg.topLeft());
         return oDlg.exec() == QDialog::Accepted;
     }();
+    m_bAsking = false;
     // The service's notice removes it too; no need to wait for it.
     if (bDone)
         RemoveAlarms({lId});
+    else
+        RestartPlayTimes();
+}
+
+void AlarmViewWidget::RestartPlayTimes()
+{
+    // Only while play times run down (not locked, not all ended).
+    if (m_bAuto && m_pTick->isActive())
+        m_nElapsed = 0;
 }
 
 void AlarmViewWidget::AddAlarm(const CAlarmBean& oAlarm, const QList<CLinkLiveBean>& lstLink)
@@ -544,8 +556,9 @@ void AlarmViewWidget::LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink)
 
 void AlarmViewWidget::OnTimeout()
 {
-    // Folded, nothing is seen: the play times wait until it opens again.
-    if (!m_bAuto || m_bCollapsed)
+    // Folded, nothing is seen; asking to acknowledge, the operator works on
+    // the alarm: the play times wait.
+    if (!m_bAuto || m_bCollapsed || m_bAsking)
         return;
     ++m_nElapsed;
     for (int i = 0; i < m_lstPlayTime.size(); ++i) {
@@ -644,6 +657,9 @@ void AlarmViewWidget::Expand()
     setGeometry(m_rcBeforeCollapse);
     if (m_bMaximized)
         showMaximized();
+    // Opened again (after locating, or folded by the operator): the linked
+    // video plays its whole play times from now.
+    RestartPlayTimes();
 }
 
 bool AlarmViewWidget::eventFilter(QObject* pWatched, QEvent* pEvent)

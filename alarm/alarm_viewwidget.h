@@ -5,8 +5,10 @@
 // in view, each for its play time; layout and view locks, map location and
 // full screen. Channel ids are kept whole (64-bit). An acknowledged alarm
 // (here, or anywhere: code 121) leaves the list, and the window closes when
-// none is left. Its minimise button folds it to its title bar until a click
-// (the play times wait meanwhile); new alarms update an open window in place. It is a tool window that never
+// none is left. Its minimise button folds it to its title bar until a click;
+// the play times wait while it is folded or its acknowledging dialog is open,
+// and run whole again when the operator opens it or leaves the dialog. New
+// alarms update an open window in place. It is a tool window that never
 // takes the focus, and it waits to pop up while a mouse button is down (a
 // click or drag on the page below) or a modal dialog is open. The table
 // shows the list as of the last refresh, so its highlighted row and the
@@ -155,6 +157,9 @@ private:
     bool HasCurrent() const { return m_oCurAlarm.lAlarmId > 0; }
     bool OperatorBusy() const;
     void CloseView();
+    // The operator's step on the alarm (opening the folded view, leaving the
+    // acknowledging dialog): the running play times count again from 0.
+    void RestartPlayTimes();
 
     QList<CAlarmBean> m_listAlarm;
     QList<CAlarmBean> m_listShown;
@@ -170,6 +175,7 @@ private:
     bool m_bRefreshPending = false;
     bool m_bReloadVideo = false;
     bool m_bBurst = false;          // alarms came since the last refresh
+    bool m_bAsking = false;         // the acknowledging dialog is open
     bool m_bMaximized = false;
     QPoint m_ptSaved;
     QRect m_rcSaved{0, 0, 1160, 680};

@@ -857,10 +857,16 @@ void VideoManager::showEvent(QShowEvent* event)
 
 void VideoManager::hideEvent(QHideEvent* event)
 {
-    if (m_pPtzWidget)
-        m_pPtzWidget->hide();
-    if (m_pFisheye)
-        m_pFisheye->hide();
+    // Hidden, the panels go back to the grid's parent (a panel placed beside
+    // the grid may float in its window), so they go with the grid.
+    for (QWidget* pPanel : {m_pPtzWidget, static_cast<QWidget*>(m_pFisheye)})
+    {
+        if (!pPanel)
+            continue;
+        pPanel->hide();
+        if (parentWidget() && pPanel->parentWidget() && pPanel->parentWidget() != parentWidget())
+            pPanel->setParent(parentWidget());
+    }
     if (m_pCameraInfo)
         m_pCameraInfo->close();
     QWidget::hideEvent(event);

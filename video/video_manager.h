@@ -14,6 +14,7 @@
 #include "video_types.h"
 #include "svc/view/beans_view.h"
 
+#include <QList>
 #include <QPoint>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRect;
+class QSize;
 class QVBoxLayout;
 class VideoCameraInfo;
 class VideoPlay;
@@ -89,9 +91,16 @@ public:
     void UpdateCameraInfo(int nPane);
     void MovePtz(int nPane);
     void MoveFisheye(int nPane);
-    // Global position for a panel of frame oFrame beside pane nPane: below
-    // it, else above it, else aligned with the grid's bottom.
+    // Global position for a panel of frame oFrame at pane nPane (PanelPlace
+    // within the grid's window).
     void GetPopupPos(int nPane, const QRect& oFrame, QPoint& oPos) const;
+    // Where a panel of szPanel goes for a pane (all global, lstOthers the
+    // other shown panes), within rcArea: inside the pane at its bottom when
+    // it fits, else where it covers least of the other panes (past the
+    // grid's edge, beside the grid). Re-placed on every selection, layout
+    // and size change.
+    static QPoint PanelPlace(const QRect& rcPane, const QList<QRect>& lstOthers, const QRect& rcGrid,
+                             const QRect& rcArea, const QSize& szPanel);
 
 signals:
     void sel_chn(CHN_ID lChnId);

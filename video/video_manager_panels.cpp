@@ -154,31 +154,77 @@ void VideoManager::OnSetFisheyeFixPtzMode(int lWndId, FISHEYE_FIX_MODE_E lFixMod
     m_pPanes[lWndId]->SetFisheyeMode(lWndId, static_cast<int>(lFixMode), static_cast<int>(lPtzMode));
 }
 
+QPoint VideoManager::PanelPlace(const QRect& rcPane, const QList<QRect>& lstOthers, const QRect& rcGrid,
+                                const QRect& rcArea, const QSize& szPanel)
+{
+    const int w = szPanel.width();
+    const int h = szPanel.height();
+    auto clampX = [&](int x) { return qMax(rcArea.left(), qMin(x, rcArea.right() + 1 - w)); };
+    auto clampY = [&](int y) { return qMax(rcArea.top(), qMin(y, rcArea.bottom() + 1 - h)); };
+    // In order: inside the pane at its bottom (its name stays in sight), at
+    // its left or right edge, past the grid's edge where the pane is the
+    // narrower; then beside the grid next to the pane; then at its top.
+    const QPoint aPlaces[] = {
+        {rcPane.left(), rcPane.bottom() + 1 - h},   {rcPane.right() + 1 - w, rcPane.bottom() + 1 - h},
+        {clampX(rcPane.left()), rcGrid.bottom() + 1}, {clampX(rcPane.left()), rcGrid.top() - h},
+        {rcGrid.right() + 1, clampY(rcPane.top())},   {rcGrid.left() - w, clampY(rcPane.top())},
+        {rcPane.left(), rcPane.top()},                {rcPane.right() + 1 - w, rcPane.top()},
+    };
+    // The place that covers least of the other panes, kept in the area.
+    QPoint ptBest;
+    qint64 lBest = -1;
+    for (const QPoint& ptWanted : aPlaces)
+    {
+        const QRect rc(QPoint(clampX(ptWanted.x()), clampY(ptWanted.y())), szPanel);
+        qint64 lCovered = 0;
+        for (const QRect& rcOther : lstOthers)
+        {
+            const QRect rcCut = rcOther.intersected(rc);
+            lCovered += qint64(rcCut.width()) * rcCut.height();
+        }
+        if (lBest < 0 || lCovered < lBest)
+        {
+            lBest = lCovered;
+            ptBest = rc.topLeft();
+        }
+        if (lBest == 0)
+            break;
+    }
+    return ptBest;
+}
+
 void VideoManager::GetPopupPos(int nPane, const QRect& oFrame, QPoint& oPos) const
 {
     VideoPlay* pPane = GetPane(nPane);
     if (!pPane)
         return;
-    const QPoint oPaneTopLeft = pPane->mapToGlobal(QPoint(0, 0));
-    const int nGridTop = mapToGlobal(QPoint(0, 0)).y();
-    const int nGridBottom = nGridTop + height();
-    const int nPaneTop = oPaneTopLeft.y();
-    const int nHeight = oFrame.height();
-    int y = nPaneTop + pPane->height();
-    if (nPaneTop + pPane->height() + nHeight > nGridBottom)
+    auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QList<QRect> lstOthers;
+    for (const VideoPlay* pOther : m_pPanes)
     {
-        y = nPaneTop - nHeight;
-        if (y < nGridTop)
-            y = nGridBottom - nHeight;
+        if (pOther && pOther != pPane && pOther->isVisibleTo(this))
+            lstOthers << global(pOther);
     }
-    oPos = QPoint(oPaneTopLeft.x(), y);
+    // Beside the grid anywhere in its window (PlaceAt moves the panel there).
+    oPos = PanelPlace(global(pPane), lstOthers, global(this), global(window()), oFrame.size());
 }
 
 namespace {
 
-// Moves a floating panel to a global position and shows it.
-void PlaceAt(QWidget* pPanel, const QPoint& oGlobal)
+// Moves a floating panel of the grid to a global position and shows it. It
+// floats in the grid's parent, or in the grid's window where the place lies
+// outside the parent (which would clip it); the grid's hideEvent brings it
+// back.
+void PlaceAt(QWidget* pPanel, const QPoint& oGlobal, const QWidget* pGrid)
 {
+    if (!pPanel->isWindow() && pGrid->parentWidget())
+    {
+        QWidget* pHost = pGrid->parentWidget();
+        if (!QRect(pHost->mapToGlobal(QPoint(0, 0)), pHost->size()).contains(QRect(oGlobal, pPanel->size())))
+            pHost = pGrid->window();
+        if (pPanel->parentWidget() != pHost)
+            pPanel->setParent(pHost);
+    }
     QPoint oPos = oGlobal;
     if (!pPanel->isWindow() && pPanel->parentWidget())
         oPos = pPanel->parentWidget()->mapFromGlobal(oGlobal);
@@ -201,7 +247,7 @@ void VideoManager::MovePtz(int nPane)
     m_pPtz->SetOpen(true);
     QPoint oPos;
     GetPopupPos(nPane, m_pPtzWidget->frameGeometry(), oPos);
-    PlaceAt(m_pPtzWidget, oPos);
+    PlaceAt(m_pPtzWidget, oPos, this);
     emit ptzOpened();
 }
 
@@ -217,7 +263,7 @@ void VideoManager::MoveFisheye(int nPane)
     m_pFisheye->SetOpen(true);
     QPoint oPos;
     GetPopupPos(nPane, m_pFisheye->frameGeometry(), oPos);
-    PlaceAt(m_pFisheye, oPos);
+    PlaceAt(m_pFisheye, oPos, this);
 }
 
 void VideoManager::OnViewCameraInfo(int nId)

@@ -403,6 +403,45 @@ private slots:
         QTRY_VERIFY(paneChannel(oView, 0) <= 0);
     }
 
+    // The operator's steps on the alarm: opened again from its folded bar,
+    // the play times run whole from then; while the acknowledging dialog is
+    // open they wait, and left without acknowledging they run whole again.
+    void playTimesRunWholeAfterTheOperatorsSteps()
+    {
+        AlarmViewWidget oView(5);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        oView.AddAlarm(Alarm(1), links({{kA1, 3}, {kA2, 2}}));
+        QTRY_COMPARE(paneChannel(oView, 1), kA2);
+        // The seconds are counted by hand here.
+        oView.Tick()->setInterval(3600 * 1000);
+        oView.OnTimeout();
+        QCOMPARE(oView.Elapsed(), 1);
+        oView.Fold();
+        oView.Expand();
+        QCOMPARE(oView.Elapsed(), 0);
+        oView.OnTimeout();
+        int nDuring = -1;
+        oView.SetConfirmHandler([&](const std::list<qint64>&) {
+            for (int i = 0; i < 5; ++i)
+                oView.OnTimeout();
+            nDuring = oView.Elapsed();
+            return false;
+        });
+        oView.ConfirmButton()->click();
+        QCOMPARE(nDuring, 1);
+        QCOMPARE(oView.Elapsed(), 0);
+        QCOMPARE(paneChannel(oView, 0), kA1);
+        QCOMPARE(paneChannel(oView, 1), kA2);
+        // Then the plan's times: the second pane after 2 s, the first after 3.
+        oView.OnTimeout();
+        oView.OnTimeout();
+        QTRY_VERIFY(paneChannel(oView, 1) <= 0);
+        QCOMPARE(paneChannel(oView, 0), kA1);
+        oView.OnTimeout();
+        QTRY_VERIFY(paneChannel(oView, 0) <= 0);
+    }
+
     // Acknowledged to the last, the view closes.
     void closesWhenNothingIsLeft()
     {

@@ -3,7 +3,9 @@
 // wall window waits until the drag is over, so the drop lands on the wall
 // pane; the view then shows over the wall page as a tool window without
 // taking the focus. Locating an alarm on the map folds the view to its title
-// bar with its video playing on; a burst of alarms updates the open view in
+// bar with its video playing on, and every linked pane plays through the
+// operator's clicks (locate, open, fold, acknowledge) longer in all than
+// its play time; a burst of alarms updates the open view in
 // place, below a modal dialog, each highlighted alarm with its own linked
 // channels; acknowledged to the last it closes and the status bar empties;
 // it opens away from the field being typed in and where the operator left
@@ -225,6 +227,7 @@ private slots:
     void cleanupTestCase();
     void alarmDuringDragLeavesTheDropToTheWall();
     void locateFoldsAndThePanesPlayOn();
+    void linkedPanesPlayThroughTheOperatorsClicks();
     void burstUpdatesInPlaceBelowAModalDialog();
     void acknowledgedToTheLastCloses();
     void opensAwayFromTheFieldAndWhereItWasLeft();
@@ -491,8 +494,85 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
     QTRY_VERIFY(bAsked);
     QVERIFY(bFirstPlays);
     QVERIFY(bSecondPlays);
-    // Open, the play times run out as the plan says.
-    QTRY_VERIFY_WITH_TIMEOUT(pPane->GetPlayStatus().lChnId <= 0, 15000);
+    // Open, the play times run out as the plan says (counted again from the
+    // dialog's end).
+    QTRY_VERIFY_WITH_TIMEOUT(pPane->GetPlayStatus().lChnId <= 0, 25000);
+}
+
+// The operator's own clicks through the X server on an alarm of a camera
+// on a map that links its video and its neighbour's for 12 and 10 seconds:
+// the operator watches it, locates it, opens it from the folded bar, folds
+// and opens it, asks to acknowledge and leaves the dialog. Every linked pane
+// shows moving pictures at each step, longer in all than the play times.
+void tst_AlarmPopupE2e::linkedPanesPlayThroughTheOperatorsClicks()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    x11_input::Connection oX;
+    QVERIFY(oX.IsOpen());
+    AcknowledgeAll();
+    QTRY_VERIFY(pView->isHidden());
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    svc_test::AlarmSpec spec;
+    spec.lSourceId = kOnMap;
+    for (const auto& oPair : {qMakePair(kOnMap, 12), qMakePair(kBurstSources[0], 10)}) {
+        CLinkLiveBean oLink;
+        oLink.m_lChnId = oPair.first;
+        oLink.m_nPlayTime = oPair.second;
+        spec.lstLive.push_back(oLink);
+    }
+    QCOMPARE(svc_test::FireAlarm(spec), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible() && pView->LinkedChannels().size() == 2, 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(pView));
+    auto centre = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+    // Each linked pane plays its channel, as the screen shows it.
+    auto allPlay = [&](const char* pStep) {
+        QStringList lstStill;
+        for (int i = 0; i < pView->LinkedChannels().size(); ++i) {
+            VideoPlay* pPane = pView->VideoGrid()->GetPane(i);
+            if (!pPane || pPane->GetPlayStatus().lChnId != pView->LinkedChannels().at(i) || !PanePlays(pPane))
+                lstStill << QString::number(i + 1);
+        }
+        if (!lstStill.isEmpty())
+            qWarning("%s: pane(s) %s show no moving picture", pStep, qPrintable(lstStill.join(QLatin1Char(','))));
+        return lstStill.isEmpty();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return allPlay("popped up"); }, 10000));
+    // The operator watches the alarm's video for a while.
+    QTRY_VERIFY_WITH_TIMEOUT(pView->Elapsed() >= 4, 10000);
+
+    oX.Click(centre(pView->MapButton()));
+    QTRY_COMPARE_WITH_TIMEOUT(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_EMAP), 10000);
+    QTRY_VERIFY(pView->IsCollapsed());
+    test_wait::StaysStill(1000);
+    // A click on the folded bar opens it.
+    oX.Click(pView->Title()->mapToGlobal(QPoint(60, pView->Title()->height() / 2)));
+    QTRY_VERIFY(!pView->IsCollapsed());
+    QVERIFY(QTest::qWaitForWindowExposed(pView));
+    QVERIFY(allPlay("opened after locating"));
+    // Folded and opened by its minimise button.
+    oX.Click(centre(pView->Title()->GetMinBtn()));
+    QTRY_VERIFY(pView->IsCollapsed());
+    test_wait::StaysStill(1000);
+    oX.Click(centre(pView->Title()->GetMinBtn()));
+    QTRY_VERIFY(!pView->IsCollapsed());
+    QVERIFY(allPlay("folded and opened"));
+    // "Acknowledge": both panes play on while its dialog is open, and after.
+    bool bAsked = false;
+    bool bPlayed = false;
+    QTimer::singleShot(500, this, [&] {
+        QWidget* pDlg = QApplication::activeModalWidget();
+        if (!pDlg)
+            return;
+        bAsked = true;
+        bPlayed = allPlay("acknowledge dialog open") && allPlay("acknowledge dialog still open");
+        pDlg->close();
+    });
+    oX.Click(centre(pView->ConfirmButton()));
+    QTRY_VERIFY_WITH_TIMEOUT(bAsked, 10000);
+    QVERIFY(bPlayed);
+    QVERIFY(allPlay("acknowledge dialog left"));
+    AcknowledgeAll();
 }
 
 void tst_AlarmPopupE2e::burstUpdatesInPlaceBelowAModalDialog()

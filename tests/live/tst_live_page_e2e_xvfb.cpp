@@ -229,8 +229,9 @@ void tst_LivePageE2e::ptzPanelMovesCamera()
 }
 
 // One pane playing the PTZ camera, its panel open on a chosen preset; the
-// operator picks four panes: the panel stays at its pane (x at the pane's
-// left edge, just below it, as it opens) and keeps its presets and choice.
+// operator picks four panes: the panel moves into its pane or beside the
+// grid, over no other pane, whole in sight, and keeps its presets and
+// choice; opened from the bottom right pane, the same.
 void tst_LivePageE2e::ptzPanelFollowsItsPaneThroughALayoutChange()
 {
     LiveForm* pPage = Page();
@@ -264,25 +265,51 @@ void tst_LivePageE2e::ptzPanelFollowsItsPaneThroughALayoutChange()
     QTRY_VERIFY(pPicker->isVisible());
     pPicker->GetLayoutButton(VLAYOUT_4)->click();
     QCOMPARE(pGrid->GetLayout(), int(VLAYOUT_4));
-    VideoPlay* pPane = pGrid->GetPane(0);
-    auto atItsPane = [&] {
-        const QRect rcPane(pPane->mapToGlobal(QPoint(0, 0)), pPane->size());
-        const QRect rcGrid(pGrid->mapToGlobal(QPoint(0, 0)), pGrid->size());
-        const QRect rcPanel = pPtz->frameGeometry().translated(
-            pPtz->parentWidget() ? pPtz->parentWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
-        return pPtz->isVisible() && rcPanel.left() == rcPane.left()
-               && (rcPanel.top() == rcPane.bottom() + 1 || rcPanel.bottom() + 1 == rcPane.top()
-                   || rcPanel.bottom() == rcGrid.bottom())
-               && rcPane.width() * 2 < rcGrid.width() + 8;
+    // The panel stands inside its pane, or past the grid's edge where the
+    // pane is narrower than the panel, whole in sight; of the other panes it
+    // covers at most the strip its excess width forces, and never the top
+    // where a pane shows its name.
+    auto atItsPane = [&](int nPane, QString* pWhy) {
+        auto global = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        const QRect rcPanel = global(pPtz);
+        const QRect rcPane = global(pGrid->GetPane(nPane));
+        *pWhy = QStringLiteral("panel %1,%2 %3x%4, pane %5 at %6,%7 %8x%9")
+                    .arg(rcPanel.x()).arg(rcPanel.y()).arg(rcPanel.width()).arg(rcPanel.height())
+                    .arg(nPane + 1).arg(rcPane.x()).arg(rcPane.y()).arg(rcPane.width()).arg(rcPane.height());
+        if (!pPtz->isVisible() || pPtz->visibleRegion().boundingRect() != pPtz->rect())
+            return false;
+        const qint64 lForced = qint64(qMax(0, rcPanel.width() - rcPane.width())) * rcPanel.height();
+        qint64 lCovered = 0;
+        for (int i = 0; i < 4; ++i) {
+            const QRect rcOther = global(pGrid->GetPane(i));
+            const QRect rcCut = rcOther.intersected(rcPanel);
+            if (i == nPane || rcCut.isEmpty())
+                continue;
+            lCovered += qint64(rcCut.width()) * rcCut.height();
+            if (rcCut.top() < rcOther.center().y())
+                *pWhy += QStringLiteral(": over the top of pane %1").arg(i + 1);
+        }
+        if (lCovered > lForced)
+            *pWhy += QStringLiteral(": covers %1 px of other panes").arg(lCovered);
+        return lCovered <= lForced && !pWhy->contains(QLatin1String("over the top"));
     };
-    QTRY_VERIFY_WITH_TIMEOUT(atItsPane(), 5000);
+    QString strWhy;
+    QTRY_VERIFY2_WITH_TIMEOUT(atItsPane(0, &strWhy), qPrintable(strWhy), 5000);
     test_wait::StaysStill(500);
-    QVERIFY(atItsPane());
+    QVERIFY2(atItsPane(0, &strWhy), qPrintable(strWhy));
     QCOMPARE(pPtz->GetChannel(), kPtz);
     QCOMPARE(pPresets->count(), nPresets);
     QCOMPARE(pPresets->currentText(), strChosen);
     Shot(QStringLiteral("live_ptz_after_layout.png"));
     pGrid->OnShowPtz(0);
+    QTRY_VERIFY(pPtz->isHidden());
+    // Opened from the bottom right pane, it stays there too.
+    pGrid->SetSelPane(3);
+    pGrid->OnPlayStream(kPtz, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPane(3)->GetPlayStatus().lChnId, kPtz, 10000);
+    pGrid->OnShowPtz(3);
+    QTRY_VERIFY2_WITH_TIMEOUT(atItsPane(3, &strWhy), qPrintable(strWhy), 5000);
+    pGrid->OnShowPtz(3);
 }
 
 void tst_LivePageE2e::pageToAuxiliaryWindowAndBack()

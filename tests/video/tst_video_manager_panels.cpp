@@ -265,44 +265,90 @@ private slots:
         QVERIFY(pPtz->pos() != oBefore);
     }
 
+    // The panel stands inside its own pane where it fits, else beside the
+    // grid where its window has room: it covers no other pane; with no room
+    // anywhere it covers its own pane whole.
     void popupPosition_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("pane");
+        QTest::addColumn<int>("gridWidth");
         QTest::addColumn<QString>("place");
-        QTest::newRow("top row: below") << 3 << 0 << "below";
-        QTest::newRow("bottom row: above") << 3 << 3 << "above";
-        QTest::newRow("fits neither: grid bottom") << 0 << 0 << "bottom";
+        QTest::newRow("one pane: inside") << int(VLAYOUT_1) << 0 << 800 << "inside";
+        QTest::newRow("four, top left: inside") << int(VLAYOUT_4) << 0 << 800 << "inside";
+        QTest::newRow("four, top right: inside") << int(VLAYOUT_4) << 1 << 800 << "inside";
+        QTest::newRow("four, bottom right: inside") << int(VLAYOUT_4) << 3 << 800 << "inside";
+        QTest::newRow("nine, room on the right: beside") << int(VLAYOUT_9) << 4 << 500 << "beside";
+        QTest::newRow("nine, no room: over its pane") << int(VLAYOUT_9) << 8 << 800 << "over";
     }
 
     void popupPosition()
     {
         QFETCH(int, layout);
         QFETCH(int, pane);
+        QFETCH(int, gridWidth);
         QFETCH(QString, place);
         VideoManager* pGrid = m_oHost.Make(0, true, 0, QSize(800, 600));
+        pGrid->setMaximumWidth(gridWidth);
         pGrid->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(layout));
         FakePtzPanel* pPtz = FakePtzPanel::s_pLast;
-        pPtz->resize(200, layout == 0 ? 150 : 250);
+        pPtz->resize(300, 250);
         VideoPlay* pPane = pGrid->GetPane(pane);
-        QTRY_VERIFY(pPane->height() > 100);
-        const QPoint oPane = pPane->mapToGlobal(QPoint(0, 0));
-        const int nGridBottom = pGrid->mapToGlobal(QPoint(0, 0)).y() + pGrid->height();
-        int nY = 0;
-        if (place == QLatin1String("below"))
-            nY = oPane.y() + pPane->height();
-        else if (place == QLatin1String("above"))
-            nY = oPane.y() - pPtz->height();
-        else
-            nY = nGridBottom - pPtz->height();
-        QPoint oPos;
-        pGrid->GetPopupPos(pane, pPtz->frameGeometry(), oPos);
-        QCOMPARE(oPos, QPoint(oPane.x(), nY));
+        QTRY_VERIFY(pPane->height() > 100 && pGrid->width() == gridWidth);
         QVERIFY(PlayAndWait(pPane, m_lstPtz.at(0), 1));
         QTRY_VERIFY(pPane->IsSupportPtz());
         pGrid->OnShowPtz(pane);
         QVERIFY(pPtz->isVisible());
-        QCOMPARE(pPtz->mapToGlobal(QPoint(0, 0)), QPoint(oPane.x(), nY));
+        QPoint oPos;
+        pGrid->GetPopupPos(pane, pPtz->frameGeometry(), oPos);
+        QCOMPARE(pPtz->mapToGlobal(QPoint(0, 0)), oPos);
+        const QRect rcPanel(oPos, pPtz->size());
+        auto global = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        QVERIFY(global(m_oHost.Page()).contains(rcPanel));
+        QStringList lstCovered;
+        for (int i = 0; i < VideoManager::WndCountOf(layout); ++i)
+        {
+            if (i != pane && global(pGrid->GetPane(i)).intersects(rcPanel))
+                lstCovered << QString::number(i + 1);
+        }
+        if (place == QLatin1String("inside"))
+        {
+            QVERIFY(global(pPane).contains(rcPanel));
+            QCOMPARE(rcPanel.bottomLeft(), global(pPane).bottomLeft());
+        }
+        else if (place == QLatin1String("beside"))
+        {
+            QVERIFY(!global(pGrid).intersects(rcPanel));
+        }
+        else
+        {
+            // Smaller than the panel, with no room beside the grid: it
+            // covers its own pane whole, from the pane's top left.
+            QVERIFY(rcPanel.contains(global(pPane)) || rcPanel.topLeft() == global(pPane).topLeft());
+            QVERIFY(global(pGrid).contains(rcPanel));
+            return;
+        }
+        QVERIFY2(lstCovered.isEmpty(), qPrintable(QStringLiteral("covers pane ") + lstCovered.join(QLatin1Char(','))));
+    }
+
+    // Open on a single pane, then four panes: the panel moves into its pane.
+    void layoutChangeKeepsPanelInItsPane()
+    {
+        VideoManager* pGrid = m_oHost.Make(0, true, 0, QSize(800, 600));
+        pGrid->SetPaneLayout(VLAYOUT_1);
+        FakePtzPanel* pPtz = FakePtzPanel::s_pLast;
+        pPtz->resize(200, 150);
+        VideoPlay* pPane = pGrid->GetPane(0);
+        QVERIFY(PlayAndWait(pPane, m_lstPtz.at(0), 1));
+        QTRY_VERIFY(pPane->IsSupportPtz());
+        pGrid->OnShowPtz(0);
+        QVERIFY(pPtz->isVisible());
+        pGrid->SetPaneLayout(VLAYOUT_4);
+        auto global = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        QTRY_VERIFY(pPane->width() < 500);
+        QTRY_VERIFY(global(pPane).contains(global(pPtz)));
+        for (int i = 1; i < 4; ++i)
+            QVERIFY2(!global(pGrid->GetPane(i)).intersects(global(pPtz)), qPrintable(QString::number(i + 1)));
     }
 
     void fisheyePanelForFisheyePanes()

@@ -75,8 +75,9 @@ void WallMapInfo::SetupForm()
     gridLayout_2->setContentsMargins(5, 10, 5, 10);
     auto* label_2 = new QLabel(tr("Image Name"), pFields);
     label_2->setObjectName(QStringLiteral("label_2"));
+    // The labels keep their whole text (no minimum below it, which the
+    // layout would shrink them to): the dialog widens instead.
     label_2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    label_2->setMinimumWidth(60);
     label_2->setIndent(0);
     m_pNameEdt = new CustomEdit(pFields);
     m_pNameEdt->setObjectName(QStringLiteral("oNameEdt"));
@@ -84,7 +85,7 @@ void WallMapInfo::SetupForm()
     m_pNameEdt->setMinimumWidth(270);
     auto* label_3 = new QLabel(tr("File Path"), pFields);
     label_3->setObjectName(QStringLiteral("label_3"));
-    label_3->setMinimumWidth(60);
+    label_3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_pPathEdt = new CustomEdit(pFields);
     m_pPathEdt->setObjectName(QStringLiteral("oPathEdt"));
     m_pPathEdt->setMinimumWidth(270);

@@ -17,7 +17,9 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 
+#include "tests/chinese_texts.h"
 #include "tests/notices_capture.h"
+#include "tests/shot_util.h"
 #include "tests/wall/wall_test_util.h"
 
 #include <QBuffer>
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -64,6 +67,8 @@ private slots:
     void okInAddModeNeedsPicture();
     void okStoresAndRenameEdits();
     void noFormatNoFileChoice();
+    void labelsShowWhole_data();
+    void labelsShowWhole();
 
     void enabledPictureShownBehindWindows();
     void largePictureScaledToPane();
@@ -386,3 +391,44 @@ void tst_WallBaseMap::addButtonProposesWholeWallAndLimit()
 
 QTEST_MAIN(tst_WallBaseMap)
 #include "tst_wall_basemap.moc"
+
+void tst_WallBaseMap::labelsShowWhole_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+// With the program's style sheet, every label of the editor shows its text
+// whole, in both languages.
+void tst_WallBaseMap::labelsShowWhole()
+{
+    QFETCH(bool, chinese);
+    std::unique_ptr<test_lang::Chinese> pChinese;
+    if (chinese) {
+        pChinese.reset(new test_lang::Chinese);
+        QVERIFY(pChinese->Installed());
+    }
+    QVERIFY(shot_test::LoadAppStyleSheet());
+    {
+        WallMapInfo dlg(CVideoWallBaseMapStatus(), 0);
+        dlg.InitDialog(kWall);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QStringList lstCut;
+        int nLabels = 0;
+        for (QLabel* pLabel : dlg.findChildren<QLabel*>()) {
+            if (pLabel->text().isEmpty() || !pLabel->isVisible())
+                continue;
+            ++nLabels;
+            const int nText = pLabel->fontMetrics().horizontalAdvance(pLabel->text());
+            if (nText > pLabel->contentsRect().width())
+                lstCut << QStringLiteral("%1: %2 > %3").arg(pLabel->text()).arg(nText).arg(pLabel->contentsRect().width());
+        }
+        QVERIFY(nLabels >= 2);
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("label_2"))->text(),
+                 chinese ? QStringLiteral("图片名称") : QStringLiteral("Image Name"));
+        QVERIFY2(lstCut.isEmpty(), qPrintable(lstCut.join(QStringLiteral("; "))));
+    }
+    qApp->setStyleSheet(QString());
+}
