@@ -84,20 +84,15 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
     radioBtnRecord->setChecked(true);
     oDivider->setCheckable(true);
 
-    // 2. Favourites and the panel buttons.
-    oCollect->SetModuleType(6);
-    oCollect->SetCheckable(true);
-    oCollect->SetDragEnabled(false, false, false);
-    struct Binding
-    {
-        PanelCtrlBtn* pBtn;
-        QWidget* pPanel;
-    };
-    for (const Binding& b : {Binding{btnGroup, oGroupPanel}, Binding{btnCollect, oCollect}, Binding{btnView, oView}}) {
-        b.pBtn->SetPanel(b.pPanel);
-        b.pBtn->SetParentPanel(stackedWidget);
-        b.pBtn->setCheckable(true);
-        channel_collect->AddCtrlBtn(b.pBtn);
+    // 2. The panel buttons; the favourites and views panels are built when
+    // first shown or asked for.
+    btnGroup->SetPanel(oGroupPanel);
+    btnCollect->SetPanelMaker([this] { return FavouritesPanel(); });
+    btnView->SetPanelMaker([this] { return ViewsPanel(); });
+    for (PanelCtrlBtn* pBtn : {btnGroup, btnCollect, btnView}) {
+        pBtn->SetParentPanel(stackedWidget);
+        pBtn->setCheckable(true);
+        channel_collect->AddCtrlBtn(pBtn);
     }
     channel_collect->setObjectName(QStringLiteral("PanelCtrl"));
     channel_collect->InitGroup();
@@ -232,13 +227,7 @@ void PlayBackForm::BuildForm()
     // Its tree is made on a worker: the page shows meanwhile.
     oGroupPanel = new PlaybackVideoChnPanel(stackedWidget, true);
     oGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
-    oCollect = new CollectPanel(stackedWidget);
-    oCollect->setObjectName(QStringLiteral("oCollect"));
-    oView = new ViewPanel(stackedWidget);
-    oView->setObjectName(QStringLiteral("oView"));
     stackedWidget->addWidget(oGroupPanel);
-    stackedWidget->addWidget(oCollect);
-    stackedWidget->addWidget(oView);
     pFrame->addWidget(stackedWidget, 1);
     pLeft->addWidget(frame, 1);
 
@@ -324,14 +313,12 @@ void PlayBackForm::ConnectParts()
     connect(radioBtnRecord, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
     connect(radioBtnPicture, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
     connect(oGroupPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
-    connect(oCollect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
-    connect(oCollect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(oGroupPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
-    connect(oView, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
     connect(btnGroup, &QPushButton::clicked, this, &PlayBackForm::OnBtnSelGroup);
     connect(btnView, &QPushButton::clicked, this, &PlayBackForm::OnBtnSelView);
     connect(oGroupPanel, &DevicePanel::open_collect_dialog, this, &PlayBackForm::OnOpenCollectDialog);
-    connect(oGroupPanel, &DevicePanel::del_collect_chn, oCollect, &CollectPanel::OnDeleteOneChn);
+    connect(oGroupPanel, &DevicePanel::del_collect_chn, this,
+            [this](CHN_ID lChnId) { FavouritesPanel()->OnDeleteOneChn(lChnId); });
     connect(oDivider, &QPushButton::clicked, this, &PlayBackForm::on_oDivider_clicked);
     connect(oCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackForm::OnCalendarCurrentPageChanged);
 
@@ -390,6 +377,43 @@ void PlayBackForm::ConnectParts()
 
     for (int i = 0; i < VideoManager::kPlaybackPanes; ++i)
         ConnectPane(i);
+}
+
+CollectPanel* PlayBackForm::FavouritesPanel() const
+{
+    if (oCollect)
+        return oCollect;
+    auto* pSelf = const_cast<PlayBackForm*>(this);
+    oCollect = new CollectPanel(stackedWidget);
+    oCollect->setObjectName(QStringLiteral("oCollect"));
+    oCollect->SetModuleType(6);
+    oCollect->SetCheckable(m_bCollectCheckable);
+    oCollect->SetDragEnabled(false, false, false);
+    stackedWidget->addWidget(oCollect);
+    connect(oCollect, &CollectPanel::check_changed, pSelf, &PlayBackForm::OnColCheckedChanged);
+    connect(oCollect, &CollectPanel::select_chn, pSelf, &PlayBackForm::GetSelSmartChn);
+    return oCollect;
+}
+
+ViewPanel* PlayBackForm::ViewsPanel() const
+{
+    if (oView)
+        return oView;
+    auto* pSelf = const_cast<PlayBackForm*>(this);
+    oView = new ViewPanel(stackedWidget);
+    oView->setObjectName(QStringLiteral("oView"));
+    if (m_bViewEdit >= 0)
+        oView->SetEditVisible(m_bViewEdit != 0);
+    stackedWidget->addWidget(oView);
+    connect(oView, &ViewPanel::play_view, pSelf, &PlayBackForm::OnViewRecordSearch);
+    return oView;
+}
+
+void PlayBackForm::SetFavouritesCheckable(bool bCheckable)
+{
+    m_bCollectCheckable = bCheckable;
+    if (oCollect)
+        oCollect->SetCheckable(bCheckable);
 }
 
 void PlayBackForm::BuildRest() const
@@ -556,7 +580,9 @@ void PlayBackForm::InitPage()
 {
     oGroupPanel->ResetTree();
     // The views panel's add, edit, rename and delete follow right 9.
-    oView->SetEditVisible(UserRights::MayCall("ViewModifyElement"));
+    m_bViewEdit = UserRights::MayCall("ViewModifyElement");
+    if (oView)
+        oView->SetEditVisible(m_bViewEdit);
 }
 
 void PlayBackForm::ConnectLoginDlg(QObject* pLoginDlg)
@@ -669,12 +695,12 @@ void PlayBackForm::SetLayoutForType(int nType)
 {
     switch (nType) {
     case kTypeNormal:
-        oCollect->SetCheckable(true);
+        SetFavouritesCheckable(true);
         oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
         m_bRightPanelShown = true;
         break;
     case kTypeSmart:
-        oCollect->SetCheckable(false);
+        SetFavouritesCheckable(false);
         oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
         if (VideoPlay* p0 = Pane(0))
             CServiceManager::GetInstance()->AvSetRenderScale(p0->GetHwnd(), 0);
@@ -682,13 +708,13 @@ void PlayBackForm::SetLayoutForType(int nType)
         break;
     case kTypeEvent:
     case kTypeVca:
-        oCollect->SetCheckable(true);
+        SetFavouritesCheckable(true);
         oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
         m_bRightPanelShown = true;
         break;
     case kTypeLocalRecord:
     case kTypeLocalPicture:
-        oCollect->SetCheckable(true);
+        SetFavouritesCheckable(true);
         oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
         break;
     default:
@@ -829,7 +855,7 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
         return lstIds;
     if (oGroupPanel->isVisibleTo(stackedWidget) && stackedWidget->currentWidget() == oGroupPanel)
         oGroupPanel->GetCheckedChnIds(lstIds, false, true);
-    else
+    else if (oCollect)
         oCollect->GetCheckedChnIds(lstIds, false);
     if (lstIds.size() > kMaxChannels) {
         ShowNotice(tr("Up to %1 video channels are allowed at a time.").arg(int(kMaxChannels)));
@@ -852,7 +878,8 @@ void PlayBackForm::OnColCheckedChanged()
     if (m_nPlaybackType != kTypeNormal)
         return;
     QList<CHN_ID> lstIds;
-    oCollect->GetCheckedChnIds(lstIds, false);
+    if (oCollect)
+        oCollect->GetCheckedChnIds(lstIds, false);
     SetSelChannels(lstIds, false);
 }
 
@@ -874,7 +901,7 @@ void PlayBackForm::SetSelChannels(const QList<CHN_ID>& lstIds, bool bFromTree)
         if (bFromTree)
             oGroupPanel->SetCheckedIds(lstKeep, 3);
         else
-            oCollect->SetCheckedIds(lstKeep, 3);
+            FavouritesPanel()->SetCheckedIds(lstKeep, 3);
     }
     RefreshMonthStatus();
 }
@@ -968,7 +995,7 @@ void PlayBackForm::OnRefreshDailyRecResult(CRecMonthResult& oResult)
 
 void PlayBackForm::on_btnQuery_clicked()
 {
-    if (stackedWidget->currentWidget() == oView) {
+    if (oView && stackedWidget->currentWidget() == oView) {
         const qint64 lViewId = oView->GetSelViewId();
         CViewBean oViewBean;
         if (lViewId != -1 && CServiceManager::GetInstance()->ViewGetElement(lViewId, oViewBean) == 0)
@@ -1036,7 +1063,8 @@ void PlayBackForm::SearchNormal(QList<CHN_ID>& lstIds)
     if (nLast >= 0 && VideoManager::WndCountOf(oVideoPlay->GetLayout()) < nLast + 1)
         oVideoPlay->SetPaneLayoutByNum(nLast + 1);
     oGroupPanel->UncheckAll();
-    oCollect->UncheckAll();
+    if (oCollect)
+        oCollect->UncheckAll();
 }
 
 void PlayBackForm::SearchInPane(int nPane, CHN_ID lChnId, uint nSources, int nRecordType, const QDate& oDate)
@@ -1080,7 +1108,7 @@ CHN_ID PlayBackForm::GetTreeCurChannel()
 {
     if (stackedWidget->currentWidget() == oGroupPanel)
         return oGroupPanel->GetCurrentId(3);
-    return oCollect->GetCurrentId(3);
+    return oCollect ? oCollect->GetCurrentId(3) : CHN_ID(-1);
 }
 
 void PlayBackForm::SearchSmart()
@@ -1141,7 +1169,8 @@ void PlayBackForm::MarkSearched(const QList<CHN_ID>& lstIds)
     oGroupPanel->SetBoundChannels(lstIds);
     oGroupPanel->RefreshTree();
     oGroupPanel->UncheckAll();
-    oCollect->UncheckAll();
+    if (oCollect)
+        oCollect->UncheckAll();
 }
 
 void PlayBackForm::OnViewRecordSearch(CViewBean& oView)
