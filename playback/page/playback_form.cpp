@@ -94,7 +94,6 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
         pBtn->setCheckable(true);
         channel_collect->AddCtrlBtn(pBtn);
     }
-    channel_collect->setObjectName(QStringLiteral("PanelCtrl"));
     channel_collect->InitGroup();
     btnGroup->setChecked(true);
 
@@ -145,8 +144,7 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
     m_pZoomTimer->setInterval(kZoomDelayMs);
     connect(m_pZoomTimer, &QTimer::timeout, this, &PlayBackForm::OnZoomTimeOut);
 
-    // 8. Names, connections, the right panel, pane 0.
-    ApplyStyleNames();
+    // 8. Connections, the right panel, pane 0.
     ConnectParts();
     ApplyPlaybackType(kTypeNormal);
     SetLayoutForType(kTypeNormal);
@@ -177,10 +175,12 @@ void PlayBackForm::BuildForm()
     SearchType = new QFrame(this);
     auto* pTop = new QHBoxLayout(SearchType);
     pTop->setContentsMargins(0, 0, 0, 0);
+    // Each widget takes the name the style sheet knows it by as it is made:
+    // one renamed after its polish would be styled a second time.
     btnDeviceRecord = new QPushButton(tr("Device"), SearchType);
-    btnDeviceRecord->setObjectName(QStringLiteral("btnDeviceRecord"));
+    btnDeviceRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
     btnLocalRecord = new QPushButton(tr("Local"), SearchType);
-    btnLocalRecord->setObjectName(QStringLiteral("btnLocalRecord"));
+    btnLocalRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
     for (QPushButton* pBtn : {btnDeviceRecord, btnLocalRecord}) {
         pBtn->setMinimumWidth(80);
         pTop->addWidget(pBtn);
@@ -207,17 +207,22 @@ void PlayBackForm::BuildForm()
     pLeft->addWidget(oFrameRcdType);
 
     frame = new QFrame(oLeftPanel);
-    frame->setObjectName(QStringLiteral("frame"));
+    frame->setObjectName(QStringLiteral("PanelBackgroud"));
     auto* pFrame = new QVBoxLayout(frame);
     pFrame->setContentsMargins(0, 0, 0, 0);
     pFrame->setSpacing(0);
     channel_collect = new PanelCtrlBtnGroup(frame);
+    channel_collect->setObjectName(QStringLiteral("PanelCtrl"));
     auto* pBtns = new QHBoxLayout(channel_collect);
     pBtns->setContentsMargins(0, 0, 0, 0);
     btnGroup = new PanelCtrlBtn(channel_collect);
     btnCollect = new PanelCtrlBtn(channel_collect);
     btnView = new PanelCtrlBtn(channel_collect);
+    btnGroup->setObjectName(QStringLiteral("btnChannel"));
+    btnCollect->setObjectName(QStringLiteral("btnCollect"));
+    btnView->setObjectName(QStringLiteral("btnView"));
     btnGroup->setToolTip(tr("Video Channel"));
+    btnCollect->setToolTip(tr("Favorites"));
     btnView->setToolTip(tr("View"));
     for (PanelCtrlBtn* pBtn : {btnGroup, btnCollect, btnView})
         pBtns->addWidget(pBtn);
@@ -232,8 +237,10 @@ void PlayBackForm::BuildForm()
     pLeft->addWidget(frame, 1);
 
     btnTime = new QPushButton(tr("Search Time"), oLeftPanel);
+    btnTime->setObjectName(QStringLiteral("PanelCtrl"));
     pLeft->addWidget(btnTime);
     oTimePanel = new QFrame(oLeftPanel);
+    oTimePanel->setObjectName(QStringLiteral("PanelBackgroud"));
     oTimePanel->setMinimumHeight(100);
     oTimePanel->setMaximumHeight(300);
     auto* pTime = new QVBoxLayout(oTimePanel);
@@ -258,7 +265,7 @@ void PlayBackForm::BuildForm()
     frame_tagKeyWords->hide();
     pLeft->addWidget(frame_tagKeyWords);
     btnQuery = new QPushButton(tr("Search"), oLeftPanel);
-    btnQuery->setObjectName(QStringLiteral("btnQuery"));
+    btnQuery->setObjectName(QStringLiteral("btnPublic"));
     pLeft->addWidget(btnQuery);
 
     // The right side.
@@ -272,7 +279,7 @@ void PlayBackForm::BuildForm()
     oVideoPlay = new PlaybackVideoManager(oRightWidtPanel);
     oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
     oDivider = new QPushButton(oRightWidtPanel);
-    oDivider->setObjectName(QStringLiteral("oDivider"));
+    oDivider->setObjectName(QStringLiteral("btnRightPanelCtrl"));
     oDivider->setFixedWidth(10);
     oRightPanel = new PlaybackRightPanel(oRightWidtPanel);
     oRightPanel->setFixedWidth(222);
@@ -282,27 +289,11 @@ void PlayBackForm::BuildForm()
     pRow->addWidget(oRightPanel);
     pRight->addLayout(pRow, 1);
     oPlayCtrl = new PlaybackPlayctrl(oRightWidtPanel);
+    oPlayCtrl->setObjectName(QStringLiteral("PanelBackgroud"));
     pRight->addWidget(oPlayCtrl);
     oSearchResult = new PlayBackTimelineForm(oRightWidtPanel);
     oSearchResult->setMaximumHeight(144);
     pRight->addWidget(oSearchResult);
-}
-
-void PlayBackForm::ApplyStyleNames()
-{
-    btnDeviceRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
-    btnLocalRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
-    for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(oTimePanel),
-                       static_cast<QWidget*>(oPlayCtrl)})
-        w->setObjectName(QStringLiteral("PanelBackgroud"));
-    btnTime->setObjectName(QStringLiteral("PanelCtrl"));
-    btnQuery->setObjectName(QStringLiteral("btnPublic"));
-    oDivider->setObjectName(QStringLiteral("btnRightPanelCtrl"));
-    btnGroup->setObjectName(QStringLiteral("btnChannel"));
-    btnCollect->setObjectName(QStringLiteral("btnCollect"));
-    btnCollect->setToolTip(tr("Favorites"));
-    btnView->setObjectName(QStringLiteral("btnView"));
-    SearchType->setObjectName(QString());
 }
 
 void PlayBackForm::ConnectParts()

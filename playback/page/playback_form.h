@@ -207,7 +207,6 @@ protected:
 
 private:
     void BuildForm();
-    void ApplyStyleNames();
     void ConnectParts();
     void ConnectPane(int nPane);
     // Builds the spare panes and the previews now if they are still to come.
