@@ -603,6 +603,10 @@ void CollectPanel::DeleteChannelNode(TreeItem* pItem)
 
 void CollectPanel::OnFilter(QString strKey)
 {
+    // Nothing read yet: the read shows every node, as a read after a filter
+    // does. None while the panel goes (its edit loses the focus).
+    if (!m_pModel || !m_bModelRead)
+        return;
     m_pModel->FilterItems(strKey);
 }
 
