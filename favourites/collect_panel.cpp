@@ -163,7 +163,7 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     connect(m_pActMain, &QAction::triggered, this, &CollectPanel::OnMain);
     connect(m_pActSub, &QAction::triggered, this, &CollectPanel::OnSub);
     connect(m_pActThird, &QAction::triggered, this, &CollectPanel::OnThird);
-    ResetModel();
+    // The tree is read when the panel is first shown or first asked about.
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
@@ -201,13 +201,38 @@ void CollectPanel::HideDeleteButton()
 void CollectPanel::HideButtonBar()
 {
     m_pFrame->hide();
-    ResetModel();
+    ReloadIfRead();
 }
 
 void CollectPanel::SetDragEnabled(bool bDrag, bool bOffline, bool bParent)
 {
     m_pTreeView->SetDragEnabled(bDrag, bOffline, bParent, true);
-    ResetModel();
+    ReloadIfRead();
+}
+
+void CollectPanel::ReloadIfRead()
+{
+    // A tree not read yet is read with the new settings when it is.
+    if (m_bModelRead)
+        ResetModel();
+}
+
+void CollectPanel::EnsureModel() const
+{
+    if (!m_bModelRead)
+        const_cast<CollectPanel*>(this)->LoadModel();
+}
+
+TreeModel* CollectPanel::GetModel() const
+{
+    EnsureModel();
+    return m_pModel;
+}
+
+TreeViewEx* CollectPanel::GetTreeView() const
+{
+    EnsureModel();
+    return m_pTreeView;
 }
 
 void CollectPanel::SetShowPreviewBtn(bool bShow)
@@ -218,6 +243,7 @@ void CollectPanel::SetShowPreviewBtn(bool bShow)
 bool CollectPanel::GetCheckedChnIds(QList<CHN_ID>& lstOut, bool bWarn)
 {
     lstOut.clear();
+    EnsureModel();
     QList<qint64> lstIds;
     m_pModel->GetCheckedIds(lstIds, TREE_NODE_CAMERA, true, false);
     for (qint64 lId : qAsConst(lstIds)) {
@@ -231,6 +257,7 @@ bool CollectPanel::GetCheckedChnIds(QList<CHN_ID>& lstOut, bool bWarn)
 
 qint64 CollectPanel::GetCurrentId(int nNodeType)
 {
+    EnsureModel();
     const TreeItem* pItem = m_pTreeView->GetCurrentItem();
     if (!pItem || pItem->Record().lNodeType != nNodeType)
         return -1;
@@ -239,11 +266,13 @@ qint64 CollectPanel::GetCurrentId(int nNodeType)
 
 void CollectPanel::SetCheckedIds(QList<CHN_ID>& lstIds, int nNodeType)
 {
+    EnsureModel();
     m_pModel->SetCheckedIds(lstIds, nNodeType);
 }
 
 void CollectPanel::UncheckAll()
 {
+    EnsureModel();
     m_pModel->UncheckAll();
 }
 
@@ -305,6 +334,13 @@ void CollectPanel::ResetModel()
 {
     if (!m_pModel)
         return;
+    LoadModel();
+    emit check_changed();
+}
+
+void CollectPanel::LoadModel()
+{
+    m_bModelRead = true;
     m_pModel->BeginReload(true, true);
     qint64 lRoot = -1;
     if (CServiceManager::GetInstance()->GetCollectRoot(lRoot) == 0) {
@@ -319,7 +355,6 @@ void CollectPanel::ResetModel()
     m_pModel->EndReload(true, true);
     m_bRefreshPending = false;
     m_bMissedRefresh = false;
-    emit check_changed();
 }
 
 int CollectPanel::NodeLevel(const TreeItem* pItem)
@@ -568,6 +603,10 @@ void CollectPanel::DeleteChannelNode(TreeItem* pItem)
 
 void CollectPanel::OnFilter(QString strKey)
 {
+    // Nothing read yet: the read shows every node, as a read after a filter
+    // does. None while the panel goes (its edit loses the focus).
+    if (!m_pModel || !m_bModelRead)
+        return;
     m_pModel->FilterItems(strKey);
 }
 

@@ -66,8 +66,12 @@ public:
     void Update(CEventBean* pData) override;
 
     // For tests and hosts that look inside.
-    TreeModel* GetModel() const { return m_pModel; }
-    TreeViewEx* GetTreeView() const { return m_pTreeView; }
+    // (The tree read first if it is still to be read.)
+    TreeModel* GetModel() const;
+    TreeViewEx* GetTreeView() const;
+    // Whether the tree has been read from the service (on first show or
+    // first question).
+    bool IsModelRead() const { return m_bModelRead; }
     bool IsRefreshPending() const { return m_bRefreshPending; }
     bool IsEditing() const { return m_bEditing; }
     // The name a new folder below the node gets: "My Favorites" followed by
@@ -117,6 +121,11 @@ private slots:
     void OnEditorClosed();
 
 private:
+    // Reads the tree from the service (ResetModel without the signal).
+    void LoadModel();
+    void EnsureModel() const;
+    // Reads the tree again when it has been read already.
+    void ReloadIfRead();
     TreeItem* AppendFolder(const COrgBean& oOrg, TreeItem* pParent);
     void LoadFolder(ORG_ID lOrgId, TreeItem* pFolder);
     void NewFolder(TreeItem* pItem);
@@ -138,6 +147,7 @@ private:
     TreeModel* m_pModel = nullptr;
 
     std::atomic<bool> m_bShown{false};
+    bool m_bModelRead = false;
     bool m_bRefreshPending = false;
     bool m_bEditing = false;
     bool m_bMissedRefresh = false;

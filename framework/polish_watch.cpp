@@ -66,7 +66,11 @@ bool PolishWatch::eventFilter(QObject* pWatched, QEvent* pEvent)
         // Qt's own ("_q_...") are set by the polish itself.
         if (pWatched->isWidgetType()
             && !static_cast<QDynamicPropertyChangeEvent*>(pEvent)->propertyName().startsWith("_q_"))
-            m_hashPropertySeq.insert(static_cast<QWidget*>(pWatched), ++m_nSeq);
+        {
+            PropertyChange& oChange = m_hashPropertySeq[static_cast<QWidget*>(pWatched)];
+            oChange.nSeq = ++m_nSeq;
+            oChange.setNames.insert(static_cast<QDynamicPropertyChangeEvent*>(pEvent)->propertyName());
+        }
         break;
     default:
         break;
@@ -81,6 +85,10 @@ struct PolishWatch::SheetNames
     QSet<QString> setOwn;
     QSet<QString> setAbove;
     bool bAll = false; // selects on the name otherwise ([objectName~=...])
+    // The properties tested on the widgets above the one a rule is for
+    // ("QFrame[a=\"1\"] QLabel": a); bPropsAbove: one not read.
+    QSet<QByteArray> setPropsAbove;
+    bool bPropsAbove = false;
 };
 
 namespace {
@@ -93,6 +101,21 @@ bool IsNameChar(QChar c)
 }
 
 // The names in one compound selector ("QPushButton#a", "[objectName=\"a\"]").
+// The properties an upper compound selector tests ("[a=\"1\"]", "[b]").
+void AddProperties(const QString& strCompound, SheetNames& oNames)
+{
+    for (int i = strCompound.indexOf(QLatin1Char('[')); i >= 0; i = strCompound.indexOf(QLatin1Char('['), i + 1)) {
+        int j = i + 1;
+        while (j < strCompound.size() && IsNameChar(strCompound.at(j)))
+            ++j;
+        if (j == i + 1) {
+            oNames.bPropsAbove = true;
+            continue;
+        }
+        oNames.setPropsAbove.insert(strCompound.mid(i + 1, j - i - 1).toLatin1());
+    }
+}
+
 void AddNames(const QString& strCompound, QSet<QString>& setNames, bool& bAll)
 {
     for (int i = strCompound.indexOf(QLatin1Char('#')); i >= 0; i = strCompound.indexOf(QLatin1Char('#'), i + 1)) {
@@ -135,8 +158,12 @@ SheetNames ReadNames(const QString& strSheet)
         for (QString strSelector : strSelectors.split(QLatin1Char(','))) {
             strSelector.replace(QLatin1Char('>'), QLatin1Char(' '));
             const QStringList lstParts = strSelector.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (int n = 0; n < lstParts.size(); ++n)
-                AddNames(lstParts.at(n), n + 1 == lstParts.size() ? oNames.setOwn : oNames.setAbove, oNames.bAll);
+            for (int n = 0; n < lstParts.size(); ++n) {
+                const bool bOwn = n + 1 == lstParts.size();
+                AddNames(lstParts.at(n), bOwn ? oNames.setOwn : oNames.setAbove, oNames.bAll);
+                if (!bOwn)
+                    AddProperties(lstParts.at(n), oNames);
+            }
         }
         if (nClose < 0)
             break;
@@ -179,10 +206,24 @@ bool PolishWatch::IsStale(const Polished& oEntry, const SheetNames& oAppNames) c
             }
         }
     }
+    // A property set on the widget itself since its polish counts; one set
+    // on a widget above it when a sheet that reaches it tests that property
+    // above the widget a rule is for.
+    std::vector<const SheetNames*> vecSheets{&oAppNames};
+    for (const QWidget* w = pWidget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (!w->styleSheet().isEmpty())
+            vecSheets.push_back(&NamesOf(w->styleSheet()));
+    }
     for (const QWidget* w = pWidget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         auto it = m_hashPropertySeq.constFind(w);
-        if (it != m_hashPropertySeq.constEnd() && *it > oEntry.nSeq)
+        if (it == m_hashPropertySeq.constEnd() || it->nSeq <= oEntry.nSeq)
+            continue;
+        if (w == pWidget)
             return true;
+        for (const SheetNames* pNames : vecSheets) {
+            if (pNames->bPropsAbove || pNames->setPropsAbove.intersects(it->setNames))
+                return true;
+        }
     }
     return false;
 }

@@ -9,7 +9,9 @@
 // property was set since, as a move into another parent would have (for
 // every widget).
 
+#include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -55,7 +57,13 @@ private:
 
     std::vector<Polished> m_vecPolished;
     QHash<const QWidget*, size_t> m_hashIndex;
-    // The event count at each widget's last dynamic property change.
-    QHash<const QWidget*, quint64> m_hashPropertySeq;
+    // The event count at each widget's last dynamic property change, with
+    // the names of the properties changed since its first one.
+    struct PropertyChange
+    {
+        quint64 nSeq = 0;
+        QSet<QByteArray> setNames;
+    };
+    QHash<const QWidget*, PropertyChange> m_hashPropertySeq;
     quint64 m_nSeq = 0;
 };

@@ -84,22 +84,16 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
     radioBtnRecord->setChecked(true);
     oDivider->setCheckable(true);
 
-    // 2. Favourites and the panel buttons.
-    oCollect->SetModuleType(6);
-    oCollect->SetCheckable(true);
-    oCollect->SetDragEnabled(false, false, false);
-    struct Binding
-    {
-        PanelCtrlBtn* pBtn;
-        QWidget* pPanel;
-    };
-    for (const Binding& b : {Binding{btnGroup, oGroupPanel}, Binding{btnCollect, oCollect}, Binding{btnView, oView}}) {
-        b.pBtn->SetPanel(b.pPanel);
-        b.pBtn->SetParentPanel(stackedWidget);
-        b.pBtn->setCheckable(true);
-        channel_collect->AddCtrlBtn(b.pBtn);
+    // 2. The panel buttons; the favourites and views panels are built when
+    // first shown or asked for.
+    btnGroup->SetPanel(oGroupPanel);
+    btnCollect->SetPanelMaker([this] { return FavouritesPanel(); });
+    btnView->SetPanelMaker([this] { return ViewsPanel(); });
+    for (PanelCtrlBtn* pBtn : {btnGroup, btnCollect, btnView}) {
+        pBtn->SetParentPanel(stackedWidget);
+        pBtn->setCheckable(true);
+        channel_collect->AddCtrlBtn(pBtn);
     }
-    channel_collect->setObjectName(QStringLiteral("PanelCtrl"));
     channel_collect->InitGroup();
     btnGroup->setChecked(true);
 
@@ -150,8 +144,7 @@ PlayBackForm::PlayBackForm(int nScreen, QWidget* parent)
     m_pZoomTimer->setInterval(kZoomDelayMs);
     connect(m_pZoomTimer, &QTimer::timeout, this, &PlayBackForm::OnZoomTimeOut);
 
-    // 8. Names, connections, the right panel, pane 0.
-    ApplyStyleNames();
+    // 8. Connections, the right panel, pane 0.
     ConnectParts();
     ApplyPlaybackType(kTypeNormal);
     SetLayoutForType(kTypeNormal);
@@ -182,10 +175,12 @@ void PlayBackForm::BuildForm()
     SearchType = new QFrame(this);
     auto* pTop = new QHBoxLayout(SearchType);
     pTop->setContentsMargins(0, 0, 0, 0);
+    // Each widget takes the name the style sheet knows it by as it is made:
+    // one renamed after its polish would be styled a second time.
     btnDeviceRecord = new QPushButton(tr("Device"), SearchType);
-    btnDeviceRecord->setObjectName(QStringLiteral("btnDeviceRecord"));
+    btnDeviceRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
     btnLocalRecord = new QPushButton(tr("Local"), SearchType);
-    btnLocalRecord->setObjectName(QStringLiteral("btnLocalRecord"));
+    btnLocalRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
     for (QPushButton* pBtn : {btnDeviceRecord, btnLocalRecord}) {
         pBtn->setMinimumWidth(80);
         pTop->addWidget(pBtn);
@@ -212,17 +207,22 @@ void PlayBackForm::BuildForm()
     pLeft->addWidget(oFrameRcdType);
 
     frame = new QFrame(oLeftPanel);
-    frame->setObjectName(QStringLiteral("frame"));
+    frame->setObjectName(QStringLiteral("PanelBackgroud"));
     auto* pFrame = new QVBoxLayout(frame);
     pFrame->setContentsMargins(0, 0, 0, 0);
     pFrame->setSpacing(0);
     channel_collect = new PanelCtrlBtnGroup(frame);
+    channel_collect->setObjectName(QStringLiteral("PanelCtrl"));
     auto* pBtns = new QHBoxLayout(channel_collect);
     pBtns->setContentsMargins(0, 0, 0, 0);
     btnGroup = new PanelCtrlBtn(channel_collect);
     btnCollect = new PanelCtrlBtn(channel_collect);
     btnView = new PanelCtrlBtn(channel_collect);
+    btnGroup->setObjectName(QStringLiteral("btnChannel"));
+    btnCollect->setObjectName(QStringLiteral("btnCollect"));
+    btnView->setObjectName(QStringLiteral("btnView"));
     btnGroup->setToolTip(tr("Video Channel"));
+    btnCollect->setToolTip(tr("Favorites"));
     btnView->setToolTip(tr("View"));
     for (PanelCtrlBtn* pBtn : {btnGroup, btnCollect, btnView})
         pBtns->addWidget(pBtn);
@@ -232,19 +232,15 @@ void PlayBackForm::BuildForm()
     // Its tree is made on a worker: the page shows meanwhile.
     oGroupPanel = new PlaybackVideoChnPanel(stackedWidget, true);
     oGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
-    oCollect = new CollectPanel(stackedWidget);
-    oCollect->setObjectName(QStringLiteral("oCollect"));
-    oView = new ViewPanel(stackedWidget);
-    oView->setObjectName(QStringLiteral("oView"));
     stackedWidget->addWidget(oGroupPanel);
-    stackedWidget->addWidget(oCollect);
-    stackedWidget->addWidget(oView);
     pFrame->addWidget(stackedWidget, 1);
     pLeft->addWidget(frame, 1);
 
     btnTime = new QPushButton(tr("Search Time"), oLeftPanel);
+    btnTime->setObjectName(QStringLiteral("PanelCtrl"));
     pLeft->addWidget(btnTime);
     oTimePanel = new QFrame(oLeftPanel);
+    oTimePanel->setObjectName(QStringLiteral("PanelBackgroud"));
     oTimePanel->setMinimumHeight(100);
     oTimePanel->setMaximumHeight(300);
     auto* pTime = new QVBoxLayout(oTimePanel);
@@ -269,7 +265,7 @@ void PlayBackForm::BuildForm()
     frame_tagKeyWords->hide();
     pLeft->addWidget(frame_tagKeyWords);
     btnQuery = new QPushButton(tr("Search"), oLeftPanel);
-    btnQuery->setObjectName(QStringLiteral("btnQuery"));
+    btnQuery->setObjectName(QStringLiteral("btnPublic"));
     pLeft->addWidget(btnQuery);
 
     // The right side.
@@ -283,7 +279,7 @@ void PlayBackForm::BuildForm()
     oVideoPlay = new PlaybackVideoManager(oRightWidtPanel);
     oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
     oDivider = new QPushButton(oRightWidtPanel);
-    oDivider->setObjectName(QStringLiteral("oDivider"));
+    oDivider->setObjectName(QStringLiteral("btnRightPanelCtrl"));
     oDivider->setFixedWidth(10);
     oRightPanel = new PlaybackRightPanel(oRightWidtPanel);
     oRightPanel->setFixedWidth(222);
@@ -293,27 +289,11 @@ void PlayBackForm::BuildForm()
     pRow->addWidget(oRightPanel);
     pRight->addLayout(pRow, 1);
     oPlayCtrl = new PlaybackPlayctrl(oRightWidtPanel);
+    oPlayCtrl->setObjectName(QStringLiteral("PanelBackgroud"));
     pRight->addWidget(oPlayCtrl);
     oSearchResult = new PlayBackTimelineForm(oRightWidtPanel);
     oSearchResult->setMaximumHeight(144);
     pRight->addWidget(oSearchResult);
-}
-
-void PlayBackForm::ApplyStyleNames()
-{
-    btnDeviceRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
-    btnLocalRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
-    for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(oTimePanel),
-                       static_cast<QWidget*>(oPlayCtrl)})
-        w->setObjectName(QStringLiteral("PanelBackgroud"));
-    btnTime->setObjectName(QStringLiteral("PanelCtrl"));
-    btnQuery->setObjectName(QStringLiteral("btnPublic"));
-    oDivider->setObjectName(QStringLiteral("btnRightPanelCtrl"));
-    btnGroup->setObjectName(QStringLiteral("btnChannel"));
-    btnCollect->setObjectName(QStringLiteral("btnCollect"));
-    btnCollect->setToolTip(tr("Favorites"));
-    btnView->setObjectName(QStringLiteral("btnView"));
-    SearchType->setObjectName(QString());
 }
 
 void PlayBackForm::ConnectParts()
@@ -324,14 +304,12 @@ void PlayBackForm::ConnectParts()
     connect(radioBtnRecord, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
     connect(radioBtnPicture, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
     connect(oGroupPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
-    connect(oCollect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
-    connect(oCollect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(oGroupPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
-    connect(oView, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
     connect(btnGroup, &QPushButton::clicked, this, &PlayBackForm::OnBtnSelGroup);
     connect(btnView, &QPushButton::clicked, this, &PlayBackForm::OnBtnSelView);
     connect(oGroupPanel, &DevicePanel::open_collect_dialog, this, &PlayBackForm::OnOpenCollectDialog);
-    connect(oGroupPanel, &DevicePanel::del_collect_chn, oCollect, &CollectPanel::OnDeleteOneChn);
+    connect(oGroupPanel, &DevicePanel::del_collect_chn, this,
+            [this](CHN_ID lChnId) { FavouritesPanel()->OnDeleteOneChn(lChnId); });
     connect(oDivider, &QPushButton::clicked, this, &PlayBackForm::on_oDivider_clicked);
     connect(oCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackForm::OnCalendarCurrentPageChanged);
 
@@ -390,6 +368,43 @@ void PlayBackForm::ConnectParts()
 
     for (int i = 0; i < VideoManager::kPlaybackPanes; ++i)
         ConnectPane(i);
+}
+
+CollectPanel* PlayBackForm::FavouritesPanel() const
+{
+    if (oCollect)
+        return oCollect;
+    auto* pSelf = const_cast<PlayBackForm*>(this);
+    oCollect = new CollectPanel(stackedWidget);
+    oCollect->setObjectName(QStringLiteral("oCollect"));
+    oCollect->SetModuleType(6);
+    oCollect->SetCheckable(m_bCollectCheckable);
+    oCollect->SetDragEnabled(false, false, false);
+    stackedWidget->addWidget(oCollect);
+    connect(oCollect, &CollectPanel::check_changed, pSelf, &PlayBackForm::OnColCheckedChanged);
+    connect(oCollect, &CollectPanel::select_chn, pSelf, &PlayBackForm::GetSelSmartChn);
+    return oCollect;
+}
+
+ViewPanel* PlayBackForm::ViewsPanel() const
+{
+    if (oView)
+        return oView;
+    auto* pSelf = const_cast<PlayBackForm*>(this);
+    oView = new ViewPanel(stackedWidget);
+    oView->setObjectName(QStringLiteral("oView"));
+    if (m_bViewEdit >= 0)
+        oView->SetEditVisible(m_bViewEdit != 0);
+    stackedWidget->addWidget(oView);
+    connect(oView, &ViewPanel::play_view, pSelf, &PlayBackForm::OnViewRecordSearch);
+    return oView;
+}
+
+void PlayBackForm::SetFavouritesCheckable(bool bCheckable)
+{
+    m_bCollectCheckable = bCheckable;
+    if (oCollect)
+        oCollect->SetCheckable(bCheckable);
 }
 
 void PlayBackForm::BuildRest() const
@@ -556,7 +571,9 @@ void PlayBackForm::InitPage()
 {
     oGroupPanel->ResetTree();
     // The views panel's add, edit, rename and delete follow right 9.
-    oView->SetEditVisible(UserRights::MayCall("ViewModifyElement"));
+    m_bViewEdit = UserRights::MayCall("ViewModifyElement");
+    if (oView)
+        oView->SetEditVisible(m_bViewEdit);
 }
 
 void PlayBackForm::ConnectLoginDlg(QObject* pLoginDlg)
@@ -669,12 +686,12 @@ void PlayBackForm::SetLayoutForType(int nType)
 {
     switch (nType) {
     case kTypeNormal:
-        oCollect->SetCheckable(true);
+        SetFavouritesCheckable(true);
         oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
         m_bRightPanelShown = true;
         break;
     case kTypeSmart:
-        oCollect->SetCheckable(false);
+        SetFavouritesCheckable(false);
         oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
         if (VideoPlay* p0 = Pane(0))
             CServiceManager::GetInstance()->AvSetRenderScale(p0->GetHwnd(), 0);
@@ -682,13 +699,13 @@ void PlayBackForm::SetLayoutForType(int nType)
         break;
     case kTypeEvent:
     case kTypeVca:
-        oCollect->SetCheckable(true);
+        SetFavouritesCheckable(true);
         oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
         m_bRightPanelShown = true;
         break;
     case kTypeLocalRecord:
     case kTypeLocalPicture:
-        oCollect->SetCheckable(true);
+        SetFavouritesCheckable(true);
         oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
         break;
     default:
@@ -829,7 +846,7 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
         return lstIds;
     if (oGroupPanel->isVisibleTo(stackedWidget) && stackedWidget->currentWidget() == oGroupPanel)
         oGroupPanel->GetCheckedChnIds(lstIds, false, true);
-    else
+    else if (oCollect)
         oCollect->GetCheckedChnIds(lstIds, false);
     if (lstIds.size() > kMaxChannels) {
         ShowNotice(tr("Up to %1 video channels are allowed at a time.").arg(int(kMaxChannels)));
@@ -852,7 +869,8 @@ void PlayBackForm::OnColCheckedChanged()
     if (m_nPlaybackType != kTypeNormal)
         return;
     QList<CHN_ID> lstIds;
-    oCollect->GetCheckedChnIds(lstIds, false);
+    if (oCollect)
+        oCollect->GetCheckedChnIds(lstIds, false);
     SetSelChannels(lstIds, false);
 }
 
@@ -874,7 +892,7 @@ void PlayBackForm::SetSelChannels(const QList<CHN_ID>& lstIds, bool bFromTree)
         if (bFromTree)
             oGroupPanel->SetCheckedIds(lstKeep, 3);
         else
-            oCollect->SetCheckedIds(lstKeep, 3);
+            FavouritesPanel()->SetCheckedIds(lstKeep, 3);
     }
     RefreshMonthStatus();
 }
@@ -968,7 +986,7 @@ void PlayBackForm::OnRefreshDailyRecResult(CRecMonthResult& oResult)
 
 void PlayBackForm::on_btnQuery_clicked()
 {
-    if (stackedWidget->currentWidget() == oView) {
+    if (oView && stackedWidget->currentWidget() == oView) {
         const qint64 lViewId = oView->GetSelViewId();
         CViewBean oViewBean;
         if (lViewId != -1 && CServiceManager::GetInstance()->ViewGetElement(lViewId, oViewBean) == 0)
@@ -1036,7 +1054,8 @@ void PlayBackForm::SearchNormal(QList<CHN_ID>& lstIds)
     if (nLast >= 0 && VideoManager::WndCountOf(oVideoPlay->GetLayout()) < nLast + 1)
         oVideoPlay->SetPaneLayoutByNum(nLast + 1);
     oGroupPanel->UncheckAll();
-    oCollect->UncheckAll();
+    if (oCollect)
+        oCollect->UncheckAll();
 }
 
 void PlayBackForm::SearchInPane(int nPane, CHN_ID lChnId, uint nSources, int nRecordType, const QDate& oDate)
@@ -1080,7 +1099,7 @@ CHN_ID PlayBackForm::GetTreeCurChannel()
 {
     if (stackedWidget->currentWidget() == oGroupPanel)
         return oGroupPanel->GetCurrentId(3);
-    return oCollect->GetCurrentId(3);
+    return oCollect ? oCollect->GetCurrentId(3) : CHN_ID(-1);
 }
 
 void PlayBackForm::SearchSmart()
@@ -1141,7 +1160,8 @@ void PlayBackForm::MarkSearched(const QList<CHN_ID>& lstIds)
     oGroupPanel->SetBoundChannels(lstIds);
     oGroupPanel->RefreshTree();
     oGroupPanel->UncheckAll();
-    oCollect->UncheckAll();
+    if (oCollect)
+        oCollect->UncheckAll();
 }
 
 void PlayBackForm::OnViewRecordSearch(CViewBean& oView)

@@ -75,8 +75,10 @@ public:
     VideoPlaybackMgr* PaneMgr(int nPane) const;
     PlaybackVideoManager* VideoGrid() const { return oVideoPlay; }
     PlaybackVideoChnPanel* ChannelPanel() const { return oGroupPanel; }
-    CollectPanel* FavouritesPanel() const { return oCollect; }
-    ViewPanel* ViewsPanel() const { return oView; }
+    // The favourites and views panels (built on first use: their button or
+    // a question).
+    CollectPanel* FavouritesPanel() const;
+    ViewPanel* ViewsPanel() const;
     PlayBackTimelineForm* Timeline() const { return oSearchResult; }
     PlaybackPlayctrl* PlayCtrl() const { return oPlayCtrl; }
     PlaybackRightPanel* RightPanel() const { return oRightPanel; }
@@ -205,7 +207,6 @@ protected:
 
 private:
     void BuildForm();
-    void ApplyStyleNames();
     void ConnectParts();
     void ConnectPane(int nPane);
     // Builds the spare panes and the previews now if they are still to come.
@@ -214,6 +215,8 @@ private:
     void BuildTimeRange() const;
     void ResetTimeRange() const;
     void BuildSparePanes(int nCount);
+    // Checkable now, or once the favourites panel is built.
+    void SetFavouritesCheckable(bool bCheckable);
     void UpdatePanels();
     void RefreshRightPanel();
     void ApplyPlaybackType(int nType);
@@ -302,8 +305,10 @@ private:
     PanelCtrlBtn* btnView = nullptr;
     QStackedWidget* stackedWidget = nullptr;
     PlaybackVideoChnPanel* oGroupPanel = nullptr;
-    CollectPanel* oCollect = nullptr;
-    ViewPanel* oView = nullptr;
+    mutable CollectPanel* oCollect = nullptr;
+    mutable ViewPanel* oView = nullptr;
+    bool m_bCollectCheckable = true;
+    int m_bViewEdit = -1;       // the views panel's edit buttons: -1 not set yet
     QPushButton* btnTime = nullptr;
     QFrame* oTimePanel = nullptr;
     CustomCalendar* oCalendar = nullptr;

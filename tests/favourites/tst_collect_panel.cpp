@@ -90,6 +90,56 @@ private slots:
         QVERIFY(!(pModel->flags(pModel->index(2, 0, idxRoot)) & Qt::ItemIsEditable));
     }
 
+    // The tree is read once, when the panel is first shown: not when it is
+    // made nor when its settings change before; the drag setting holds.
+    void treeReadOnceWhenFirstShown()
+    {
+        CollectPanel panel;
+        auto* pView = panel.findChild<TreeViewEx*>();
+        QVERIFY(pView);
+        QAbstractItemModel* pModel = pView->model();
+        QSignalSpy spyReads(pModel, &QAbstractItemModel::modelReset);
+        QSignalSpy spyChecks(&panel, &CollectPanel::check_changed);
+        panel.SetModuleType(6);
+        panel.SetCheckable(true);
+        panel.SetDragEnabled(true, false, false);
+        panel.HideButtonBar();
+        QVERIFY(!panel.IsModelRead());
+        QCOMPARE(spyReads.count(), 0);
+        QCOMPARE(pModel->rowCount(), 0);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(panel.IsModelRead());
+        QCOMPARE(spyReads.count(), 1);
+        QCOMPARE(spyChecks.count(), 1);
+        TreeItem* pRoot = rootNode(panel);
+        QVERIFY(pRoot);
+        QCOMPARE(childTexts(pRoot).mid(0, 2), (QStringList{QStringLiteral("Entrances"), QStringLiteral("Server Rooms")}));
+        QCOMPARE(pRoot->Child(2)->Record().varId.toLongLong(), kLobby);
+        QCOMPARE(pView->dragDropMode(), QAbstractItemView::DragDrop);
+        // Once read, a change of settings reads it again.
+        panel.SetDragEnabled(false, false, false);
+        QCOMPARE(spyReads.count(), 2);
+        QCOMPARE(pView->dragDropMode(), QAbstractItemView::NoDragDrop);
+    }
+
+    // A question before the first show reads the tree (checked ids kept).
+    void treeReadOnFirstQuestion()
+    {
+        CollectPanel panel;
+        panel.SetCheckable(true);
+        QList<CHN_ID> lstIds{kLobby};
+        panel.SetCheckedIds(lstIds, TREE_NODE_CAMERA);
+        QVERIFY(panel.IsModelRead());
+        QList<CHN_ID> lstOut;
+        QVERIFY(panel.GetCheckedChnIds(lstOut, false));
+        QCOMPARE(lstOut, lstIds);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(panel.GetCheckedChnIds(lstOut, false));
+        QCOMPARE(lstOut, lstIds);
+    }
+
     void noRootEmptyTree()
     {
         svc_test::FailOperation("GetCollectRoot", SVC_ERR_NOT_FOUND);

@@ -55,6 +55,8 @@ private slots:
     void changedAfterPolish();
     void unchangedLeftAlone_data();
     void unchangedLeftAlone();
+    void parentPropertyNoSheetTestsAbove_data();
+    void parentPropertyNoSheetTestsAbove();
     void outsideRootLeftAlone();
     void deletedWidgetSkipped();
     void tabPageStyledOnce_data();
@@ -147,6 +149,30 @@ void tst_PolishWatch::unchangedLeftAlone()
     }
     QCOMPARE(oWatch.Repolish(&oPage), 0);
     QCOMPARE(TextOf(pButton), namedFirst ? kPicked : kPlain);
+}
+
+void tst_PolishWatch::parentPropertyNoSheetTestsAbove_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::newRow("tested on the widget a rule is for only") << QByteArray("look");
+    QTest::newRow("tested nowhere") << QByteArray("unrelated");
+}
+
+// A property set above a polished widget, that no sheet tests above the
+// widget a rule is for, leaves it alone (the widget with the property is
+// polished again if it was polished).
+void tst_PolishWatch::parentPropertyNoSheetTestsAbove()
+{
+    QFETCH(QByteArray, property);
+    QWidget oPage;
+    PolishWatch oWatch;
+    auto* pBox = new QWidget(&oPage);
+    auto* pButton = new QPushButton(QStringLiteral("b"), pBox);
+    oPage.ensurePolished();
+    QCOMPARE(TextOf(pButton), kPlain);
+    pBox->setProperty(property.constData(), QStringLiteral("picked"));
+    QCOMPARE(oWatch.Repolish(&oPage), 1); // the box itself
+    QCOMPARE(TextOf(pButton), kPlain);
 }
 
 void tst_PolishWatch::outsideRootLeftAlone()

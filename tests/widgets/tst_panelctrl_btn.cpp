@@ -15,6 +15,7 @@ private slots:
     void showAndVisibility();
     void missingParts_data();
     void missingParts();
+    void pageMadeWhenFirstShown();
 };
 
 void tst_PanelCtrlBtn::accessors()
@@ -100,6 +101,38 @@ void tst_PanelCtrlBtn::missingParts()
         QCOMPARE(line.source, QStringLiteral("panelctrl_btn"));
         QCOMPARE(line.text, expected);
     }
+}
+
+// A page from a maker is made once, when it is first shown or asked for;
+// before that it is not shown and hiding the stack makes nothing.
+void tst_PanelCtrlBtn::pageMadeWhenFirstShown()
+{
+    QStackedWidget stack;
+    auto* first = new QWidget;
+    stack.addWidget(first);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    PanelCtrlBtn btn(nullptr);
+    btn.SetParentPanel(&stack);
+    int nMade = 0;
+    QWidget* made = nullptr;
+    btn.SetPanelMaker([&] {
+        ++nMade;
+        made = new QWidget;
+        stack.addWidget(made);
+        return made;
+    });
+    QVERIFY(!btn.IsPanelShown());
+    btn.SetParentVisible(false);
+    btn.SetParentVisible(true);
+    QCOMPARE(nMade, 0);
+    btn.ShowPanel();
+    QCOMPARE(nMade, 1);
+    QCOMPARE(stack.currentWidget(), made);
+    QVERIFY(btn.IsPanelShown());
+    QCOMPARE(btn.GetPanel(), made);
+    btn.ShowPanel();
+    QCOMPARE(nMade, 1);
 }
 
 QTEST_MAIN(tst_PanelCtrlBtn)

@@ -129,6 +129,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Draws the background picture now (DrawBackground asks for it).
+    void RenderBackground();
     // The wall's columns and rows have pixel sizes of their own, with one
     // entry per column and per row.
     bool HasOwnSizes() const;
@@ -140,6 +142,8 @@ private:
 
     // ---- drawing and scene: wall_scene_draw.cpp, wall_scene_load.cpp ----
 public:
+    // The cells, grid and margins are drawn again at the next paint (a
+    // burst of changes draws them once).
     void DrawBackground();
     QString GetCellText(CHN_ID lChnId);
     QString GetHintText();
@@ -619,5 +623,6 @@ private:
     WallCustomScreen* m_pPreview = nullptr;     // preview frame of the coordinates dialog; owned
     bool m_bLedEditing = false;
     QPixmap* m_pBackground = nullptr;   // owned
+    bool m_bBackgroundStale = false;    // drawn again at the next paint
     QSize m_oBaseSize;
 };

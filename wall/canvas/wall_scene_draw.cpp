@@ -43,6 +43,12 @@ void WallScene::DrawBackground()
 {
     // A new picture is shown: nothing else repaints the canvas's own areas.
     update();
+    m_bBackgroundStale = true;
+}
+
+void WallScene::RenderBackground()
+{
+    m_bBackgroundStale = false;
     delete m_pBackground;
     m_pBackground = nullptr;
     if (size().isEmpty())
@@ -238,6 +244,8 @@ void WallScene::DrawHint(QPainter& painter)
 void WallScene::paintEvent(QPaintEvent* event)
 {
     if (m_oWallInfo.nColumns >= 1 && m_oWallInfo.nRows >= 1) {
+        if (m_bBackgroundStale)
+            RenderBackground();
         QPainter painter(this);
         if (m_pBackground)
             painter.drawPixmap(rect(), *m_pBackground);

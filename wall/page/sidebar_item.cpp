@@ -12,9 +12,9 @@ SidebarItem::SidebarItem(QWidget* parent)
 {
     m_pUi->setupUi(this);
     m_pUi->barItemFrame->setObjectName(QStringLiteral("SidebarItem"));
-    m_pUi->barItemFrame->setProperty("state", QStringLiteral("normal"));
-    m_pUi->barItemFrame->style()->unpolish(m_pUi->barItemFrame);
-    m_pUi->barItemFrame->style()->polish(m_pUi->barItemFrame);
+    // Styled as normal while still unpolished (cheap), so that the bar's
+    // first selection restyles only the item it checks.
+    SetState("normal");
     m_pUi->barItemFrame->installEventFilter(this);
 }
 

@@ -11,9 +11,16 @@ PanelCtrlBtn::PanelCtrlBtn(QWidget* parent)
 {
 }
 
+QWidget* PanelCtrlBtn::GetPanel()
+{
+    if (!m_pPanel && m_fnMake)
+        m_pPanel = m_fnMake();
+    return m_pPanel;
+}
+
 bool PanelCtrlBtn::CheckParam(int nLine)
 {
-    if (m_pPanel && m_pParentPanel)
+    if ((m_pPanel || m_fnMake) && m_pParentPanel)
         return true;
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "panelctrl_btn", nLine,
                             QStringLiteral("Invalid param (panel: %1, parent panel: %2)")
@@ -24,7 +31,7 @@ bool PanelCtrlBtn::CheckParam(int nLine)
 
 void PanelCtrlBtn::ShowPanel()
 {
-    if (CheckParam(__LINE__))
+    if (CheckParam(__LINE__) && GetPanel())
         m_pParentPanel->setCurrentWidget(m_pPanel);
 }
 
@@ -36,6 +43,8 @@ void PanelCtrlBtn::SetParentVisible(bool bVisible)
 
 bool PanelCtrlBtn::IsPanelShown()
 {
+    if (!m_pPanel && m_fnMake)
+        return false;
     if (!CheckParam(__LINE__))
         return false;
     return m_pParentPanel->isVisible() && m_pParentPanel->currentWidget() == m_pPanel;

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 class QStackedWidget;
 
 class PanelCtrlBtn : public QPushButton
@@ -13,7 +15,11 @@ public:
     explicit PanelCtrlBtn(QWidget* parent = nullptr);
 
     void SetPanel(QWidget* panel) { m_pPanel = panel; }
-    QWidget* GetPanel() const { return m_pPanel; }
+    // The page made when it is first wanted (shown or asked for) instead of
+    // one set beforehand: fnMake builds it inside the stacked widget.
+    void SetPanelMaker(std::function<QWidget*()> fnMake) { m_fnMake = std::move(fnMake); }
+    // The page (made now if it is still to be made).
+    QWidget* GetPanel();
     void SetParentPanel(QStackedWidget* parent) { m_pParentPanel = parent; }
     QStackedWidget* GetParentPanel() const { return m_pParentPanel; }
 
@@ -21,7 +27,8 @@ public:
     void ShowPanel();
     // Shows or hides the stacked widget.
     void SetParentVisible(bool bVisible);
-    // The stacked widget is visible and shows this button's page.
+    // The stacked widget is visible and shows this button's page (never a
+    // page still to be made).
     bool IsPanelShown();
 
 private:
@@ -29,5 +36,6 @@ private:
     bool CheckParam(int nLine);
 
     QWidget* m_pPanel = nullptr;
+    std::function<QWidget*()> m_fnMake;
     QStackedWidget* m_pParentPanel = nullptr;
 };

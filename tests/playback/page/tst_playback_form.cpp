@@ -14,6 +14,7 @@
 #include "playback/playback_rightpanel.h"
 #include "playback/playback_tagview.h"
 #include "playback/playback_videochnpanel.h"
+#include "trees/treeviewex.h"
 #include "video/timeline/playbacktimelineform.h"
 #include "video/screen_ids.h"
 #include "video/sync_clock.h"
@@ -88,6 +89,7 @@ private slots:
     void startState();
     void sparePanesComeAfterTheShow();
     void rangeEditsBuiltOnFirstUse();
+    void sidePanelsBuiltWhenFirstShown();
     void normalSearchFromSelectedPane();
     void normalSearchWithSyncOnlySearches();
     void secondSearchReplacesPaneSessions();
@@ -367,6 +369,38 @@ void tst_PlaybackForm::rangeEditsBuiltOnFirstUse()
         QCOMPARE(pEdit->objectName(), QStringLiteral("CustomPopDateTimeEdit"));
         QCOMPARE(pEdit->displayFormat(), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     }
+}
+
+// The favourites and views panels are made when their buttons first show
+// them: the favourites with its tree read, check boxes on and drag off.
+void tst_PlaybackForm::sidePanelsBuiltWhenFirstShown()
+{
+    QVERIFY(!m_pPage->findChild<CollectPanel*>());
+    QVERIFY(!m_pPage->findChild<ViewPanel*>());
+    auto* pStack = m_pPage->findChild<QStackedWidget*>();
+    auto* pFavBtn = m_pPage->findChild<QPushButton*>(QStringLiteral("btnCollect"));
+    QVERIFY(pFavBtn);
+    pFavBtn->click();
+    auto* pFav = m_pPage->findChild<CollectPanel*>();
+    QVERIFY(pFav);
+    QCOMPARE(pStack->currentWidget(), pFav);
+    QVERIFY(pFav->isVisible());
+    QCOMPARE(m_pPage->FavouritesPanel(), pFav);
+    QVERIFY(pFav->IsModelRead());
+    const QAbstractItemModel* pModel = pFav->findChild<TreeViewEx*>()->model();
+    QCOMPARE(pModel->rowCount(), 1);
+    const QModelIndex idxRoot = pModel->index(0, 0);
+    QVERIFY(pModel->rowCount(idxRoot) > 0);
+    QVERIFY(pModel->flags(idxRoot) & Qt::ItemIsUserCheckable);
+    QCOMPARE(pFav->findChild<TreeViewEx*>()->dragDropMode(), QAbstractItemView::NoDragDrop);
+    QCOMPARE(pFav->GetModuleType(), 6);
+    QVERIFY(!m_pPage->findChild<ViewPanel*>());
+    m_pPage->findChild<QPushButton*>(QStringLiteral("btnView"))->click();
+    auto* pViews = m_pPage->findChild<ViewPanel*>();
+    QVERIFY(pViews);
+    QCOMPARE(pStack->currentWidget(), pViews);
+    QCOMPARE(m_pPage->ViewsPanel(), pViews);
+    QCOMPARE(m_pPage->findChildren<CollectPanel*>().size(), 1);
 }
 
 void tst_PlaybackForm::normalSearchFromSelectedPane()

@@ -77,6 +77,7 @@ class TstSidebar : public QObject
     Q_OBJECT
 private slots:
     void entriesStartHiddenAndNarrow();
+    void entriesStartStyledNormal();
     void selectBtn_data();
     void selectBtn();
     void selectBtnOutOfRangeChangesNothing();
@@ -268,6 +269,25 @@ void TstSidebar::sceneLabel()
     Sidebar oBar(nullptr, plan);
     QCOMPARE(TextOf(ItemNamed(oBar, QStringLiteral("itemScene"))), text);
     QCOMPARE(TextOf(ItemNamed(oBar, QStringLiteral("itemScenePlan"))), QStringLiteral("Scene Sequence"));
+}
+
+// Entries come styled as normal, so that a first selection restyles only
+// the entry it checks.
+void TstSidebar::entriesStartStyledNormal()
+{
+    Sidebar oBar(nullptr, false);
+    const QString strNormal = QStringLiteral("QLabel{background-color: #292A35;}");
+    for (int i = 0; i < SIDEBAR_BTN_COUNT; ++i) {
+        QCOMPARE(oBar.Item(i)->styleSheet(), strNormal);
+        QCOMPARE(oBar.Item(i)->State(), QStringLiteral("normal"));
+    }
+    oBar.SelectBtn(SIDEBAR_BTN_CHANNEL);
+    QCOMPARE(oBar.Item(SIDEBAR_BTN_CHANNEL)->State(), QStringLiteral("checked"));
+    QCOMPARE(oBar.Item(SIDEBAR_BTN_CHANNEL)->styleSheet(), QStringLiteral("QLabel{background-color: #14151B;}"));
+    for (int i = 0; i < SIDEBAR_BTN_COUNT; ++i) {
+        if (i != SIDEBAR_BTN_CHANNEL)
+            QCOMPARE(oBar.Item(i)->styleSheet(), strNormal);
+    }
 }
 
 QTEST_MAIN(TstSidebar)
