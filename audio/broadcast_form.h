@@ -49,6 +49,8 @@ public:
     QTableWidget* Table() const { return m_pTable; }
     BroadcastPanel* Tree() const { return m_pGroup; }
     IntercomPlayCtrl* PlayCtrl() const { return m_pPlayCtrl; }
+    // The voice state as the last notice told it.
+    const CVoiceStateInfo& VoiceState() const { return m_oVoiceState; }
 
     enum Column { ColCheck, ColNo, ColName, ColType, ColStatus, ColAudio, ColDelete, ColCount };
 

@@ -264,7 +264,7 @@ void tst_AudioE2e::broadcastEndsTwoWayAudio()
     // Two-way audio runs: the start asks first, then ends it.
     QCOMPARE(CServiceManager::GetInstance()->AvStartIntercom(qint64(kRoof)), 0);
     QTRY_VERIFY(Voice().oIntercom.IsIntercom());
-    QTest::qWait(200); // the page takes in the intercom notice, which has no signal here
+    QTRY_VERIFY(pTab->VoiceState().oIntercom.IsIntercom());   // the page has taken in the notice
     QString strAsked;
     ModalAnswer oYes("MyMessagBox", [&strAsked](QDialog* pDlg) {
         strAsked = pDlg->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
