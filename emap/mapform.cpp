@@ -118,9 +118,14 @@ MapForm::MapForm(QWidget* parent)
     mapRelation->HoldRebuilds(true);
     LoadPage();
     m_bJustLoaded = true;
+    m_bTreeHeld = true;
     QTimer::singleShot(0, mapRelation, [this] {
         m_bJustLoaded = false;
-        mapRelation->HoldRebuilds(false);
+        // shown meanwhile: filled after the first paint
+        if (m_bTreeHeld && !m_bPaintPending) {
+            m_bTreeHeld = false;
+            mapRelation->HoldRebuilds(false);
+        }
     });
     m_lstEventGroup = {EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE};
     CServiceManager::GetInstance()->AttachServiceEvent(this, m_lstEventGroup);
@@ -664,16 +669,43 @@ void MapForm::OnVideoCheck(bool bChecked)
 void MapForm::showEvent(QShowEvent* event)
 {
     m_bShown = true;
-    // the web engine starts only when the map is first shown, once the
-    // page is on the screen with its waiting note, in a turn of its own:
-    // the view is made later, a shorter stretch of its own
-    if (!m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1) {
-        QTimer::singleShot(kEngineDelayMs, this, [] { CustomWebView::StartEngine(); });
-        QTimer::singleShot(kWebViewDelayMs, this, &MapForm::LoadGisPage);
-    }
+    // the page is on the screen (with its waiting note) before the rest
+    m_bPaintPending = true;
+    QTimer::singleShot(kFirstPaintWaitMs, this, [this] {
+        if (m_bPaintPending)
+            AfterFirstPaint();
+    });
     widget->DelayRefreshChn();
     mapRelation->RefreshLater();
     PageForm::showEvent(event);
+}
+
+bool MapForm::event(QEvent* event)
+{
+    const bool bRet = PageForm::event(event);
+    if (event->type() == QEvent::Paint && m_bPaintPending)
+        QTimer::singleShot(0, this, [this] {
+            if (m_bPaintPending)
+                AfterFirstPaint();
+        });
+    return bRet;
+}
+
+void MapForm::AfterFirstPaint()
+{
+    m_bPaintPending = false;
+    if (m_bTreeHeld) {
+        m_bTreeHeld = false;
+        mapRelation->HoldRebuilds(false);
+    }
+    // the web engine starts only when the map is first shown, in a turn of
+    // its own; the view is made in the next
+    if (m_bShown && !m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1) {
+        QTimer::singleShot(0, this, [this] {
+            CustomWebView::StartEngine();
+            QTimer::singleShot(0, this, &MapForm::LoadGisPage);
+        });
+    }
 }
 
 void MapForm::hideEvent(QHideEvent* event)
