@@ -694,18 +694,26 @@ bool MapForm::event(QEvent* event)
 void MapForm::AfterFirstPaint()
 {
     m_bPaintPending = false;
-    if (m_bTreeHeld) {
+    // the map tree fills while the geographic map's page loads
+    const auto fnTree = [this] {
+        if (!m_bTreeHeld)
+            return;
         m_bTreeHeld = false;
         mapRelation->HoldRebuilds(false);
-    }
+    };
     // the web engine starts only when the map is first shown, in a turn of
-    // its own; the view is made in the next
-    if (m_bShown && !m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1) {
-        QTimer::singleShot(0, this, [this] {
-            CustomWebView::StartEngine();
-            QTimer::singleShot(0, this, &MapForm::LoadGisPage);
-        });
+    // its own; the view is made and its page asked for in the next
+    if (!m_bShown || m_bGisPageLoaded || m_oEmapConfig.nMapType == 0 || widget->GetGisMapId() == -1) {
+        fnTree();
+        return;
     }
+    QTimer::singleShot(0, this, [this, fnTree] {
+        CustomWebView::StartEngine();
+        QTimer::singleShot(0, this, [this, fnTree] {
+            LoadGisPage();
+            QTimer::singleShot(0, this, fnTree);
+        });
+    });
 }
 
 void MapForm::hideEvent(QHideEvent* event)

@@ -109,9 +109,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // What waits for the page's first paint on a showing: the map tree's
-    // fill, then the web engine's start, then the geographic map view, each
-    // in a turn of its own. Without a paint it goes ahead after this long.
+    // What waits for the page's first paint on a showing: the web engine's
+    // start, the geographic map view, then the map tree's fill, each in a
+    // turn of its own. Without a paint it goes ahead after this long.
     static constexpr int kFirstPaintWaitMs = 250;
     void AfterFirstPaint();
     void SetupForm();
