@@ -86,9 +86,11 @@ public:
 
 bool markersDrawn(MapForm* pPage)
 {
-    CustomWebView* pWeb = pPage->WebView();
-    if (!pWeb)
+    // the page makes its view itself: asking for it here would start the
+    // web engine outside the page's own turns
+    if (!pPage->HasWebView())
         return false;
+    CustomWebView* pWeb = pPage->WebView();
     bool bDone = false;
     bool bDrawn = false;
     pWeb->page()->runJavaScript(
