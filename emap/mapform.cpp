@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QKeyEvent>
@@ -395,6 +396,17 @@ void MapForm::LoadPage()
         reviewClicked();
     }
     widget->LoadRootMap();
+}
+
+void MapForm::PrepareOpening()
+{
+    if (CustomWebView::EngineStarted())
+        return;
+    CEmapConfigBean oConfig;
+    oConfig.nMapType = 1;
+    if (CServiceManager::GetInstance()->EmapGetConfigure(oConfig) != 0 || oConfig.nMapType == 0)
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { CustomWebView::StartEngine(); });
 }
 
 void MapForm::LoadEmapConfig()

@@ -40,6 +40,10 @@ public:
     ~MapForm() override;
 
     bool LocateChannel(CHN_ID lChnId);
+    // The pointer came on an entry that opens the page: with the geographic
+    // map on, the web engine starts now (in a turn of its own) rather than
+    // after the click.
+    static void PrepareOpening();
 
     void InitPage() override;
     void OnPageClose() override;

@@ -6,6 +6,7 @@
 #include "emap/mapwidget.h"
 
 #include "emap_test_util.h"
+#include "tests/stays_still.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -71,6 +72,30 @@ class tst_MapFormGis : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pointer on an entry of the page starts the web engine only with
+    // the geographic map on (these run first: nothing has started it yet).
+    void prepareOpeningWithoutGeographicMap()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        QVERIFY(svc_test::SetEmapConfig(CEmapConfigBean()) == 0);
+        QVERIFY(!CustomWebView::EngineStarted());
+        MapForm::PrepareOpening();
+        QVERIFY(test_wait::StaysStill([] { return !CustomWebView::EngineStarted(); }, 100));
+    }
+
+    void prepareOpeningStartsEngine()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        QVERIFY(svc_test::SetEmapConfig(gisConfig()) == 0);
+        QVERIFY(!CustomWebView::EngineStarted());
+        MapForm::PrepareOpening();
+        // in a turn of its own
+        QVERIFY(!CustomWebView::EngineStarted());
+        QTRY_VERIFY(CustomWebView::EngineStarted());
+    }
+
     // Built and shown in one turn, as from the home page's tile: the page
     // paints before its map tree is filled and before the geographic map
     // view is made; both follow.
