@@ -5,13 +5,15 @@
 // is drawn (the web page's markers in place), cold (the first opening in the
 // process) and warm (after its tab was closed); against the opening of the
 // alarm records page from its tile in the same process. The program starts
-// the web engine with the first map view; the baseline is a second series
-// in which the web engine is started on the idle home page, two seconds
-// after the window shows, as a former start did. Each run is a fresh process
-// of this program on its own data folder.
+// the web engine when the pointer comes on the tile, or with the first map
+// view; three series side by side: the pointer on the tile a moment before
+// the press, the tile pressed at once (the keyboard), and the baseline in
+// which the web engine is started on the idle home page, two seconds after
+// the window shows, as a former start did. Each run is a fresh process of
+// this program on its own data folder.
 //
-//   bench_emap_open            runs and prints the table
-//   bench_emap_open --child <data folder> [warmup]
+//   bench_emap_open [runs]     runs and prints the table
+//   bench_emap_open --child <data folder> [point|keys|warmup]
 #include "app/frame/customtabwidget.h"
 #include "app/frame/frame.h"
 #include "app/login/login_dlg.h"
@@ -53,6 +55,8 @@ namespace {
 const int kIdleMs = 3000;
 // The former start of the web engine: after the main window shows.
 const int kFormerWarmUpMs = 2000;
+// The pointer on the tile before the press.
+const int kPointToPressMs = 250;
 
 // The former start: the map's profile and a blank page loaded in a turn of
 // its own, the page gone once loaded.
@@ -86,9 +90,11 @@ public:
 
 bool markersDrawn(MapForm* pPage)
 {
-    CustomWebView* pWeb = pPage->WebView();
-    if (!pWeb)
+    // the page makes its view itself: asking for it here would start the
+    // web engine outside the page's own turns
+    if (!pPage->HasWebView())
         return false;
+    CustomWebView* pWeb = pPage->WebView();
     bool bDone = false;
     bool bDrawn = false;
     pWeb->page()->runJavaScript(
@@ -102,8 +108,11 @@ bool markersDrawn(MapForm* pPage)
 }
 
 // One opening from the tile: "<key>_input", "_shown", "_longest", "_drawn".
+// With bPoint the pointer comes on the tile kPointToPressMs before the
+// press, as an operator's pointing does (its stretches count too); without
+// it the tile is pressed at once (the keyboard).
 bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(PageForm*)>& fnDrawn,
-                  const QString& strKey)
+                  const QString& strKey, bool bPoint)
 {
     QAbstractButton* pTile = app_test::HomeTile(pFrame, nBtn);
     if (!pTile)
@@ -113,6 +122,12 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
     QElapsedTimer timer;
     oProbe.pTimer = &timer;
     bench::App()->ResetLongest();
+    if (bPoint) {
+        const QPointF pt(pTile->width() / 2.0, pTile->height() / 2.0);
+        QEnterEvent oEnter(pt, pTile->mapTo(pTile->window(), pt.toPoint()), pTile->mapToGlobal(pt.toPoint()));
+        QCoreApplication::sendEvent(pTile, &oEnter);
+        bench::RunFor(kPointToPressMs);
+    }
     timer.start();
     pTile->click();
     // the click's own work counts as one stretch
@@ -139,7 +154,7 @@ bool openFromTile(Frame* pFrame, int nBtn, int nPage, const std::function<bool(P
     return true;
 }
 
-int runChild(const QString& strDataDir, bool bWarmUp)
+int runChild(const QString& strDataDir, bool bWarmUp, bool bPoint)
 {
     LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
     if (!pDlg)
@@ -164,7 +179,7 @@ int runChild(const QString& strDataDir, bool bWarmUp)
     std::printf("idle_longest=%.1f ", bench::App()->Longest());
 
     const auto fnShown = [](PageForm*) { return true; };
-    if (!openFromTile(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD, fnShown, QStringLiteral("base")))
+    if (!openFromTile(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD, fnShown, QStringLiteral("base"), bPoint))
         return 1;
     const auto fnMap = [](PageForm* pPage) {
         auto* pMap = qobject_cast<MapForm*>(pPage);
@@ -174,12 +189,12 @@ int runChild(const QString& strDataDir, bool bWarmUp)
             return pMap->MapView()->CurrentMap().lId != -1;
         return markersDrawn(pMap);
     };
-    if (!openFromTile(pFrame, PAGE_BTN_EMAP, TAB_PAGE_EMAP, fnMap, QStringLiteral("cold")))
+    if (!openFromTile(pFrame, PAGE_BTN_EMAP, TAB_PAGE_EMAP, fnMap, QStringLiteral("cold"), bPoint))
         return 1;
     // the tab closed, the page opened again
     pFrame->GetTabWidget()->RemovePage(TAB_PAGE_EMAP, true);
     bench::RunFor(1000);
-    if (!openFromTile(pFrame, PAGE_BTN_EMAP, TAB_PAGE_EMAP, fnMap, QStringLiteral("warm")))
+    if (!openFromTile(pFrame, PAGE_BTN_EMAP, TAB_PAGE_EMAP, fnMap, QStringLiteral("warm"), bPoint))
         return 1;
     std::printf("\n");
     pDlg->Logout(true);
@@ -191,13 +206,11 @@ int runChild(const QString& strDataDir, bool bWarmUp)
 
 const char* verdict(bool b) { return b ? "ok" : "MISSED"; }
 
-std::map<QString, bench::Figures> runSeries(const QString& strDir, int nRuns, bool bWarmUp)
+std::map<QString, bench::Figures> runSeries(const QString& strDir, int nRuns, const QString& strMode)
 {
     std::map<QString, bench::Figures> mapAll;
     for (int r = 0; r < nRuns; ++r) {
-        QStringList lstArgs{strDir + QStringLiteral("/run%1%2").arg(bWarmUp ? "w" : "").arg(r)};
-        if (bWarmUp)
-            lstArgs << QStringLiteral("warmup");
+        const QStringList lstArgs{strDir + QStringLiteral("/run_%1_%2").arg(strMode).arg(r), strMode};
         const std::map<QString, double> m = bench::RunChild(lstArgs);
         if (m.empty())
             return {};
@@ -214,50 +227,58 @@ int runAll(int nRuns)
         return 1;
     std::printf("bench_emap_open: the e-map tile on the home page to the page and the map, demo installation\n");
     std::printf("  targets: page shown < 300 ms, no GUI-thread stretch > 100 ms, map drawn < 1500 ms cold,\n"
-                "  idle home page stretch < 20 ms\n\n");
-    std::map<QString, bench::Figures> mapAll = runSeries(oDir.path(), nRuns, false);
-    std::map<QString, bench::Figures> mapCold = runSeries(oDir.path(), nRuns, true);
-    if (mapAll.empty() || mapCold.empty())
+                "  idle home page stretch < 20 ms; the first opening without the warm-up no worse than with it\n\n");
+    // the program as it is, the pointer on the tile first; the same pressed
+    // from the keyboard; the baseline with the former warm-up
+    std::map<QString, bench::Figures> mapAll = runSeries(oDir.path(), nRuns, QStringLiteral("point"));
+    std::map<QString, bench::Figures> mapKeys = runSeries(oDir.path(), nRuns, QStringLiteral("keys"));
+    std::map<QString, bench::Figures> mapWarm = runSeries(oDir.path(), nRuns, QStringLiteral("warmup"));
+    if (mapAll.empty() || mapKeys.empty() || mapWarm.empty())
         return 1;
-    auto med = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Median(); };
-    auto worst = [&mapAll](const char* psz) { return mapAll[QLatin1String(psz)].Worst(); };
-    std::printf("  median of %d processes (worst)      %18s %18s %18s\n", nRuns, "alarm records", "e-map cold",
-                "e-map warm");
+    auto med = [](std::map<QString, bench::Figures>& m, const QByteArray& k) { return m[QLatin1String(k)].Median(); };
+    auto worst = [](std::map<QString, bench::Figures>& m, const QByteArray& k) { return m[QLatin1String(k)].Worst(); };
+    std::printf("  median of %d processes (worst), ms   %16s %16s %16s %16s %16s\n", nRuns, "alarm records",
+                "e-map cold", "cold, keyboard", "cold, warm-up", "e-map warm");
+    std::printf("  %-34s %16s %16s %16s %16s %16s\n", "", "", "(no warm-up)", "(no warm-up)", "(baseline)", "");
     for (const char* pszRow : {"input", "shown", "longest", "drawn"}) {
-        const QString strRow = QString::fromLatin1(pszRow);
-        const QByteArray b = ("base_" + strRow).toLatin1();
-        const QByteArray c = ("cold_" + strRow).toLatin1();
-        const QByteArray w = ("warm_" + strRow).toLatin1();
-        std::printf("  %-34s %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f) ms\n",
-                    strRow == "input"     ? "click -> next input handled"
-                    : strRow == "shown"   ? "click -> page shown"
-                    : strRow == "longest" ? "longest GUI-thread stretch"
-                                          : "click -> map drawn",
-                    med(b), worst(b), med(c), worst(c), med(w), worst(w));
+        const QByteArray r(pszRow);
+        const QByteArray b = "base_" + r, c = "cold_" + r, w = "warm_" + r;
+        std::printf("  %-34s %7.1f (%6.1f) %7.1f (%6.1f) %7.1f (%6.1f) %7.1f (%6.1f) %7.1f (%6.1f)\n",
+                    r == "input"     ? "click -> next input handled"
+                    : r == "shown"   ? "click -> page shown"
+                    : r == "longest" ? "longest GUI-thread stretch"
+                                     : "click -> map drawn",
+                    med(mapAll, b), worst(mapAll, b), med(mapAll, c), worst(mapAll, c), med(mapKeys, c),
+                    worst(mapKeys, c), med(mapWarm, c), worst(mapWarm, c), med(mapAll, w), worst(mapAll, w));
     }
-    std::printf("  longest GUI-thread stretch on the idle home page (3 s): %.1f (%.1f) ms\n", med("idle_longest"),
-                worst("idle_longest"));
-    auto medN = [&mapCold](const char* psz) { return mapCold[QLatin1String(psz)].Median(); };
-    auto worstN = [&mapCold](const char* psz) { return mapCold[QLatin1String(psz)].Worst(); };
-    std::printf("\n  baseline: the web engine started on the idle home page (median of %d processes, worst):\n",
-                nRuns);
-    std::printf("  %-34s %9.1f (%6.1f) ms\n", "idle home page, longest stretch", medN("idle_longest"),
-                worstN("idle_longest"));
-    for (const char* pszRow : {"shown", "longest", "drawn"}) {
-        const QByteArray c = (QByteArray("cold_") + pszRow);
-        std::printf("  e-map cold: %-22s %9.1f (%6.1f) ms, x%.2f without it\n", pszRow, medN(c), worstN(c),
-                    med(c) / std::max(1.0, medN(c)));
-    }
-    std::printf("\n");
-    const double dBase = std::max(1.0, med("base_shown"));
-    std::printf("  e-map page shown against alarm records: cold x%.2f, warm x%.2f\n\n", med("cold_shown") / dBase,
-                med("warm_shown") / dBase);
-    std::printf("  page shown < 300 ms:          cold %s, warm %s\n", verdict(worst("cold_shown") < 300),
-                verdict(worst("warm_shown") < 300));
-    std::printf("  no GUI-thread stretch > 100:  cold %s, warm %s, idle %s\n", verdict(worst("cold_longest") <= 100),
-                verdict(worst("warm_longest") <= 100), verdict(worst("idle_longest") <= 100));
-    std::printf("  map drawn < 1500 ms cold:     %s\n", verdict(worst("cold_drawn") >= 0 && worst("cold_drawn") < 1500));
-    std::printf("  idle home page stretch < 20:  %s\n", verdict(worst("idle_longest") < 20));
+    std::printf("  %-34s %16s %7.1f (%6.1f) %7.1f (%6.1f) %7.1f (%6.1f)\n", "idle home page, longest stretch", "",
+                med(mapAll, "idle_longest"), worst(mapAll, "idle_longest"), med(mapKeys, "idle_longest"),
+                worst(mapKeys, "idle_longest"), med(mapWarm, "idle_longest"), worst(mapWarm, "idle_longest"));
+    std::printf("\n  e-map cold without the warm-up against with it (median): shown x%.2f, drawn x%.2f, "
+                "longest x%.2f; from the keyboard: shown x%.2f, drawn x%.2f, longest x%.2f\n",
+                med(mapAll, "cold_shown") / std::max(1.0, med(mapWarm, "cold_shown")),
+                med(mapAll, "cold_drawn") / std::max(1.0, med(mapWarm, "cold_drawn")),
+                med(mapAll, "cold_longest") / std::max(1.0, med(mapWarm, "cold_longest")),
+                med(mapKeys, "cold_shown") / std::max(1.0, med(mapWarm, "cold_shown")),
+                med(mapKeys, "cold_drawn") / std::max(1.0, med(mapWarm, "cold_drawn")),
+                med(mapKeys, "cold_longest") / std::max(1.0, med(mapWarm, "cold_longest")));
+    const double dBase = std::max(1.0, med(mapAll, "base_shown"));
+    std::printf("  e-map page shown against alarm records: cold x%.2f, warm x%.2f\n\n", med(mapAll, "cold_shown") / dBase,
+                med(mapAll, "warm_shown") / dBase);
+    const double dColdLongest = std::max(worst(mapAll, "cold_longest"), worst(mapKeys, "cold_longest"));
+    const double dIdle = std::max(worst(mapAll, "idle_longest"), worst(mapKeys, "idle_longest"));
+    std::printf("  page shown < 300 ms:          cold %s, warm %s\n",
+                verdict(std::max(worst(mapAll, "cold_shown"), worst(mapKeys, "cold_shown")) < 300),
+                verdict(worst(mapAll, "warm_shown") < 300));
+    std::printf("  no GUI-thread stretch > 100:  cold %s, warm %s, idle %s\n", verdict(dColdLongest <= 100),
+                verdict(worst(mapAll, "warm_longest") <= 100), verdict(dIdle <= 100));
+    std::printf("  map drawn < 1500 ms cold:     %s\n",
+                verdict(worst(mapAll, "cold_drawn") >= 0 && worst(mapKeys, "cold_drawn") >= 0
+                        && std::max(worst(mapAll, "cold_drawn"), worst(mapKeys, "cold_drawn")) < 1500));
+    std::printf("  idle home page stretch < 20:  %s\n", verdict(dIdle < 20));
+    std::printf("  cold without the warm-up no worse than with it (shown, drawn): %s\n",
+                verdict(med(mapAll, "cold_shown") <= med(mapWarm, "cold_shown")
+                        && med(mapAll, "cold_drawn") <= med(mapWarm, "cold_drawn")));
     return 0;
 }
 
@@ -275,7 +296,9 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     bench::BenchApp app(argc, argv);
     const QStringList lstArgs = app.arguments();
-    if (lstArgs.size() >= 3 && lstArgs.at(1) == QLatin1String("--child"))
-        return runChild(lstArgs.at(2), lstArgs.size() > 3 && lstArgs.at(3) == QLatin1String("warmup"));
+    if (lstArgs.size() >= 3 && lstArgs.at(1) == QLatin1String("--child")) {
+        const QString strMode = lstArgs.size() > 3 ? lstArgs.at(3) : QString();
+        return runChild(lstArgs.at(2), strMode == QLatin1String("warmup"), strMode != QLatin1String("keys"));
+    }
     return runAll(lstArgs.size() >= 2 ? std::max(1, lstArgs.at(1).toInt()) : 3);
 }

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QKeyEvent>
@@ -118,9 +119,14 @@ MapForm::MapForm(QWidget* parent)
     mapRelation->HoldRebuilds(true);
     LoadPage();
     m_bJustLoaded = true;
+    m_bTreeHeld = true;
     QTimer::singleShot(0, mapRelation, [this] {
         m_bJustLoaded = false;
-        mapRelation->HoldRebuilds(false);
+        // shown meanwhile: filled after the first paint
+        if (m_bTreeHeld && !m_bPaintPending) {
+            m_bTreeHeld = false;
+            mapRelation->HoldRebuilds(false);
+        }
     });
     m_lstEventGroup = {EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE};
     CServiceManager::GetInstance()->AttachServiceEvent(this, m_lstEventGroup);
@@ -390,6 +396,17 @@ void MapForm::LoadPage()
         reviewClicked();
     }
     widget->LoadRootMap();
+}
+
+void MapForm::PrepareOpening()
+{
+    if (CustomWebView::EngineStarted())
+        return;
+    CEmapConfigBean oConfig;
+    oConfig.nMapType = 1;
+    if (CServiceManager::GetInstance()->EmapGetConfigure(oConfig) != 0 || oConfig.nMapType == 0)
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { CustomWebView::StartEngine(); });
 }
 
 void MapForm::LoadEmapConfig()
@@ -664,16 +681,51 @@ void MapForm::OnVideoCheck(bool bChecked)
 void MapForm::showEvent(QShowEvent* event)
 {
     m_bShown = true;
-    // the web engine starts only when the map is first shown, once the
-    // page is on the screen with its waiting note, in a turn of its own:
-    // the view is made later, a shorter stretch of its own
-    if (!m_bGisPageLoaded && m_oEmapConfig.nMapType != 0 && widget->GetGisMapId() != -1) {
-        QTimer::singleShot(kEngineDelayMs, this, [] { CustomWebView::StartEngine(); });
-        QTimer::singleShot(kWebViewDelayMs, this, &MapForm::LoadGisPage);
-    }
+    // the page is on the screen (with its waiting note) before the rest
+    m_bPaintPending = true;
+    QTimer::singleShot(kFirstPaintWaitMs, this, [this] {
+        if (m_bPaintPending)
+            AfterFirstPaint();
+    });
     widget->DelayRefreshChn();
     mapRelation->RefreshLater();
     PageForm::showEvent(event);
+}
+
+bool MapForm::event(QEvent* event)
+{
+    const bool bRet = PageForm::event(event);
+    if (event->type() == QEvent::Paint && m_bPaintPending)
+        QTimer::singleShot(0, this, [this] {
+            if (m_bPaintPending)
+                AfterFirstPaint();
+        });
+    return bRet;
+}
+
+void MapForm::AfterFirstPaint()
+{
+    m_bPaintPending = false;
+    // the map tree fills while the geographic map's page loads
+    const auto fnTree = [this] {
+        if (!m_bTreeHeld)
+            return;
+        m_bTreeHeld = false;
+        mapRelation->HoldRebuilds(false);
+    };
+    // the web engine starts only when the map is first shown, in a turn of
+    // its own; the view is made and its page asked for in the next
+    if (!m_bShown || m_bGisPageLoaded || m_oEmapConfig.nMapType == 0 || widget->GetGisMapId() == -1) {
+        fnTree();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, fnTree] {
+        CustomWebView::StartEngine();
+        QTimer::singleShot(0, this, [this, fnTree] {
+            LoadGisPage();
+            QTimer::singleShot(0, this, fnTree);
+        });
+    });
 }
 
 void MapForm::hideEvent(QHideEvent* event)

@@ -40,6 +40,10 @@ public:
     ~MapForm() override;
 
     bool LocateChannel(CHN_ID lChnId);
+    // The pointer came on an entry that opens the page: with the geographic
+    // map on, the web engine starts now (in a turn of its own) rather than
+    // after the click.
+    static void PrepareOpening();
 
     void InitPage() override;
     void OnPageClose() override;
@@ -103,15 +107,17 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The geographic map view starts after the page has shown its note.
-    static constexpr int kWebViewDelayMs = 50;
-    // The web engine starts before the view is made, after the first paint.
-    static constexpr int kEngineDelayMs = 20;
+    // What waits for the page's first paint on a showing: the web engine's
+    // start, the geographic map view, then the map tree's fill, each in a
+    // turn of its own. Without a paint it goes ahead after this long.
+    static constexpr int kFirstPaintWaitMs = 250;
+    void AfterFirstPaint();
     void SetupForm();
     void EnsureWebView();
     void LoadGisPage();
@@ -129,6 +135,8 @@ private:
     bool m_bReviewMode = false;
     bool m_bNoRootMap = true;
     bool m_bJustLoaded = false; // loaded by the constructor in this turn
+    bool m_bTreeHeld = false;   // the map tree waits for the first paint
+    bool m_bPaintPending = false; // shown, not painted yet
     QButtonGroup* m_pModeGroup = nullptr;
     std::list<tagEventGroup> m_lstEventGroup;
     CEmapConfigBean m_oEmapConfig;

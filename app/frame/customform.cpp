@@ -2,6 +2,7 @@
 
 #include "dropframe.h"
 #include "app/home/module_tile.h"
+#include "emap/mapform.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/commonutil.h"
@@ -101,6 +102,10 @@ CustomForm::CustomForm(QWidget* parent)
         if (auto* pName = m_arrSmallTile[i]->findChild<QLabel*>(QStringLiteral("lblName"))) {
             pName->setWordWrap(true);
             pName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
+        if (enBtn == PAGE_BTN_EMAP) {
+            m_arrTile[i]->installEventFilter(this);
+            m_arrSmallTile[i]->installEventFilter(this);
         }
         m_pCommonGroup->addButton(m_arrTile[i], i);
         m_pBasicGroup->addButton(m_arrSmallTile[i], i);
@@ -390,6 +395,10 @@ bool CustomForm::eventFilter(QObject* pWatched, QEvent* pEvent)
             || GetBasicColumns() != m_nLaidBasic)
             LayoutTiles();
     }
+    // The pointer on the e-map's tile: the map may be opened next.
+    if (pEvent->type() == QEvent::Enter
+        && (pWatched == m_arrTile[PAGE_BTN_EMAP] || pWatched == m_arrSmallTile[PAGE_BTN_EMAP]))
+        MapForm::PrepareOpening();
     return PageForm::eventFilter(pWatched, pEvent);
 }
 

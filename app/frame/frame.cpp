@@ -1,4 +1,5 @@
 #include "frame.h"
+#include "layout_writer.h"
 
 #include "central/centralcontrol_form.h"
 
@@ -267,7 +268,9 @@ Frame::Frame(QWidget* parent)
     connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
     connect(m_pCentral, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(pTab, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
+    m_pLayoutWriter = std::make_unique<LayoutWriter>();
     m_pLayoutTimer = new QTimer(this);
+    m_pLayoutTimer->setObjectName(QStringLiteral("layoutSaveTimer"));
     m_pLayoutTimer->setSingleShot(true);
     m_pLayoutTimer->setInterval(kLayoutSaveDelayMs);
     connect(m_pLayoutTimer, &QTimer::timeout, this, &Frame::SaveLayoutIfShown);
@@ -818,7 +821,7 @@ void Frame::RestoreScreenLayout()
     RestoreLiveViews();
 }
 
-void Frame::SaveScreenLayout()
+void Frame::SaveScreenLayout(bool bWait)
 {
     m_pLayoutTimer->stop();
     // Without a session there is no user to save for.
@@ -845,18 +848,22 @@ void Frame::SaveScreenLayout()
         lstCurrent << QString::number(pAux->GetCurrentPage());
         lstPos << place(pAux, pAux->IsMaximized());
     }
-    QSettings settings(configFile(), QSettings::IniFormat);
-    settings.beginGroup(UserGroupOf(user));
-    settings.setValue(QStringLiteral("LastOpenPage"), lstOpen.join(QLatin1Char('%')));
-    settings.setValue(QStringLiteral("CurrentPage"), lstCurrent.join(QLatin1Char('%')));
-    settings.setValue(QStringLiteral("LastScreenPos"), lstPos.join(QLatin1Char('%')));
-    settings.endGroup();
-    SaveLiveViews();
+    LayoutWriter::Layout oLayout;
+    oLayout.strConfigFile = configFile();
+    oLayout.strGroup = UserGroupOf(user);
+    oLayout.strOpen = lstOpen.join(QLatin1Char('%'));
+    oLayout.strCurrent = lstCurrent.join(QLatin1Char('%'));
+    oLayout.strPos = lstPos.join(QLatin1Char('%'));
+    oLayout.strScreenFile = ScreenFilePathOf(user.strUserName);
+    oLayout.mapViews = CurrentLiveViews();
+    m_pLayoutWriter->Post(std::move(oLayout));
+    if (bWait)
+        m_pLayoutWriter->Flush();
 }
 
 bool Frame::IsLayoutSavePending() const
 {
-    return m_pLayoutTimer->isActive();
+    return m_pLayoutTimer->isActive() || m_pLayoutWriter->Busy();
 }
 
 void Frame::ScheduleLayoutSave()
@@ -868,7 +875,7 @@ void Frame::ScheduleLayoutSave()
 void Frame::SaveLayoutIfShown()
 {
     if (m_nLayoutBusy == 0 && isVisible())
-        SaveScreenLayout();
+        SaveScreenLayout(false);
 }
 
 void Frame::PlaceFirstTime()

@@ -25,6 +25,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 
 class AlarmLinkSound;
 class AlarmViewWidget;
@@ -40,6 +41,7 @@ class PageForm;
 class QSettings;
 class QThread;
 class QTimer;
+class LayoutWriter;
 class QVBoxLayout;
 class ReimportForm;
 
@@ -76,7 +78,9 @@ public:
     void SaveCurrentPage();
     void RestorePages();
     void RestoreScreenLayout();
-    void SaveScreenLayout();
+    // Waits until the layout is on disk unless bWait is false (the
+    // delayed save after a change: written on the layout writer's thread).
+    void SaveScreenLayout(bool bWait = true);
     // Milliseconds between a change of the pages or windows and the saving
     // of the screen layout (changes in that time are saved once).
     enum
@@ -86,7 +90,7 @@ public:
     bool IsLayoutSavePending() const;
     static void InitMapIconKeys(QSettings& settings);
     // What the live view pages show ("<user>_screen.ini" in the data path).
-    void SaveLiveViews();
+    std::map<int, CViewBean> CurrentLiveViews();
     void RestoreLiveViews();
     static QString ScreenFilePath();
     static QString ScreenFilePathOf(const std::string& strUser);
@@ -285,6 +289,7 @@ private:
     QString m_strLogoStyle;
     bool m_bEventAttached = false;
     QTimer* m_pLayoutTimer = nullptr;
+    std::unique_ptr<LayoutWriter> m_pLayoutWriter;
     // Inside a restore or a close of all pages: the layout is in between.
     int m_nLayoutBusy = 0;
     AlarmViewWidget* m_pAlarmView = nullptr;

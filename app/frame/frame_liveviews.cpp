@@ -131,7 +131,7 @@ static int liveScreen(int nPage)
     return nPage == TAB_PAGE_LIVE1 ? 0 : nPage;
 }
 
-void Frame::SaveLiveViews()
+std::map<int, CViewBean> Frame::CurrentLiveViews()
 {
     std::map<int, CViewBean> mapViews;
     // Pages not built yet keep the view restored for them.
@@ -142,7 +142,7 @@ void Frame::SaveLiveViews()
         pLive->GetCurView(oView);
         mapViews[static_cast<int>(pLive->GetScreen())] = oView;
     }
-    WriteScreenFile(mapViews, ScreenFilePathOf(ShownUser().strUserName));
+    return mapViews;
 }
 
 void Frame::RestoreLiveViews()

@@ -13,12 +13,18 @@
 #include "tests/stays_still.h"
 
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -42,6 +48,54 @@ QString joined(const QList<int>& lst)
     return parts.join(QLatin1Char('_'));
 }
 
+// Another writer holding a settings file's lock on a thread of its own; it
+// lets go on Release(), or after a while, so that a thread stuck on the
+// lock comes back.
+class FileLockHolder
+{
+public:
+    explicit FileLockHolder(const QString& strLockFile)
+        : m_oThread([this, strLockFile] { Hold(strLockFile); })
+    {
+        std::unique_lock<std::mutex> oGuard(m_oMutex);
+        m_oCond.wait(oGuard, [this] { return m_bStarted; });
+    }
+    ~FileLockHolder()
+    {
+        Release();
+        m_oThread.join();
+    }
+    bool Locked() const { return m_bLocked; }
+    bool Released() const { return m_bReleased; }
+    void Release()
+    {
+        std::lock_guard<std::mutex> oGuard(m_oMutex);
+        m_bRelease = true;
+        m_oCond.notify_all();
+    }
+
+private:
+    void Hold(const QString& strLockFile)
+    {
+        QLockFile oLock(strLockFile);
+        const bool bOk = oLock.tryLock(0);
+        std::unique_lock<std::mutex> oGuard(m_oMutex);
+        m_bLocked = bOk;
+        m_bStarted = true;
+        m_oCond.notify_all();
+        m_oCond.wait_for(oGuard, std::chrono::seconds(10), [this] { return m_bRelease; });
+        m_bReleased = true;
+    }
+
+    std::mutex m_oMutex;
+    std::condition_variable m_oCond;
+    bool m_bStarted = false;
+    bool m_bRelease = false;
+    std::atomic<bool> m_bLocked{false};
+    std::atomic<bool> m_bReleased{false};
+    std::thread m_oThread;
+};
+
 } // namespace
 
 class tst_Persistence : public QObject
@@ -62,6 +116,7 @@ private slots:
     void saveAndRestoreRoundTrip();
     void hideSavesCurrentPage();
     void layoutSavedAfterChanges();
+    void delayedSaveLeavesGuiThreadFree();
     void hideAndExitSaveLayout_data();
     void hideAndExitSaveLayout();
     void firstShowingPlacesWindow();
@@ -317,6 +372,29 @@ void tst_Persistence::layoutSavedAfterChanges()
     QTRY_COMPARE(Stored(QStringLiteral("LastOpenPage")), joined(pTab->GetOpenPages()));
     QVERIFY(pTab->GetOpenPages().contains(TAB_PAGE_VIEW_CONFIG));
     QVERIFY(!Stored(QStringLiteral("CurrentPage")).contains(QLatin1Char('%')));
+}
+
+// The delayed save after a change writes on a thread of its own: while the
+// settings file is locked by another writer, the GUI thread goes on, and
+// the layout is written once the lock is free.
+void tst_Persistence::delayedSaveLeavesGuiThreadFree()
+{
+    m_pFrame->ShowFrame(true);
+    auto* pTimer = m_pFrame->findChild<QTimer*>(QStringLiteral("layoutSaveTimer"));
+    QVERIFY(pTimer);
+    QSignalSpy oFired(pTimer, &QTimer::timeout);
+    FileLockHolder oHolder(m_oDir.path() + QStringLiteral("/config.ini.lock"));
+    QVERIFY(oHolder.Locked());
+    m_pFrame->move(m_pFrame->pos() + QPoint(7, 5));
+    // screen, x, y (then whether maximised)
+    const QString strPos = QStringLiteral("0_%1_%2").arg(m_pFrame->pos().x()).arg(m_pFrame->pos().y());
+    // the delay has run out and the GUI thread is back from its save
+    QTRY_COMPARE_WITH_TIMEOUT(oFired.count(), 1, 5000);
+    QVERIFY(!oHolder.Released());
+    QVERIFY(m_pFrame->IsLayoutSavePending());
+    oHolder.Release();
+    QTRY_VERIFY(!m_pFrame->IsLayoutSavePending());
+    QCOMPARE(Stored(QStringLiteral("LastScreenPos")).section(QLatin1Char('_'), 0, 2), strPos);
 }
 
 void tst_Persistence::hideAndExitSaveLayout_data()

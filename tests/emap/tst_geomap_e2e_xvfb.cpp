@@ -88,6 +88,7 @@ class tst_GeoMapE2e : public QObject, public app_test::ProgramTest
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void pointerOnTileStartsEngine();
     void opensAtOnce();
     void opensOnTheWorld();
     void zoomAndCentreKept();
@@ -122,6 +123,23 @@ void tst_GeoMapE2e::cleanupTestCase()
     svc_test::StopLogCapture();
     EndProgram();
     live_check::StopXcbCapture();
+}
+
+// The pointer on another tile leaves the web engine alone; on the e-map's
+// tile it starts the engine before any click.
+void tst_GeoMapE2e::pointerOnTileStartsEngine()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    QAbstractButton* pOther = app_test::HomeTile(pFrame, PAGE_BTN_ALARM_RECORD);
+    QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_EMAP);
+    QVERIFY(pOther && pTile);
+    QVERIFY(!CustomWebView::EngineStarted());
+    QTest::mouseMove(pOther);
+    QTRY_VERIFY(pOther->underMouse());
+    QVERIFY(test_wait::StaysStill([] { return !CustomWebView::EngineStarted(); }, 200));
+    QTest::mouseMove(pTile);
+    QTRY_VERIFY(CustomWebView::EngineStarted());
+    QVERIFY(!pFrame->FindPage(TAB_PAGE_EMAP));
 }
 
 // The tile shows the page at once with its waiting note: the web engine and

@@ -6,6 +6,7 @@
 #include "emap/mapwidget.h"
 
 #include "emap_test_util.h"
+#include "tests/stays_still.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -39,12 +40,82 @@ QList<CEmapPointBean> gisElements()
     return out;
 }
 
+// What the page had at its first paint.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(MapForm* pPage)
+        : m_pPage(pPage)
+    {
+        pPage->installEventFilter(this);
+    }
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pWatched == m_pPage && pEvent->type() == QEvent::Paint && !bPainted) {
+            bPainted = true;
+            nRebuildsThen = m_pPage->Relation()->RebuildCount();
+            bWebViewThen = m_pPage->HasWebView();
+        }
+        return false;
+    }
+    bool bPainted = false;
+    int nRebuildsThen = -1;
+    bool bWebViewThen = true;
+
+private:
+    MapForm* m_pPage;
+};
+
 } // namespace
 
 class tst_MapFormGis : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pointer on an entry of the page starts the web engine only with
+    // the geographic map on (these run first: nothing has started it yet).
+    void prepareOpeningWithoutGeographicMap()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        QVERIFY(svc_test::SetEmapConfig(CEmapConfigBean()) == 0);
+        QVERIFY(!CustomWebView::EngineStarted());
+        MapForm::PrepareOpening();
+        QVERIFY(test_wait::StaysStill([] { return !CustomWebView::EngineStarted(); }, 100));
+    }
+
+    void prepareOpeningStartsEngine()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        QVERIFY(svc_test::SetEmapConfig(gisConfig()) == 0);
+        QVERIFY(!CustomWebView::EngineStarted());
+        MapForm::PrepareOpening();
+        // in a turn of its own
+        QVERIFY(!CustomWebView::EngineStarted());
+        QTRY_VERIFY(CustomWebView::EngineStarted());
+    }
+
+    // Built and shown in one turn, as from the home page's tile: the page
+    // paints before its map tree is filled and before the geographic map
+    // view is made; both follow.
+    void paintedBeforeTreeAndWebView()
+    {
+        Site oSite(true);
+        QVERIFY(oSite.IsOk());
+        QVERIFY(svc_test::SetEmapConfig(gisConfig()) == 0);
+        MapForm oPage;
+        oPage.resize(1200, 700);
+        FirstPaint oPaint(&oPage);
+        oPage.show();
+        QTRY_VERIFY(oPaint.bPainted);
+        QCOMPARE(oPaint.nRebuildsThen, 0);
+        QVERIFY(!oPaint.bWebViewThen);
+        QTRY_VERIFY(oPage.Relation()->RebuildCount() > 0);
+        QTRY_VERIFY(oPage.HasWebView());
+        QTRY_VERIFY(oPage.WebView()->page()->requestedUrl().toLocalFile().endsWith("/html/gis/GISMap.htm"));
+    }
+
     void geographicViewShown()
     {
         Site oSite(true);
