@@ -186,6 +186,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    bool viewportEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -197,6 +198,12 @@ private:
     void CreateThumbnail();
     void UpdatePreviewRect();
     void KeepNamesClear();
+    // Gives each shown name the room beside its spot that no other spot or
+    // name takes, at the current zoom.
+    void FitNames();
+    // Puts the eagle-eye in a corner of the view where it covers no spot
+    // (bottom right first); folds it when no corner is free.
+    void PlacePreview();
     void RestorePreviewState();
     void RaiseTools();
     void SavePos();
@@ -228,7 +235,8 @@ private:
     bool m_bSyncFromPreview = false;
     double m_dThumbWidth = 0;
     double m_dThumbHeight = 0;
-    bool m_bPreviewShown = true;
+    bool m_bPreviewShown = true; // as the operator left it
+    bool m_bPlacingPreview = false;
     bool m_bRestoring = false;
     bool m_bReviewMode = false;
     bool m_bChnRefreshPending = false;
