@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -240,7 +241,8 @@ void MapGraphicsItem::SetNameRoom(int nRoom)
     m_nNameRoom = nRoom;
     const int nNew = std::max(m_rcIcon.width() + 40, m_nNameRoom);
     // Laid out again only when the name's cut can change.
-    if (nNew == nOld || (m_strElided == QString::fromStdString(m_oPoint.strName) && nNew > nOld))
+    const int nWhole = int(std::ceil(m_rcWholePlate.width())) - 6;
+    if (nNew == nOld || (nOld >= nWhole && nNew >= nWhole))
         return;
     UpdateLook();
     update();

@@ -423,8 +423,8 @@ void MapWidget::sliderValueChanged(int nSliderValue)
         }
         UpdatePreviewRect();
     }
-    FitNames();
-    KeepNamesClear();
+    // One fit for a run of zoom steps.
+    DelayFitNames();
 }
 
 void MapWidget::OnZoomin()
@@ -654,6 +654,18 @@ void MapWidget::FitNames()
         // (less the plate's margins; no limit where the whole name fits)
         me.pItem->SetNameRoom(dHalf >= me.dHalf ? kNoLimit : int(std::floor(2 * dHalf)) - 6);
     }
+}
+
+void MapWidget::DelayFitNames()
+{
+    if (m_bFitNamesPending)
+        return;
+    m_bFitNamesPending = true;
+    QTimer::singleShot(kFitNamesMs, this, [this] {
+        m_bFitNamesPending = false;
+        FitNames();
+        KeepNamesClear();
+    });
 }
 
 bool MapWidget::viewportEvent(QEvent* event)
@@ -890,7 +902,7 @@ void MapWidget::ApplyFilter()
             continue;
         pItem->setVisible(m_lstFilterTypes.contains(static_cast<CHN_TYPE_E>(pItem->GetChnType())));
     }
-    FitNames();
+    DelayFitNames();
     KeepNamesClear();
 }
 

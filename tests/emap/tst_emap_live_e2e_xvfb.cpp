@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -211,8 +212,11 @@ void tst_EmapLiveE2e::titleFromFirstFrame()
     MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
     QVERIFY(pCam);
     pView->FindItem(pCam->GetId());
-    // the pointer where the operator's is: on the spot
+    // the pointer where the operator's is: on the spot; back where it was
+    // after the case
     const QPoint pt = emap_test::ViewPosOf(pView, pCam);
+    const QPoint ptBefore = QCursor::pos();
+    const auto restore = qScopeGuard([ptBefore] { QCursor::setPos(ptBefore); });
     QCursor::setPos(pView->viewport()->mapToGlobal(pt));
     emap_test::DoubleClick(pView->viewport(), pt);
     QVERIFY(pCam->HasLiveWnd());
@@ -262,7 +266,6 @@ void tst_EmapLiveE2e::titleFromFirstFrame()
         return n;
     };
     QVERIFY(test_wait::StaysStill([&] { return closeButtons() == 1; }, 500));
-    QCursor::setPos(pView->viewport()->mapToGlobal(pt));
     pWnd->close();
     QTRY_VERIFY_WITH_TIMEOUT(!pCam->HasLiveWnd(), 3000);
 }

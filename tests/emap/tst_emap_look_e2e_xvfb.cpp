@@ -482,6 +482,7 @@ void tst_EmapLookE2e::namesWholeWhereRoom()
         QVERIFY(pFirst);
         pView->centerOn(pFirst->scenePos());
     }
+    QTRY_VERIFY(!pView->NamesFitPending());
     struct Shown
     {
         MapGraphicsItem* pItem;
