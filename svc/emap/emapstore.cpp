@@ -286,13 +286,15 @@ struct CEmapStore::Impl
                 SpotAlarms(n->second, out);
         }
         // newest first: by the alarm's time, the later stored first within a second
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-        std::sort(out.begin(), out.end(), [this](qint64 a, qint64 b) {
-            const qint64 ta = TimeOf(a);
-            const qint64 tb = TimeOf(b);
-            return ta != tb ? ta > tb : a > b;
-        });
+        std::vector<std::pair<qint64, qint64>> keyed;
+        keyed.reserve(out.size());
+        for (qint64 alarmId : out)
+            keyed.emplace_back(TimeOf(alarmId), alarmId);
+        std::sort(keyed.begin(), keyed.end(), std::greater<std::pair<qint64, qint64>>());
+        keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
+        out.clear();
+        for (const auto& k : keyed)
+            out.push_back(k.second);
     }
 };
 
@@ -375,7 +377,8 @@ int CEmapStore::Impl::LoadAlarms(CStore& store)
         return SVC_OK;
     QSqlDatabase db = store.Connection();
     QSqlQuery q;
-    if (!emapExec(db, q, QStringLiteral("SELECT id, source_id, alarm_time FROM alarms WHERE confirmed = 0 ORDER BY id"), {},
+    if (!emapExec(db, q,
+                  QStringLiteral("SELECT id, source_id, alarm_time FROM alarms WHERE confirmed = 0 ORDER BY id"), {},
                   __LINE__))
         return SVC_ERR_DB_OPERATE;
     unacked.clear();
