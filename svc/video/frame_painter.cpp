@@ -230,16 +230,26 @@ void CFramePainter::Draw(QImage& image, const CFrameState& st, const QRegion& wa
         // The scene a PTZ camera looks at, under the motion mark.
         if (st.bPtz)
             PaintPtzScene(p, st, w, h);
-        PaintMovingScene(p, st, w, h);
+        // Shapes outside the clip are not rasterised at all (antialiased
+        // edges reach a pixel beyond them).
+        const auto touches = [&](const QRectF& r) { return clip.intersects(r.toAlignedRect().adjusted(-1, -1, 1, 1)); };
+        const QRectF body = MovingBody(st, w, h);
+        if (!body.isEmpty() && touches(body.adjusted(0, 0, 0, wheelRadius(body.height()))))
+            PaintMovingScene(p, st, w, h);
         // The mark: brighter while it moves.
         const double r = markRadius(h);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
-        p.setBrush(st.bMoving ? QColor(255, 220, 40) : QColor(200, 200, 200));
-        p.drawEllipse(QPointF(st.mark.x() * w, st.mark.y() * h), r, r);
+        const QPointF mark(st.mark.x() * w, st.mark.y() * h);
+        if (touches(QRectF(mark.x() - r, mark.y() - r, 2 * r, 2 * r))) {
+            p.setBrush(st.bMoving ? QColor(255, 220, 40) : QColor(200, 200, 200));
+            p.drawEllipse(mark, r, r);
+        }
         // A lit corner, so that the mirror mode shows.
-        p.setBrush(QColor(250, 250, 250, 170));
-        p.drawPolygon(QPolygonF({QPointF(0, h * 0.12), QPointF(w * 0.22, h * 0.12), QPointF(0, h * 0.5)}));
+        if (touches(QRectF(0, h * 0.12, w * 0.22, h * 0.38))) {
+            p.setBrush(QColor(250, 250, 250, 170));
+            p.drawPolygon(QPolygonF({QPointF(0, h * 0.12), QPointF(w * 0.22, h * 0.12), QPointF(0, h * 0.5)}));
+        }
         p.end();
         image = Mirrored(image, st.nMirror);
         p.begin(&image);
@@ -310,8 +320,9 @@ QRegion CFramePainter::Changed(const CFrameState& a, const CFrameState& b, const
             changed += grown(QRectF(b.mark.x() * w - r, b.mark.y() * h - r, 2 * r, 2 * r));
         }
     }
-    if (QDateTime::fromMSecsSinceEpoch(a.nPictureMs).toSecsSinceEpoch()
-        != QDateTime::fromMSecsSinceEpoch(b.nPictureMs).toSecsSinceEpoch()) {
+    // The second shown, without a time zone look-up per frame.
+    const auto second = [](qint64 ms) { return ms >= 0 ? ms / 1000 : (ms - 999) / 1000; };
+    if (second(a.nPictureMs) != second(b.nPictureMs)) {
         // The time under the picture, and OSD texts that may show it.
         if (!b.osd.isEmpty())
             return QRegion(all);
@@ -507,31 +518,29 @@ void CFramePainter::ToYuv420(const QImage& image, const QRect& wanted, uchar* co
     const int y1 = qMin(image.height() & ~1, (wanted.bottom() + 2) & ~1);
     if (x1 <= x0 || y1 <= y0 || image.depth() != 32)
         return;
-    for (int row = y0; row < y1; ++row) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        uchar* y = planes[0] + row * strides[0];
-        for (int col = x0; col < x1; ++col) {
-            const int r = qRed(line[col]), g = qGreen(line[col]), b = qBlue(line[col]);
-            y[col] = static_cast<uchar>(qBound(0, ((66 * r + 129 * g + 25 * b + 128) >> 8) + 16, 255));
-        }
-    }
-    for (int row = y0 / 2; row < y1 / 2; ++row) {
-        const QRgb* l0 = reinterpret_cast<const QRgb*>(image.constScanLine(row * 2));
-        const QRgb* l1 = reinterpret_cast<const QRgb*>(image.constScanLine(row * 2 + 1));
-        uchar* u = planes[1] + row * strides[1];
-        uchar* v = planes[2] + row * strides[2];
-        for (int col = x0 / 2; col < x1 / 2; ++col) {
-            int r = 0, g = 0, b = 0;
-            for (QRgb px : {l0[col * 2], l0[col * 2 + 1], l1[col * 2], l1[col * 2 + 1]}) {
-                r += qRed(px);
-                g += qGreen(px);
-                b += qBlue(px);
-            }
-            r /= 4;
-            g /= 4;
-            b /= 4;
-            u[col] = static_cast<uchar>(qBound(0, ((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128, 255));
-            v[col] = static_cast<uchar>(qBound(0, ((112 * r - 94 * g - 18 * b + 128) >> 8) + 128, 255));
+    // BT.601 studio range; the results stay within 16..235 (Y) and 16..240
+    // (U, V), so no clamping is needed.
+    const auto luma = [](QRgb px) {
+        return static_cast<uchar>(((66 * qRed(px) + 129 * qGreen(px) + 25 * qBlue(px) + 128) >> 8) + 16);
+    };
+    for (int row = y0; row < y1; row += 2) {
+        const QRgb* l0 = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        const QRgb* l1 = reinterpret_cast<const QRgb*>(image.constScanLine(row + 1));
+        uchar* ya = planes[0] + row * strides[0];
+        uchar* yb = ya + strides[0];
+        uchar* u = planes[1] + (row / 2) * strides[1];
+        uchar* v = planes[2] + (row / 2) * strides[2];
+        for (int col = x0; col < x1; col += 2) {
+            const QRgb a = l0[col], b = l0[col + 1], c = l1[col], d = l1[col + 1];
+            ya[col] = luma(a);
+            ya[col + 1] = luma(b);
+            yb[col] = luma(c);
+            yb[col + 1] = luma(d);
+            const int r = (qRed(a) + qRed(b) + qRed(c) + qRed(d)) >> 2;
+            const int g = (qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d)) >> 2;
+            const int bl = (qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d)) >> 2;
+            u[col / 2] = static_cast<uchar>(((-38 * r - 74 * g + 112 * bl + 128) >> 8) + 128);
+            v[col / 2] = static_cast<uchar>(((112 * r - 94 * g - 18 * bl + 128) >> 8) + 128);
         }
     }
 }

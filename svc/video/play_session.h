@@ -40,6 +40,7 @@ struct CPlaySession
     bool bVideoFile = false;        // a file of a video format (else a generated recording)
     QSize fileSize;                 // its picture size
     int nFrameMs = 40;              // one frame's time
+    double dFileFps = 0;            // a video file's frame rate: its steps go from frame to frame
 
     bool bLocalRecord = false;
     qint64 nLocalRecStartMs = 0;    // media time where the local recording began

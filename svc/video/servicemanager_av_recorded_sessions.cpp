@@ -32,6 +32,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <cmath>
 #include <mutex>
 #include "servicemanager_av_p.h"
 
@@ -133,6 +134,7 @@ int CServiceManager::AvFilePlay(void* hwnd, const QString& path)
         s.bVideoFile = true;
         s.fileSize = info.size;
         s.nFrameMs = qBound(1, qRound(1000.0 / info.dFps), 1000);
+        s.dFileFps = info.dFps >= 1 && info.dFps <= 1000 ? info.dFps : 0;
     }
     finishLocalRecording(*d, hwnd);
     CPlayEngine& e = engine();
@@ -252,13 +254,24 @@ int CServiceManager::AvGetPlayTimeMs(void* hwnd, qint64& ms)
     return SVC_OK;
 }
 
+// The media time of the frame direction frames from the one shown at ms: a
+// video file's frames begin at i * 1000 / fps ms, rounded (as its decoder
+// gives them), so that whole-ms steps do not drift off its frames.
+static qint64 steppedMs(const CPlaySession& s, qint64 ms, int direction)
+{
+    if (s.dFileFps <= 0)
+        return ms + direction * s.nFrameMs;
+    const qint64 shown = static_cast<qint64>(std::floor((ms + 0.5) * s.dFileFps / 1000.0));
+    return std::llround((shown + direction) * 1000.0 / s.dFileFps);
+}
+
 static int stepFrame(void* hwnd, int direction)
 {
     return modifyRecorded(hwnd, [&](CPlaySession& s, qint64 now, qint64 wall) {
         s.Anchor(now, wall);
         s.bPaused = true;
         s.nAnchorMediaMs =
-            qBound(s.nSpanBegin * 1000, s.nAnchorMediaMs + direction * s.nFrameMs, s.nSpanEnd * 1000 + 999);
+            qBound(s.nSpanBegin * 1000, steppedMs(s, s.nAnchorMediaMs, direction), s.nSpanEnd * 1000 + 999);
         s.bEnded = false;
         return int(SVC_OK);
     });

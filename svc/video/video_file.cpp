@@ -10,7 +10,14 @@
 #include <QRegion>
 #include <QSaveFile>
 
+#include <QThread>
+
 #include <atomic>
+#include <chrono>
+#include <deque>
+#include <future>
+#include <system_error>
+#include <vector>
 #include <memory>
 #include <mutex>
 
@@ -20,6 +27,8 @@ namespace {
 
 std::atomic<bool> g_quick{false};
 const qint64 kQuickFrames = 600;
+// Key-frame intervals in a part that one encoder writes.
+const int kPartGops = 5;
 
 const char kTagPrefix[] = "wallclient ";
 
@@ -55,48 +64,184 @@ struct CSaveIo
     }
 };
 
+// The file being written: its container and output.
 struct CWriter
 {
     AVFormatContext* fmt = nullptr;
-    AVCodecContext* enc = nullptr;
     AVStream* stream = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
     AVIOContext* io = nullptr;
     std::unique_ptr<CSaveIo> out;
-    qint64 duration = 1;    // of the frame sent last, in the encoder's time base
 
     ~CWriter()
     {
-        avApi().av_packet_free(&packet);
-        avApi().av_frame_free(&frame);
-        avApi().avcodec_free_context(&enc);
         if (fmt)
             avApi().avformat_free_context(fmt);
         if (io)
             avApi().av_freep(&io->buffer);
         avApi().avio_context_free(&io);
     }
+};
 
-    // Sends a frame (null: the end) and muxes what the encoder gives back.
-    bool Encode(AVFrame* f)
+// What every part's encoder of one file is opened with: parts encoded apart
+// give one stream, their headers are the same.
+struct CEncoding
+{
+    const AVCodec* codec = nullptr;
+    QSize size;
+    AVRational timeBase{1, 25};
+    AVRational frameRate{25, 1};
+    int gop = 50;
+    bool globalHeader = false;
+    // The frames and where each begins, in the time base (ms when quick).
+    qint64 frames = 0;
+    qint64 lengthMs = 0;
+    int fps = 25;
+    bool quick = false;
+
+    qint64 FrameMs(qint64 i) const { return quick ? i * lengthMs / frames : i * 1000 / fps; }
+    qint64 Pts(qint64 i) const { return quick ? FrameMs(i) : i; }
+};
+
+AVCodecContext* openEncoder(const CEncoding& e)
+{
+    AVCodecContext* enc = avApi().avcodec_alloc_context3(e.codec);
+    if (!enc)
+        return nullptr;
+    enc->width = e.size.width();
+    enc->height = e.size.height();
+    enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    enc->time_base = e.timeBase;
+    enc->framerate = e.frameRate;
+    enc->sample_aspect_ratio = AVRational{1, 1};
+    enc->gop_size = e.gop;
+    enc->max_b_frames = 0;
+    // One thread an encoder: the parts of a file are encoded side by side.
+    enc->thread_count = 1;
+    if (e.globalHeader)
+        enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = nullptr;
+    if (QLatin1String(e.codec->name) == QLatin1String("libx264")) {
+        // A constant quantiser: the flat, mostly still pictures come to a
+        // few hundred kbit/s, and no look-ahead costs are estimated (a rate
+        // control would take a third more time).
+        avApi().av_dict_set(&options, "preset", "ultrafast", 0);
+        avApi().av_dict_set(&options, "x264-params", "qp=27:scenecut=0", 0);
+    } else {
+        // About 0.04 bit a pixel.
+        enc->bit_rate = qMax<qint64>(100000, qint64(e.size.width()) * e.size.height() * e.fps / 25);
+    }
+    const int opened = avApi().avcodec_open2(enc, e.codec, &options);
+    avApi().av_dict_free(&options);
+    if (opened < 0)
+        avApi().avcodec_free_context(&enc);
+    return enc;
+}
+
+// The packets of frames [first, end) of a file, encoded on their own: the
+// part begins with a key frame, as a part of one encoder would.
+struct CPart
+{
+    qint64 first = 0;
+    qint64 end = 0;
+    std::vector<AVPacket*> packets;
+    int rc = SVC_OK;
+
+    CPart() = default;
+    CPart(const CPart&) = delete;
+    CPart& operator=(const CPart&) = delete;
+    ~CPart()
     {
-        if (avApi().avcodec_send_frame(enc, f) < 0)
-            return false;
-        for (;;) {
-            const int rc = avApi().avcodec_receive_packet(enc, packet);
-            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
-                return true;
-            if (rc < 0)
-                return false;
-            packet->duration = duration;
-            avApi().av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            if (avApi().av_interleaved_write_frame(fmt, packet) < 0)
-                return false;
-        }
+        for (AVPacket*& packet : packets)
+            avApi().av_packet_free(&packet);
     }
 };
+
+struct CPartEncoder
+{
+    AVCodecContext* enc = nullptr;
+    AVFrame* frame = nullptr;
+    ~CPartEncoder()
+    {
+        avApi().av_frame_free(&frame);
+        avApi().avcodec_free_context(&enc);
+    }
+};
+
+// Sends a frame (null: the end) and keeps what the encoder gives back, each
+// packet as long as its frame (the packets come in the frames' order).
+bool encodeFrame(AVCodecContext* enc, AVFrame* f, std::deque<qint64>& durations, CPart& part)
+{
+    if (avApi().avcodec_send_frame(enc, f) < 0)
+        return false;
+    for (;;) {
+        AVPacket* packet = avApi().av_packet_alloc();
+        if (!packet)
+            return false;
+        const int rc = avApi().avcodec_receive_packet(enc, packet);
+        if (rc < 0) {
+            avApi().av_packet_free(&packet);
+            return rc == AVERROR(EAGAIN) || rc == AVERROR_EOF;
+        }
+        if (!durations.empty()) {
+            packet->duration = durations.front();
+            durations.pop_front();
+        }
+        part.packets.push_back(packet);
+    }
+}
+
+// Draws and encodes the part's frames; stops between frames when stop is set.
+void encodePart(const CEncoding& e, const CFrameState& start, CPart& part, const std::atomic<bool>& stop,
+                std::atomic<qint64>& done, qint64 beginMs)
+{
+    part.rc = SVC_ERR_WRITE_FILE;
+    CPartEncoder p;
+    p.enc = openEncoder(e);
+    p.frame = avApi().av_frame_alloc();
+    if (!p.enc || !p.frame)
+        return;
+    p.frame->format = p.enc->pix_fmt;
+    p.frame->width = p.enc->width;
+    p.frame->height = p.enc->height;
+    if (avApi().av_frame_get_buffer(p.frame, 0) < 0)
+        return;
+    CFrameState state = start;
+    CFrameState previous;
+    QImage picture(e.size, QImage::Format_RGB32);
+    std::deque<qint64> durations;
+    for (qint64 i = part.first; i < part.end; ++i) {
+        if (stop.load()) {
+            part.rc = SVC_ERR_STOPPED;
+            return;
+        }
+        CFramePainter::AtTime(state, beginMs + e.FrameMs(i));
+        // Only what changed since the last frame is drawn and converted.
+        const QRegion changed =
+            i == part.first ? QRegion(picture.rect()) : CFramePainter::Changed(previous, state, e.size);
+        if (avApi().av_frame_make_writable(p.frame) < 0)
+            return;
+        if (!changed.isEmpty()) {
+            CFramePainter::Draw(picture, state, changed);
+            for (const QRect& r : changed)
+                CFramePainter::ToYuv420(picture, r, p.frame->data, p.frame->linesize);
+        }
+        previous = state;
+        p.frame->pts = e.Pts(i);
+        durations.push_back(e.Pts(i + 1) - e.Pts(i));
+        if (!encodeFrame(p.enc, p.frame, durations, part))
+            return;
+        done.fetch_add(1);
+    }
+    if (encodeFrame(p.enc, nullptr, durations, part))
+        part.rc = SVC_OK;
+}
+
+// How many parts are encoded side by side: the cores this process may use,
+// at most four (each holds an encoder and its pictures).
+int partWorkers()
+{
+    return qBound(1, QThread::idealThreadCount(), 4);
+}
 
 const AVCodec* encoder()
 {
@@ -161,19 +306,23 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
         return SVC_ERR_INVALID_PARAM;
     if (!CAvApi::Get())
         return SVC_ERR_WRITE_FILE;
-    const AVCodec* codec = encoder();
-    if (!codec)
+    CEncoding e;
+    e.codec = encoder();
+    if (!e.codec)
         return SVC_ERR_WRITE_FILE;
-    const QSize frameSize = FrameSize(spec);
-    const int fps = FrameRate(spec);
-    qint64 frames = qMax<qint64>(1, (spec.nLengthMs * fps + 500) / 1000);
+    e.size = FrameSize(spec);
+    e.fps = FrameRate(spec);
+    e.lengthMs = spec.nLengthMs;
+    e.frames = qMax<qint64>(1, (spec.nLengthMs * e.fps + 500) / 1000);
     // Quick (tests): at most kQuickFrames frames, each as long as they need
     // to fill the span, in milliseconds.
-    const bool quick = g_quick.load();
-    if (quick)
-        frames = qMin(frames, kQuickFrames);
-    const AVRational timeBase = quick ? AVRational{1, 1000} : AVRational{1, fps};
-    const auto frameMs = [&](qint64 i) { return quick ? i * spec.nLengthMs / frames : i * 1000 / fps; };
+    e.quick = g_quick.load();
+    if (e.quick)
+        e.frames = qMin(e.frames, kQuickFrames);
+    e.timeBase = e.quick ? AVRational{1, 1000} : AVRational{1, e.fps};
+    e.frameRate = e.quick ? avApi().av_d2q(e.frames * 1000.0 / spec.nLengthMs, 100000) : AVRational{e.fps, 1};
+    // A key frame every two seconds.
+    e.gop = e.fps * 2;
 
     CWriter w;
     const QByteArray name = QFile::encodeName(path);
@@ -194,42 +343,21 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     }
     w.fmt->pb = w.io;
     w.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
+    e.globalHeader = (w.fmt->oformat->flags & AVFMT_GLOBALHEADER) != 0;
 
-    w.enc = avApi().avcodec_alloc_context3(codec);
+    // The stream's parameters from an encoder as each part opens it.
     w.stream = avApi().avformat_new_stream(w.fmt, nullptr);
-    w.frame = avApi().av_frame_alloc();
-    w.packet = avApi().av_packet_alloc();
-    if (!w.enc || !w.stream || !w.frame || !w.packet)
+    if (!w.stream)
         return SVC_ERR_WRITE_FILE;
-    w.enc->width = frameSize.width();
-    w.enc->height = frameSize.height();
-    w.enc->pix_fmt = AV_PIX_FMT_YUV420P;
-    w.enc->time_base = timeBase;
-    w.enc->framerate = quick ? avApi().av_d2q(frames * 1000.0 / spec.nLengthMs, 100000) : AVRational{fps, 1};
-    w.enc->sample_aspect_ratio = AVRational{1, 1};
-    // A key frame every two seconds.
-    w.enc->gop_size = fps * 2;
-    w.enc->max_b_frames = 0;
-    w.enc->thread_count = 0;
-    if (w.fmt->oformat->flags & AVFMT_GLOBALHEADER)
-        w.enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    AVDictionary* options = nullptr;
-    if (QLatin1String(codec->name) == QLatin1String("libx264")) {
-        // A constant quantiser: the flat, mostly still pictures come to a
-        // few hundred kbit/s, and no look-ahead costs are estimated (a rate
-        // control would take a third more time).
-        avApi().av_dict_set(&options, "preset", "ultrafast", 0);
-        avApi().av_dict_set(&options, "x264-params", "qp=27:scenecut=0", 0);
-    } else {
-        // About 0.04 bit a pixel.
-        w.enc->bit_rate = qMax<qint64>(100000, qint64(frameSize.width()) * frameSize.height() * fps / 25);
+    {
+        AVCodecContext* enc = openEncoder(e);
+        const bool described = enc && avApi().avcodec_parameters_from_context(w.stream->codecpar, enc) >= 0;
+        avApi().avcodec_free_context(&enc);
+        if (!described)
+            return SVC_ERR_WRITE_FILE;
     }
-    const int opened = avApi().avcodec_open2(w.enc, codec, &options);
-    avApi().av_dict_free(&options);
-    if (opened < 0 || avApi().avcodec_parameters_from_context(w.stream->codecpar, w.enc) < 0)
-        return SVC_ERR_WRITE_FILE;
-    w.stream->time_base = w.enc->time_base;
-    w.stream->avg_frame_rate = w.enc->framerate;
+    w.stream->time_base = e.timeBase;
+    w.stream->avg_frame_rate = e.frameRate;
     // What the file tells of its recording.
     avApi().av_dict_set(&w.fmt->metadata, "title", spec.strName.toUtf8().constData(), 0);
     const QByteArray tag = QByteArray(kTagPrefix) + "channel=" + QByteArray::number(spec.lChnId) + " stream="
@@ -241,12 +369,6 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     if (avApi().avformat_write_header(w.fmt, nullptr) < 0)
         return SVC_ERR_WRITE_FILE;
 
-    w.frame->format = w.enc->pix_fmt;
-    w.frame->width = w.enc->width;
-    w.frame->height = w.enc->height;
-    if (avApi().av_frame_get_buffer(w.frame, 0) < 0)
-        return SVC_ERR_WRITE_FILE;
-
     // The channel's picture as a recording shows it: no player mode.
     CPlaySession s;
     s.eKind = CPlaySession::Record;
@@ -256,37 +378,76 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     s.nPlayType = PLAYTYPE_RECORD;
     CFrameState state = CFramePainter::StateOf(s, 0, 0);
     state.strMode.clear();
-    CFrameState previous;
-    QImage picture(frameSize, QImage::Format_RGB32);
+
+    // Parts of whole key-frame intervals are encoded side by side and muxed
+    // in their order as each is done; at most one part a worker is held.
+    const qint64 partFrames = qint64(e.gop) * kPartGops;
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> done{0};
+    std::deque<std::pair<std::unique_ptr<CPart>, std::future<void>>> running;
+    qint64 next = 0;
+    // False when no thread could be had for the part.
+    const auto launch = [&]() {
+        auto part = std::make_unique<CPart>();
+        part->first = next;
+        part->end = qMin(e.frames, next + partFrames);
+        CPart* p = part.get();
+        std::future<void> encoded;
+        try {
+            encoded = std::async(std::launch::async, [&e, &state, p, &stop, &done, &spec]() {
+                encodePart(e, state, *p, stop, done, spec.nBeginMs);
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        next = part->end;
+        running.emplace_back(std::move(part), std::move(encoded));
+        return true;
+    };
+    const auto finish = [&](int rc) {
+        stop.store(true);
+        running.clear();
+        w.out->file.cancelWriting();
+        return rc;
+    };
     int reported = -1;
-    for (qint64 i = 0; i < frames; ++i) {
-        CFramePainter::AtTime(state, spec.nBeginMs + frameMs(i));
-        // Only what changed since the last frame is drawn and converted.
-        const QRegion changed =
-            i == 0 ? QRegion(picture.rect()) : CFramePainter::Changed(previous, state, frameSize);
-        if (avApi().av_frame_make_writable(w.frame) < 0)
-            return SVC_ERR_WRITE_FILE;
-        if (!changed.isEmpty()) {
-            CFramePainter::Draw(picture, state, changed);
-            for (const QRect& r : changed)
-                CFramePainter::ToYuv420(picture, r, w.frame->data, w.frame->linesize);
+    const auto report = [&]() {
+        const int percent = static_cast<int>(qMin<qint64>(99, done.load() * 100 / e.frames));
+        if (percent == reported)
+            return true;
+        reported = percent;
+        return !progress || progress(percent);
+    };
+    if (!report())
+        return finish(SVC_ERR_STOPPED);
+    const int workers = partWorkers();
+    while (next < e.frames || !running.empty()) {
+        while (next < e.frames && int(running.size()) < workers) {
+            if (!launch())
+                return finish(SVC_ERR_WRITE_FILE);
         }
-        previous = state;
-        w.frame->pts = quick ? frameMs(i) : i;
-        w.duration = quick ? frameMs(i + 1) - frameMs(i) : 1;
-        if (!w.Encode(w.frame))
-            return SVC_ERR_WRITE_FILE;
-        const int percent = static_cast<int>(i * 100 / frames);
-        if (percent != reported) {
-            reported = percent;
-            if (progress && !progress(percent)) {
-                w.out->file.cancelWriting();
-                return SVC_ERR_STOPPED;
-            }
+        std::future<void>& front = running.front().second;
+        while (front.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            if (!report())
+                return finish(SVC_ERR_STOPPED);
         }
+        if (!report())
+            return finish(SVC_ERR_STOPPED);
+        CPart& part = *running.front().first;
+        if (part.rc != SVC_OK)
+            return finish(part.rc == SVC_ERR_STOPPED ? SVC_ERR_STOPPED : SVC_ERR_WRITE_FILE);
+        for (AVPacket*& packet : part.packets) {
+            avApi().av_packet_rescale_ts(packet, e.timeBase, w.stream->time_base);
+            packet->stream_index = w.stream->index;
+            const bool written = avApi().av_interleaved_write_frame(w.fmt, packet) >= 0;
+            avApi().av_packet_free(&packet);
+            if (!written)
+                return finish(SVC_ERR_WRITE_FILE);
+        }
+        running.pop_front();
     }
-    if (!w.Encode(nullptr) || avApi().av_write_trailer(w.fmt) < 0)
-        return SVC_ERR_WRITE_FILE;
+    if (avApi().av_write_trailer(w.fmt) < 0)
+        return finish(SVC_ERR_WRITE_FILE);
     avApi().avio_flush(w.io);
     if (w.io->error < 0 || !w.out->file.commit())
         return SVC_ERR_WRITE_FILE;

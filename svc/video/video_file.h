@@ -3,8 +3,9 @@
 // a channel's stream over a span, encoded with FFmpeg's libraries (H.264
 // through libx264 where libavcodec has it, else MPEG-4 Part 2) into the
 // container the file's extension names (.mp4, .ts, .avi; others MP4).
-// Written through a temporary file: a failed or stopped write leaves
-// nothing behind. Probe reads what any such file holds.
+// Parts of whole key-frame intervals are drawn and encoded side by side, one
+// encoder a core, and muxed in order into one stream. Written through a
+// temporary file: a failed or stopped write leaves nothing behind. Probe reads what any such file holds.
 
 #include "svc/core/beans_core.h"
 

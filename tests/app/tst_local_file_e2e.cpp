@@ -3,7 +3,12 @@
 // plays it with its real length on the pane's progress bar, the pane shows
 // the file's moving pictures (two screen grabs, saved under /tmp, differ
 // where the video is), pause holds the picture, and a damaged file gives
-// the text of its result code and leaves the pane playing.
+// the text of its result code and leaves the pane playing. A phone's video
+// (1280x720 at 30 frames a second with a sound track) plays through the
+// same menu item; a click on the pane's progress bar seeks it and a step of
+// the pane moves it by one of its frames: the pane shows that frame and
+// the bar stands where it was clicked. With WC_SHOT_DIR set the steps are
+// saved as local_phone_*.png.
 #include "app/frame/frame.h"
 #include "app/login/login_dlg.h"
 
@@ -16,8 +21,11 @@
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
 
+#include "video/custom_slider.h"
+
 #include "app_test_env.h"
 #include "tests/notices_capture.h"
+#include "tests/phone_video.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,6 +41,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void localMp4PlaysInPane();
+    void phoneVideoSeeksAndSteps();
 
 private:
     // The pane as the screen shows it.
@@ -54,6 +63,39 @@ private:
             }
         }
         return n ? double(nChanged) / n : 0;
+    }
+    // Where the phone video's bar stands in a grab of the pane, as a share
+    // of the picture's width (along its middle row: the video's blue ground
+    // and white bar, not the letterbox black nor the pane's frame); -1
+    // without a picture or a bar.
+    static double BarShare(const QImage& oGrab)
+    {
+        const int y = oGrab.height() / 2;
+        int nLeft = -1, nRight = -1, nBarSum = 0, nBar = 0;
+        for (int x = 0; x < oGrab.width(); ++x) {
+            const QRgb px = oGrab.pixel(x, y);
+            const bool bWhite = qMin(qRed(px), qMin(qGreen(px), qBlue(px))) > 170;
+            if (bWhite || qBlue(px) > qRed(px) + 20) {
+                nLeft = nLeft < 0 ? x : nLeft;
+                nRight = x;
+            }
+            if (bWhite) {
+                nBarSum += x;
+                ++nBar;
+            }
+        }
+        if (nBar == 0 || nRight <= nLeft)
+            return -1;
+        return (double(nBarSum) / nBar + 0.5 - nLeft) / (nRight - nLeft + 1);
+    }
+    static double ExpectedBarShare(int nFrame)
+    {
+        return (PhoneBarX(nFrame) + kPhoneBarWidth / 2.0) / kPhoneWidth;
+    }
+    void SavePane(VideoPlay* pPane, const QString& strName)
+    {
+        if (!m_strShots.isEmpty())
+            QVERIFY(Grab(pPane).save(QDir(m_strShots).filePath(strName)));
     }
 };
 
@@ -159,6 +201,55 @@ void tst_LocalFileE2e::localMp4PlaysInPane()
     CPlayStatusBean oStatus;
     QVERIFY(svc_test::SessionState(hWnd, oStatus));
     QCOMPARE(oStatus.nPlayType, int(PLAYTYPE_RECORD_SPEED));
+    pSvc->AvStopPlay(hWnd);
+}
+
+void tst_LocalFileE2e::phoneVideoSeeksAndSteps()
+{
+    Frame* pFrame = app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456"));
+    QVERIFY(pFrame);
+    pFrame->resize(1280, 800);
+    const QString strFile = QDir(m_oDir.path()).filePath(QStringLiteral("phone/VID_20260309_101500.mp4"));
+    QVERIFY(QDir().mkpath(QFileInfo(strFile).path()));
+    QVERIFY(WritePhoneVideo(strFile, 6));
+
+    auto* pPage = app_test::OpenFromHome<PlayBackForm>(pFrame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK);
+    QVERIFY(pPage);
+    VideoPlay* pPane = pPage->Pane(0);
+    QVERIFY(pPane && pPane->isVisible());
+    PaneDialogs::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return strFile; });
+    pPane->OnPlayLocalVideo();
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlaybackMgr()->GetCurRecord().first.nEndTime, N_TIME_T(6), 5000);
+    QVERIFY(pPane->GetPlaybackMgr()->IsRecordMode());
+    void* hWnd = pPane->GetHwnd();
+    QTRY_VERIFY_WITH_TIMEOUT(BarShare(Grab(pPane)) >= 0, 5000);
+    Shot(pFrame, QStringLiteral("local_phone_playing.png"));
+    SavePane(pPane, QStringLiteral("local_phone_pane_playing.png"));
+
+    // Paused, a click at two fifths of the progress bar seeks to second 2
+    // of 6: frame 60 is shown and the bar stands there.
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    QCOMPARE(pSvc->AvPausePlay(hWnd, 1), 0);
+    CustomSlider* pSlider = pPane->GetSlider();
+    QTRY_VERIFY_WITH_TIMEOUT(pSlider->isVisible(), 5000);
+    QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier, QPoint(pSlider->width() * 2 / 5, pSlider->height() / 2));
+    QTRY_COMPARE_WITH_TIMEOUT(svc_test::SessionMediaMs(hWnd), qint64(2000), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(BarShare(Grab(pPane)) - ExpectedBarShare(60)) < 0.004,
+                              qPrintable(QString::number(BarShare(Grab(pPane)))), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pSlider->value(), 333, 5000);
+    Shot(pFrame, QStringLiteral("local_phone_seek.png"));
+    SavePane(pPane, QStringLiteral("local_phone_pane_seek.png"));
+
+    // A step of the pane (queued to its worker): the next of the file's
+    // frames, 1/30 s on. (The page's step button follows the step flag of a
+    // channel, which a foreign file has not.)
+    pPane->StepForward();
+    QTRY_COMPARE_WITH_TIMEOUT(svc_test::SessionMediaMs(hWnd), qint64(2033), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(BarShare(Grab(pPane)) - ExpectedBarShare(61)) < 0.004,
+                              qPrintable(QString::number(BarShare(Grab(pPane)))), 5000);
+    QCOMPARE(pSlider->value(), 333);
+    Shot(pFrame, QStringLiteral("local_phone_step.png"));
+    SavePane(pPane, QStringLiteral("local_phone_pane_step.png"));
     pSvc->AvStopPlay(hWnd);
 }
 

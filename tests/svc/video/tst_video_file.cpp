@@ -92,6 +92,8 @@ private slots:
     void refusesDamagedAndForeignFiles_data();
     void refusesDamagedAndForeignFiles();
     void playsDecodedPictures();
+    void stepsGoFrameToFrame_data();
+    void stepsGoFrameToFrame();
 
 private:
     // The test's files, apart from the service's data.
@@ -167,6 +169,9 @@ void tst_VideoFile::writesStreamSizeRateAndSpan_data()
     QTest::newRow("sub stream, ts") << 1 << QStringLiteral("ts") << qint64(3000) << QStringLiteral("mpegts");
     QTest::newRow("third stream, avi, not whole seconds") << 2 << QStringLiteral("avi") << qint64(1520)
                                                           << QStringLiteral("avi");
+    // Longer than one part that an encoder writes: the parts make one stream.
+    QTest::newRow("third stream, mp4, several parts") << 2 << QStringLiteral("mp4") << qint64(25000)
+                                                      << QStringLiteral("mov,mp4");
 }
 
 void tst_VideoFile::writesStreamSizeRateAndSpan()
@@ -195,7 +200,8 @@ void tst_VideoFile::writesStreamSizeRateAndSpan()
     QCOMPARE(qRound(probed.dFps), 25);
     // One frame every 40 ms of the span; the duration within a frame or two.
     QCOMPARE(probed.nPackets, int((lengthMs + 20) / 40));
-    QVERIFY(probed.nKeyPackets >= 1);
+    // A key frame every two seconds.
+    QCOMPARE(probed.nKeyPackets, int((lengthMs + 1999) / 2000));
     QVERIFY2(qAbs(probed.nDurationMs - lengthMs) <= 80, qPrintable(QString::number(probed.nDurationMs)));
 
     // What the file tells of its recording.
@@ -340,6 +346,43 @@ void tst_VideoFile::playsDecodedPictures()
     QCOMPARE(m_svc->AvFilePlay(hwnd, bad), int(SVC_ERR_FILE_CORRUPTED));
     QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
     QCOMPARE(length, 3);
+    QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+}
+
+void tst_VideoFile::stepsGoFrameToFrame_data()
+{
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QList<qint64>>("steps");    // the media times after one, two, three steps on
+
+    QTest::newRow("25 fps") << 25 << QList<qint64>{40, 80, 120};
+    QTest::newRow("30 fps: a frame is 33.3 ms") << 30 << QList<qint64>{33, 67, 100};
+    QTest::newRow("60 fps: a frame is 16.7 ms") << 60 << QList<qint64>{17, 33, 50};
+}
+
+// Each step shows the file's next frame: the steps do not drift off the
+// frames of a rate whose frame is no whole number of milliseconds.
+void tst_VideoFile::stepsGoFrameToFrame()
+{
+    QFETCH(int, fps);
+    QFETCH(QList<qint64>, steps);
+
+    CVideoFileSpec spec = specOf(2, 2000);
+    spec.nFps = fps;
+    const QString file = path(QStringLiteral("steps.mp4"));
+    QCOMPARE(CVideoFile::Write(file, spec), int(SVC_OK));
+    void* hwnd = reinterpret_cast<void*>(quintptr(0x3002));
+    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    QCOMPARE(m_svc->AvPausePlay(hwnd, 1), int(SVC_OK));
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 0), int(SVC_OK));
+    for (qint64 expected : steps) {
+        QCOMPARE(m_svc->AvStepForward(hwnd), int(SVC_OK));
+        QCOMPARE(svc_test::SessionMediaMs(hwnd), expected);
+    }
+    // And back the same way.
+    for (int i = steps.size() - 2; i >= -1; --i) {
+        QCOMPARE(m_svc->AvStepBack(hwnd), int(SVC_OK));
+        QCOMPARE(svc_test::SessionMediaMs(hwnd), i >= 0 ? steps[i] : qint64(0));
+    }
     QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
 }
 
