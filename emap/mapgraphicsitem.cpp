@@ -27,6 +27,9 @@
 #include <QPixmapCache>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const int kIconSize = 24;
@@ -207,19 +210,42 @@ void MapGraphicsItem::UpdateLook()
         s_fm = QFontMetrics(s_font);
     }
     const QFontMetrics& fm = s_fm;
-    m_strElided = fm.elidedText(QString::fromStdString(m_oPoint.strName), Qt::ElideRight, m_rcIcon.width() + 40);
-    // Centred in (-20, h + 10, w + 40, 15).
+    prepareGeometryChange();
+    const QString strName = QString::fromStdString(m_oPoint.strName);
+    // The name is cut only past the room beside the spot.
+    m_strElided = fm.elidedText(strName, Qt::ElideRight, std::max(m_rcIcon.width() + 40, m_nNameRoom));
+    // Centred under the icon, in a line of 15 pixels h + 10 down.
     // Laid out when first drawn: most items of a large map are off the view.
     m_oName.setText(m_strElided);
     m_oName.setTextFormat(Qt::PlainText);
-    m_ptName = QPointF(-20 + (m_rcIcon.width() + 40 - fm.horizontalAdvance(m_strElided)) / 2.0,
-                       m_rcIcon.height() + 10 + (15 - fm.height()) / 2.0);
-    // a plate under the name, so that it reads on any picture
-    m_rcNamePlate = QRectF(m_ptName, QSizeF(fm.horizontalAdvance(m_strElided), fm.height())).adjusted(-3, -1, 3, 1);
-    if (m_strElided.isEmpty())
-        m_rcNamePlate = QRectF();
+    const double dTop = m_rcIcon.height() + 10 + (15 - fm.height()) / 2.0;
+    const auto plateOf = [&](const QString& str) {
+        const int nWidth = fm.horizontalAdvance(str);
+        // a plate under the name, so that it reads on any picture
+        return str.isEmpty() ? QRectF()
+                             : QRectF(QPointF((m_rcIcon.width() - nWidth) / 2.0, dTop), QSizeF(nWidth, fm.height()))
+                                   .adjusted(-3, -1, 3, 1);
+    };
+    m_ptName = QPointF((m_rcIcon.width() - fm.horizontalAdvance(m_strElided)) / 2.0, dTop);
+    m_rcNamePlate = plateOf(m_strElided);
+    m_rcWholePlate = plateOf(strName);
     // above: its plate's bottom 3 px over the icon
     m_dAboveShift = -3 - m_rcNamePlate.bottom();
+}
+
+void MapGraphicsItem::SetNameRoom(int nRoom)
+{
+    if (nRoom == m_nNameRoom)
+        return;
+    const int nOld = std::max(m_rcIcon.width() + 40, m_nNameRoom);
+    m_nNameRoom = nRoom;
+    const int nNew = std::max(m_rcIcon.width() + 40, m_nNameRoom);
+    // Laid out again only when the name's cut can change.
+    const int nWhole = int(std::ceil(m_rcWholePlate.width())) - 6;
+    if (nNew == nOld || (nOld >= nWhole && nNew >= nWhole))
+        return;
+    UpdateLook();
+    update();
 }
 
 void MapGraphicsItem::SetNameAbove(bool bAbove)
@@ -282,7 +308,8 @@ QRectF MapGraphicsItem::boundingRect() const
 {
     // the name under the icon or above it
     const double dTop = std::min(-20.0, m_rcNamePlate.top() + m_dAboveShift);
-    return QRectF(-20, dTop, m_rcIcon.width() + 40, m_rcIcon.height() + 30 - dTop);
+    const QRectF rc(-20, dTop, m_rcIcon.width() + 40, m_rcIcon.height() + 30 - dTop);
+    return m_rcNamePlate.isNull() ? rc : rc.united(m_rcNamePlate).united(m_rcNamePlate.translated(0, m_dAboveShift));
 }
 
 QPainterPath MapGraphicsItem::shape() const

@@ -49,6 +49,15 @@ public:
     const QRect& IconRect() const { return m_rcIcon; }
     // The name's plate under the icon (or above it), in item coordinates.
     QRectF NamePlateRect(bool bAbove) const { return bAbove ? m_rcNamePlate.translated(0, m_dAboveShift) : m_rcNamePlate; }
+    // The plate the whole name would take under the icon, in item coordinates.
+    QRectF WholeNamePlateRect() const { return m_rcWholePlate; }
+    // The name as drawn: whole, or cut to the room the view gives it.
+    const QString& ShownName() const { return m_strElided; }
+    // The width the view lets the name take beside the spot, in pixels
+    // (never less than the icon width + 40): the name is cut only past it.
+    void SetNameRoom(int nRoom);
+    // The icon with the ring of its outline, in item coordinates.
+    QRectF SpotRect() const { return QRectF(m_rcIcon).adjusted(-3, -3, 3, 3); }
     // The name goes above the icon where something covers it below.
     void SetNameAbove(bool bAbove);
     bool IsNameAbove() const { return m_bNameAbove; }
@@ -140,7 +149,9 @@ private:
     QMenu* m_pReviewMenu = nullptr;
     bool m_bAlarm = false;
     QPainterPath m_pathOutline; // in item coordinates
-    QString m_strElided;        // the name cut to the icon width + 40
+    QString m_strElided;        // the name cut to the room (at least the icon width + 40)
+    int m_nNameRoom = 0;        // the room the view gives the name
+    QRectF m_rcWholePlate;      // the plate of the whole name
     QStaticText m_oName;        // m_strElided laid out once
     QPointF m_ptName;           // its top-left, centred under the icon
     QRectF m_rcNamePlate;       // the plate under it

@@ -26,6 +26,9 @@
 #include <QSlider>
 #include <QThread>
 #include <QTimer>
+#include <QHash>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -420,6 +423,8 @@ void MapWidget::sliderValueChanged(int nSliderValue)
         }
         UpdatePreviewRect();
     }
+    // One fit for a run of zoom steps.
+    DelayFitNames();
 }
 
 void MapWidget::OnZoomin()
@@ -524,6 +529,7 @@ void MapWidget::UpdatePreviewRect()
 // A name that the eagle-eye would cover goes above its icon.
 void MapWidget::KeepNamesClear()
 {
+    PlacePreview();
     QRectF rcEye;
     if (m_pPreviewPanel && m_pPreviewPanel->isVisible())
         rcEye = QRectF(viewport()->mapFrom(this, m_pPreviewPanel->pos()), m_pPreviewPanel->size());
@@ -533,6 +539,152 @@ void MapWidget::KeepNamesClear()
         const QPointF pt = mapFromScene(pItem->scenePos());
         pItem->SetNameAbove(!rcEye.isNull() && rcEye.intersects(pItem->NamePlateRect(false).translated(pt)));
     }
+}
+
+void MapWidget::PlacePreview()
+{
+    // Not while the operator drags the eagle-eye's rectangle, nor from the
+    // folding it causes here.
+    if (!m_pPreviewPanel || m_bPlacingPreview || m_bSyncFromPreview)
+        return;
+    m_bPlacingPreview = true;
+    QList<QRectF> lstSpots; // in the view's coordinates
+    if (m_pPreviewPanel->isVisible()) {
+        const QPointF ptViewport = viewport()->pos();
+        for (MapGraphicsItem* pItem : qAsConst(m_lstItems)) {
+            if (pItem->isVisible())
+                lstSpots << pItem->SpotRect().translated(QPointF(mapFromScene(pItem->scenePos())) + ptViewport);
+        }
+    }
+    const QRect rcTools = m_pToolPanel->isVisible() ? m_pToolPanel->geometry() : QRect();
+    // The first free corner for a panel of that size; false when none is.
+    const auto freeCorner = [&](const QSize& sz, QPoint& ptCorner) {
+        const QPoint arrCorners[] = {{width() - sz.width(), height() - sz.height()},
+                                     {0, height() - sz.height()},
+                                     {width() - sz.width(), 0},
+                                     {0, 0}};
+        for (const QPoint& pt : arrCorners) {
+            const QRect rc(pt, sz);
+            if (rc.intersects(rcTools))
+                continue;
+            if (std::none_of(lstSpots.cbegin(), lstSpots.cend(), [&rc](const QRectF& r) { return r.intersects(rc); })) {
+                ptCorner = pt;
+                return true;
+            }
+        }
+        ptCorner = arrCorners[0];
+        return false;
+    };
+    const QSize szShown(MapPreviewPanel::kShownWidth, MapPreviewPanel::kHeight);
+    const QSize szFolded(MapPreviewPanel::kFoldedWidth, MapPreviewPanel::kHeight);
+    QPoint pt;
+    const bool bShow = m_pPreviewPanel->isVisible() && m_bPreviewShown && freeCorner(szShown, pt);
+    if (!bShow)
+        freeCorner(szFolded, pt);
+    if (m_pPreviewPanel->isVisible() && bShow != m_pPreviewPanel->IsPreviewShown())
+        m_pPreviewPanel->ShowPreview(bShow);
+    m_pPreviewPanel->move(pt);
+    m_bPlacingPreview = false;
+}
+
+void MapWidget::FitNames()
+{
+    struct Spot
+    {
+        MapGraphicsItem* pItem;
+        double dX;      // the icon's centre
+        double dY;
+        double dHalf;   // half the whole name's plate
+        QRectF rcPlate; // the whole name's plate under the icon
+        QRectF rcIcon;
+    };
+    const double kGap = 4;
+    const double kRow = 16;
+    const int kNoLimit = 1 << 16; // wider than any name
+    QVector<Spot> vec;
+    vec.reserve(m_lstItems.size());
+    double dMaxHalf = 0;
+    double dUp = 0;   // from a spot's centre up to its top
+    double dDown = 0; // and down to its plate's bottom
+    for (MapGraphicsItem* pItem : qAsConst(m_lstItems)) {
+        if (!pItem->isVisible())
+            continue;
+        const QPointF pt = transform().map(pItem->scenePos());
+        const QRectF rcIcon = pItem->SpotRect().translated(pt);
+        const QRectF rcPlate = pItem->WholeNamePlateRect().translated(pt);
+        const QPointF c = rcIcon.center();
+        vec.push_back({pItem, c.x(), c.y(), rcPlate.width() / 2, rcPlate, rcIcon});
+        dMaxHalf = std::max({dMaxHalf, rcPlate.width() / 2, rcIcon.width() / 2});
+        dUp = std::max(dUp, c.y() - std::min(rcIcon.top(), rcPlate.isNull() ? rcIcon.top() : rcPlate.top()));
+        dDown = std::max(dDown, std::max(rcIcon.bottom(), rcPlate.bottom()) - c.y());
+    }
+    // The spots by rows of their centres, each row from left to right.
+    std::sort(vec.begin(), vec.end(), [](const Spot& a, const Spot& b) { return a.dX < b.dX; });
+    QHash<int, QVector<int>> hashRows;
+    for (int i = 0; i < vec.size(); ++i)
+        hashRows[int(std::floor(vec[i].dY / kRow))].push_back(i);
+    const auto across = [](const QRectF& a, const QRectF& b) { return a.top() < b.bottom() && b.top() < a.bottom(); };
+    for (const Spot& me : qAsConst(vec)) {
+        if (me.rcPlate.isNull())
+            continue;
+        double dHalf = me.dHalf;
+        // Only spots this near can stand in the way of the name.
+        const double dReach = me.dHalf + dMaxHalf + kGap;
+        const int nFirst = int(std::floor((me.rcPlate.top() - dDown) / kRow));
+        const int nLast = int(std::floor((me.rcPlate.bottom() + dUp) / kRow));
+        for (int nRow = nFirst; nRow <= nLast; ++nRow) {
+            auto it = hashRows.constFind(nRow);
+            if (it == hashRows.constEnd())
+                continue;
+            const QVector<int>& row = *it;
+            auto j = std::lower_bound(row.cbegin(), row.cend(), me.dX - dReach,
+                                      [&vec](int n, double d) { return vec[n].dX < d; });
+            for (; j != row.cend() && vec[*j].dX < me.dX + dReach; ++j) {
+                const Spot& other = vec[*j];
+                if (other.pItem == me.pItem)
+                    continue;
+                const double dx = std::abs(other.dX - me.dX);
+                // Two names in one line share what lies between them.
+                if (!other.rcPlate.isNull() && across(me.rcPlate, other.rcPlate))
+                    dHalf = std::min(dHalf, std::max(dx / 2, dx - other.dHalf) - kGap / 2);
+                if (across(me.rcPlate, other.rcIcon))
+                    dHalf = std::min(dHalf, dx - other.rcIcon.width() / 2 - kGap);
+            }
+        }
+        // (less the plate's margins; no limit where the whole name fits)
+        me.pItem->SetNameRoom(dHalf >= me.dHalf ? kNoLimit : int(std::floor(2 * dHalf)) - 6);
+    }
+}
+
+void MapWidget::DelayFitNames()
+{
+    if (m_bFitNamesPending)
+        return;
+    m_bFitNamesPending = true;
+    QTimer::singleShot(kFitNamesMs, this, [this] {
+        m_bFitNamesPending = false;
+        FitNames();
+        KeepNamesClear();
+    });
+}
+
+bool MapWidget::viewportEvent(QEvent* event)
+{
+    // The whole name over the spot's icon and over its name.
+    if (event->type() == QEvent::ToolTip) {
+        auto* pHelp = static_cast<QHelpEvent*>(event);
+        for (auto it = m_lstItems.crbegin(); it != m_lstItems.crend(); ++it) {
+            MapGraphicsItem* pItem = *it;
+            if (!pItem->isVisible())
+                continue;
+            const QPointF pt = QPointF(pHelp->pos()) - QPointF(mapFromScene(pItem->scenePos()));
+            if (pItem->SpotRect().contains(pt) || pItem->NamePlateRect(pItem->IsNameAbove()).contains(pt)) {
+                QToolTip::showText(pHelp->globalPos(), pItem->toolTip(), viewport());
+                return true;
+            }
+        }
+    }
+    return QGraphicsView::viewportEvent(event);
 }
 
 void MapWidget::scrollContentsBy(int dx, int dy)
@@ -572,7 +724,8 @@ void MapWidget::resetPos(int w, int h, bool isShow)
     }
     m_bRefitPending = false;
     m_pPreviewPanel->move(width() - w, height() - h);
-    if (m_pPreviewPanel->isVisible())
+    // the operator's choice, not a fold for want of room
+    if (m_pPreviewPanel->isVisible() && !m_bPlacingPreview)
         m_bPreviewShown = isShow;
     KeepNamesClear();
 }
@@ -749,6 +902,7 @@ void MapWidget::ApplyFilter()
             continue;
         pItem->setVisible(m_lstFilterTypes.contains(static_cast<CHN_TYPE_E>(pItem->GetChnType())));
     }
+    DelayFitNames();
     KeepNamesClear();
 }
 

@@ -41,6 +41,7 @@ public:
         kZoomOne = 400,
         kZoomStep = 40,
         kDelayMs = 500,
+        kFitNamesMs = 80, // names fitted to the room beside their spots once loading, filtering or zooming pauses
         kMaxLayer = 5
     };
 
@@ -78,6 +79,8 @@ public:
     int ChnRefreshCount() const { return m_nChnRefreshes; }
     bool IsReviewMode() const { return m_bReviewMode; }
     bool IsSelectMode() const { return m_bSelectMode; }
+    // The names wait to be fitted to the zoom (kFitNamesMs after it changed).
+    bool NamesFitPending() const { return m_bFitNamesPending; }
     const QList<CHN_TYPE_E>& FilterTypes() const { return m_lstFilterTypes; }
     QSlider* ZoomSlider() const { return m_pSlider; }
     QWidget* ToolPanel() const { return m_pToolPanel; }
@@ -186,6 +189,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    bool viewportEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -197,6 +201,14 @@ private:
     void CreateThumbnail();
     void UpdatePreviewRect();
     void KeepNamesClear();
+    // Gives each shown name the room beside its spot that no other spot or
+    // name takes, at the current zoom; DelayFitNames does it once after a
+    // run of changes.
+    void FitNames();
+    void DelayFitNames();
+    // Puts the eagle-eye in a corner of the view where it covers no spot
+    // (bottom right first); folds it when no corner is free.
+    void PlacePreview();
     void RestorePreviewState();
     void RaiseTools();
     void SavePos();
@@ -228,11 +240,13 @@ private:
     bool m_bSyncFromPreview = false;
     double m_dThumbWidth = 0;
     double m_dThumbHeight = 0;
-    bool m_bPreviewShown = true;
+    bool m_bPreviewShown = true; // as the operator left it
+    bool m_bPlacingPreview = false;
     bool m_bRestoring = false;
     bool m_bReviewMode = false;
     bool m_bChnRefreshPending = false;
     bool m_bAlarmRefreshPending = false;
+    bool m_bFitNamesPending = false;
     bool m_bAlarmFilter = true;
     bool m_bDoorFilter = true;
     bool m_bVideoFilter = true;

@@ -192,7 +192,8 @@ void VideoPlay::enterEvent(QEvent* event)
         if (m_pPtzManager)
             m_pPtzManager->StartCursorTimer();
     }
-    m_pPlayStatus->ShowCloseLater(true);
+    // A pane alone in a window closes with the window's own button.
+    m_pPlayStatus->ShowCloseLater(m_nScreen != ScreenId::kPaneDialog);
 }
 
 void VideoPlay::leaveEvent(QEvent* event)

@@ -301,7 +301,7 @@ int CAlarmCenter::Raise(CServiceManagerPrivate& d, const svc_test::AlarmSpec& sp
         return rc;
     if (pAlarmId)
         *pAlarmId = alarm.lAlarmId;
-    EmapAlarms::Raised(d, alarm.lAlarmId, alarm.lSourceId);
+    EmapAlarms::Raised(d, alarm.lAlarmId, alarm.lSourceId, now);
 
     // A linkage stored for the source replaces the rule (and triggers its outputs).
     std::list<CLinkLiveBean> lstLinked;

@@ -10,7 +10,8 @@ class CServiceManagerPrivate;
 
 namespace EmapAlarms {
 
-void Raised(CServiceManagerPrivate& d, qint64 alarmId, qint64 sourceId);
+// time: the alarm's, in seconds.
+void Raised(CServiceManagerPrivate& d, qint64 alarmId, qint64 sourceId, qint64 time);
 void Checked(CServiceManagerPrivate& d, const std::list<qint64>& alarmIds);
 // Forgets the maps held in memory (service start and stop).
 void Reset();

@@ -127,9 +127,11 @@ struct CEmapStore::Impl
     std::map<qint64, CEmapPic> pics;
     std::map<qint64, bool> picHasData;
     CEmapConfigBean config;
-    // Unacknowledged alarms by source, ascending id, and each one's source.
+    // Unacknowledged alarms by source, ascending id, and each one's source
+    // and time (ids follow the order of storing, not of the alarms' times).
     std::unordered_map<qint64, std::vector<qint64>> unacked;
     std::map<qint64, qint64> alarmSource;
+    std::unordered_map<qint64, qint64> alarmTime;
     std::mutex fileMutex;
     // The picture and icon folders by kind, found once.
     std::mutex dirMutex;
@@ -145,6 +147,7 @@ struct CEmapStore::Impl
             return false;
         source = a->second;
         alarmSource.erase(a);
+        alarmTime.erase(alarmId);
         auto u = unacked.find(source);
         if (u != unacked.end()) {
             auto pos = std::lower_bound(u->second.begin(), u->second.end(), alarmId);
@@ -268,6 +271,11 @@ struct CEmapStore::Impl
                 out.push_back(alarmId);
         }
     }
+    qint64 TimeOf(qint64 alarmId) const
+    {
+        auto t = alarmTime.find(alarmId);
+        return t == alarmTime.end() ? 0 : t->second;
+    }
     void Related(qint64 id, std::vector<qint64>& out) const
     {
         std::vector<qint64> ids;
@@ -277,8 +285,16 @@ struct CEmapStore::Impl
             if (n != nodes.end() && !n->second.p.bMap)
                 SpotAlarms(n->second, out);
         }
-        std::sort(out.begin(), out.end(), std::greater<qint64>());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        // newest first: by the alarm's time, the later stored first within a second
+        std::vector<std::pair<qint64, qint64>> keyed;
+        keyed.reserve(out.size());
+        for (qint64 alarmId : out)
+            keyed.emplace_back(TimeOf(alarmId), alarmId);
+        std::sort(keyed.begin(), keyed.end(), std::greater<std::pair<qint64, qint64>>());
+        keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
+        out.clear();
+        for (const auto& k : keyed)
+            out.push_back(k.second);
     }
 };
 
@@ -361,16 +377,19 @@ int CEmapStore::Impl::LoadAlarms(CStore& store)
         return SVC_OK;
     QSqlDatabase db = store.Connection();
     QSqlQuery q;
-    if (!emapExec(db, q, QStringLiteral("SELECT id, source_id FROM alarms WHERE confirmed = 0 ORDER BY id"), {},
+    if (!emapExec(db, q,
+                  QStringLiteral("SELECT id, source_id, alarm_time FROM alarms WHERE confirmed = 0 ORDER BY id"), {},
                   __LINE__))
         return SVC_ERR_DB_OPERATE;
     unacked.clear();
     alarmSource.clear();
+    alarmTime.clear();
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong();
         const qint64 source = q.value(1).toLongLong();
         unacked[source].push_back(id);
         alarmSource[id] = source;
+        alarmTime[id] = q.value(2).toLongLong();
     }
     alarmsLoaded = true;
     return SVC_OK;
@@ -396,6 +415,7 @@ void CEmapStore::Clear()
     m->alarmsLoaded = false;
     m->unacked.clear();
     m->alarmSource.clear();
+    m->alarmTime.clear();
     std::lock_guard<std::mutex> dirLock(m->dirMutex);
     for (QString& dir : m->dirs)
         dir.clear();
@@ -977,7 +997,7 @@ int CEmapStore::ClearAlarms(CStore& store, qint64 id, qint64& holder)
     return SVC_OK;
 }
 
-void CEmapStore::AlarmRaised(CStore& store, qint64 alarmId, qint64 sourceId,
+void CEmapStore::AlarmRaised(CStore& store, qint64 alarmId, qint64 sourceId, qint64 time,
                              std::vector<std::pair<qint64, qint64>>& changed)
 {
     changed.clear();
@@ -989,6 +1009,7 @@ void CEmapStore::AlarmRaised(CStore& store, qint64 alarmId, qint64 sourceId,
         std::vector<qint64>& list = m->unacked[sourceId];
         list.insert(std::upper_bound(list.begin(), list.end(), alarmId), alarmId);
         m->alarmSource[alarmId] = sourceId;
+        m->alarmTime[alarmId] = time;
     }
     std::set<std::pair<qint64, qint64>> seen;
     m->SpotsOf(sourceId, alarmId, seen, changed);

@@ -58,14 +58,15 @@ public:
     // it; parents are where those maps were.
     int DeletePicture(CStore& store, qint64 id, std::vector<qint64>& parents);
 
-    // The element's current alarms, newest first.
+    // The element's current alarms, newest first (by alarm time, then id).
     void RelatedAlarms(CStore& store, qint64 id, std::list<qint64>& out);
     // Clears them (for a map or zone also those of everything below it);
     // holder is the map holding the element.
     int ClearAlarms(CStore& store, qint64 id, qint64& holder);
     // A new alarm of a source, its acknowledgement: the spots whose alarms
-    // changed as (holding map, spot).
-    void AlarmRaised(CStore& store, qint64 alarmId, qint64 sourceId, std::vector<std::pair<qint64, qint64>>& changed);
+    // changed as (holding map, spot). time: the alarm's, in seconds.
+    void AlarmRaised(CStore& store, qint64 alarmId, qint64 sourceId, qint64 time,
+                     std::vector<std::pair<qint64, qint64>>& changed);
     void AlarmsChecked(CStore& store, const std::list<qint64>& alarmIds,
                        std::vector<std::pair<qint64, qint64>>& changed);
 

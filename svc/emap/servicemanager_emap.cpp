@@ -357,10 +357,10 @@ int CServiceManager::GetSubDevList(qint64 lDevId, std::list<CDeviceBean>& lstDev
 
 // ---- alarms of placed channels ---------------------------------------------------
 
-void EmapAlarms::Raised(CServiceManagerPrivate& d, qint64 alarmId, qint64 sourceId)
+void EmapAlarms::Raised(CServiceManagerPrivate& d, qint64 alarmId, qint64 sourceId, qint64 time)
 {
     std::vector<std::pair<qint64, qint64>> changed;
-    CEmapStore::Instance().AlarmRaised(*d.store, alarmId, sourceId, changed);
+    CEmapStore::Instance().AlarmRaised(*d.store, alarmId, sourceId, time, changed);
     for (const auto& c : changed)
         d.Emit(EVENT_EMAP_ALARM_CHANGED, EVENT_GROUP_EMAP, c.first, c.second);
 }

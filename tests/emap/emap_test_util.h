@@ -100,14 +100,14 @@ public:
         return oPoint.lId;
     }
     // An alarm of a channel; 0 when raised.
-    int FireAlarm(CHN_ID lChn, int nType = ALARM_TYPE_MOTION_START)
+    int FireAlarm(CHN_ID lChn, int nType = ALARM_TYPE_MOTION_START, qint64* pAlarmId = nullptr)
     {
         svc_test::AlarmSpec oSpec;
         oSpec.nAlarmType = nType;
         oSpec.lSourceId = lChn;
         oSpec.bLinkLive = false;
         oSpec.bLinkSound = false;
-        return svc_test::FireAlarm(oSpec);
+        return svc_test::FireAlarm(oSpec, pAlarmId);
     }
 
 private:

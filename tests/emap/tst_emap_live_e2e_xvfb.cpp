@@ -15,6 +15,8 @@
 #include "svc/device/device_testseam.h"
 #include "svc/emap/emap_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
+#include "framework/widget_title.h"
+#include "video/video_play.h"
 #include "video/widget_form.h"
 #include "widgets/buttons/customiconbtn.h"
 #include "widgets/buttons/module_btn.h"
@@ -23,15 +25,34 @@
 #include "tests/app/dialog_login.h"
 #include "live_window_check.h"
 #include "map_mouse.h"
+#include "tests/stays_still.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
 using namespace live_check;
+
+namespace emap_live {
+
+// Tells that a widget has painted.
+struct PaintSeen : QObject
+{
+    bool bSeen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            bSeen = true;
+        return false;
+    }
+};
+
+} // namespace emap_live
 
 class tst_EmapLiveE2e : public QObject, public app_test::ProgramTest
 {
@@ -40,6 +61,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    // first: the program's first live window is among its cases
+    void titleFromFirstFrame_data();
+    void titleFromFirstFrame();
     void livePlays_data();
     void livePlays();
 
@@ -160,6 +184,90 @@ void tst_EmapLiveE2e::livePlays()
     QTRY_VERIFY_WITH_TIMEOUT(!pCam->HasLiveWnd(), 3000);
     QTest::qWait(300); // late X errors about the closed window arrive within this
     QCOMPARE(xcbErrors(), QStringList());
+}
+
+void tst_EmapLiveE2e::titleFromFirstFrame_data()
+{
+    QTest::addColumn<int>("nChn");
+    QTest::newRow("A Elevator Hall") << 6;
+    QTest::newRow("A Lobby") << 2;
+}
+
+// From the first picture the screen shows of a live window, its title bar
+// is there (its name and buttons as the title draws them), and the window
+// has one close button, also with the pointer over the video.
+void tst_EmapLiveE2e::titleFromFirstFrame()
+{
+    QFETCH(int, nChn);
+    MapForm* pPage = Page();
+    QVERIFY(pPage);
+    if (!pPage->MapView()->IsReviewMode())
+        pPage->ReviewButton()->click();
+    MapWidget* pView = pPage->MapView();
+    pView->closeAllLiveWdtSlot();
+    CEmapPointBean oSpot;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(MakeChnId(nChn, 101), oSpot), 0);
+    pView->goToSelfMap(oSpot.lParentId);
+    pView->ResetButton()->click();
+    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    QVERIFY(pCam);
+    pView->FindItem(pCam->GetId());
+    // the pointer where the operator's is: on the spot; back where it was
+    // after the case
+    const QPoint pt = emap_test::ViewPosOf(pView, pCam);
+    const QPoint ptBefore = QCursor::pos();
+    const auto restore = qScopeGuard([ptBefore] { QCursor::setPos(ptBefore); });
+    QCursor::setPos(pView->viewport()->mapToGlobal(pt));
+    emap_test::DoubleClick(pView->viewport(), pt);
+    QVERIFY(pCam->HasLiveWnd());
+    WidgetForm* pWnd = pCam->LiveWnd();
+    QWidget* pTitle = pWnd->GetTitleBar();
+    // Every picture of the window's title area while it opens, from the
+    // title's first paint on.
+    emap_live::PaintSeen oPainted;
+    pTitle->installEventFilter(&oPainted);
+    QList<QImage> lstShots;
+    QImage imgTitle;
+    QElapsedTimer oClock;
+    oClock.start();
+    while (oClock.elapsed() < 1500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!oPainted.bSeen || !pWnd->windowHandle() || !pWnd->windowHandle()->isExposed())
+            continue;
+        const QRect rc(pTitle->mapToGlobal(QPoint(0, 0)), pTitle->size());
+        lstShots << QGuiApplication::primaryScreen()->grabWindow(0, rc.x(), rc.y(), rc.width(), rc.height()).toImage();
+        if (imgTitle.isNull())
+            imgTitle = pTitle->grab().toImage().convertToFormat(lstShots.last().format());
+    }
+    pTitle->removeEventFilter(&oPainted);
+    QVERIFY(lstShots.size() >= 3);
+    for (int i = 0; i < lstShots.size(); ++i) {
+        const QImage& img = lstShots[i];
+        const int nDiff = changedPixels(img, imgTitle);
+        QVERIFY2(img.size() == imgTitle.size() && nDiff < img.width() * img.height() / 50,
+                 qPrintable(QStringLiteral("picture %1 of %2 (%3 ms): %4 pixels unlike the title bar")
+                                .arg(i + 1).arg(lstShots.size()).arg(oClock.elapsed()).arg(nDiff)));
+    }
+
+    // one close button, with the pointer over the playing video
+    VideoPlay* pPane = pWnd->findChild<VideoPlay*>();
+    QVERIFY(pPane);
+    QVERIFY(PictureMoves(pWnd));
+    QCursor::setPos(pPane->mapToGlobal(pPane->rect().center()));
+    QTRY_VERIFY(pPane->underMouse());
+    const auto closeButtons = [pWnd] {
+        int n = 0;
+        for (QPushButton* pBtn : pWnd->findChildren<QPushButton*>()) {
+            const QString strName = pBtn->objectName();
+            if (pBtn->isVisibleTo(pWnd) && pBtn->isVisible()
+                && (strName == QLatin1String("FrameClose") || strName == QLatin1String("CloseBtn3")))
+                ++n;
+        }
+        return n;
+    };
+    QVERIFY(test_wait::StaysStill([&] { return closeButtons() == 1; }, 500));
+    pWnd->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!pCam->HasLiveWnd(), 3000);
 }
 
 QTEST_MAIN(tst_EmapLiveE2e)

@@ -31,9 +31,12 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QSlider>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -122,6 +125,17 @@ QRectF toViewport(MapWidget* pView, const QRectF& rcPic)
     return QRectF(pView->mapFromScene(rc.topLeft()), pView->mapFromScene(rc.bottomRight()));
 }
 
+// The main window over the screen, as the operator works; rcBefore the
+// geometry it had before. False when the window did not take it.
+bool spreadOverScreen(Frame* pFrame, QRect& rcBefore)
+{
+    rcBefore = pFrame->geometry();
+    pFrame->setGeometry(pFrame->screen()->availableGeometry());
+    return QTest::qWaitFor([&] {
+        return pFrame->geometry().size() != rcBefore.size() || rcBefore == pFrame->screen()->availableGeometry();
+    });
+}
+
 QString rectText(const QRectF& rc)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(rc.x()).arg(rc.y()).arg(rc.width()).arg(rc.height());
@@ -144,6 +158,10 @@ private slots:
     void namesOnPlates();
     void spotsClearOfPlanAndEagleEye_data();
     void spotsClearOfPlanAndEagleEye();
+    void namesWholeWhereRoom_data();
+    void namesWholeWhereRoom();
+    void eagleEyeNeverOnSpot_data();
+    void eagleEyeNeverOnSpot();
 
 private:
     MapForm* m_pPage = nullptr;
@@ -357,11 +375,9 @@ void tst_EmapLookE2e::spotsClearOfPlanAndEagleEye()
     QVERIFY(!oPlan.isEmpty());
     const qint64 lMap = mapNamed(strMap.toStdString());
     QVERIFY(lMap != -1);
-    // the main window over the screen, as the operator works
     Frame* pFrame = m_pDlg->GetFrame();
-    const QRect rcBefore = pFrame->geometry();
-    pFrame->setGeometry(pFrame->screen()->availableGeometry());
-    QTRY_VERIFY(pFrame->geometry().size() != rcBefore.size() || rcBefore == pFrame->screen()->availableGeometry());
+    QRect rcBefore;
+    QVERIFY(spreadOverScreen(pFrame, rcBefore));
     MapWidget* pView = m_pPage->MapView();
     pView->goToSelfMap(lMap);
     QCOMPARE(QString::fromStdString(pView->CurrentMap().strName), strMap);
@@ -424,6 +440,179 @@ void tst_EmapLookE2e::spotsClearOfPlanAndEagleEye()
     QVERIFY(nChecked >= 1);
     if (nZoom > 0)
         QVERIFY(nAbove >= 1); // some name was moved clear
+}
+
+void tst_EmapLookE2e::namesWholeWhereRoom_data()
+{
+    QTest::addColumn<QString>("strMap");
+    QTest::addColumn<int>("nZoom");
+    QTest::addColumn<QStringList>("lstWhole"); // names that must show whole
+    QTest::newRow("building A") << QStringLiteral("Building A") << 0
+                                << QStringList{QStringLiteral("A Server Room"), QStringLiteral("A Corridor 1F")};
+    QTest::newRow("building A, zoomed") << QStringLiteral("Building A") << 420
+                                        << QStringList{QStringLiteral("Partition 1 Lobby"), QStringLiteral("Main Entrance"),
+                                                       QStringLiteral("A Elevator Hall")};
+    QTest::newRow("building B") << QStringLiteral("Building B") << 0 << QStringList();
+    QTest::newRow("campus") << QStringLiteral("Headquarters Campus") << 0 << QStringList();
+    QTest::newRow("parking") << QStringLiteral("Parking") << 0 << QStringList();
+}
+
+// A name shows whole wherever its whole plate meets no other spot nor
+// another whole name; names cut for want of room do not overlap; hovering
+// the icon or the name shows the whole name.
+void tst_EmapLookE2e::namesWholeWhereRoom()
+{
+    QFETCH(QString, strMap);
+    QFETCH(int, nZoom);
+    QFETCH(QStringList, lstWhole);
+    const qint64 lMap = mapNamed(strMap.toStdString());
+    QVERIFY(lMap != -1);
+    Frame* pFrame = m_pDlg->GetFrame();
+    QRect rcBefore;
+    const bool bSpread = spreadOverScreen(pFrame, rcBefore);
+    const auto restore = qScopeGuard([pFrame, rcBefore] { pFrame->setGeometry(rcBefore); });
+    QVERIFY(bSpread);
+    MapWidget* pView = m_pPage->MapView();
+    pView->goToSelfMap(lMap);
+    pView->ResetButton()->click();
+    if (nZoom > 0) {
+        pView->ZoomSlider()->setValue(nZoom);
+        // the first of the names in view
+        MapGraphicsItem* pFirst = itemNamed(pView, lstWhole.value(0).toStdString());
+        QVERIFY(pFirst);
+        pView->centerOn(pFirst->scenePos());
+    }
+    QTRY_VERIFY(!pView->NamesFitPending());
+    struct Shown
+    {
+        MapGraphicsItem* pItem;
+        QString strName;
+        QRectF rcIcon, rcWhole, rcPlate;
+    };
+    QList<Shown> lst;
+    for (MapGraphicsItem* pItem : pView->Items()) {
+        if (!pItem->isVisible())
+            continue;
+        const QPointF pt = pView->mapFromScene(pItem->scenePos());
+        lst.push_back({pItem, QString::fromStdString(pItem->GetPointBean().strName), pItem->SpotRect().translated(pt),
+                       pItem->WholeNamePlateRect().translated(pt), pItem->NamePlateRect(false).translated(pt)});
+    }
+    QVERIFY(lst.size() >= 2);
+    QStringList lstFaults;
+    for (const Shown& me : lst) {
+        bool bRoom = true;
+        for (const Shown& other : lst) {
+            if (other.pItem == me.pItem)
+                continue;
+            const QRectF rcNear = me.rcWhole.adjusted(-4, 0, 4, 0);
+            if (rcNear.intersects(other.rcIcon) || rcNear.intersects(other.rcWhole))
+                bRoom = false;
+            // cut names keep clear of each other, past the least width
+            const int nLeast = me.pItem->IconRect().width() + 40 + 6;
+            if (me.rcPlate.width() > nLeast && other.rcPlate.width() > nLeast && me.rcPlate.intersects(other.rcPlate))
+                lstFaults << me.strName + QStringLiteral(": its name over that of ") + other.strName;
+        }
+        if ((bRoom || lstWhole.contains(me.strName)) && me.pItem->ShownName() != me.strName)
+            lstFaults << me.strName + QStringLiteral(": shown as \"%1\" %2").arg(me.pItem->ShownName(), rectText(me.rcWhole));
+        lstWhole.removeAll(me.strName);
+    }
+    Shot(QStringLiteral("names_%1.png").arg(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[ ,]+")), QStringLiteral("_")));
+    QVERIFY2(lstFaults.isEmpty(), qPrintable(lstFaults.join(QStringLiteral("\n"))));
+    QVERIFY2(lstWhole.isEmpty(), qPrintable(lstWhole.join(QStringLiteral(", ")) + QStringLiteral(" not shown")));
+
+    // the whole name on hover, over the name and over the icon
+    int nTips = 0;
+    for (int i = 0; i < lst.size() && nTips < 4; ++i) {
+        const Shown& o = lst[i];
+        const QPointF ptName = o.pItem->NamePlateRect(o.pItem->IsNameAbove())
+                                   .translated(pView->mapFromScene(o.pItem->scenePos()))
+                                   .center();
+        if (!QRectF(pView->viewport()->rect()).contains(ptName) || !QRectF(pView->viewport()->rect()).contains(o.rcIcon))
+            continue;
+        ++nTips;
+        for (const QPointF& pt : {ptName, o.rcIcon.center()}) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            const QPoint ptView = pt.toPoint();
+            QCursor::setPos(pView->viewport()->mapToGlobal(ptView));
+            QTRY_COMPARE(pView->viewport()->mapFromGlobal(QCursor::pos()), ptView);
+            QHelpEvent oHelp(QEvent::ToolTip, ptView, pView->viewport()->mapToGlobal(ptView));
+            QCoreApplication::sendEvent(pView->viewport(), &oHelp);
+            QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(o.strName + QStringLiteral(" at %1,%2").arg(ptView.x()).arg(ptView.y())));
+            QCOMPARE(QToolTip::text(), o.strName);
+        }
+    }
+    QToolTip::hideText();
+    QVERIFY(nTips >= 1);
+}
+
+void tst_EmapLookE2e::eagleEyeNeverOnSpot_data()
+{
+    QTest::addColumn<QString>("strMap");
+    QTest::addColumn<QString>("strSpot"); // brought under the eagle-eye's place
+    QTest::addColumn<int>("nZoom");
+    QTest::newRow("building A, glass break") << QStringLiteral("Building A") << QStringLiteral("Zone 3 Glass Break") << 430;
+    QTest::newRow("building A, window") << QStringLiteral("Building A") << QStringLiteral("Zone 2 Window") << 440;
+    QTest::newRow("building A, fitted") << QStringLiteral("Building A") << QString() << 0;
+    QTest::newRow("parking, fitted") << QStringLiteral("Parking") << QString() << 0;
+}
+
+// Wherever the plan is scrolled, the eagle-eye covers no spot: it goes to
+// a free corner of the view, or folds.
+void tst_EmapLookE2e::eagleEyeNeverOnSpot()
+{
+    QFETCH(QString, strMap);
+    QFETCH(QString, strSpot);
+    QFETCH(int, nZoom);
+    const qint64 lMap = mapNamed(strMap.toStdString());
+    QVERIFY(lMap != -1);
+    Frame* pFrame = m_pDlg->GetFrame();
+    QRect rcBefore;
+    const bool bSpread = spreadOverScreen(pFrame, rcBefore);
+    const auto restore = qScopeGuard([pFrame, rcBefore] { pFrame->setGeometry(rcBefore); });
+    QVERIFY(bSpread);
+    MapWidget* pView = m_pPage->MapView();
+    pView->goToSelfMap(lMap);
+    pView->ResetButton()->click();
+    MapPreviewPanel* pEye = pView->PreviewPanel();
+    QVERIFY(pEye->isVisible());
+    if (!pEye->IsPreviewShown())
+        pEye->FoldButton()->click();
+    QVERIFY(pEye->IsPreviewShown());
+    const QRectF rcCorner(pView->viewport()->mapFrom(pView, QPoint(pView->width() - MapPreviewPanel::kShownWidth,
+                                                                   pView->height() - MapPreviewPanel::kHeight)),
+                          QSizeF(MapPreviewPanel::kShownWidth, MapPreviewPanel::kHeight));
+    if (!strSpot.isEmpty()) {
+        pView->ZoomSlider()->setValue(nZoom);
+        MapGraphicsItem* pSpot = itemNamed(pView, strSpot.toStdString());
+        QVERIFY(pSpot);
+        // the spot in the middle of the eagle-eye's corner
+        const QPointF ptWanted = rcCorner.center() - QRectF(pSpot->IconRect()).center();
+        const QPointF ptCentre = QRectF(pView->viewport()->rect()).center();
+        pView->centerOn(pSpot->scenePos() + (ptCentre - ptWanted) / pView->transform().m11());
+        QTRY_VERIFY((QPointF(pView->mapFromScene(pSpot->scenePos())) - ptWanted).manhattanLength() < 4);
+    }
+    QStringList lstFaults;
+    int nShown = 0;
+    const QRectF rcEye(pView->viewport()->mapFrom(pView, pEye->pos()), pEye->size());
+    for (MapGraphicsItem* pItem : pView->Items()) {
+        if (!pItem->isVisible())
+            continue;
+        const QRectF rcSpot = pItem->SpotRect().translated(pView->mapFromScene(pItem->scenePos()));
+        if (!QRectF(pView->viewport()->rect()).intersects(rcSpot))
+            continue;
+        ++nShown;
+        if (rcSpot.intersects(rcEye))
+            lstFaults << QString::fromStdString(pItem->GetPointBean().strName) + QStringLiteral(" %1 under the eagle-eye %2")
+                                                                              .arg(rectText(rcSpot), rectText(rcEye));
+    }
+    Shot(QStringLiteral("eye_%1.png").arg(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[ ,]+")), QStringLiteral("_")));
+    QVERIFY2(lstFaults.isEmpty(), qPrintable(lstFaults.join(QStringLiteral("\n"))));
+    QVERIFY(nShown >= 1);
+    // the eagle-eye back in its own corner once the plan is fitted again
+    pView->ResetButton()->click();
+    QTRY_VERIFY(pEye->IsPreviewShown()
+                && QRectF(pView->viewport()->mapFrom(pView, pEye->pos()), pEye->size()) == rcCorner);
 }
 
 QTEST_MAIN(tst_EmapLookE2e)

@@ -82,6 +82,57 @@ private slots:
         QCOMPARE(textLines(oDlg), lst);
     }
 
+    // The newest alarm by its time heads the list, whatever order the
+    // alarms were stored in; within one second the later stored.
+    void newestByTime_data()
+    {
+        QTest::addColumn<CHN_ID>("channel");
+        QTest::addColumn<QList<int>>("offsets"); // seconds after the base time, in the order raised
+        QTest::addColumn<int>("newest");          // index of the alarm that must head the list
+        QTest::newRow("latest raised first") << Camera(4) << (QList<int>{60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) << 0;
+        QTest::newRow("latest raised in between") << Camera(5) << (QList<int>{0, 5, 0, 59, 1, 1, 1, 1, 1, 1, 1, 1}) << 3;
+        QTest::newRow("latest raised last") << Camera(6) << (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60}) << 10;
+        QTest::newRow("one second") << Camera(7) << (QList<int>{0, 0, 0}) << 2;
+    }
+    void newestByTime()
+    {
+        QFETCH(CHN_ID, channel);
+        QFETCH(QList<int>, offsets);
+        QFETCH(int, newest);
+        const qint64 lSpot = m_pSite->AddSpot(m_lMap, channel, 0, 0);
+        QVERIFY(lSpot > 0);
+        const N_TIME_T lBase = 1767225600; // 2026-01-01 00:00:00 UTC
+        N_TIME_T lNow = lBase;
+        svc_test::SetClock([&lNow] { return lNow; });
+        QList<qint64> lstRaised;
+        for (int nOffset : offsets) {
+            lNow = lBase + nOffset;
+            qint64 lAlarm = -1;
+            const int nRet = m_pSite->FireAlarm(channel, ALARM_TYPE_MOTION_START, &lAlarm);
+            if (nRet != 0)
+                svc_test::SetClock(nullptr);
+            QCOMPARE(nRet, 0);
+            lstRaised << lAlarm;
+        }
+        svc_test::SetClock(nullptr);
+        std::list<qint64> lstIds;
+        CServiceManager::GetInstance()->EmapGetRelatedAlarm(lSpot, lstIds);
+        QCOMPARE(int(lstIds.size()), offsets.size());
+        QCOMPARE(lstIds.front(), lstRaised[newest]);
+
+        CAlarmBean oNewest;
+        QCOMPARE(CServiceManager::GetInstance()->AlarmGetElement(lstRaised[newest], oNewest), 0);
+        MapAlarmDlg oDlg;
+        oDlg.SetPointId(lSpot);
+        oDlg.setAlarmTxt();
+        const QStringList lst = textLines(oDlg);
+        QVERIFY2(lst[0].startsWith(QString::fromStdString(oNewest.strAlarmTime) + QStringLiteral("  ")),
+                 qPrintable(lst[0]));
+        // each line no newer than the one above it
+        for (int i = 1; i < lst.size() && !lst[i].isEmpty(); ++i)
+            QVERIFY2(lst[i].left(19) <= lst[i - 1].left(19), qPrintable(lst[i - 1] + QLatin1String(" / ") + lst[i]));
+    }
+
     void pollingFollowsVisibility()
     {
         MapAlarmDlg oDlg;

@@ -3,7 +3,7 @@
 // item's drag held in the scene, a position stored only after a move and
 // put back when refused, the delete dispatch with its per-item results,
 // the live window limit, FindItem on a spot hidden by its filter, and the
-// element order.
+// element order, the eagle-eye's corner clear of spots.
 #include "emap/map_sellist.h"
 #include "emap/mapgraphicsitem.h"
 #include "emap/mappreviewpanel.h"
@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
+
+#include <memory>
 
 using namespace emap_test;
 
@@ -77,6 +79,58 @@ private slots:
         QVERIFY(m_lPicView > 0 && m_lPicWide > 0 && m_lPicBig > 0);
         m_lMap = m_pSite->AddMap(0, "Test plan", m_lPicBig);
         QVERIFY(m_lMap > 0);
+    }
+
+    // The eagle-eye takes the first corner of the view where it covers no
+    // spot (bottom right, bottom left, top right, top left) and folds when
+    // none is free; a plan with room shows it again where it was.
+    void eagleEyeFreeCorner_data()
+    {
+        QTest::addColumn<QList<QPointF>>("spots"); // scene positions on the view's own picture
+        QTest::addColumn<int>("corner");           // 0..3 as above, -1 folded
+        const QPointF br(340, 240), bl(-370, 240), tr(340, -270), tl(-370, -270);
+        QTest::newRow("none") << QList<QPointF>{} << 0;
+        QTest::newRow("bottom right taken") << QList<QPointF>{br} << 1;
+        QTest::newRow("bottom taken") << QList<QPointF>{br, bl} << 2;
+        QTest::newRow("all but top left") << QList<QPointF>{br, bl, tr} << -1; // the zoom tools hold that corner
+        QTest::newRow("all taken") << QList<QPointF>{br, bl, tr, tl} << -1;
+    }
+    void eagleEyeFreeCorner()
+    {
+        QFETCH(QList<QPointF>, spots);
+        QFETCH(int, corner);
+        const qint64 lMap = m_pSite->AddMap(0, QTest::currentDataTag(), m_lPicView);
+        QVERIFY(lMap > 0);
+        for (int i = 0; i < spots.size(); ++i)
+            QVERIFY(m_pSite->AddSpot(lMap, Camera(i + 1), spots[i].x(), spots[i].y()) > 0);
+        const qint64 lEmpty = m_pSite->AddMap(0, "Plan without spots", m_lPicView);
+        QVERIFY(lEmpty > 0);
+        std::unique_ptr<MapWidget> pView(NewView());
+        MapPreviewPanel* pEye = pView->PreviewPanel();
+        pView->OnFilterMap(); // every kind of spot shown
+        pView->goToSelfMap(lMap);
+        pView->ResetButton()->click();
+        QVERIFY(pEye->isVisible());
+        const QRect rcEye = pEye->geometry();
+        QCOMPARE(pView->Items().size(), spots.size());
+        for (MapGraphicsItem* pItem : pView->Items()) {
+            QVERIFY(pItem->isVisible());
+            const QRectF rcSpot = pItem->SpotRect().translated(pView->mapFromScene(pItem->scenePos()));
+            QVERIFY2(!rcEye.intersects(rcSpot.toAlignedRect()), qPrintable(QTest::currentDataTag()));
+        }
+        const QSize szView = pView->size();
+        const QSize szShown(MapPreviewPanel::kShownWidth, MapPreviewPanel::kHeight);
+        const QPoint arrCorners[] = {{szView.width() - szShown.width(), szView.height() - szShown.height()},
+                                     {0, szView.height() - szShown.height()},
+                                     {szView.width() - szShown.width(), 0},
+                                     {0, 0}};
+        QCOMPARE(pEye->IsPreviewShown(), corner >= 0);
+        if (corner >= 0)
+            QCOMPARE(rcEye, QRect(arrCorners[corner], szShown));
+        // the operator's choice is kept: shown again where there is room
+        pView->goToSelfMap(lEmpty);
+        QVERIFY(pEye->IsPreviewShown());
+        QCOMPARE(pEye->geometry(), QRect(arrCorners[0], szShown));
     }
     void cleanupTestCase() { delete m_pSite; }
 
