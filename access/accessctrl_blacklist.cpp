@@ -62,7 +62,7 @@ AccessctrlBlackListDetail::AccessctrlBlackListDetail(QWidget* parent) : DialogEx
     pNoLabel->setObjectName(QStringLiteral("label_2"));
     m_pNumber = new QLineEdit(this);
     m_pNumber->setObjectName(QStringLiteral("lineEditCardNo"));
-    m_pNumber->setMaxLength(kMaxIdNo + 8); // room for surrounding spaces
+    m_pNumber->setMaxLength(2 * kMaxIdNo); // room for spaces, which do not count
     pForm->addRow(pNoLabel, m_pNumber);
     pMain->addLayout(pForm);
     auto* pFrame = new QFrame(this);
@@ -109,7 +109,7 @@ void AccessctrlBlackListDetail::OnBtnOkClicked()
         notice(tr("Please enter the ID number."));
         return;
     }
-    if (number.size() > kMaxIdNo) {
+    if (acs_idno::Normal(number).size() > kMaxIdNo) {
         notice(tr("The ID number may have at most %1 characters.").arg(int(kMaxIdNo)));
         return;
     }

@@ -4,6 +4,7 @@
 #include "group_org_ops.h"
 #include "group_side_panel.h"
 
+#include "framework/demo_names.h"
 #include "framework/mymessagbox.h"
 #include "framework/txt_rc.h"
 #include "svc/resultcode.h"
@@ -302,7 +303,7 @@ QString GroupTkImport::GetOrgName(const COrgBean& org)
         return tr("Favorites");
     if (org.strCode == "$$ORG_TVWall")
         return tr("TVWall");
-    return QString::fromStdString(org.strName);
+    return DemoNames::Shown(org.strName);
 }
 
 void GroupTkImport::SetOrgButtons(const COrgBean& org, TreeItem& item)

@@ -1,5 +1,6 @@
 #include "trees/device_panel.h"
 
+#include "framework/demo_names.h"
 #include "framework/mymessagbox.h"
 #include "framework/notice_failure.h"
 #include "framework/popinfo.h"
@@ -798,7 +799,7 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& 
             return false;
         CTreeItemBean bean;
         bean.varId = qint64(oFrame.oOrg.lOrgId);
-        bean.strText = oFrame.oOrg.lOrgId == 1 ? tr("root") : Utf8(oFrame.oOrg.strName);
+        bean.strText = oFrame.oOrg.lOrgId == 1 ? tr("root") : DemoNames::Shown(oFrame.oOrg.strName);
         bean.nKind = oFrame.oOrg.nOrgType;
         auto* pItem = new TreeItem;
         pItem->SetIcon(OrgIcon(oFrame.oOrg.nOrgType));

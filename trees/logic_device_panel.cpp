@@ -1,5 +1,6 @@
 #include "trees/logic_device_panel.h"
 
+#include "framework/demo_names.h"
 #include "svc/servicemanager.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
@@ -28,7 +29,7 @@ QString LogicDevicePanel::LogicOrgName(const COrgBean& oOrg)
         return tr("Favorites");
     if (oOrg.strCode == "$$ORG_TVWall")
         return tr("TVWall");
-    return QString::fromStdString(oOrg.strName);
+    return DemoNames::Shown(oOrg.strName);
 }
 
 void LogicDevicePanel::BuildTree()

@@ -5171,6 +5171,13 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     </message>
 </context>
 <context>
+    <name>DemoNames</name>
+    <message>
+        <source>Remote Domain</source>
+        <translation>远程域</translation>
+    </message>
+</context>
+<context>
     <name>DevAddInFo</name>
     <message>
         <source>Edit Device</source>

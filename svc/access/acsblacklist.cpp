@@ -1,6 +1,7 @@
 // The blacklist of identity documents in the store.
 
 #include "accessstore.h"
+#include "idno.h"
 
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kMaxIdNo = 32;
+constexpr int kMaxIdNo = acs_idno::kMaxLength;
 
 bool exec(CStore& store, QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
@@ -47,17 +48,7 @@ int checkUnique(CStore& store, const CAcsBlackListInfo& info)
 
 QString CAccessStore::NormalIdNo(const QString& idNo)
 {
-    QString out;
-    out.reserve(idNo.size());
-    for (QChar c : idNo) {
-        // Full-width forms of ASCII (U+FF01..U+FF5E) are their ASCII letters.
-        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
-            c = QChar(ushort(c.unicode() - 0xFEE0));
-        if (c.isSpace() || c.category() == QChar::Other_Format)
-            continue;
-        out += c.toUpper();
-    }
-    return out;
+    return acs_idno::Normal(idNo);
 }
 
 std::string CAccessStore::NormalIdNo(const std::string& idNo)

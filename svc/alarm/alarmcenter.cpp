@@ -7,6 +7,7 @@
 #include "alarmtypes.h"
 
 #include "svc/commonutil.h"
+#include "svc/core/camerasight.h"
 #include "svc/core/eventbus.h"
 #include "svc/core/eventroutes.h"
 #include "svc/emap/emapalarms.h"
@@ -362,10 +363,14 @@ int CAlarmCenter::RaiseRandom(CServiceManagerPrivate& d, qint64* pAlarmId)
     const DEV_ID devId = devs[pick(devs.size())];
     spec.nLevel = static_cast<int>(pick(5));
     const size_t kind = pick(10);
+    // An offline camera or input raises nothing (CameraSight); an offline
+    // device is reported as such.
     std::list<CChannelBean> inputs;
     store.Channels(devId, CHANNEL_TYPE_ALARM_IN, 0, inputs);
+    inputs.remove_if([](const CChannelBean& chn) { return !CameraSight::Online(chn); });
     std::list<CChannelBean> cameras;
     store.Channels(devId, CHANNEL_TYPE_VIDEO, 0, cameras);
+    cameras.remove_if([](const CChannelBean& chn) { return !CameraSight::Online(chn); });
     if (kind == 0 || cameras.empty()) {
         spec.nAlarmType = ALARM_TYPE_DEVICE_OFFLINE;
         spec.lSourceId = devId;

@@ -313,7 +313,7 @@ void StartCountingFill(CServiceManagerPrivate& d)
     d.countingFilling.store(true);
     CStore* store = d.store.get();
     d.countingFill = std::thread([&d, store] {
-        if (CountingData::FillHistory(*store, CountingData::HistoryDays(), d.countingFillStop) != SVC_OK)
+        if (CountingData::FillHistory(*store, CountingData::HistoryDays(), d.startedAt.load(), d.countingFillStop) != SVC_OK)
             SVC_LOG(4, QStringLiteral("The people-counting history was not written; a search writes its own"));
         d.countingFilling.store(false);
     });

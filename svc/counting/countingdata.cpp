@@ -1,5 +1,6 @@
 #include "countingdata.h"
 
+#include "svc/core/camerasight.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -187,29 +188,60 @@ bool Seed(QSqlDatabase& db, const std::vector<qint64>& chnIds, int days, N_TIME_
     return days <= 0 || Write(db, chnIds, from, until, error);
 }
 
-int TopUp(CStore& store, const std::vector<qint64>& chnIds, int days, N_TIME_T now)
+namespace {
+
+// A counting channel's mark and whether it is online (false: not one).
+bool readMark(QSqlQuery& read, qint64 chnId, N_TIME_T& filled, bool& online, QString& error)
+{
+    if (!RunWithValues(read, {chnId}, error) || !read.next())
+        return false;
+    filled = read.value(0).toLongLong();
+    online = read.value(1).toInt() == 1;
+    read.finish();
+    return true;
+}
+
+bool prepareMarks(QSqlQuery& read, QSqlQuery& mark)
+{
+    return read.prepare(QStringLiteral("SELECT k.filled_until, COALESCE(%1, 0) FROM channel_counting k"
+                                       " LEFT JOIN channels c ON c.id = k.chn_id"
+                                       " LEFT JOIN devices d ON d.id = c.device_id WHERE k.chn_id = ?")
+                            .arg(QLatin1String(CameraSight::kOnlineSql)))
+           && mark.prepare(QStringLiteral("UPDATE channel_counting SET filled_until = ? WHERE chn_id = ?"));
+}
+
+// The minutes from..to of a channel as its camera saw them (CameraSight),
+// the mark moved to to.
+bool writeSeen(QSqlDatabase& db, QSqlQuery& mark, qint64 chnId, bool online, N_TIME_T from, N_TIME_T to,
+               N_TIME_T startedAt, QString& error)
+{
+    const N_TIME_T seen = CameraSight::SeenUntil(online, to, startedAt);
+    return (seen <= from || Write(db, {chnId}, from, seen, error)) && RunWithValues(mark, {to, chnId}, error);
+}
+
+} // namespace
+
+int TopUp(CStore& store, const std::vector<qint64>& chnIds, int days, N_TIME_T now, N_TIME_T startedAt)
 {
     const N_TIME_T until = now - ((now % 60) + 60) % 60;
     const N_TIME_T oldest = midnightOf(localAt(now).date().addDays(-std::max(0, days)));
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
         QSqlQuery read(db), mark(db);
-        if (!read.prepare(QStringLiteral("SELECT filled_until FROM channel_counting WHERE chn_id = ?"))
-            || !mark.prepare(QStringLiteral("UPDATE channel_counting SET filled_until = ? WHERE chn_id = ?")))
+        if (!prepareMarks(read, mark))
             return int(SVC_ERR_DB_OPERATE);
         QString error;
         for (qint64 chnId : chnIds) {
-            if (!RunWithValues(read, {chnId}, error))
-                return int(SVC_ERR_DB_OPERATE);
-            if (!read.next())
+            N_TIME_T filled = 0;
+            bool online = false;
+            if (!readMark(read, chnId, filled, online, error)) {
+                if (!error.isEmpty())
+                    return int(SVC_ERR_DB_OPERATE);
                 continue; // not a counting channel
-            const N_TIME_T filled = read.value(0).toLongLong();
-            read.finish();
+            }
             if (filled >= until)
                 continue;
-            if (!Write(db, {chnId}, std::max(filled, oldest), until, error)
-                || !RunWithValues(mark, {until, chnId}, error)) {
+            if (!writeSeen(db, mark, chnId, online, std::max(filled, oldest), until, startedAt, error))
                 return LogOperationResult(SVC_ERR_DB_OPERATE, kSource, __LINE__, "people count top-up", error);
-            }
         }
         return int(SVC_OK);
     });
@@ -218,7 +250,7 @@ int TopUp(CStore& store, const std::vector<qint64>& chnIds, int days, N_TIME_T n
 namespace {
 
 // One step of FillHistory: up to kFillStep more of one channel's history.
-int fillStep(CStore& store, qint64 chnId, int days, N_TIME_T now, bool& done)
+int fillStep(CStore& store, qint64 chnId, int days, N_TIME_T now, N_TIME_T startedAt, bool& done)
 {
     done = true;
     const N_TIME_T until = now - ((now % 60) + 60) % 60;
@@ -226,18 +258,17 @@ int fillStep(CStore& store, qint64 chnId, int days, N_TIME_T now, bool& done)
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
         QSqlQuery read(db), mark(db);
         QString error;
-        if (!read.prepare(QStringLiteral("SELECT filled_until FROM channel_counting WHERE chn_id = ?"))
-            || !mark.prepare(QStringLiteral("UPDATE channel_counting SET filled_until = ? WHERE chn_id = ?"))
-            || !RunWithValues(read, {chnId}, error))
+        N_TIME_T filled = 0;
+        bool online = false;
+        if (!prepareMarks(read, mark))
             return int(SVC_ERR_DB_OPERATE);
-        if (!read.next())
-            return int(SVC_OK);
-        const N_TIME_T from = std::max(read.value(0).toLongLong(), oldest);
-        read.finish();
+        if (!readMark(read, chnId, filled, online, error))
+            return error.isEmpty() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+        const N_TIME_T from = std::max(filled, oldest);
         if (from >= until)
             return int(SVC_OK);
         const N_TIME_T to = std::min(until, from + kFillStep);
-        if (!Write(db, {chnId}, from, to, error) || !RunWithValues(mark, {to, chnId}, error))
+        if (!writeSeen(db, mark, chnId, online, from, to, startedAt, error))
             return LogOperationResult(SVC_ERR_DB_OPERATE, kSource, __LINE__, "people count history", error);
         done = to >= until;
         return int(SVC_OK);
@@ -246,7 +277,7 @@ int fillStep(CStore& store, qint64 chnId, int days, N_TIME_T now, bool& done)
 
 } // namespace
 
-int FillHistory(CStore& store, int days, const std::atomic<bool>& stop)
+int FillHistory(CStore& store, int days, N_TIME_T startedAt, const std::atomic<bool>& stop)
 {
     std::vector<qint64> ids;
     {
@@ -269,7 +300,7 @@ int FillHistory(CStore& store, int days, const std::atomic<bool>& stop)
                 return SVC_OK;
             QElapsedTimer step;
             step.start();
-            if (const int rc = fillStep(store, chnId, days, CSvcConfig::Instance().Now(), done))
+            if (const int rc = fillStep(store, chnId, days, CSvcConfig::Instance().Now(), startedAt, done))
                 return rc;
             // As long again without the write lock: a writer waiting for it
             // (a login, a setting) gets it at its next try.

@@ -42,15 +42,17 @@ bool Seed(QSqlDatabase& db, const std::vector<qint64>& chnIds, int days, N_TIME_
 // per transaction so that other writers wait little; a search in between
 // tops its channels up itself. Returns early, the mark kept, once stop
 // holds: 0 or a store code.
-int FillHistory(CStore& store, int days, const std::atomic<bool>& stop);
+int FillHistory(CStore& store, int days, N_TIME_T startedAt, const std::atomic<bool>& stop);
 
 // The settings key of a store whose counting history is still to be written
 // (Seed with deferred = true): FillHistory writes it and removes the key.
 extern const char* const kHistoryPending;
 
 // Adds the minutes that ended since the last write of each counting channel
-// in chnIds (at most days back): 0 or a store code.
-int TopUp(CStore& store, const std::vector<qint64>& chnIds, int days, N_TIME_T now);
+// in chnIds (at most days back): 0 or a store code. Both write what the
+// cameras saw (CameraSight): an offline camera counted nobody from
+// startedAt on.
+int TopUp(CStore& store, const std::vector<qint64>& chnIds, int days, N_TIME_T now, N_TIME_T startedAt);
 
 // The unit bounds of a report (n + 1 times, the last one clipped to end): 0,
 // or 2 for a bad type, an empty or reversed range or more than 60 units.

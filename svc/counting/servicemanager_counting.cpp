@@ -33,7 +33,8 @@ public:
         if (call.rc)
             return call.rc;
         const std::vector<qint64> ids(m_cond.lstChnId.begin(), m_cond.lstChnId.end());
-        if (int rc = CountingData::TopUp(*m_pd->store, ids, CountingData::HistoryDays(), CSvcConfig::Instance().Now()))
+        if (int rc = CountingData::TopUp(*m_pd->store, ids, CountingData::HistoryDays(), CSvcConfig::Instance().Now(),
+                                         m_pd->startedAt.load()))
             return LogOperationResult(rc, kSource, __LINE__, "AvSearchPassengerFlow");
         if (cancelled.load())
             return SVC_ERR_FAILED;

@@ -2,6 +2,9 @@
 
 #include "devicemap.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
+
+#include <set>
 
 int CServiceManager::DevGetAllDevAndCameraMap(std::map<qint64, std::list<CCameraInfo>>& mapCamera)
 {
@@ -12,5 +15,13 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<qint64, std::list<CCamera
     if (!tree)
         return rc;
     device_map::CamerasByDevice(*tree, mapCamera);
+    // A role of some cameras lists only those, as the channel lists do.
+    std::set<qint64> visible;
+    if (SvcRights::VisibleChannelIds(*d, visible)) {
+        for (auto& entry : mapCamera)
+            entry.second.remove_if([&](const CCameraInfo& c) {
+                return visible.count(QByteArray::fromStdString(c.strId).toLongLong()) == 0;
+            });
+    }
     return 0;
 }

@@ -87,6 +87,11 @@ int Name(const QString& id, QString& name)
     return SVC_OK;
 }
 
+bool Named(int id)
+{
+    return id >= 1 && id <= kCount && kNames[id - 1];
+}
+
 void Reload()
 {
     QMutexLocker lock(&mutex());

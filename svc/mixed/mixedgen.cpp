@@ -1,5 +1,6 @@
 #include "mixedgen.h"
 
+#include "carlogos.h"
 #include "svc/face/face_rng.h"
 #include "svc/vehicle/demo_plates.h"
 #include "svc/vehicle/vehicle_pictures.h"
@@ -9,6 +10,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -85,8 +90,12 @@ QColor colorOf(int code)
     return code >= 0 && code < MixedGen::kColors ? colors[code] : QColor(100, 100, 100);
 }
 
-QByteArray jpeg(const QImage& img)
+// A JPEG of the picture; figure: what it shows, in its comment
+// ("Figure: bus", MixedGen::kFigureKey).
+QByteArray jpeg(QImage img, const char* figure = nullptr)
 {
+    if (figure)
+        img.setText(QLatin1String(MixedGen::kFigureKey), QLatin1String(figure));
     QByteArray out;
     QBuffer buf(&out);
     buf.open(QIODevice::WriteOnly);
@@ -105,10 +114,11 @@ Fate fateOf(quint64 seed)
     return r < 3 ? Fate::Empty : Fate::Drawn;
 }
 
-// The size of a picture of about w x h, its aspect ratio varied.
-QSize sizeOf(int w, int h, CFaceRng& rng)
+// The size of a picture of about w x h, its aspect ratio varied by up to
+// spread both ways.
+QSize sizeOf(int w, int h, CFaceRng& rng, double spread = 1.25)
 {
-    const double f = rng.Range(0.8, 1.25);
+    const double f = rng.Range(1 / spread, spread);
     return QSize(qMax(16, int(w * f)), qMax(16, int(h / f)));
 }
 
@@ -219,37 +229,198 @@ void background(QImage& img, CFaceRng& rng)
     img.fill(QColor(g, g + 5, g + 10));
 }
 
-// A two-wheeler (or three) with its riders into r.
-void drawNonMotor(QPainter& p, const QRectF& r, int type, const QList<PersonAttr>& riders, CFaceRng& rng)
+// A rider seated with the hips at hip, the hands at hands and the feet at
+// feet; s is the height the person would have standing. Garments in their
+// colours and lengths, shoes, a backpack or a handbag, the head by its hair.
+void drawRider(QPainter& p, const QPointF& hip, const QPointF& hands, const QPointF& feet, double s,
+               const PersonAttr& a, CFaceRng& rng)
+{
+    const QColor tone = skin(rng);
+    const QColor hairColor = rng.Chance(0.8) ? QColor(30, 25, 20) : QColor(120, 80, 40);
+    const QColor upper = colorOf(a.upperColor);
+    const QColor lower = colorOf(a.lowerColor);
+    const double limb = qMax(2.0, s * 0.075);
+    const auto segment = [&p](const QPointF& from, const QPointF& to, const QColor& c, double width) {
+        p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(from, to);
+    };
+    const QPointF shoulder(hip.x() + (hands.x() - hip.x()) * 0.3, hip.y() - s * 0.3);
+    if (a.bag == 2) {                       // a backpack on the back
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 60, 70));
+        p.drawRoundedRect(QRectF(shoulder.x() - s * 0.17, shoulder.y() + s * 0.02, s * 0.11, s * 0.2), 3, 3);
+    }
+    // The thigh forward from the hips, the shin down to the feet; shorts
+    // show the shin.
+    const QPointF knee(std::max(hip.x() + s * 0.17, feet.x() + s * 0.04), std::min(hip.y() + s * 0.05, feet.y() - s * 0.1));
+    segment(hip, knee, lower, limb * 1.25);
+    segment(knee, feet, a.trousers == 1 ? tone : lower, limb);
+    p.setPen(Qt::NoPen);
+    p.setBrush(a.shoes == 1 ? QColor(70, 45, 25) : QColor(30, 30, 30));
+    const double sh = a.shoes == 1 ? s * 0.08 : s * 0.045;
+    p.drawRoundedRect(QRectF(feet.x() - s * 0.03, feet.y() - sh + s * 0.02, s * 0.11, sh), 2, 2);
+    // The torso leans to the handlebar; the arm reaches it, a short sleeve
+    // shows the forearm.
+    segment(hip, shoulder, upper, s * 0.15);
+    const QPointF elbow = (shoulder + hands) / 2 + QPointF(0, s * 0.04);
+    segment(shoulder, elbow, upper, limb);
+    segment(elbow, hands, a.sleeve == 1 ? tone : upper, limb * 0.9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tone);
+    p.drawEllipse(hands, limb * 0.6, limb * 0.6);
+    if (a.bag == 1) {                       // a handbag on the arm
+        p.setBrush(QColor(150, 90, 40));
+        p.drawRoundedRect(QRectF(elbow.x() - s * 0.05, elbow.y(), s * 0.1, s * 0.08), 2, 2);
+    }
+    const double hs = s * 0.15;
+    drawHead(p, QRectF(shoulder.x() - hs * 0.42, shoulder.y() - hs * 1.12, hs * 0.84, hs), a.hair, 0, tone,
+             hairColor);
+}
+
+void drawWheel(QPainter& p, const QPointF& c, double r, double tyre)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(25, 25, 25), tyre));
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(QColor(150, 150, 155), qMax(1.0, tyre * 0.3)));
+    for (int k = 0; k < 3; ++k) {
+        const double t = k * 3.14159265 / 3;
+        const QPointF d(std::cos(t) * (r - tyre / 2), std::sin(t) * (r - tyre / 2));
+        p.drawLine(c - d, c + d);
+    }
+}
+
+// A non-motor vehicle of its type seen from the side, facing right, with
+// its riders seated on it, into r; what it drew ("bicycle", "e-bike",
+// "tricycle", "motorcycle", "scooter"). An unknown type is a bicycle.
+const char* drawNonMotor(QPainter& p, const QRectF& r, int type, const QList<PersonAttr>& riders, CFaceRng& rng)
 {
     const double w = r.width(), h = r.height();
-    const double wy = r.bottom() - h * 0.2;
-    const double wr = h * (type == 3 ? 0.17 : 0.15);
     const QColor frame = QColor::fromHsv(rng.Pick(360), 160, 170);
-    p.setPen(QPen(QColor(25, 25, 25), qMax(2.0, h * 0.025)));
-    p.setBrush(Qt::NoBrush);
-    const QPointF back(r.left() + w * 0.22, wy), front(r.right() - w * 0.2, wy);
-    p.drawEllipse(back, wr, wr);
-    p.drawEllipse(front, wr, wr);
-    if (type == 2)                          // tricycle: a second rear wheel
-        p.drawEllipse(back + QPointF(w * 0.1, 0), wr, wr);
-    p.setPen(QPen(frame, qMax(3.0, h * 0.04)));
-    const QPointF seat(r.left() + w * 0.42, wy - h * 0.3), bar(r.right() - w * 0.26, wy - h * 0.38);
-    p.drawLine(back, seat);
-    p.drawLine(seat, bar);
-    p.drawLine(bar, front);
-    p.drawLine(back, QPointF(r.left() + w * 0.55, wy));
-    p.drawLine(QPointF(r.left() + w * 0.55, wy), bar);
-    if (type == 3 || type == 4) {           // motorcycle or scooter: a body
+    const double s = h * 0.8;               // a rider's standing height
+    const double R = std::min(h * 0.19, w * 0.13) * (type == 4 ? 0.75 : type == 3 ? 1.1 : 1.0);
+    const double gy = r.bottom() - R - 1;
+    const QPointF back(r.left() + w * 0.2 + R, gy), front(r.right() - R - w * 0.04, gy);
+    const double span = front.x() - back.x();
+    const double line = qMax(2.0, h * 0.025);
+    const auto tube = [&](const QPointF& a, const QPointF& b, const QColor& c, double width) {
+        p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(a, b);
+    };
+    QPointF hip, hands, feet;
+    const char* drawn = "bicycle";
+    switch (type) {
+    case 3: {                               // motorcycle: engine, tank, seat
+        drawn = "motorcycle";
+        drawWheel(p, back, R, R * 0.3);
+        drawWheel(p, front, R, R * 0.3);
+        const QPointF bar(front.x() - span * 0.14, gy - R * 1.7);
+        tube(front, bar, QColor(90, 90, 95), line * 1.4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 70, 75));
+        p.drawRoundedRect(QRectF(back.x() + span * 0.28, gy - R * 0.75, span * 0.34, R * 0.7), 4, 4);
+        p.setBrush(frame);
+        p.drawRoundedRect(QRectF(back.x() - R * 0.3, gy - R * 1.35, span * 0.6, R * 0.45), 6, 6);
+        p.drawEllipse(QRectF(back.x() + span * 0.45, gy - R * 1.65, span * 0.32, R * 0.7));
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRoundedRect(QRectF(back.x(), gy - R * 1.6, span * 0.42, R * 0.3), 5, 5);
+        tube(bar, bar + QPointF(-R * 0.3, -R * 0.15), QColor(40, 40, 40), line * 1.2);
+        hip = QPointF(back.x() + span * 0.22, gy - R * 1.65);
+        hands = bar + QPointF(-R * 0.3, -R * 0.15);
+        feet = QPointF(back.x() + span * 0.45, gy - R * 0.15);
+        break;
+    }
+    case 4: {                               // electric scooter: step-through, floorboard
+        drawn = "scooter";
+        drawWheel(p, back, R, R * 0.35);
+        drawWheel(p, front, R, R * 0.35);
         p.setPen(Qt::NoPen);
         p.setBrush(frame);
-        p.drawRoundedRect(QRectF(r.left() + w * 0.3, wy - h * 0.28, w * 0.4, h * 0.2), 8, 8);
+        p.drawRoundedRect(QRectF(back.x() - R * 1.1, gy - R * 1.9, R * 2.6, R * 1.3), R * 0.5, R * 0.5);
+        p.drawRect(QRectF(back.x() + R * 1.2, gy - R * 0.75, front.x() - back.x() - R * 1.9, R * 0.4));
+        QPainterPath shield;
+        shield.moveTo(front.x() - R * 0.9, gy - R * 0.35);
+        shield.lineTo(front.x() - R * 0.2, gy - R * 0.9);
+        shield.lineTo(front.x() - R * 0.5, gy - R * 3.0);
+        shield.lineTo(front.x() - R * 1.1, gy - R * 2.9);
+        shield.closeSubpath();
+        p.drawPath(shield);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRoundedRect(QRectF(back.x() - R * 0.9, gy - R * 2.15, R * 2.0, R * 0.35), 4, 4);
+        const QPointF bar(front.x() - R * 0.75, gy - R * 3.1);
+        tube(bar, bar + QPointF(-R * 0.4, 0), QColor(40, 40, 40), line * 1.2);
+        hip = QPointF(back.x() + R * 0.1, gy - R * 2.2);
+        hands = bar + QPointF(-R * 0.4, 0);
+        feet = QPointF(back.x() + R * 2.3, gy - R * 0.8);
+        break;
     }
-    // Riders, the first in front.
-    for (int i = int(qMin(riders.size(), 2)) - 1; i >= 0; --i) {
-        const double rx = seat.x() - w * 0.16 - i * w * 0.17;
-        drawFigure(p, QRectF(rx, r.top() + h * 0.02, w * 0.3, h * 0.6), riders.at(i), rng);
+    case 2: {                               // tricycle: a cargo box over two rear wheels
+        drawn = "tricycle";
+        drawWheel(p, back + QPointF(R * 0.45, 0), R, line * 1.3);
+        drawWheel(p, back, R, line * 1.3);
+        drawWheel(p, front, R, line * 1.3);
+        p.setPen(QPen(frame.darker(140), line));
+        p.setBrush(frame.darker(115));
+        p.drawRect(QRectF(back.x() - R * 1.3, gy - R * 1.7, R * 2.9, R * 1.1));
+        const QPointF crank(back.x() + span * 0.62, gy + R * 0.05);
+        const QPointF seat(back.x() + span * 0.5, gy - R * 1.6), head(front.x() - span * 0.08, gy - R * 1.6);
+        tube(QPointF(back.x() + R * 1.6, gy - R * 0.7), crank, frame, line);
+        tube(crank, seat, frame, line);
+        tube(crank, head, frame, line);
+        tube(head, front, frame, line);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRoundedRect(QRectF(seat.x() - R * 0.3, seat.y() - R * 0.15, R * 0.6, R * 0.2), 3, 3);
+        const QPointF grip = head + QPointF(R * 0.15, -R * 0.45);
+        tube(head, grip, QColor(40, 40, 40), line);
+        hip = seat + QPointF(0, -R * 0.12);
+        hands = grip;
+        feet = crank + QPointF(R * 0.25, R * 0.25);
+        break;
     }
+    default: {                              // bicycle, and the e-bike with its battery
+        const bool electric = type == 5;
+        drawn = electric ? "e-bike" : "bicycle";
+        drawWheel(p, back, R, line * (electric ? 2.0 : 1.3));
+        drawWheel(p, front, R, line * (electric ? 2.0 : 1.3));
+        const QPointF crank(back.x() + span * 0.45, gy + R * 0.1);
+        const QPointF seat(back.x() + span * 0.3, gy - R * 1.5), head(front.x() - span * 0.12, gy - R * 1.55);
+        tube(back, crank, frame, line);
+        tube(back, seat, frame, line);
+        tube(seat, crank, frame, line);
+        tube(seat, head, frame, line);
+        tube(crank, head, frame, line);
+        tube(head, front, frame, line);
+        if (electric) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 40, 45));
+            const QPointF mid = (crank + head) / 2;
+            p.save();
+            p.translate(mid);
+            p.rotate(std::atan2(head.y() - crank.y(), head.x() - crank.x()) * 180 / 3.14159265);
+            p.drawRoundedRect(QRectF(-R * 0.55, -R * 0.2, R * 1.1, R * 0.4), 3, 3);
+            p.restore();
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRoundedRect(QRectF(seat.x() - R * 0.3, seat.y() - R * 0.15, R * 0.6, R * 0.2), 3, 3);
+        const QPointF grip = head + QPointF(R * 0.15, -R * 0.45);
+        tube(head, grip, QColor(40, 40, 40), line);
+        hip = seat + QPointF(0, -R * 0.12);
+        hands = grip;
+        feet = crank + QPointF(R * 0.25, R * 0.3);
+        break;
+    }
+    }
+    // A passenger behind the rider, holding on; then the rider.
+    if (riders.size() > 1) {
+        const QPointF seat2 = hip - QPointF(R * 0.9, -R * 0.05);
+        drawRider(p, seat2, seat2 + QPointF(R * 0.7, -s * 0.16), QPointF(seat2.x() + R * 0.35, gy - R * 0.2), s * 0.95,
+                  riders.at(1), rng);
+    }
+    if (!riders.isEmpty())
+        drawRider(p, hip, hands, feet, s, riders.first(), rng);
+    return drawn;
 }
 
 PersonAttr personAttr(CFaceRng& rng)
@@ -273,12 +444,15 @@ quint64 picSeed(CFaceRng& rng)
     return (rng.Next() & kSeedMask) | 1;
 }
 
-// The make codes: "1".."40", and a few the table lacks.
+// The make codes: "1".."40", each a make with a name (a card shows it). The
+// draw of the codes the table lacked stays, so the rest of the demo does.
 QString logoCode(CFaceRng& rng)
 {
-    if (rng.Chance(0.03))
-        return QString::number(900 + rng.Pick(5));
-    return QString::number(1 + rng.Pick(40));
+    rng.Chance(0.03);
+    int id = 1 + rng.Pick(40);
+    while (!CarLogos::Named(id))
+        id = id % 40 + 1;
+    return QString::number(id);
 }
 
 } // namespace
@@ -392,7 +566,9 @@ Batch Make(quint64 seed, bool pictures)
         v.speedLevel = code(rng, kSpeedLevels);
         v.direction = code(rng, kDirections);
         v.logoCode = logoCode(rng);
-        v.plateNo = rng.Chance(0.05) ? QString() : RandomPlate(rng.Next());
+        // Every vehicle shows its plate (the draw of the plateless case stays).
+        rng.Chance(0.05);
+        v.plateNo = RandomPlate(rng.Next());
         v.plateType = code(rng, kPlateTypes);
         v.plateColor = plateColor(rng);
         if (!v.plateNo.isEmpty()) {
@@ -463,7 +639,8 @@ QByteArray FacePicture(int gender, int ageGroup, int glasses, int hair, quint64 
     const int hairCode = hair != 0 ? hair : (gender == 2 ? 1 : 2);
     const double s = ageGroup == 1 ? 0.5 : 0.58;
     drawHead(p, QRectF(w * (0.5 - s / 2), h * 0.12, w * s, h * 0.66), hairCode, glasses, tone, hairColor);
-    return jpeg(img);
+    p.end();
+    return jpeg(std::move(img), "face");
 }
 
 QByteArray PersonPicture(const PersonAttr& a, quint64 seed)
@@ -478,7 +655,8 @@ QByteArray PersonPicture(const PersonAttr& a, quint64 seed)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawFigure(p, QRectF(img.width() * 0.08, img.height() * 0.03, img.width() * 0.84, img.height() * 0.95), a, rng);
-    return jpeg(img);
+    p.end();
+    return jpeg(std::move(img), "pedestrian");
 }
 
 QByteArray NonMotorPicture(int type, const QList<PersonAttr>& riders, quint64 seed)
@@ -488,13 +666,15 @@ QByteArray NonMotorPicture(int type, const QList<PersonAttr>& riders, quint64 se
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
-    QImage img(sizeOf(220, 160, rng), QImage::Format_RGB32);
+    // About as wide as high: the rider on the vehicle, as a camera cuts it out.
+    QImage img(sizeOf(180, 170, rng), QImage::Format_RGB32);
     background(img, rng);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    drawNonMotor(p, QRectF(img.width() * 0.04, img.height() * 0.04, img.width() * 0.92, img.height() * 0.92), type, riders,
-                 rng);
-    return jpeg(img);
+    const char* drawn = drawNonMotor(p, QRectF(img.width() * 0.04, img.height() * 0.04, img.width() * 0.92,
+                                               img.height() * 0.92), type, riders, rng);
+    p.end();
+    return jpeg(std::move(img), drawn);
 }
 
 QByteArray VehiclePicture(int vehicleType, int vehicleColor, const QString& plate, int plateColor, quint64 seed)
@@ -504,16 +684,18 @@ QByteArray VehiclePicture(int vehicleType, int vehicleColor, const QString& plat
     case Fate::Drawn: break;
     }
     CFaceRng rng(seed);
-    QImage img(sizeOf(260, 180, rng), QImage::Format_RGB32);
+    // Taller than wide, as a camera cuts out a vehicle seen from the front
+    // (the cards show it at 100 x 160).
+    QImage img(sizeOf(170, 230, rng, 1.1), QImage::Format_RGB32);
     img.fill(QColor(90 + rng.Pick(50), 95 + rng.Pick(50), 100 + rng.Pick(50)));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = img.width(), h = img.height();
     p.fillRect(QRectF(0, h * 0.62, w, h * 0.38), QColor(80, 80, 85));
-    VehiclePictures::DrawCar(p, QRectF(w * 0.12, h * 0.18, w * 0.76, h * 0.7), qBound(0, vehicleColor, kVehicleColors - 1),
-                             vehicleType, plate, plateColor);
+    VehiclePictures::DrawCar(p, VehiclePictures::BodyRect(QRectF(w * 0.08, h * 0.22, w * 0.84, h * 0.7), vehicleType),
+                             qBound(0, vehicleColor, kVehicleColors - 1), vehicleType, plate, plateColor);
     p.end();
-    return jpeg(img);
+    return jpeg(std::move(img), VehiclePictures::BodyName(vehicleType));
 }
 
 QByteArray PlatePicture(const QString& plate, int plateColor, quint64 seed)
@@ -591,8 +773,8 @@ QByteArray Scene(quint64 seed)
     for (int i = 0; i < b.data.vehicles.size(); ++i) {
         const CStructVehicleInfo& v = b.data.vehicles.at(i);
         const QRectF r(x, 450 + rng.Pick(40), 300, 220);
-        VehiclePictures::DrawCar(p, r.adjusted(10, 20, -10, -20), qBound(0, v.vehicleColor, kVehicleColors - 1),
-                                 v.vehicleType, v.plateNo, v.plateColor);
+        VehiclePictures::DrawCar(p, VehiclePictures::BodyRect(r.adjusted(10, 10, -10, -10), v.vehicleType),
+                                 qBound(0, v.vehicleColor, kVehicleColors - 1), v.vehicleType, v.plateNo, v.plateColor);
         box(r.adjusted(-4, -4, 4, 4), QColor(250, 90, 60));
         x += 420;
     }

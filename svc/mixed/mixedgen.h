@@ -56,7 +56,13 @@ QString SceneKey(quint64 seed);
 // The seed of a scene key, or 0 when the key is not one.
 quint64 SceneSeedOf(const std::string& key);
 
-// Pictures (JPEG, or empty / undecodable bytes for a few seeds).
+// Pictures (JPEG, or empty bytes for a few seeds). Each says in its text
+// kFigureKey what it shows: "face", "pedestrian"; a non-motor vehicle by
+// its type with its riders seated ("bicycle", "e-bike", "tricycle",
+// "motorcycle", "scooter"; an unknown type a bicycle); a vehicle by its
+// type's body ("car", "suv", "van", "truck", "bus", "motorcycle",
+// "tricycle"), in that body's own proportions.
+constexpr char kFigureKey[] = "Figure";
 QByteArray FacePicture(int gender, int ageGroup, int glasses, int hair, quint64 seed);
 QByteArray PersonPicture(const PersonAttr& a, quint64 seed);
 QByteArray NonMotorPicture(int type, const QList<PersonAttr>& riders, quint64 seed);

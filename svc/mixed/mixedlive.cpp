@@ -2,6 +2,7 @@
 
 #include "mixedgen.h"
 #include "mixedstore.h"
+#include "svc/core/camerasight.h"
 #include "svc/core/eventroutes.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -180,7 +181,7 @@ int CMixedLive::Make(CServiceManagerPrivate& d, CHN_ID chnId, quint64 n, CStruct
     if (chn.nMixDetect != 1 || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return SVC_ERR_NOT_FOUND;
     // A camera that cannot be reached sees nothing.
-    if (chn.nStatus != 1)
+    if (!CameraSight::Online(chn))
         return SVC_ERR_CAMERA_OFFLINE;
     MixedGen::Batch b = MixedGen::Make(MixedGen::SeedOf(chnId, n), true);
     out = b.data;
@@ -270,7 +271,7 @@ void CMixedLive::FillDemo(CServiceManagerPrivate& d)
     std::lock_guard<std::mutex> lock(demoMutex());
     if (!demoPending().load())
         return;
-    if (CMixedStore::KeepDemoFilled(*d.store, CSvcConfig::Instance().Now()) != SVC_OK)
+    if (CMixedStore::KeepDemoFilled(*d.store, CSvcConfig::Instance().Now(), d.startedAt.load()) != SVC_OK)
         log(4, QStringLiteral("The demo mixed-traffic records were not filled up"));
     demoPending().store(false);
 }

@@ -5,6 +5,7 @@
 #include "mixedstore.h"
 #include "mixedstore_p.h"
 
+#include "svc/core/camerasight.h"
 #include "svc/core/store.h"
 #include "svc/device/beans_device.h"
 #include "svc/face/face_rng.h"
@@ -29,14 +30,16 @@ namespace {
 
 constexpr N_TIME_T kDemoSlot = 180;
 
-bool reportingCameras(QSqlDatabase& db, std::vector<std::pair<CHN_ID, QString>>& out)
+bool reportingCameras(QSqlDatabase& db, std::vector<std::pair<CHN_ID, QString>>& out, bool onlineOnly = false)
 {
     out.clear();
     QSqlQuery q(db);
     if (!run(db, q,
              QStringLiteral("SELECT c.id, c.name FROM channels c JOIN channel_mixed m ON m.chn_id = c.id"
-                            " WHERE m.flag = 1 AND c.chn_type = ? ORDER BY c.id"),
-             {int(CHANNEL_TYPE_VIDEO)}, __LINE__, "mixed cameras"))
+                            " JOIN devices d ON d.id = c.device_id"
+                            " WHERE m.flag = 1 AND c.chn_type = ? AND (? = 0 OR %1) ORDER BY c.id")
+                 .arg(QLatin1String(CameraSight::kOnlineSql)),
+             {int(CHANNEL_TYPE_VIDEO), onlineOnly ? 1 : 0}, __LINE__, "mixed cameras"))
         return false;
     while (q.next())
         out.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
@@ -55,10 +58,12 @@ int CMixedStore::StoreBatch(CStore& store, CHN_ID chnId, const QString& camera, 
     });
 }
 
-int CMixedStore::KeepDemoFilled(CStore& store, N_TIME_T now)
+int CMixedStore::KeepDemoFilled(CStore& store, N_TIME_T now, N_TIME_T startedAt)
 {
-    std::vector<std::pair<CHN_ID, QString>> cameras;
+    std::vector<std::pair<CHN_ID, QString>> cameras, online;
     if (const int rc = ReportingCameras(store, cameras))
+        return rc;
+    if (const int rc = ReportingCameras(store, online, true))
         return rc;
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
         Inserts ins(db);
@@ -80,7 +85,10 @@ int CMixedStore::KeepDemoFilled(CStore& store, N_TIME_T now)
             const N_TIME_T t = std::min<N_TIME_T>(now, slot + rng.Pick(int(kDemoSlot)));
             if (t < from)
                 continue;
-            const auto& cam = cameras[size_t(rng.Pick(int(cameras.size())))];
+            const auto& seeing = CameraSight::SeeingAt(t, startedAt, cameras, online);
+            if (seeing.empty())
+                continue;
+            const auto& cam = seeing[size_t(rng.Pick(int(seeing.size())))];
             MixedGen::Batch b = MixedGen::Make(MixedGen::SeedOf(cam.first, quint64(slot) | (quint64(1) << 40)), false);
             if (!insertBatch(ins, cam.first, cam.second, t, b, 0))
                 return int(SVC_ERR_DB_OPERATE);
@@ -176,13 +184,13 @@ int CMixedStore::StoreRecords(CStore& store, int kind, qint64 count, N_TIME_T fr
     });
 }
 
-int CMixedStore::ReportingCameras(CStore& store, std::vector<std::pair<CHN_ID, QString>>& out)
+int CMixedStore::ReportingCameras(CStore& store, std::vector<std::pair<CHN_ID, QString>>& out, bool onlineOnly)
 {
     out.clear();
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
-    return reportingCameras(db, out) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
+    return reportingCameras(db, out, onlineOnly) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATE);
 }
 
 qint64 CMixedStore::Count(CStore& store, int kind)

@@ -44,8 +44,9 @@ public:
                              QList<CStructVehicleRecordLogInfo>& out);
 
     // Fills the history of the reporting cameras up to now (10 days back
-    // at most), one batch every three minutes at one of them.
-    static int KeepDemoFilled(CStore& store, N_TIME_T now);
+    // at most), one batch every three minutes at one of them; from
+    // startedAt on at one of those online (CameraSight).
+    static int KeepDemoFilled(CStore& store, N_TIME_T now, N_TIME_T startedAt);
     // count records of a kind between from and to, in one transaction.
     static int StoreRecords(CStore& store, int kind, qint64 count, N_TIME_T from, N_TIME_T to, quint64 seed);
     // The same in the caller's transaction (the site file's seeding).
@@ -54,6 +55,8 @@ public:
     static qint64 Count(CStore& store, int kind);
     // The cap the writes keep (tests; 0: kRecordCap).
     static void SetRecordCap(qint64 cap);
-    // The cameras that report (flag 1), with their names.
-    static int ReportingCameras(CStore& store, std::vector<std::pair<CHN_ID, QString>>& out);
+    // The cameras that report (flag 1), with their names; onlineOnly: those
+    // online.
+    static int ReportingCameras(CStore& store, std::vector<std::pair<CHN_ID, QString>>& out,
+                                bool onlineOnly = false);
 };

@@ -5,6 +5,7 @@
 #include "facerecordstore.h"
 #include "recognitionkinds.h"
 #include "svc/commonutil.h"
+#include "svc/core/camerasight.h"
 #include "svc/core/eventroutes.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
@@ -217,7 +218,7 @@ int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int for
     if (chn.lFaceAbility == 0 || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return SVC_ERR_NOT_FOUND;
     // A camera that cannot be reached sees nobody.
-    if (chn.nStatus != 1)
+    if (!CameraSight::Online(chn))
         return kCameraOffline;
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())

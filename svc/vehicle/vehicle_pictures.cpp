@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <list>
 #include <utility>
 
@@ -147,7 +148,7 @@ Body bodyOf(int vehicleType)
 {
     switch (vehicleType) {
     case 10: case 16: case 17: return Body::Tall;              // SUV, pickup, MPV
-    case 3: case 11: case 12: case 13: return Body::Van;       // mid-size, minibus, van
+    case 3: case 11: case 12: return Body::Van;                // mid-size, minibus, van
     case 4: case 7: case 8: case 15: case 23: case 24: case 25: case 26: return Body::Truck;
     case 1: case 14: case 22: return Body::Bus;
     case 5: case 6: return Body::Motorcycle;
@@ -418,6 +419,39 @@ QByteArray MemberPhoto(const QString& plate, int plateColor, int vehicleColor, i
 void DrawCar(QPainter& p, const QRectF& r, int vehicleColor, int vehicleType, const QString& plate, int plateColor)
 {
     drawCar(p, r, vehicleColor, vehicleType, plate, plateColor, nullptr);
+}
+
+const char* BodyName(int vehicleType)
+{
+    switch (bodyOf(vehicleType)) {
+    case Body::Saloon: return "car";
+    case Body::Tall: return "suv";
+    case Body::Van: return "van";
+    case Body::Truck: return "truck";
+    case Body::Bus: return "bus";
+    case Body::Motorcycle: return "motorcycle";
+    case Body::Tricycle: return "tricycle";
+    }
+    return "car";
+}
+
+QRectF BodyRect(const QRectF& area, int vehicleType)
+{
+    // Width : height of the rectangle DrawCar fills with each body: a car
+    // low and wide, a bus taller than wide.
+    double aspect = 1.15;
+    switch (bodyOf(vehicleType)) {
+    case Body::Saloon: aspect = 1.15; break;
+    case Body::Tall: aspect = 1.0; break;
+    case Body::Van: aspect = 0.9; break;
+    case Body::Truck: aspect = 0.88; break;
+    case Body::Bus: aspect = 0.8; break;
+    case Body::Motorcycle: aspect = 1.0; break;
+    case Body::Tricycle: aspect = 1.05; break;
+    }
+    const double w = std::min(area.width(), area.height() * aspect);
+    const double h = w / aspect;
+    return QRectF(area.center().x() - w / 2, area.bottom() - h, w, h);
 }
 
 void DrawPlate(QPainter& p, const QRectF& r, const QString& plate, int plateColor)

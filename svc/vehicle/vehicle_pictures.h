@@ -31,6 +31,11 @@ QByteArray MemberPhoto(const QString& plate, int plateColor, int vehicleColor, i
 // The drawing of the pictures above into r of a painter: the car with its
 // plate, or the plate face alone.
 void DrawCar(QPainter& p, const QRectF& r, int vehicleColor, int vehicleType, const QString& plate, int plateColor);
+// What DrawCar draws a vehicle type as ("car", "suv", "van", "truck", "bus",
+// "motorcycle", "tricycle"), and the part of area, bottom centred, that
+// holds the front of that body in its own proportions.
+const char* BodyName(int vehicleType);
+QRectF BodyRect(const QRectF& area, int vehicleType);
 void DrawPlate(QPainter& p, const QRectF& r, const QString& plate, int plateColor);
 
 // Records without a scene and records whose scene bytes do not decode,

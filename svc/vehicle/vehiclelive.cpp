@@ -7,6 +7,7 @@
 #include "vehicletaskstore.h"
 #include "svc/cleanup_hooks.h"
 #include "svc/commonutil.h"
+#include "svc/core/camerasight.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -310,7 +311,7 @@ int CVehicleLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, bool
         return rc;
     if (chn.nVehicleAbility == 0 || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return SVC_ERR_NOT_FOUND;
-    if (chn.nStatus != 1)
+    if (!CameraSight::Online(chn))
         return SVC_ERR_CAMERA_OFFLINE;
     Interval interval;
     {

@@ -3,6 +3,7 @@
 #include "demo_plates.h"
 #include "vehicle_pictures.h"
 #include "vehicletaskstore.h"
+#include "svc/core/camerasight.h"
 #include "svc/core/condsql.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -222,8 +223,9 @@ bool loadCameras(QSqlDatabase& db, std::vector<Camera>& out, bool onlineOnly = f
     QSqlQuery q(db);
     if (!run(db, q,
              QStringLiteral("SELECT c.id, c.name FROM channel_vehicle v JOIN channels c ON c.id = v.chn_id"
-                            " JOIN devices d ON d.id = c.device_id WHERE v.ability <> 0 AND (? = 0 OR d.status = 1)"
-                            " ORDER BY c.id"),
+                            " JOIN devices d ON d.id = c.device_id WHERE v.ability <> 0 AND (? = 0 OR %1)"
+                            " ORDER BY c.id")
+                 .arg(QLatin1String(CameraSight::kOnlineSql)),
              {onlineOnly ? 1 : 0}, __LINE__, "vehicle cameras"))
         return false;
     while (q.next())
@@ -419,8 +421,7 @@ bool seedLibraries(QSqlDatabase& db)
 bool fillRecords(QSqlDatabase& db, N_TIME_T now, N_TIME_T startedAt, qint64& added)
 {
     added = 0;
-    // Up to the start the history of every camera; from the start on, the
-    // program was running, and an offline camera saw nothing.
+    // What the cameras saw: CameraSight.
     std::vector<Camera> cameras, online;
     std::vector<MemberRow> members;
     if (!loadCameras(db, cameras) || !loadCameras(db, online, true) || !loadMembers(db, members))
@@ -461,7 +462,7 @@ bool fillRecords(QSqlDatabase& db, N_TIME_T now, N_TIME_T startedAt, qint64& add
             if (held.next())
                 continue;
         }
-        const std::vector<Camera>& seeing = t >= startedAt ? online : cameras;
+        const std::vector<Camera>& seeing = CameraSight::SeeingAt(t, startedAt, cameras, online);
         if (seeing.empty())
             continue;
         if (!insertRecord(ins, id++, VEHICLE_RECORD_PASS, t, rng, seeing, members, listed, error))

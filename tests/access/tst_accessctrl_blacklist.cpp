@@ -94,6 +94,9 @@ private slots:
         QTest::newRow("spaces only") << 0 << "   " << false << QStringList{} << "Please enter the ID number.";
         QTest::newRow("33 characters") << 0 << QString(33, 'x') << false << QStringList{}
                                        << "The ID number may have at most 32 characters.";
+        // The limit counts the number, not the spaces typed inside it.
+        QTest::newRow("32 characters spaced") << 0 << "1234 5678 9012 3456 7890 1234 5678 9012" << true
+                                              << QStringList{"0:12345678901234567890123456789012"} << "";
         QTest::newRow("listed already") << 0 << "777" << false << QStringList{"0:777"}
                                         << "The visitor is already on the blacklist.";
     }

@@ -8,6 +8,7 @@
 #include "trees/refresh_device_thread.h"
 #include "trees/searchedit.h"
 #include "trees/treeviewex.h"
+#include "tests/chinese_texts.h"
 #include "tests/stays_still.h"
 
 #include <QDir>
@@ -266,6 +267,7 @@ private slots:
     void cleanup();
 
     void demoTree();
+    void demoNamesInChinese();
     void demoTreeWithOutputsAndInputs();
     void treeRules_data();
     void treeRules();
@@ -333,6 +335,21 @@ void tst_DevicePanel::demoTree()
     TreeItem* pRoot = panel.Model()->GetRootItem()->Child(0);
     QVERIFY(panel.View()->isExpanded(panel.Model()->IndexOf(pRoot)));
     QVERIFY(!panel.View()->isExpanded(panel.Model()->IndexOf(pRoot->Child(0))));
+}
+
+// Under the Chinese translation the demo's domain shows its Chinese name;
+// names the site gives in Chinese or that are not demo names stay as stored.
+void tst_DevicePanel::demoNamesInChinese()
+{
+    test_lang::Chinese oChinese;
+    QVERIFY(oChinese.Installed());
+    QVERIFY(m_svc->Start());
+    TestPanel panel;
+    const QStringList lst = Dump(*panel.Model());
+    QVERIFY2(lst.contains(QStringLiteral("  远程域(4/4)")), qPrintable(lst.join(QLatin1Char('\n'))));
+    QVERIFY(lst.filter(QStringLiteral("Remote Domain")).isEmpty());
+    QVERIFY(lst.contains(QStringLiteral("  北京分部(8/9)")));
+    QVERIFY(lst.contains(QStringLiteral("      Parking Gate In [3]")));
 }
 
 // Organisations as deep as a site may nest them, built without recursion: a

@@ -260,6 +260,29 @@ private slots:
         }
     }
 
+    // An offline camera or alarm input raises nothing: the alarms of the
+    // demo's offline recorder (NVR Parking) say that it is offline.
+    void randomAlarmsOfOfflineDevicesAreOfflineAlarms()
+    {
+        AlarmSink sink;
+        m_svc->AlarmAttachEvent(&sink);
+        constexpr int kAlarms = 120;
+        for (int i = 0; i < kAlarms; ++i)
+            QCOMPARE(svc_test::FireRandomAlarm(), 0);
+        QTRY_COMPARE(sink.Count(), kAlarms);
+        m_svc->AlarmDetachEvent(&sink);
+        int ofChannels = 0;
+        for (const CAlarmBean& a : sink.alarms) {
+            if (a.nAlarmType == ALARM_TYPE_DEVICE_OFFLINE)
+                continue;
+            CChannelBean chn;
+            QCOMPARE(m_svc->GetChnInfo(a.lSourceId, chn), 0);
+            QVERIFY2(chn.nStatus == 1, qPrintable(QString::fromStdString(a.strSource)));
+            ++ofChannels;
+        }
+        QVERIFY(ofChannels > kAlarms / 2);
+    }
+
     void checkUsesTheSessionsUser()
     {
         const qint64 id1 = fire(ALARM_TYPE_MOTION_START, kA1);

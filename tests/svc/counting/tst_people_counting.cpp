@@ -189,6 +189,28 @@ private slots:
         QCOMPARE(v[3].nResult, 1);
     }
 
+    // An offline camera counts nobody from the start on: the hours it was
+    // offline stay empty once its device is back, the hours before the
+    // start keep their history and it counts again from then on.
+    void offlineCameraCountsNobodyAfterTheStart()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!svc_test::CountingHistoryFilling(), 30000);
+        const auto today = cond({kParking}, 1, at(2024, 3, 13), at(2024, 3, 14));
+        std::list<CTrafficStatisticsData> out;
+        g_now = at(2024, 3, 13, 13, 0);
+        QCOMPARE(run(today, out), 0);
+        QCOMPARE(out.front().nResult, 0);
+        QCOMPARE(svc_test::SetDeviceStatus(103, 1), 0);
+        g_now = at(2024, 3, 13, 14, 0);
+        QCOMPARE(run(today, out), 0);
+        const CTrafficStatisticsData& r = out.front();
+        QCOMPARE(r.nResult, 1);
+        QVERIFY(std::accumulate(r.nEnterNum, r.nEnterNum + 10, 0u) > 0);
+        for (int h : {11, 12})
+            QCOMPARE(r.nEnterNum[h] + r.nLeftNum[h], 0u);
+        QVERIFY(r.nEnterNum[13] > 0);
+    }
+
     // Minutes are added as they pass, never ahead of the clock.
     void todayGrowsWithTheClock()
     {

@@ -12,6 +12,7 @@
 #include "svc/recognition/beans_recognition.h"
 
 #include <QImage>
+#include <QSet>
 #include <QMutex>
 #include <QtTest>
 
@@ -23,6 +24,7 @@ const CHN_ID kShanghai = MakeChnId(1, 105);     // 上海大门
 const CHN_ID kRoof = MakeChnId(1, 204);         // Roof Overview
 const CHN_ID kLevelNorth = MakeChnId(3, 103);   // flag 2: reports nothing
 const CHN_ID kAEntrance = MakeChnId(1, 101);    // flag 0
+const CHN_ID kRamp = MakeChnId(7, 103);         // Parking Ramp, its device offline
 
 void* window(int n)
 {
@@ -71,6 +73,31 @@ private:
     QList<qint64> m_channels;
     QList<int> m_codes;
 };
+
+// The cameras of the stored records of every kind between from and to.
+QSet<qint64> camerasOfRecords(CServiceManager* svc, N_TIME_T from, N_TIME_T to)
+{
+    CAlarmQueryCond cond;
+    cond.nStart = 0;
+    cond.nCount = 1000;
+    cond.lstItem.push_back({5, 3, std::to_string(from)});
+    cond.lstItem.push_back({5, 4, std::to_string(to)});
+    QSet<qint64> out;
+    int total = 0;
+    QList<CStructFaceRecordLogInfo> faces;
+    QList<CStructNoMotorVheicleRecordLogInfo> nonMotor;
+    QList<CStructVehicleRecordLogInfo> vehicles;
+    if (svc->GetFaceRecordByDetail(cond, total, faces) || svc->GetNonVehicleRecordByDetail(cond, total, nonMotor)
+        || svc->GetVehicleRecordByDetail(cond, total, vehicles))
+        return {-1};
+    for (const auto& r : faces)
+        out << r.channelId;
+    for (const auto& r : nonMotor)
+        out << r.channelId;
+    for (const auto& r : vehicles)
+        out << r.channelId;
+    return out;
+}
 
 // Waits until the bus has handed over everything raised so far.
 bool delivered()
@@ -189,6 +216,20 @@ private slots:
         QVERIFY(!m_mixed.Channels().contains(kShanghai));
         QVERIFY(!m_mixed.Channels().contains(kChaoyang));
         QVERIFY(m_mixed.Channels().contains(kRoof));
+    }
+
+    // The history filled at the first use after a start: up to the start
+    // every reporting camera's, from the start on the online cameras' only.
+    void offlineCameraFillsNoHistoryAfterTheStart()
+    {
+        svc_test::SetClock([] { return kNow + 4 * 3600; });
+        QVERIFY(svc_test::MixedRecordCount(MIXED_RECORD_VEHICLE) > 0);
+        const QSet<qint64> before = camerasOfRecords(m_svc, kNow - 4 * 3600, kNow - 1);
+        QVERIFY(before.contains(kChaoyang) && before.contains(kRamp) && before.contains(kRoof));
+        const QSet<qint64> after = camerasOfRecords(m_svc, kNow, kNow + 4 * 3600);
+        QVERIFY(after.contains(kRoof) && after.contains(kShanghai));
+        QVERIFY(!after.contains(kChaoyang));
+        QVERIFY(!after.contains(kRamp));
     }
 
     void reportContents()
@@ -471,7 +512,8 @@ private slots:
         QVERIFY(missing < whole);
     }
 
-    // Pictures of a report decode (a few are empty on purpose).
+    // Pictures of a report decode (a few are empty on purpose), each in the
+    // proportions of what it shows.
     void reportPictures()
     {
         int drawn = 0, missing = 0;
@@ -485,7 +527,7 @@ private slots:
                     continue;
                 }
                 ++drawn;
-                QVERIFY(img.width() > 150 && img.width() < 300 && img.height() > 110 && img.height() < 220);
+                QVERIFY(img.width() > 140 && img.width() < 230 && img.height() > 130 && img.height() < 215);
             }
             for (const CStructPersonInfo& p : r.persons) {
                 const QImage img = QImage::fromData(p.personPicture);
@@ -494,8 +536,9 @@ private slots:
             }
             for (const CStructVehicleInfo& v : r.vehicles) {
                 const QImage img = QImage::fromData(v.vehiclePicture);
+                // Cut out taller than wide, as the cards show it.
                 if (!img.isNull())
-                    QVERIFY(img.width() > 180 && img.width() < 340);
+                    QVERIFY(img.width() > 150 && img.width() < 190 && img.height() > img.width());
             }
         }
         QVERIFY(drawn > 10);

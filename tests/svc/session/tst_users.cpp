@@ -527,6 +527,14 @@ void tst_Users::limitedRoleSeesOnlyItsChannels()
     QCOMPARE(m_svc->DevGetChannelList(QSet<qint64>{101, 102}, CHANNEL_TYPE_VIDEO, 0, byDev), 0);
     QCOMPARE(byDev.size(), size_t(1));
     QCOMPARE(ChnIdsOf(byDev[101]), QList<qint64>{kChnA});
+    // The map of every device's cameras holds no other camera either.
+    std::map<qint64, std::list<CCameraInfo>> cameras;
+    QCOMPARE(m_svc->DevGetAllDevAndCameraMap(cameras), 0);
+    QStringList camIds;
+    for (const auto& dev : cameras)
+        for (const CCameraInfo& c : dev.second)
+            camIds << QString::fromStdString(c.strId);
+    QCOMPARE(camIds, QStringList{QString::number(kChnA)});
     m_svc->SessionLogout();
     // The demo operator's default role sees everything.
     QCOMPARE(login("operator", "Operator@123"), 0);
