@@ -1,20 +1,13 @@
 // wallclient: the operator's client of the video-wall installation.
 
 #include "app/login/login_dlg.h"
-#include "app/home/module_access.h"
 #include "app/startup/startup.h"
 #include "framework/modelex.h"
-#include "live/view/view_customlayoutdlg.h"
-#include "live/view/viewconfig_dlg.h"
 #include "platform/termination_watcher.h"
-#include "ptz/ptz_module.h"
-#include "alarm/host/alarmout_ctrldlg.h"
 #include "svc/core/beans_core.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "trees/pinyin_manager.h"
-#include "wall/page/wall_picker_hook.h"
-#include "devmgr/encode/devencodecfg_hook.h"
 
 #include <QApplication>
 #include <QThread>
@@ -73,13 +66,7 @@ int main(int argc, char* argv[])
     TerminationWatcher watcher;
     LoadTranslator(ReadLanguageCode());
     ApplyStyleSheet();
-    PtzModule::Install();
-    AlarmOutCtrlDlg::InstallPaneHook();
-    WallPickerHook::Install();
-    DevEncodeCfgHook::Install();
-    ModuleAccess::InstallSysConfigPaneHook();
-    ViewCustomLayoutdlg::InstallAsEditor();
-    ViewConfigDlg::InstallAsViewEditor();
+    InstallModuleHooks();
     QCoreApplication::processEvents();
     ShowPendingCrashReport();
 

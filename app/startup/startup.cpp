@@ -2,6 +2,13 @@
 
 #include "app/login/language_list.h"
 #include "app/login/login_dlg.h"
+#include "app/home/module_access.h"
+#include "alarm/host/alarmout_ctrldlg.h"
+#include "devmgr/encode/devencodecfg_hook.h"
+#include "live/view/view_customlayoutdlg.h"
+#include "live/view/viewconfig_dlg.h"
+#include "ptz/ptz_module.h"
+#include "wall/page/wall_picker_hook.h"
 #include "framework/mymessagbox.h"
 #include "framework/txt_rc.h"
 #include "platform/crash_handler.h"
@@ -59,6 +66,17 @@ void RemoveTranslator(QPointer<QTranslator>& pTranslator)
 }
 
 } // namespace
+
+void InstallModuleHooks()
+{
+    PtzModule::Install();
+    AlarmOutCtrlDlg::InstallPaneHook();
+    WallPickerHook::Install();
+    DevEncodeCfgHook::Install();
+    ModuleAccess::InstallSysConfigPaneHook();
+    ViewCustomLayoutdlg::InstallAsEditor();
+    ViewConfigDlg::InstallAsViewEditor();
+}
 
 int PrepareAppConfig()
 {

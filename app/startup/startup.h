@@ -62,6 +62,11 @@ QString QtTranslationFilePath(const QString& strLang);
 // translation file leaves the source texts; answers whether one loaded.
 bool LoadTranslator(QString strLang);
 
+// Fills in the hooks that the lower folders offer (mouse PTZ and the PTZ
+// panel, the pane dialogs, the wall picker, the editors): the program and
+// its whole-program tests install the same modules.
+void InstallModuleHooks();
+
 // Module path + "res/style_wall.qss".
 QString StyleSheetPath();
 // Applies the style sheet, read whole as UTF-8, to the application. False

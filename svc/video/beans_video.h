@@ -173,7 +173,7 @@ struct CPlayStatusBean
     int bPause = 0;
     int bLocalRecord = 0;       // the client records the window locally
     int bManualRecord = 0;      // the server records the channel on demand
-    CHN_ID lChnId = 0;
+    CHN_ID lChnId = -1;         // -1: the window has no channel
     int bAutoStream = 0;        // the stream was chosen automatically (stream 10)
     int nStream = 0;            // 0 main, 1 sub, 2 third
     int bIntercom = 0;

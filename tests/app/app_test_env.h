@@ -183,14 +183,16 @@ inline bool SaveWindowShot(QWidget* pWnd, const QString& strDir, const QString& 
 }
 
 #ifdef WC_BIN_DIR
-// Sets up a test of the whole program: the program folder, the demo service
-// in strDataDir, login messages written to the test log and the login dialog;
+// Sets up a test of the whole program: the program folder, the modules'
+// hooks as the program installs them, the demo service in strDataDir, login
+// messages written to the test log and the login dialog;
 // with pShots, the folder of WC_SHOT_DIR (empty: no shots) is made. False when
 // a step failed.
 inline bool StartProgramTest(const QString& strDataDir, LoginDlg*& pDlg, QString* pShots = nullptr)
 {
     if (!UseProgramFolder() || StartDemoService(strDataDir) != 0)
         return false;
+    InstallModuleHooks();
     LoginDlg::SetMessageHandler([](int, const QString& strText) {
         qWarning("message: %s", qPrintable(strText));
         return 1;

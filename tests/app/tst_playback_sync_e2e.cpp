@@ -3,7 +3,8 @@
 // a second search while synchronised playback runs brings the new camera in
 // at the synchronised time, or says "No Video"; a clip spans what the pane
 // played; the demo's cameras with tags and locks show them once the centre
-// row is played.
+// row is played; sync switched on over four playing panes, then two more
+// cameras searched, as an operator does it, with clicks through the X server.
 // With WC_SHOT_DIR set the steps are saved as playback_sync_*.png.
 #include "app/frame/customtabwidget.h"
 #include "app/frame/frame.h"
@@ -37,6 +38,7 @@
 #include "dialog_login.h"
 #include "playback_e2e_util.h"
 #include "tests/stays_still.h"
+#include "tests/x11_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,6 +69,7 @@ private slots:
     void clipStartsAtPaneTime_data();
     void clipStartsAtPaneTime();
     void demoTagsAndLocksOnCentreRow();
+    void syncButtonThenTwoMoreCameras();
 
 private:
     Frame* MainWindow() { return app_test::ShownMainWindow(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")); }
@@ -503,6 +506,119 @@ void tst_PlaybackSyncE2e::demoTagsAndLocksOnCentreRow()
         10000);
     QVERIFY(!mapLocks[lChnId].front().strRemarks.empty());
     Shot(pPage->window(), QStringLiteral("playback_demo_tags.png"), 300);
+}
+
+namespace {
+
+// The video cameras of the demo's recorders and cameras.
+std::vector<CChannelBean> DemoCameras()
+{
+    std::vector<CChannelBean> vec;
+    for (qint64 lDev : {101, 102, 104, 105, 106, 107, 108, 109, 110}) {
+        std::list<CChannelBean> lst;
+        if (CServiceManager::GetInstance()->DevGetChannelList(lDev, CHANNEL_TYPE_VIDEO, 0, lst) == 0)
+            vec.insert(vec.end(), lst.begin(), lst.end());
+    }
+    return vec;
+}
+
+// The channel's device recordings of the day up to now.
+RECORD_LIST DayRecords(CHN_ID lChnId, N_TIME_T lDayStart, N_TIME_T lNow)
+{
+    RECORD_LIST lst;
+    CServiceManager::GetInstance()->AvSearchRecord(lChnId, RECSRC_DEVICE, RECTYPE_ALL, lDayStart, lNow, lst);
+    return lst;
+}
+
+} // namespace
+
+// Four cameras play; the sync button starts them together at the selected
+// pane's time; two more cameras are ticked and searched. They take the
+// panes from the selected one on; the one without a recording at the
+// master time or after says "No Video"; a click on any pane selects it
+// and raises no notice.
+void tst_PlaybackSyncE2e::syncButtonThenTwoMoreCameras()
+{
+    PlayBackForm* pPage = ClearedPage();
+    QVERIFY(pPage);
+    x11_input::Connection oX;
+    QVERIFY(oX.IsOpen());
+    pPage->VideoGrid()->SetPaneLayout(VLAYOUT_4);
+    const N_TIME_T lDayStart = QDateTime(m_oNow.date(), QTime(0, 0)).toSecsSinceEpoch();
+    const N_TIME_T lNow = m_oNow.toSecsSinceEpoch();
+    const std::vector<CChannelBean> vecCam = DemoCameras();
+    QList<CHN_ID> lstFirst;
+    for (const CChannelBean& c : vecCam) {
+        if (lstFirst.size() < 4 && !DayRecords(c.lChnId, lDayStart, lNow).empty())
+            lstFirst << c.lChnId;
+    }
+    QCOMPARE(lstFirst.size(), 4);
+
+    pPage->VideoGrid()->SetSelPane(0);
+    QVERIFY(SelectAndSearch(pPage, lstFirst));
+    for (int i = 0; i < 4; ++i)
+        QTRY_COMPARE_WITH_TIMEOUT(pPage->Pane(i)->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_RECORD),
+                                  10000);
+    // The sync button alone: the master time is where pane 0 plays (the
+    // video clock stands).
+    const N_TIME_T lMaster = PlayTime(pPage->Pane(0));
+    QVERIFY(lMaster > lDayStart);
+    pPage->PlayCtrl()->ui->btnSync->click();
+    QVERIFY(pPage->IsSync());
+    QTRY_VERIFY(pPage->Timeline()->GetSyncPoint().IsSet());
+    QVERIFY(!pPage->IsSyncPaused());
+
+    // One camera recorded at the master time, one with nothing from then on.
+    CHN_ID lRecorded = 0;
+    CHN_ID lNothingLeft = 0;
+    for (const CChannelBean& c : vecCam) {
+        if (lstFirst.contains(c.lChnId))
+            continue;
+        const RECORD_LIST lst = DayRecords(c.lChnId, lDayStart, lNow);
+        const bool bAt = std::any_of(lst.begin(), lst.end(), [&](const CRecordBean& r) {
+            return r.nRecordType != RECTYPE_SMART && r.nStartTime <= lMaster - 60 && r.nEndTime >= lMaster + 600;
+        });
+        const bool bLater = std::any_of(lst.begin(), lst.end(), [&](const CRecordBean& r) {
+            return r.nEndTime >= lMaster - 600;
+        });
+        if (bAt && !lRecorded)
+            lRecorded = c.lChnId;
+        else if (!bLater && !lNothingLeft)
+            lNothingLeft = c.lChnId;
+    }
+    QVERIFY2(lRecorded && lNothingLeft, "no cameras for the second search");
+
+    m_lstNotices.clear();
+    QVERIFY(SelectAndSearch(pPage, {lRecorded, lNothingLeft}));
+    // From the selected pane on, in the tree's order; the others keep their
+    // cameras.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QSet<CHN_ID>{pPage->Pane(0)->GetPlaybackMgr()->GetChannel(), pPage->Pane(1)->GetPlaybackMgr()->GetChannel()}
+         == QSet<CHN_ID>{lRecorded, lNothingLeft}),
+        10000);
+    QCOMPARE(pPage->Pane(2)->GetPlaybackMgr()->GetChannel(), lstFirst.at(2));
+    QCOMPARE(pPage->Pane(3)->GetPlaybackMgr()->GetChannel(), lstFirst.at(3));
+    const int nRecorded = pPage->Pane(0)->GetPlaybackMgr()->GetChannel() == lRecorded ? 0 : 1;
+    const int nEmpty = 1 - nRecorded;
+    QTRY_COMPARE_WITH_TIMEOUT(pPage->Pane(nRecorded)->GetStatusBean()->GetPlayStatus().nPlayType,
+                              int(PLAYTYPE_RECORD), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(FollowsClock(pPage, pPage->Pane(nRecorded), lMaster), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pPage->Pane(nEmpty)->GetMessageText(), VideoPlay::tr("No Video"), 10000);
+    QVERIFY(pPage->Pane(nEmpty)->GetMessageLabel()->isVisible());
+    Shot(pPage->window(), QStringLiteral("playback_sync_button_two_more.png"), 300);
+
+    // Clicks as the operator's, through the X server: each pane is selected,
+    // no notice comes (the pane's mouse handling answers 200 ms later).
+    pPage->window()->raise();
+    for (int nPane : {nEmpty, nRecorded, 2, 3, nEmpty}) {
+        VideoPlay* pPane = pPage->Pane(nPane);
+        oX.Click(pPane->mapToGlobal(pPane->rect().center()));
+        QTRY_COMPARE(pPage->SelPane(), nPane);
+        test_wait::StaysStill([&] { return m_lstNotices.isEmpty(); }, 600);
+        QVERIFY2(m_lstNotices.isEmpty(), qPrintable(QString::number(nPane) + ": " + m_lstNotices.join('|')));
+    }
+    QCOMPARE(pPage->Pane(nEmpty)->GetMessageText(), VideoPlay::tr("No Video"));
+    QCOMPARE(pPage->Pane(nEmpty)->GetStatusBean()->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE));
 }
 
 QTEST_MAIN(tst_PlaybackSyncE2e)

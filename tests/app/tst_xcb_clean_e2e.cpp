@@ -14,7 +14,6 @@
 #include "playback/page/playback_videomanager.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_videochnpanel.h"
-#include "ptz/ptz_module.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -83,7 +82,6 @@ void tst_XcbCleanE2e::initTestCase()
         QSKIP("needs a real X server (xvfb-run)");
     xcb_errors::Install();
     QVERIFY(m_oDir.isValid());
-    PtzModule::Install();
     QVERIFY(StartProgram());
     app_test::StandClocksAtAfternoon();
 }

@@ -16,7 +16,6 @@
 #include "live/live_form.h"
 #include "live/live_playctrl.h"
 #include "live/live_videochn_panel.h"
-#include "ptz/ptz_module.h"
 #include "ptz/video_ptz.h"
 #include "ptz/presetcombobox_inptz.h"
 #include "ptz/video_ptz_form.h"
@@ -92,8 +91,6 @@ void tst_LivePageE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    // As the program does at start.
-    PtzModule::Install();
     QVERIFY(StartProgram());
 }
 

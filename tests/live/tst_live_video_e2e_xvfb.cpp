@@ -11,7 +11,6 @@
 
 #include "live/live_form.h"
 #include "live/live_videochn_panel.h"
-#include "ptz/ptz_module.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -105,7 +104,6 @@ void tst_LiveVideoE2e::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
     QVERIFY(m_oDir.isValid());
-    PtzModule::Install();
     QVERIFY(StartProgram());
     m_oNow = app_test::StandClocksAtAfternoon();
 }

@@ -22,7 +22,6 @@
 #include "live/view/viewconfig_form.h"
 #include "live/view/viewconfig_pane.h"
 #include "live/view/viewplan_panel.h"
-#include "ptz/ptz_module.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -108,10 +107,6 @@ void tst_ViewsPageE2e::initTestCase()
     QVERIFY(m_oDir.isValid());
     g_now = 1800000000;
     svc_test::SetClock([] { return g_now.load(); });
-    // As the program does at start.
-    PtzModule::Install();
-    ViewCustomLayoutdlg::InstallAsEditor();
-    ViewConfigDlg::InstallAsViewEditor();
     QVERIFY(StartProgram());
     QVERIFY(app_test::LoginThroughDialog(m_pDlg, QStringLiteral("admin"), QStringLiteral("123456")));
     QVERIFY(FrameOf());

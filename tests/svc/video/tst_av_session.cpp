@@ -607,23 +607,24 @@ void tst_AvSession::errorNotice_data()
     QTest::addColumn<Op>("play");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("playType");
+    QTest::addColumn<CHN_ID>("chn");    // the status's channel afterwards
 
     QTest::newRow("unknown channel")
         << Op([](CServiceManager* s, void* w) { return s->AvPlayLive(MakeChnId(42, 101), w, 0); }) << 2019
-        << int(PLAYTYPE_NONE);
+        << int(PLAYTYPE_NONE) << CHN_ID(-1);
     QTest::newRow("not a video channel")
         << Op([](CServiceManager* s, void* w) { return s->AvPlayLive(MakeChnId(1, 301), w, 0); }) << 2019
-        << int(PLAYTYPE_NONE);
+        << int(PLAYTYPE_NONE) << CHN_ID(-1);
     QTest::newRow("channel offline")
         << Op([](CServiceManager* s, void* w) { return s->AvPlayLive(kOfflineChn, w, 0); }) << 2020
-        << int(PLAYTYPE_LIVE_LOST);
+        << int(PLAYTYPE_LIVE_LOST) << kOfflineChn;
     QTest::newRow("device offline")
         << Op([](CServiceManager* s, void* w) { return s->AvPlayLive(kOfflineDevChn, w, 0); }) << 2020
-        << int(PLAYTYPE_LIVE_LOST);
+        << int(PLAYTYPE_LIVE_LOST) << kOfflineDevChn;
     QTest::newRow("injected failure") << Op([](CServiceManager* s, void* w) {
         svc_test::FailOperation("AvPlayLive", 5064, 1);
         return s->AvPlayLive(kChn, w, 0);
-    }) << 5064 << int(PLAYTYPE_NONE);
+    }) << 5064 << int(PLAYTYPE_NONE) << CHN_ID(-1);
     QTest::newRow("failing source") << Op([](CServiceManager* s, void* w) {
         svc_test::FailSource(RECSRC_DEVICE, 5003);
         CVideoRecordParam p;
@@ -632,7 +633,7 @@ void tst_AvSession::errorNotice_data()
         p.nEndTime = p.nBeginTime + 86399;
         p.nRecordSrc = RECSRC_DEVICE;
         return s->AvRecordPlay(w, p);
-    }) << 5003 << int(PLAYTYPE_NONE);
+    }) << 5003 << int(PLAYTYPE_NONE) << CHN_ID(-1);
     QTest::newRow("nothing recorded") << Op([](CServiceManager* s, void* w) {
         CVideoRecordParam p;
         p.lChnId = kChn;
@@ -640,7 +641,7 @@ void tst_AvSession::errorNotice_data()
         p.nEndTime = p.nBeginTime + 86399;
         p.nRecordSrc = RECSRC_DEVICE;
         return s->AvRecordPlay(w, p);
-    }) << 5 << int(PLAYTYPE_NONE);
+    }) << 5 << int(PLAYTYPE_NONE) << CHN_ID(-1);
 }
 
 void tst_AvSession::errorNotice()
@@ -648,6 +649,7 @@ void tst_AvSession::errorNotice()
     QFETCH(Op, play);
     QFETCH(int, code);
     QFETCH(int, playType);
+    QFETCH(CHN_ID, chn);
 
     // Whatever played before is gone after a failed play.
     QCOMPARE(m_svc->AvPlayLive(kChn2, kWnd, 0), int(SVC_OK));
@@ -663,6 +665,9 @@ void tst_AvSession::errorNotice()
     CPlayStatusBean st;
     QCOMPARE(m_svc->AvPlayGetStatus(kWnd, st), int(SVC_OK));
     QCOMPARE(st.nPlayType, playType);
+    // A window left without a session has no channel (-1); a lost live one
+    // keeps its channel for the retry.
+    QCOMPARE(st.lChnId, chn);
 }
 
 void tst_AvSession::runningSourceFails()
