@@ -33,7 +33,7 @@ declare -A may=(
 # and includes none of them.
 declare -A sideways=(
   [alarm]="sysconfig wall"
-  [devmgr]="groups wall"
+  [devmgr]="groups"
   [emap]="alarm playback wall"
   [face]="recognition"
   [live]="favourites sequence wall"
