@@ -34,7 +34,6 @@ declare -A may=(
 declare -A sideways=(
   [alarm]="sysconfig wall"
   [devmgr]="groups"
-  [emap]="alarm playback wall"
   [face]="recognition"
   [live]="favourites sequence wall"
   [mixed]="recognition"

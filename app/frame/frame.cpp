@@ -12,6 +12,7 @@
 #include "playback/task/task_window.h"
 #include "frametitle.h"
 #include "app/login/login_dlg.h"
+#include "app/home/map_hooks_install.h"
 #include "app/home/module_access.h"
 #include "app/home/page_factory.h"
 #include "title_devswitch.h"
@@ -177,6 +178,7 @@ Frame::Frame(QWidget* parent)
     qRegisterMetaType<CEventBean>("CEventBean");
     qRegisterMetaType<CAlarmBean>("CAlarmBean");
     RegisterTabPageMetaType();
+    MapHooksInstall::Install();
 
     // The form: title bar, page area and status bar.
     resize(1078, 768);

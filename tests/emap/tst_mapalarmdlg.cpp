@@ -1,6 +1,7 @@
 // The map alarm pop-up: ten lines whatever the number of alarms, the
 // newest first, a refresh that does not grow the text, no polling while
 // hidden or closed, and the refresh back on show.
+#include "app/home/map_hooks_install.h"
 #include "emap/mapalarmdlg.h"
 
 #include "emap_test_util.h"
@@ -34,6 +35,7 @@ private:
 private slots:
     void initTestCase()
     {
+        MapHooksInstall::Install();
         m_pSite = new Site();
         QVERIFY(m_pSite->IsOk());
         m_lMap = m_pSite->AddMap(0, "Alarms", m_pSite->AddPicture(400, 300));

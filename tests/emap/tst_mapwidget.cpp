@@ -10,7 +10,7 @@
 #include "emap/mapprevwdt.h"
 #include "emap/mapplaybackdlg.h"
 #include "emap/mapwidget.h"
-#include "wall/page/wall_select.h"
+#include "app/home/map_hooks_install.h"
 
 #include "emap_test_util.h"
 #include "tests/message_box_watcher.h"
@@ -68,6 +68,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<COMMON_ID>("COMMON_ID");
+        MapHooksInstall::Install();
         m_pSite = new Site();
         QVERIFY(m_pSite->IsOk());
         m_lPicView = m_pSite->AddPicture(kView.width(), kView.height());
