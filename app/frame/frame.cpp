@@ -20,6 +20,7 @@
 #include "alarm/alarm_viewwidget.h"
 #include "alarm/alarmrecord_form.h"
 #include "framework/celebrate.h"
+#include "framework/session_events.h"
 #include "framework/csubject.h"
 #include "framework/mymessagbox.h"
 #include "framework/project_dir.h"
@@ -230,8 +231,9 @@ Frame::Frame(QWidget* parent)
 
     connect(m_pStatus, &FrameStatue::sigShow_alarm_record, this, &Frame::slotResetAlarmRecordTab);
     // The download window's favourites follow the login's favourites root.
-    connect(m_pLoginDlg, &LoginDlg::hide_collect, m_pStatus, &FrameStatue::OnHideCollect);
-    connect(m_pLoginDlg, &LoginDlg::hide_chn_col_btn, m_pStatus, &FrameStatue::OnHideChnCollectButton);
+    connect(SessionEvents::GetInstance(), &SessionEvents::hide_collect, m_pStatus, &FrameStatue::OnHideCollect);
+    connect(SessionEvents::GetInstance(), &SessionEvents::hide_chn_col_btn, m_pStatus,
+            &FrameStatue::OnHideChnCollectButton);
 
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
