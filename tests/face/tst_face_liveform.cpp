@@ -4,7 +4,7 @@
 // what a role without permission 22 leaves running.
 #include "face/face_form.h"
 #include "face/live/face_livealarmmodel.h"
-#include "face/live/face_livepics.h"
+#include "face/common/face_livepics.h"
 #include "face/live/face_liverecorddetail.h"
 #include "face/live/face_livesnapdetail.h"
 #include "face/live/face_liveform.h"
