@@ -1,8 +1,8 @@
 // The realtime monitoring tabs of the face and vehicle pages: what both
 // kinds do alike, one table over both (subscriptions driven by pane
 // reports, the caps of the lists, the tables holding still under the
-// pointer, stepping through records in the dialogs), then what each kind
-// does its own way (filing, the strip, the camera filter, the event copies,
+// pointer, the camera filter, stepping through records in the dialogs),
+// then what each kind does its own way (filing, the strip, the event copies,
 // and what a role without the kind's live right leaves running).
 #include "face/face_form.h"
 #include "face/live/face_livealarmmodel.h"
@@ -60,6 +60,7 @@ struct FaceKind
     static const CHN_ID kFirst;   // a camera of the kind
     static const CHN_ID kSecond;  // another one
     static const CHN_ID kOtherKind; // a camera of the other kind
+    static const CHN_ID kUnplayed;  // a camera no pane plays
     static qint64 Id(const Record& r) { return r.lId; }
     static Record Make(qint64 id, int kind, CHN_ID chn, N_TIME_T time = 1000, bool snap = false)
     {
@@ -85,6 +86,7 @@ struct FaceKind
 const CHN_ID FaceKind::kFirst = MakeChnId(1, 201);
 const CHN_ID FaceKind::kSecond = MakeChnId(1, 101);
 const CHN_ID FaceKind::kOtherKind = vehicle_test::kGateIn;
+const CHN_ID FaceKind::kUnplayed = MakeChnId(1, 102);
 
 // The vehicle kind: the demo's parking gates.
 struct VehicleKind
@@ -96,6 +98,7 @@ struct VehicleKind
     static const CHN_ID kFirst;
     static const CHN_ID kSecond;
     static const CHN_ID kOtherKind;
+    static const CHN_ID kUnplayed;
     static qint64 Id(const Record& r) { return r.lRecordId; }
     static Record Make(qint64 id, int kind, CHN_ID chn, N_TIME_T time = 1000, bool snap = false)
     {
@@ -111,6 +114,7 @@ struct VehicleKind
 const CHN_ID VehicleKind::kFirst = vehicle_test::kGateIn;
 const CHN_ID VehicleKind::kSecond = vehicle_test::kGateOut;
 const CHN_ID VehicleKind::kOtherKind = vehicle_test::kAEntrance;
+const CHN_ID VehicleKind::kUnplayed = MakeChnId(3, 103);
 
 // Runs fn with the kind of the row's "kind" column.
 template <class Fn>
@@ -158,8 +162,6 @@ QList<qint64> stripIds(QListWidget* pList)
 
 // The face tests' cameras.
 const CHN_ID kAEntrance = FaceKind::kSecond;
-const CHN_ID kBEntrance = MakeChnId(1, 102);
-const CHN_ID kLobbyPtz = FaceKind::kFirst;
 // The vehicle tests' gates.
 const CHN_ID kGateIn = vehicle_test::kGateIn;
 const CHN_ID kGateOut = vehicle_test::kGateOut;
@@ -195,6 +197,8 @@ private slots:
     void listsAreCappedNewestFirst();
     void alarmTableHoldsStillUnderThePointer_data() { KindRows(); }
     void alarmTableHoldsStillUnderThePointer();
+    void filterFollowsThePanes_data() { KindRows(); }
+    void filterFollowsThePanes();
     void stepping_data();
     void stepping();
 
@@ -203,7 +207,6 @@ private slots:
     void faceStripKeepsTenNewestByTimeThenId();
     void faceOtherTabTakesRecordWithoutRefresh();
     void faceRefreshUncheckedKeepsSelection();
-    void faceFilterWithTwoChannels();
     void faceSnapshotDialogStepsWhereItsRecordCame();
     void faceEventCopiesFreed();
     void faceQueuedCopiesFreedWithThePage();
@@ -214,7 +217,6 @@ private slots:
     void vehicleTypeTwoWithFlagGoesToStripOnly();
     void vehicleStripKeepsTwentyNewestAcrossYearBoundary();
     void vehicleStripHoldsStillUnderThePointer();
-    void vehicleCurrentAndAllFilter();
     void vehicleRefreshOffKeepsSelection();
     void vehicleHiddenTableNotRefreshed();
     void vehicleStripStepsThroughStrip();
@@ -387,6 +389,44 @@ void tst_LiveForms::alarmTableHoldsStillUnderThePointer()
     });
 }
 
+// "Current" shows the records of the cameras the panes play and follows
+// the panes; "All" the whole lists.
+void tst_LiveForms::filterFollowsThePanes()
+{
+    ForKind([&](auto k) {
+        using K = decltype(k);
+        using R = typename K::Record;
+        typename K::Page page;
+        page.OnPanelPlayChange(VIDEO_PLAY_LIVE, K::kFirst, Wnd(1));
+        page.OnPanelPlayChange(VIDEO_PLAY_LIVE, K::kSecond, Wnd(2));
+        page.FileRecord(K::Make(kBigId + 1, R::kMatch, K::kFirst));
+        page.FileRecord(K::Make(kBigId + 2, R::kMatch, K::kSecond));
+        page.FileRecord(K::Make(kBigId + 3, R::kMatch, K::kUnplayed));
+        page.FileRecord(K::Make(kBigId + 4, R::kNoMatch, K::kSecond));
+        page.FilterCombo()->setCurrentIndex(1);
+        QCOMPARE(page.AlarmFilter(), 1);
+        QCOMPARE(ids<K>(page.ShownMatch()), (QList<qint64>{kBigId + 2, kBigId + 1}));
+        QCOMPARE(ids<K>(page.ShownNoMatch()), QList<qint64>{kBigId + 4});
+        // A result of a camera no pane plays stays in the full list only.
+        page.FileRecord(K::Make(kBigId + 5, R::kMatch, K::kUnplayed));
+        QCOMPARE(page.AllMatch().size(), 4);
+        QCOMPARE(ids<K>(page.ShownMatch()), (QList<qint64>{kBigId + 2, kBigId + 1}));
+        // The second pane stops: its rows leave the tables, not the full lists.
+        page.OnPanelPlayChange(VIDEO_PLAY_NONE, 0, Wnd(2));
+        QCOMPARE(ids<K>(page.ShownMatch()), QList<qint64>{kBigId + 1});
+        QVERIFY(page.ShownNoMatch().isEmpty());
+        QCOMPARE(page.AllNoMatch().size(), 1);
+        // Its camera is now one no pane plays.
+        page.FileRecord(K::Make(kBigId + 6, R::kMatch, K::kSecond));
+        QCOMPARE(ids<K>(page.ShownMatch()), QList<qint64>{kBigId + 1});
+        QCOMPARE(page.AllMatch().size(), 5);
+        page.FilterCombo()->setCurrentIndex(0);
+        QCOMPARE(ids<K>(page.ShownMatch()),
+                 (QList<qint64>{kBigId + 6, kBigId + 5, kBigId + 3, kBigId + 2, kBigId + 1}));
+        QCOMPARE(ids<K>(page.ShownNoMatch()), QList<qint64>{kBigId + 4});
+    });
+}
+
 void tst_LiveForms::stepping_data()
 {
     QTest::addColumn<QString>("kind");
@@ -513,33 +553,6 @@ void tst_LiveForms::faceRefreshUncheckedKeepsSelection()
     page.OnRefreshChkChanged();
     page.PicShow()->GetRecord(shown);
     QCOMPARE(shown.lId, kBigId + 1);
-}
-
-void tst_LiveForms::faceFilterWithTwoChannels()
-{
-    FaceLiveForm page;
-    page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kAEntrance, Wnd(1));
-    page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kLobbyPtz, Wnd(2));
-    page.FileRecord(record(kBigId + 1, CFaceRecordLogInfo::kMatch, kAEntrance));
-    page.FileRecord(record(kBigId + 2, CFaceRecordLogInfo::kMatch, kLobbyPtz));
-    page.FileRecord(record(kBigId + 3, CFaceRecordLogInfo::kMatch, kBEntrance));
-    page.FileRecord(record(kBigId + 4, CFaceRecordLogInfo::kNoMatch, kLobbyPtz));
-    page.FilterCombo()->setCurrentIndex(1);
-    QCOMPARE(page.AlarmFilter(), 1);
-    QCOMPARE(ids<FaceKind>(page.ShownMatch()), (QList<qint64>{kBigId + 2, kBigId + 1}));
-    QCOMPARE(ids<FaceKind>(page.ShownNoMatch()), QList<qint64>{kBigId + 4});
-    // A result of an unsubscribed camera stays in the full list only.
-    page.FileRecord(record(kBigId + 5, CFaceRecordLogInfo::kMatch, kBEntrance));
-    QCOMPARE(page.AllMatch().size(), 4);
-    QCOMPARE(page.ShownMatch().size(), 2);
-    // The lobby pane stops: its rows leave the tables, not the full lists.
-    page.OnPanelPlayChange(VIDEO_PLAY_NONE, 0, Wnd(2));
-    QCOMPARE(ids<FaceKind>(page.ShownMatch()), QList<qint64>{kBigId + 1});
-    QVERIFY(page.ShownNoMatch().isEmpty());
-    QCOMPARE(page.AllNoMatch().size(), 1);
-    page.FilterCombo()->setCurrentIndex(0);
-    QCOMPARE(page.ShownMatch().size(), 4);
-    QCOMPARE(page.ShownNoMatch().size(), 1);
 }
 
 void tst_LiveForms::faceSnapshotDialogStepsWhereItsRecordCame()
@@ -701,30 +714,6 @@ void tst_LiveForms::vehicleStripHoldsStillUnderThePointer()
     QCOMPARE(stripIds<VehicleKind>(pStrip), (QList<qint64>{kBigId + 1, kBigId}));
     QCursor::setPos(page.mapToGlobal(QPoint(page.width() + 50, page.height() + 50)));
     QTRY_COMPARE(stripIds<VehicleKind>(pStrip), (QList<qint64>{kBigId + 3, kBigId + 2, kBigId + 1, kBigId}));
-}
-
-void tst_LiveForms::vehicleCurrentAndAllFilter()
-{
-    VehicleLiveForm page;
-    page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kGateIn, Wnd(1));
-    page.OnPanelPlayChange(VIDEO_PLAY_LIVE, kGateOut, Wnd(2));
-    page.FileRecord(vrecord(kBigId + 1, CVehicleRecordLogInfo::kMatch, kGateIn));
-    page.FileRecord(vrecord(kBigId + 2, CVehicleRecordLogInfo::kMatch, kGateOut));
-    page.FileRecord(vrecord(kBigId + 3, CVehicleRecordLogInfo::kNoMatch, kGateOut));
-    page.FilterCombo()->setCurrentIndex(1);
-    QCOMPARE(page.AlarmFilter(), 1);
-    QCOMPARE(ids<VehicleKind>(page.ShownMatch()), (QList<qint64>{kBigId + 2, kBigId + 1}));
-    // Stopping the gate-out pane keeps only the other camera's rows.
-    page.OnPanelPlayChange(VIDEO_PLAY_NONE, 0, Wnd(2));
-    QCOMPARE(ids<VehicleKind>(page.ShownMatch()), QList<qint64>{kBigId + 1});
-    QVERIFY(page.ShownNoMatch().isEmpty());
-    // A result of a camera no pane plays goes to the whole list only.
-    page.FileRecord(vrecord(kBigId + 4, CVehicleRecordLogInfo::kMatch, kGateOut));
-    QCOMPARE(ids<VehicleKind>(page.ShownMatch()), QList<qint64>{kBigId + 1});
-    QCOMPARE(page.AllMatch().size(), 3);
-    page.FilterCombo()->setCurrentIndex(0);
-    QCOMPARE(ids<VehicleKind>(page.ShownMatch()), (QList<qint64>{kBigId + 4, kBigId + 2, kBigId + 1}));
-    QCOMPARE(ids<VehicleKind>(page.ShownNoMatch()), QList<qint64>{kBigId + 3});
 }
 
 void tst_LiveForms::vehicleRefreshOffKeepsSelection()
