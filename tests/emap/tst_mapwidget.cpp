@@ -11,6 +11,8 @@
 #include "emap/mapplaybackdlg.h"
 #include "emap/mapwidget.h"
 #include "app/home/map_hooks_install.h"
+#include "playback/page/playback_form.h"
+#include "wall/page/wall_select.h"
 
 #include "emap_test_util.h"
 #include "tests/message_box_watcher.h"
@@ -459,6 +461,9 @@ private slots:
         pView->showplayLiveOnTVWallDlg(lstNone);
         QVERIFY(!pView->WallPicker()->isVisible());
         QVERIFY(!pView->PlaybackDlg()->isVisible());
+        // The hooks give the wall's picker and the playback page.
+        QVERIFY(qobject_cast<WallSelect*>(pView->WallPicker()));
+        QVERIFY(qobject_cast<PlayBackForm*>(pView->PlaybackDlg()->Page()));
     }
 
     void findHiddenSpot_data()
