@@ -1,8 +1,8 @@
 #pragma once
-// What the e-map asks of the modules above it (the alarms, playback and the
-// wall), filled in by the program: the playback page of a map's playback
-// dialog, the "Play To Video Wall" picker and the text of an alarm type.
-// Without one, a map offers no page, no picker and no type text.
+// What the e-map asks of the alarms, playback and the wall, feature folders
+// it does not include, filled in by the program: the playback page of a
+// map's playback dialog, the "Play To Video Wall" picker and the text of an
+// alarm type. Without a hook a map shows no page, no picker, no type text.
 
 #include "svc/core/beans_core.h"
 
