@@ -1,6 +1,7 @@
 #include "emap/customwebview.h"
 #include "framework/user_rights.h"
 #include "emap/map_calls.h"
+#include "emap/map_hooks.h"
 #include "emap/map_sellist.h"
 #include "emap/map_types.h"
 #include "emap/mapalarmdlg.h"
@@ -18,7 +19,6 @@
 #include "svc/session/optable.h"
 #include "video/video_playdlg.h"
 #include "video/widget_form.h"
-#include "wall/page/wall_select.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -741,22 +741,17 @@ MapPlaybackDlg* CustomWebView::PlaybackDlg()
     return MapPlaybackDlg::Ensure(m_pPlaybackDlg, this);
 }
 
-WallSelect* CustomWebView::WallPicker()
+QWidget* CustomWebView::WallPicker()
 {
-    if (!m_pWallSelect) {
-        m_pWallSelect = new WallSelect(1, this);
+    if (!m_pWallSelect && MapHooks::EnsureWallPicker(m_pWallSelect, this))
         m_pWallSelect->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    }
     return m_pWallSelect;
 }
 
 void CustomWebView::OpenToWall(QList<CHN_ID>& lstChn)
 {
-    if (lstChn.isEmpty())
-        return;
-    WallPicker()->SetMultiChannel(lstChn.size() > 1);
-    m_pWallSelect->SetChnList(lstChn);
-    m_pWallSelect->show();
+    if (!lstChn.isEmpty())
+        MapHooks::ShowWallPicker(WallPicker(), lstChn);
 }
 
 void CustomWebView::ShowAlarmPopup(COMMON_ID lId)

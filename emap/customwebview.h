@@ -16,7 +16,6 @@ class MapAlarmDlg;
 class MapPlaybackDlg;
 class QTimer;
 class QWebEngineUrlRequestInterceptor;
-class WallSelect;
 class WidgetForm;
 
 class CustomWebView : public QWebEngineView
@@ -50,7 +49,7 @@ public:
     const QMap<CHN_ID, WidgetForm*>& LiveWindows() const { return m_mapLiveWnd; }
     // Made on first use.
     MapPlaybackDlg* PlaybackDlg();
-    WallSelect* WallPicker();
+    QWidget* WallPicker();
     MapAlarmDlg* AlarmDlg() const { return m_pAlarmDlg; }
     // Tests: messages go out also before a page has loaded.
     void SetSendAlways(bool b) { m_bSendAlways = b; }
@@ -127,7 +126,7 @@ private:
     QMap<COMMON_ID, CEmapPointBean> m_mapPoints;
     QMap<CHN_ID, WidgetForm*> m_mapLiveWnd;
     MapPlaybackDlg* m_pPlaybackDlg = nullptr;
-    WallSelect* m_pWallSelect = nullptr;
+    QWidget* m_pWallSelect = nullptr;
     MapAlarmDlg* m_pAlarmDlg = nullptr;
     bool m_bAlarmDlgFresh = false;
     CEmapConfigBean m_oConfig;

@@ -1,6 +1,7 @@
 #include "mapalarmdlg.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "emap/map_hooks.h"
+#include "svc/alarm/beans_alarm.h"
 #include "svc/servicemanager.h"
 
 #include <QGridLayout>
@@ -57,7 +58,7 @@ void MapAlarmDlg::setAlarmTxt()
             continue;
         lstLines << QStringLiteral("%1  %2")
                         .arg(QString::fromStdString(oAlarm.strAlarmTime),
-                             AlarmRecordForm::GetAlarmTypeText(false, oAlarm.nAlarmType, oAlarm.nSubType));
+                             MapHooks::AlarmTypeTextOf(oAlarm.nAlarmType, oAlarm.nSubType));
     }
     while (lstLines.size() < kLines)
         lstLines << QString();

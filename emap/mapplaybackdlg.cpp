@@ -1,6 +1,7 @@
 #include "mapplaybackdlg.h"
 
-#include "playback/page/playback_form.h"
+#include "emap/map_hooks.h"
+#include "framework/pageform.h"
 
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -16,18 +17,21 @@ MapPlaybackDlg::MapPlaybackDlg(QWidget* parent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addItem(new QSpacerItem(40, 30, QSizePolicy::Expanding, QSizePolicy::Minimum));
     SetTitle(tr("Playback"));
-    m_pPlayBackForm = new PlayBackForm(kScreen, parent);
-    pLayout->insertWidget(1, m_pPlayBackForm, 0);
-    connect(m_pPlayBackForm, &PageForm::sig_full_screen, this, &MapPlaybackDlg::OnVideoFullScreen);
+    const MapHooks::Playback& oHook = MapHooks::GetPlayback();
+    m_pPage = oHook.fnMakePage ? oHook.fnMakePage(kScreen, parent) : nullptr;
+    if (m_pPage) {
+        pLayout->insertWidget(1, m_pPage, 0);
+        connect(m_pPage, &PageForm::sig_full_screen, this, &MapPlaybackDlg::OnVideoFullScreen);
+    }
 }
 
 MapPlaybackDlg::~MapPlaybackDlg() = default;
 
 void MapPlaybackDlg::PlayChannels(QList<qint64>& lstChnId)
 {
-    m_pPlayBackForm->SelectChannels(lstChnId);
-    if (!m_pPlayBackForm->IsTaskRunning())
-        m_pPlayBackForm->on_btnQuery_clicked();
+    const MapHooks::Playback& oHook = MapHooks::GetPlayback();
+    if (m_pPage && oHook.fnPlay)
+        oHook.fnPlay(m_pPage, lstChnId);
 }
 
 MapPlaybackDlg* MapPlaybackDlg::Ensure(MapPlaybackDlg*& pDlg, QWidget* pParent)
@@ -59,7 +63,8 @@ void MapPlaybackDlg::CloseShown(MapPlaybackDlg* pDlg)
 
 void MapPlaybackDlg::ClosePage()
 {
-    m_pPlayBackForm->OnPageClose();
+    if (m_pPage)
+        m_pPage->OnPageClose();
 }
 
 void MapPlaybackDlg::OnVideoFullScreen(TAB_PAGE_E, bool bFullScreen)

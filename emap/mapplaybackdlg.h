@@ -1,7 +1,7 @@
 #pragma once
 // "Playback" over a map: a framed dialog hosting a playback page of its own
-// (screen 11) for the cameras chosen on the map. Kept by its map view and
-// shown again for each request.
+// (screen 11, made by MapHooks) for the cameras chosen on the map. Kept by
+// its map view and shown again for each request.
 
 #include "framework/dialogex.h"
 #include "framework/tab_page.h"
@@ -9,7 +9,7 @@
 
 #include <QList>
 
-class PlayBackForm;
+class PageForm;
 
 class MapPlaybackDlg : public DialogEx
 {
@@ -35,12 +35,13 @@ public:
     // Closes the dialog's playback when it is shown.
     static void CloseShown(MapPlaybackDlg* pDlg);
     void ClosePage();
-    PlayBackForm* Page() const { return m_pPlayBackForm; }
+    // Null without a playback hook.
+    PageForm* Page() const { return m_pPage; }
 
 public slots:
     void OnVideoFullScreen(TAB_PAGE_E nFormId, bool bFullScreen);
     void OnCloseWindow() override;
 
 private:
-    PlayBackForm* m_pPlayBackForm = nullptr;
+    PageForm* m_pPage = nullptr;
 };

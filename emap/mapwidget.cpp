@@ -11,7 +11,6 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
-#include "wall/page/wall_select.h"
 #include "widgets/pictures/mapscene.h"
 
 #include <QCoreApplication>

@@ -27,7 +27,6 @@ class MapScene;
 class QPushButton;
 class QScrollBar;
 class QSlider;
-class WallSelect;
 class WidgetForm;
 
 class MapWidget : public QGraphicsView
@@ -92,7 +91,7 @@ public:
     MapAlarmDlg* AlarmDlg() const { return m_pAlarmDlg; }
     // Made on first use.
     MapPlaybackDlg* PlaybackDlg();
-    WallSelect* WallPicker();
+    QWidget* WallPicker();
     MapPosSaver* PosSaver() const { return m_pPosSaver; }
     double ThumbWidth() const { return m_dThumbWidth; }
     double ThumbHeight() const { return m_dThumbHeight; }
@@ -255,7 +254,7 @@ private:
     COMMON_ID m_lGisMapId = -1;
     QList<MapGraphicsItem*> m_lstItems; // ascending element id
     QList<CHN_TYPE_E> m_lstFilterTypes;
-    WallSelect* m_pWallSelect = nullptr;
+    QWidget* m_pWallSelect = nullptr;
     MapAlarmDlg* m_pAlarmDlg = nullptr;
     MapPreviewPanel* m_pPreviewPanel = nullptr;
     MapPlaybackDlg* m_pPlaybackDlg = nullptr;

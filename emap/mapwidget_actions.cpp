@@ -3,6 +3,7 @@
 #include "mapwidget.h"
 
 #include "map_calls.h"
+#include "map_hooks.h"
 #include "map_sellist.h"
 #include "mapalarmdlg.h"
 #include "mapgraphicsitem.h"
@@ -16,7 +17,6 @@
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "video/widget_form.h"
-#include "wall/page/wall_select.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -406,11 +406,9 @@ MapPlaybackDlg* MapWidget::PlaybackDlg()
     return MapPlaybackDlg::Ensure(m_pPlaybackDlg, this);
 }
 
-WallSelect* MapWidget::WallPicker()
+QWidget* MapWidget::WallPicker()
 {
-    if (!m_pWallSelect)
-        m_pWallSelect = new WallSelect(1, this);
-    return m_pWallSelect;
+    return MapHooks::EnsureWallPicker(m_pWallSelect, this);
 }
 
 void MapWidget::slot_playLiveToTVWall(CHN_ID lItemId)
@@ -421,9 +419,6 @@ void MapWidget::slot_playLiveToTVWall(CHN_ID lItemId)
 
 void MapWidget::showplayLiveOnTVWallDlg(QList<CHN_ID>& oChnList)
 {
-    if (oChnList.isEmpty())
-        return;
-    WallPicker()->SetMultiChannel(oChnList.size() > 1);
-    m_pWallSelect->SetChnList(oChnList);
-    m_pWallSelect->show();
+    if (!oChnList.isEmpty())
+        MapHooks::ShowWallPicker(WallPicker(), oChnList);
 }

@@ -1,6 +1,6 @@
 #include "face/face_form.h"
 
-#include "face/lib/face_addtolibdialog.h"
+#include "face/common/face_addtolibdialog.h"
 #include "face/lib/face_libform.h"
 #include "face/live/face_liveform.h"
 #include "face/record/face_recordform.h"

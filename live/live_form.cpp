@@ -11,6 +11,7 @@
 
 #include "favourites/collect_panel.h"
 #include "sequence/patrol_panel.h"
+#include "framework/session_events.h"
 #include "framework/user_rights.h"
 #include "svc/servicemanager.h"
 #include "svc/session/optable.h"
@@ -272,14 +273,13 @@ void LiveForm::ConnectParts()
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &LiveForm::OnFullScreen);
 }
 
-void LiveForm::ConnectLoginDlg(QObject* pLoginDlg)
+void LiveForm::ConnectSessionEvents()
 {
     disconnect(m_connHideCollect);
     disconnect(m_connHideColBtn);
-    if (!pLoginDlg)
-        return;
-    m_connHideCollect = connect(pLoginDlg, SIGNAL(hide_collect(bool)), this, SLOT(OnHideShowCollectPanel(bool)));
-    m_connHideColBtn = connect(pLoginDlg, SIGNAL(hide_chn_col_btn(bool)), oGroup, SLOT(OnShowColFlag(bool)));
+    SessionEvents* pEvents = SessionEvents::GetInstance();
+    m_connHideCollect = connect(pEvents, &SessionEvents::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
+    m_connHideColBtn = connect(pEvents, &SessionEvents::hide_chn_col_btn, oGroup, &LiveVideoChnPanel::OnShowColFlag);
 }
 
 QWidget* LiveForm::GetBlankFrame() const

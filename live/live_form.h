@@ -52,8 +52,8 @@ public:
     void GetCurView(CViewBean& oView);
     void RecoverHistory(std::list<CHN_ID>& lstChn);
     void AlarmReport(CAlarmBean* pAlarm);
-    // The login dialog's hide_collect(bool) and hide_chn_col_btn(bool).
-    void ConnectLoginDlg(QObject* pLoginDlg);
+    // Follows SessionEvents' hide_collect and hide_chn_col_btn.
+    void ConnectSessionEvents();
 
     void InitPage() override;
     void OnPageClose() override;

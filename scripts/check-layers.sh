@@ -28,13 +28,12 @@ declare -A may=(
 )
 # The feature folders each feature folder (or sub-folder, the longest key
 # that holds a file wins) may include besides the layers below. A cycle
-# through its arrows fails the check: face, vehicle, mixed and counting stay
-# off the wall and playback; recognition/ is below face, vehicle and mixed
-# and includes none of them.
+# through its arrows fails the check: face, vehicle, mixed, counting and emap
+# stay off the wall and playback, devmgr off the wall; recognition/ is below
+# face, vehicle and mixed and includes none of them.
 declare -A sideways=(
   [alarm]="sysconfig wall"
-  [devmgr]="groups wall"
-  [emap]="alarm playback wall"
+  [devmgr]="groups"
   [face]="recognition"
   [live]="favourites sequence wall"
   [mixed]="recognition"

@@ -10,11 +10,27 @@ namespace {
 constexpr int kFirstChannelType = 0;
 constexpr int kLastChannelType = 10;
 
+LogicDevicePanel::ConfigOpener& configOpener()
+{
+    static LogicDevicePanel::ConfigOpener opener;
+    return opener;
+}
+
 } // namespace
 
 LogicDevicePanel::LogicDevicePanel(QWidget* parent)
     : DevicePanel(parent)
 {
+}
+
+void LogicDevicePanel::SetConfigOpener(ConfigOpener opener)
+{
+    configOpener() = std::move(opener);
+}
+
+const LogicDevicePanel::ConfigOpener& LogicDevicePanel::GetConfigOpener()
+{
+    return configOpener();
 }
 
 QString LogicDevicePanel::LogicOrgName(const COrgBean& oOrg)

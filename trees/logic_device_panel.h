@@ -6,12 +6,21 @@
 
 #include "trees/device_panel.h"
 
+#include <functional>
+
 class LogicDevicePanel : public DevicePanel
 {
     Q_OBJECT
 
 public:
     explicit LogicDevicePanel(QWidget* parent = nullptr);
+
+    // What a channel tree's "Config" opens for a channel record (the encoder
+    // channel dialog, installed by the program); without one a tree offers
+    // no "Config".
+    using ConfigOpener = std::function<void(const CChannelBean&)>;
+    static void SetConfigOpener(ConfigOpener opener);
+    static const ConfigOpener& GetConfigOpener();
 
 protected:
     void BuildTree() override;

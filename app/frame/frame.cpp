@@ -13,6 +13,7 @@
 #include "playback/task/task_window.h"
 #include "frametitle.h"
 #include "app/login/login_dlg.h"
+#include "app/home/map_hooks_install.h"
 #include "app/home/module_access.h"
 #include "app/home/page_factory.h"
 #include "title_devswitch.h"
@@ -20,6 +21,7 @@
 #include "alarm/alarm_viewwidget.h"
 #include "alarm/alarmrecord_form.h"
 #include "framework/celebrate.h"
+#include "framework/session_events.h"
 #include "framework/csubject.h"
 #include "framework/mymessagbox.h"
 #include "framework/project_dir.h"
@@ -178,6 +180,7 @@ Frame::Frame(QWidget* parent)
     qRegisterMetaType<CEventBean>("CEventBean");
     qRegisterMetaType<CAlarmBean>("CAlarmBean");
     RegisterTabPageMetaType();
+    MapHooksInstall::Install();
 
     // The form: title bar, page area and status bar.
     resize(1078, 768);
@@ -229,8 +232,9 @@ Frame::Frame(QWidget* parent)
 
     connect(m_pStatus, &FrameStatue::sigShow_alarm_record, this, &Frame::slotResetAlarmRecordTab);
     // The download window's favourites follow the login's favourites root.
-    connect(m_pLoginDlg, &LoginDlg::hide_collect, m_pStatus, &FrameStatue::OnHideCollect);
-    connect(m_pLoginDlg, &LoginDlg::hide_chn_col_btn, m_pStatus, &FrameStatue::OnHideChnCollectButton);
+    connect(SessionEvents::GetInstance(), &SessionEvents::hide_collect, m_pStatus, &FrameStatue::OnHideCollect);
+    connect(SessionEvents::GetInstance(), &SessionEvents::hide_chn_col_btn, m_pStatus,
+            &FrameStatue::OnHideChnCollectButton);
 
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);

@@ -2,7 +2,6 @@
 
 #include "app/frame/customform.h"
 #include "app/frame/frame.h"
-#include "app/login/login_dlg.h"
 
 #include "access/accessctrl_form.h"
 #include "alarm/alarmrecord_form.h"
@@ -51,7 +50,7 @@ PageForm* newLivePage(qint64 lScreen, Frame* pFrame)
 {
     auto* pPage = new LiveForm(lScreen, 0, parentIn(pFrame));
     if (pFrame)
-        pPage->ConnectLoginDlg(LoginDlg::GetInstance());
+        pPage->ConnectSessionEvents();
     return pPage;
 }
 
@@ -73,14 +72,14 @@ std::map<int, PageFactory::PageCreator> builtInPages()
         {TAB_PAGE_PLAYBACK, [](Frame* pFrame) -> PageForm* {
              auto* pPage = new PlayBackForm(ScreenId::kPlayback, parentIn(pFrame));
              if (pFrame)
-                 pPage->ConnectLoginDlg(LoginDlg::GetInstance());
+                 pPage->ConnectSessionEvents();
              return pPage;
          }},
         {TAB_PAGE_PATROL, [](Frame* pFrame) -> PageForm* { return new PatrolForm(parentIn(pFrame)); }},
         {TAB_PAGE_WALL_OPERATE, [](Frame* pFrame) -> PageForm* {
              auto* pPage = new WallOperateForm(parentIn(pFrame));
              if (pFrame)
-                 pPage->ConnectLoginDlg(LoginDlg::GetInstance());
+                 pPage->ConnectSessionEvents();
              return pPage;
          }},
         {TAB_PAGE_RES_ORDER, [](Frame* pFrame) -> PageForm* { return new ResOrderForm(parentIn(pFrame)); }},

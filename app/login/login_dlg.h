@@ -107,8 +107,6 @@ signals:
     void relogin_event(int nReason);
     void sigRoleUpdate_Logout(int nValue);
     void sig_initSvc();
-    void hide_collect(bool bHide);
-    void hide_chn_col_btn(bool bHide);
 
 protected:
     void OnTaskResult(int nRet, TaskThread* pThread) override;

@@ -18,6 +18,7 @@
 #include "switch_user_backgroud.h"
 
 #include "framework/mymessagbox.h"
+#include "framework/session_events.h"
 #include "framework/reloginmessagebox.h"
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
@@ -354,8 +355,8 @@ void LoginDlg::CheckCollectRoot()
 {
     qint64 lRoot = -1;
     const bool bExists = Svc()->GetCollectRoot(lRoot) == 0;
-    emit hide_collect(bExists);
-    emit hide_chn_col_btn(bExists);
+    emit SessionEvents::GetInstance()->hide_collect(bExists);
+    emit SessionEvents::GetInstance()->hide_chn_col_btn(bExists);
 }
 
 void LoginDlg::OnLoadFinished()

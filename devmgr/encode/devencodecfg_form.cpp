@@ -2,7 +2,7 @@
 
 #include "framework/widget_title.h"
 #include "videowidget.h"
-#include "wall/page/wall_cfgbaseinfo.h"
+#include "widgets/dialogs/wall_cfgbaseinfo.h"
 #include "widgets/inputs/colorcombox.h"
 #include "widgets/inputs/customedit.h"
 #include "widgets/labels/customlabel.h"

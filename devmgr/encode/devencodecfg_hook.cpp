@@ -4,13 +4,13 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
-#include "wall/page/wall_channelpanel.h"
+#include "trees/logic_device_panel.h"
 
 #include <QApplication>
 
 void DevEncodeCfgHook::Install()
 {
-    WallChannelPanel::SetConfigOpener(&DevEncodeCfgHook::OpenForWallChannel);
+    LogicDevicePanel::SetConfigOpener(&DevEncodeCfgHook::OpenForWallChannel);
 }
 
 void DevEncodeCfgHook::OpenForWallChannel(const CChannelBean& channel)

@@ -1,6 +1,6 @@
 #include "face_liveform.h"
 
-#include "face/lib/face_addtolibdialog.h"
+#include "face/common/face_addtolibdialog.h"
 #include "face_livealarmmodel.h"
 #include "face_livechnpanel.h"
 #include "face_liverecorddetail.h"

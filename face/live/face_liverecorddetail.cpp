@@ -2,8 +2,8 @@
 
 #include "recognition/common/face_texts.h"
 #include "framework/date_text.h"
-#include "face_livepics.h"
-#include "face_properties.h"
+#include "face/common/face_livepics.h"
+#include "face/common/face_properties.h"
 #include "face_scenetask.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"

@@ -1,6 +1,6 @@
 #include "face_livesnapdetail.h"
 
-#include "face_livepics.h"
+#include "face/common/face_livepics.h"
 #include "face_scenetask.h"
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"

@@ -1,6 +1,6 @@
 #include "face_picshow.h"
 
-#include "face_livepics.h"
+#include "face/common/face_livepics.h"
 #include "face_scenetask.h"
 #include "svc/servicemanager.h"
 #include "widgets/labels/customlabel.h"

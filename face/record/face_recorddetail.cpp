@@ -2,8 +2,8 @@
 
 #include "recognition/common/face_texts.h"
 #include "framework/date_text.h"
-#include "face/live/face_livepics.h"
-#include "face/live/face_properties.h"
+#include "face/common/face_livepics.h"
+#include "face/common/face_properties.h"
 #include "face_recordpictask.h"
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"

@@ -2,7 +2,7 @@
 
 #include "recognition/common/face_texts.h"
 #include "face/lib/face_showpicturewdt.h"
-#include "face/live/face_livepics.h"
+#include "face/common/face_livepics.h"
 #include "face_recorddetail.h"
 #include "face_recordexport.h"
 #include "face_recordquery.h"

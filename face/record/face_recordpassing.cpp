@@ -1,7 +1,7 @@
 #include "face_recordpassing.h"
 
 #include "face/lib/face_showpicturewdt.h"
-#include "face/live/face_livepics.h"
+#include "face/common/face_livepics.h"
 #include "face_recordexport.h"
 #include "face_recordpassingdetial.h"
 #include "face_recordquery.h"

@@ -1,6 +1,6 @@
 #include "face_recordpassingdetial.h"
 
-#include "face/live/face_livepics.h"
+#include "face/common/face_livepics.h"
 #include "face_recordpictask.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"

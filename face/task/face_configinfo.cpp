@@ -2,7 +2,7 @@
 
 #include "recognition/common/face_notice.h"
 #include "face/task/face_configselface.h"
-#include "face/lib/face_configsellib.h"
+#include "face/common/face_configsellib.h"
 #include "widgets/inputs/customedit.h"
 #include "widgets/inputs/mulitlineedit.h"
 

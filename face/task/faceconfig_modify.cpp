@@ -4,7 +4,7 @@
 #include "face/task/face_configdevice.h"
 #include "face/task/face_configinfo.h"
 #include "face/task/face_configselface.h"
-#include "face/lib/face_configsellib.h"
+#include "face/common/face_configsellib.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "widgets/inputs/customedit.h"

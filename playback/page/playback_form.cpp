@@ -9,6 +9,7 @@
 #include "favourites/channelcollect_dialog.h"
 #include "favourites/collect_panel.h"
 #include "framework/deferred_build.h"
+#include "framework/session_events.h"
 #include "framework/mymessagbox.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -576,14 +577,14 @@ void PlayBackForm::InitPage()
         oView->SetEditVisible(m_bViewEdit);
 }
 
-void PlayBackForm::ConnectLoginDlg(QObject* pLoginDlg)
+void PlayBackForm::ConnectSessionEvents()
 {
     disconnect(m_connHideCollect);
     disconnect(m_connHideColBtn);
-    if (!pLoginDlg)
-        return;
-    m_connHideCollect = connect(pLoginDlg, SIGNAL(hide_collect(bool)), this, SLOT(OnHideShowCollectPanel(bool)));
-    m_connHideColBtn = connect(pLoginDlg, SIGNAL(hide_chn_col_btn(bool)), oGroupPanel, SLOT(OnShowColFlag(bool)));
+    SessionEvents* pEvents = SessionEvents::GetInstance();
+    m_connHideCollect = connect(pEvents, &SessionEvents::hide_collect, this, &PlayBackForm::OnHideShowCollectPanel);
+    m_connHideColBtn =
+        connect(pEvents, &SessionEvents::hide_chn_col_btn, oGroupPanel, &PlaybackVideoChnPanel::OnShowColFlag);
 }
 
 void PlayBackForm::OnPageClose()

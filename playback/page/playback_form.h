@@ -57,8 +57,8 @@ public:
 
     void InitPage() override;
     void OnPageClose() override;
-    // The login dialog's hide_collect(bool) and hide_chn_col_btn(bool).
-    void ConnectLoginDlg(QObject* pLoginDlg);
+    // Follows SessionEvents' hide_collect and hide_chn_col_btn.
+    void ConnectSessionEvents();
     // Checks the channels in the channel tree and keeps them as selected.
     void SelectChannels(const QList<CHN_ID>& lstChn);
 

@@ -8,6 +8,7 @@
 #include "emap/mapplaybackdlg.h"
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
+#include "app/home/map_hooks_install.h"
 #include "video/widget_form.h"
 #include "wall/page/wall_select.h"
 #include "svc/commonutil.h"
@@ -126,7 +127,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { qRegisterMetaType<COMMON_ID>("COMMON_ID"); }
+    void initTestCase()
+    {
+        qRegisterMetaType<COMMON_ID>("COMMON_ID");
+        MapHooksInstall::Install();
+    }
     void init()
     {
         m_pSite = new Site;
@@ -600,11 +605,13 @@ private slots:
         v.slotRecvMsgFromJavaScript(menu(action, id));
         QCOMPARE(v.LiveWindows().size(), live);
         QCOMPARE(v.PlaybackDlg()->isVisible(), playback);
-        QCOMPARE(v.WallPicker()->isVisible(), wall);
+        auto* pPicker = qobject_cast<WallSelect*>(v.WallPicker());
+        QVERIFY(pPicker);
+        QCOMPARE(pPicker->isVisible(), wall);
         QCOMPARE(v.AlarmDlg()->isVisible(), alarm);
         if (wall) {
-            QCOMPARE(v.WallPicker()->GetMode(), 0);
-            QCOMPARE(v.WallPicker()->GetChnList(), QList<CHN_ID>{Camera(1)});
+            QCOMPARE(pPicker->GetMode(), 0);
+            QCOMPARE(pPicker->GetChnList(), QList<CHN_ID>{Camera(1)});
         }
         if (alarm) {
             QCOMPARE(v.AlarmDlg()->GetPointId(), COMMON_ID(101));
@@ -668,9 +675,11 @@ private slots:
         QScopedPointer<ModalAnswer> pAnswer(answerList(QStringLiteral("Play To Video Wall")));
         v.slotRecvMsgFromJavaScript(select({101, 999, 102, 101}));
         QCOMPARE(pAnswer->Shown(), 1);
-        QVERIFY(v.WallPicker()->isVisible());
-        QCOMPARE(v.WallPicker()->GetMode(), 1);
-        QCOMPARE(v.WallPicker()->GetChnList(), (QList<CHN_ID>{Camera(1), Camera(2)}));
+        auto* pPicker = qobject_cast<WallSelect*>(v.WallPicker());
+        QVERIFY(pPicker);
+        QVERIFY(pPicker->isVisible());
+        QCOMPARE(pPicker->GetMode(), 1);
+        QCOMPARE(pPicker->GetChnList(), (QList<CHN_ID>{Camera(1), Camera(2)}));
     }
 
     void selectionWithoutList_data()

@@ -1,6 +1,8 @@
 // The map alarm pop-up: ten lines whatever the number of alarms, the
 // newest first, a refresh that does not grow the text, no polling while
 // hidden or closed, and the refresh back on show.
+#include "alarm/alarmrecord_form.h"
+#include "app/home/map_hooks_install.h"
 #include "emap/mapalarmdlg.h"
 
 #include "emap_test_util.h"
@@ -34,6 +36,7 @@ private:
 private slots:
     void initTestCase()
     {
+        MapHooksInstall::Install();
         m_pSite = new Site();
         QVERIFY(m_pSite->IsOk());
         m_lMap = m_pSite->AddMap(0, "Alarms", m_pSite->AddPicture(400, 300));
@@ -76,6 +79,9 @@ private slots:
             QVERIFY2(lst[0].startsWith(QString::fromStdString(oNewest.strAlarmTime) + QStringLiteral("  ")),
                      qPrintable(lst[0]));
             QVERIFY(lst[0].length() > int(oNewest.strAlarmTime.size()) + 2);
+            // The type in the alarm records' words, through the map's hook.
+            QCOMPARE(lst[0], QString::fromStdString(oNewest.strAlarmTime) + QStringLiteral("  ")
+                                 + AlarmRecordForm::GetAlarmTypeText(false, oNewest.nAlarmType, oNewest.nSubType));
         }
         // Refreshing again shows the same ten lines.
         oDlg.setAlarmTxt();

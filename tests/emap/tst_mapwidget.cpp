@@ -10,6 +10,8 @@
 #include "emap/mapprevwdt.h"
 #include "emap/mapplaybackdlg.h"
 #include "emap/mapwidget.h"
+#include "app/home/map_hooks_install.h"
+#include "playback/page/playback_form.h"
 #include "wall/page/wall_select.h"
 
 #include "emap_test_util.h"
@@ -70,6 +72,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<COMMON_ID>("COMMON_ID");
+        MapHooksInstall::Install();
         m_pSite = new Site();
         QVERIFY(m_pSite->IsOk());
         m_lPicView = m_pSite->AddPicture(kView.width(), kView.height());
@@ -512,6 +515,9 @@ private slots:
         pView->showplayLiveOnTVWallDlg(lstNone);
         QVERIFY(!pView->WallPicker()->isVisible());
         QVERIFY(!pView->PlaybackDlg()->isVisible());
+        // The hooks give the wall's picker and the playback page.
+        QVERIFY(qobject_cast<WallSelect*>(pView->WallPicker()));
+        QVERIFY(qobject_cast<PlayBackForm*>(pView->PlaybackDlg()->Page()));
     }
 
     void findHiddenSpot_data()

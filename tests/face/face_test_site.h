@@ -12,28 +12,17 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 
-#include "tests/demo_service.h"
+#include "tests/recognition/recognition_test_site.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace face_test {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-// Delivers the notices sent so far and the queued signals they caused.
-inline void Settle()
-{
-    svc_test::WaitForEvents();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using recognition_test::Settle;
+using recognition_test::Site;
+using recognition_test::Svc;
 
 // The id of the library of the name, or -1.
 inline qint64 LibId(const QString& strName)
@@ -115,7 +104,5 @@ inline bool SetAllTasks(int nStatus)
     }
     return true;
 }
-
-using Site = demo_service::LoggedInSite;
 
 } // namespace face_test

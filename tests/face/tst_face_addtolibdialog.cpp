@@ -2,9 +2,9 @@
 // member it writes, and OK: the root first, then each checked library; one
 // question for libraries in use; a failed assignment summarised, the
 // dialog still accepted.
-#include "face/lib/face_addtolibdialog.h"
-#include "face/lib/face_addtolibsnapinfo.h"
-#include "face/lib/face_configsellib.h"
+#include "face/common/face_addtolibdialog.h"
+#include "face/common/face_addtolibsnapinfo.h"
+#include "face/common/face_configsellib.h"
 
 #include "tests/face/face_test_site.h"
 #include "tests/wall/page/modal_answer.h"

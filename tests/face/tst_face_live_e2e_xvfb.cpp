@@ -12,9 +12,9 @@
 #include "app/login/login_dlg.h"
 
 #include "face/face_form.h"
-#include "face/lib/face_addtolibdialog.h"
-#include "face/lib/face_addtolibsnapinfo.h"
-#include "face/lib/face_configsellib.h"
+#include "face/common/face_addtolibdialog.h"
+#include "face/common/face_addtolibsnapinfo.h"
+#include "face/common/face_configsellib.h"
 #include "face/lib/face_libform.h"
 #include "face/live/face_livealarmmodel.h"
 #include "face/live/face_livechnpanel.h"

@@ -1,6 +1,6 @@
 // The live page's pictures: the face rectangle and cut-out, the red frame
 // on the scene, the detail dialogs, the picture pair and the strip tile.
-#include "face/live/face_livepics.h"
+#include "face/common/face_livepics.h"
 #include "face/live/face_liverecorddetail.h"
 #include "face/live/face_livesnapdetail.h"
 #include "face/live/face_picshow.h"

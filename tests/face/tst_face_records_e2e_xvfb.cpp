@@ -14,8 +14,8 @@
 #include "app/startup/startup.h"
 
 #include "face/face_form.h"
-#include "face/lib/face_addtolibdialog.h"
-#include "face/lib/face_addtolibsnapinfo.h"
+#include "face/common/face_addtolibdialog.h"
+#include "face/common/face_addtolibsnapinfo.h"
 #include "face/lib/face_showpicturewdt.h"
 #include "face/record/face_recorddetail.h"
 #include "face/record/face_recordform.h"

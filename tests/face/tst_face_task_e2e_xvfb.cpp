@@ -25,7 +25,7 @@
 #include "face/task/face_selmemberdlg.h"
 #include "face/lib/face_libform.h"
 #include "face/lib/face_libmembermodel.h"
-#include "face/lib/face_configsellib.h"
+#include "face/common/face_configsellib.h"
 #include "face/task/faceconfig_dialog.h"
 #include "face/task/faceconfig_modify.h"
 #include "face/task/taskconinfo_view.h"

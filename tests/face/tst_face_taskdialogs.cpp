@@ -8,7 +8,7 @@
 #include "face/task/face_configinfo.h"
 #include "face/task/face_configselface.h"
 #include "face/task/face_monitorlist.h"
-#include "face/lib/face_configsellib.h"
+#include "face/common/face_configsellib.h"
 #include "face/task/face_selmemberdlg.h"
 #include "face/task/faceconfig_dialog.h"
 #include "face/task/faceconfig_modify.h"

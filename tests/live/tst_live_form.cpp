@@ -4,8 +4,11 @@
 
 #include "live/live_form.h"
 #include "live/live_playctrl.h"
+#include "live/live_videochn_panel.h"
 
 #include "framework/popmsg.h"
+#include "framework/session_events.h"
+#include "widgets/buttons/panelctrl_btn.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -139,6 +142,33 @@ private slots:
         QVERIFY(strSaveText.contains(QStringLiteral("Saved here")));
         oPage.OnDeleteView(static_cast<int>(lNew));
         QCOMPARE(oPage.GetCurViewId(), qint64(-1));
+    }
+
+    // The login's favourites answer reaches a page that follows the session
+    // events, and stops with the page.
+    void followsSessionEvents()
+    {
+        QWidget oHost;
+        auto* pPage = new LiveForm(0, 0, &oHost);
+        oHost.show();
+        pPage->ConnectSessionEvents();
+        SessionEvents* pEvents = SessionEvents::GetInstance();
+        emit pEvents->hide_collect(false);
+        emit pEvents->hide_chn_col_btn(false);
+        QVERIFY(!pPage->GetButton("btnCollect")->isVisibleTo(pPage));
+        QVERIFY(!pPage->GetChannelPanel()->IsColFlagShown());
+        emit pEvents->hide_collect(true);
+        emit pEvents->hide_chn_col_btn(true);
+        QVERIFY(pPage->GetButton("btnCollect")->isVisibleTo(pPage));
+        QVERIFY(pPage->GetChannelPanel()->IsColFlagShown());
+        // Connecting again replaces the connections; a page gone receives
+        // nothing.
+        pPage->ConnectSessionEvents();
+        emit pEvents->hide_collect(false);
+        QVERIFY(!pPage->GetButton("btnCollect")->isVisibleTo(pPage));
+        delete pPage;
+        emit pEvents->hide_collect(true);
+        emit pEvents->hide_chn_col_btn(true);
     }
 
     // Leaving full screen before the delay ran out: the delay no longer

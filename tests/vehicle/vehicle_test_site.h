@@ -9,19 +9,16 @@
 #include "svc/device/device_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 
-#include "tests/demo_service.h"
+#include "tests/recognition/recognition_test_site.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QImage>
 
 namespace vehicle_test {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using recognition_test::Settle;
+using recognition_test::Site;
+using recognition_test::Svc;
 
 // The demo's plate cameras on "NVR Parking" (device 103).
 const CHN_ID kGateIn = MakeChnId(1, 103);
@@ -34,14 +31,6 @@ const qint64 kBigId = (qint64(1) << 32) + 1;
 inline N_HWND Wnd(int n)
 {
     return reinterpret_cast<N_HWND>(quintptr(0x2000 + n));
-}
-
-// Delivers the notices sent so far and the queued signals they caused.
-inline void Settle()
-{
-    svc_test::WaitForEvents();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // A JPEG of the size, one colour.
@@ -69,7 +58,5 @@ inline CVehicleRecordLogInfo Record(qint64 id, int kind, CHN_ID chn = kGateIn, N
     r.strChnName = "Parking Gate In";
     return r;
 }
-
-using Site = demo_service::LoggedInSite;
 
 } // namespace vehicle_test

@@ -8,7 +8,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "wall/page/wall_cfgbaseinfo.h"
+#include "widgets/dialogs/wall_cfgbaseinfo.h"
 #include "widgets/panels/groupinfo.h"
 #include "video/preview_widget.h"
 
@@ -28,11 +28,6 @@ enum {
 
 constexpr int kEncoderDevType = 16;
 
-WallChannelPanel::ConfigOpener& configOpener()
-{
-    static WallChannelPanel::ConfigOpener opener;
-    return opener;
-}
 constexpr int kMenuOffsetY = 20;
 
 // Whether the device encodes the video of its channels itself.
@@ -189,7 +184,7 @@ void WallChannelPanel::slotEditMoreChange(CHN_ID lChnId, QString strName)
 
     m_pMenu->addAction(m_pActEditName);
     const bool bInput = oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT || oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2;
-    if (configOpener() && (IsEncodingDevice(oDev) || bInput))
+    if (GetConfigOpener() && (IsEncodingDevice(oDev) || bInput))
         m_pMenu->addAction(m_pActConfig);
     if (IsEncodingDevice(oDev)) {
         tagAudioSourceType eSource = AUDIO_SOURCE_NONE;
@@ -213,17 +208,12 @@ void WallChannelPanel::slotEditMoreChange(CHN_ID lChnId, QString strName)
     m_pMenu->exec(QCursor::pos() + QPoint(0, kMenuOffsetY));
 }
 
-void WallChannelPanel::SetConfigOpener(ConfigOpener opener)
-{
-    configOpener() = std::move(opener);
-}
-
 void WallChannelPanel::slotEditConfig()
 {
     CChannelBean oChn;
     CServiceManager::GetInstance()->GetChnInfo(m_lCurChnId, oChn);
-    if (configOpener())
-        configOpener()(oChn);
+    if (GetConfigOpener())
+        GetConfigOpener()(oChn);
 }
 
 void WallChannelPanel::TickAudioSource(int nSource)

@@ -16,7 +16,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 #include <list>
 #include <memory>
 
@@ -40,10 +39,7 @@ public:
     // button at the next tree build.
     void RefreshWallCap();
 
-    // What "Config" opens for a channel record (the encoder channel dialog,
-    // installed by the program); without one the menu offers no "Config".
-    using ConfigOpener = std::function<void(const CChannelBean&)>;
-    static void SetConfigOpener(ConfigOpener opener);
+    // "Config" opens what LogicDevicePanel::SetConfigOpener installed.
     QAction* ConfigAction() const { return m_pActConfig; }
 
     // For tests and hosts that look inside.

@@ -12,6 +12,7 @@
 #include "favourites/channelcollect_dialog.h"
 #include "favourites/collect_panel.h"
 #include "framework/deferred_build.h"
+#include "framework/session_events.h"
 #include "framework/waitwidget.h"
 #include "sequence/patrol_panel.h"
 #include "framework/user_rights.h"
@@ -284,14 +285,13 @@ WallOperateForm::~WallOperateForm()
     ui = nullptr;
 }
 
-void WallOperateForm::ConnectLoginDlg(QObject* pLoginDlg)
+void WallOperateForm::ConnectSessionEvents()
 {
     disconnect(m_connHideCollect);
     disconnect(m_connHideColBtn);
-    if (!pLoginDlg)
-        return;
-    m_connHideCollect = connect(pLoginDlg, SIGNAL(hide_collect(bool)), this, SLOT(OnHideShowCollectPanel(bool)));
-    m_connHideColBtn = connect(pLoginDlg, SIGNAL(hide_chn_col_btn(bool)), ui->oGroup, SIGNAL(hide_chn_col_btn(bool)));
+    SessionEvents* pEvents = SessionEvents::GetInstance();
+    m_connHideCollect = connect(pEvents, &SessionEvents::hide_collect, this, &WallOperateForm::OnHideShowCollectPanel);
+    m_connHideColBtn = connect(pEvents, &SessionEvents::hide_chn_col_btn, ui->oGroup, &WallChnPanel::hide_chn_col_btn);
 }
 
 void WallOperateForm::InitPage()

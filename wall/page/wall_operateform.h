@@ -52,9 +52,9 @@ public:
 
     // Rights and capabilities of the logged-in user, then the walls.
     void InitPage() override;
-    // Follows the login dialog's hide_collect(bool) and hide_chn_col_btn(bool)
-    // (the main window's page factory hands it over); null disconnects.
-    void ConnectLoginDlg(QObject* pLoginDlg);
+    // Follows SessionEvents' hide_collect and hide_chn_col_btn (the main
+    // window's page factory asks it).
+    void ConnectSessionEvents();
 
     WALL_ID GetCurWallId() const { return m_lCurWallId; }
     bool CanOperate() const { return m_bOperate; }

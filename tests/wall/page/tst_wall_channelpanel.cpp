@@ -10,7 +10,7 @@
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "trees/treeviewex.h"
-#include "wall/page/wall_cfgbaseinfo.h"
+#include "widgets/dialogs/wall_cfgbaseinfo.h"
 #include "widgets/inputs/customedit.h"
 #include "widgets/panels/groupinfo.h"
 #include "video/preview_widget.h"

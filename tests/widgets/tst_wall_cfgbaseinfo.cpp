@@ -1,4 +1,4 @@
-#include "wall/page/wall_cfgbaseinfo.h"
+#include "widgets/dialogs/wall_cfgbaseinfo.h"
 
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"

@@ -1,4 +1,4 @@
-#include "face/lib/face_configsellib.h"
+#include "face/common/face_configsellib.h"
 
 #include "svc/servicemanager.h"
 

@@ -1,0 +1,7 @@
+#include "session_events.h"
+
+SessionEvents* SessionEvents::GetInstance()
+{
+    static SessionEvents oEvents;
+    return &oEvents;
+}

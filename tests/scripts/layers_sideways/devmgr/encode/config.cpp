@@ -1,0 +1,2 @@
+// Encoder configuration includes nothing of the wall.
+#include "wall/wall_pane.h"
