@@ -506,11 +506,44 @@ void Frame::DropPages()
     CCustomTabWidget* pTab = GetTabWidget();
     for (int nPage : pTab->GetOpenPages())
         pTab->RemovePage(static_cast<TAB_PAGE_E>(nPage), true);
+    const bool bWasIdle = m_lstDropped.isEmpty();
     for (QWidget*& pPage : m_arrPages) {
-        delete pPage;
+        if (pPage) {
+            pPage->hide();
+            m_lstDropped.append(pPage);
+        }
         pPage = nullptr;
     }
     --m_nLayoutBusy;
+    if (bWasIdle && !m_lstDropped.isEmpty())
+        QTimer::singleShot(0, this, &Frame::DeleteDroppedPage);
+}
+
+void Frame::DeleteDroppedPage()
+{
+    while (!m_lstDropped.isEmpty()) {
+        QWidget* pPage = m_lstDropped.takeFirst();
+        if (pPage) {
+            delete pPage;
+            break;
+        }
+    }
+    if (!m_lstDropped.isEmpty()) {
+        QTimer::singleShot(0, this, &Frame::DeleteDroppedPage);
+        return;
+    }
+    std::vector<std::function<void()>> vecThen;
+    vecThen.swap(m_vecAfterDrop);
+    for (const auto& fnThen : vecThen)
+        fnThen();
+}
+
+void Frame::WhenPagesDropped(std::function<void()> fnThen)
+{
+    if (m_lstDropped.isEmpty())
+        fnThen();
+    else
+        m_vecAfterDrop.push_back(std::move(fnThen));
 }
 
 CUserBean Frame::ShownUser() const
