@@ -470,6 +470,9 @@ void Frame::SetLogoStyle(QString strStyle)
 
 void Frame::CreatePages()
 {
+    // The last session's pages go before any of this one is built.
+    while (!m_lstDropped.isEmpty())
+        DeleteDroppedPage();
     for (const CreateStep& step : createSteps()) {
         m_pLoginDlg->SetProgress(step.nProgress);
         for (const auto& pair : step.lstPairs)
