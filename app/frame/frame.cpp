@@ -68,6 +68,7 @@ std::function<int(const QString&)> g_fnQuestion;
 std::function<QDate()> g_fnToday;
 std::function<bool()> g_fnDownloading;
 bool g_bBuildAllAtStart = false;
+bool g_bDropPagesAtOnce = false;
 QString g_strProjectDir;
 
 const char kCurrentPage[] = "CurrentPage";
@@ -404,6 +405,11 @@ void Frame::SetBuildAllAtStart(bool bAll)
     g_bBuildAllAtStart = bAll;
 }
 
+void Frame::SetDropPagesAtOnce(bool bAtOnce)
+{
+    g_bDropPagesAtOnce = bAtOnce;
+}
+
 PageForm* Frame::BuildPage(int nPage)
 {
     if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
@@ -518,8 +524,12 @@ void Frame::DropPages()
         pPage = nullptr;
     }
     --m_nLayoutBusy;
-    if (bWasIdle && !m_lstDropped.isEmpty())
+    if (g_bDropPagesAtOnce) {
+        while (!m_lstDropped.isEmpty())
+            DeleteDroppedPage();
+    } else if (bWasIdle && !m_lstDropped.isEmpty()) {
         QTimer::singleShot(0, this, &Frame::DeleteDroppedPage);
+    }
 }
 
 void Frame::DeleteDroppedPage()

@@ -139,6 +139,9 @@ public:
     // true: build every offered page at login before the window shows and
     // open them all (the former start, kept as the benchmark's baseline).
     static void SetBuildAllAtStart(bool bAll);
+    // Benchmarks: the end of a session deletes its pages at once, as before
+    // (the baseline of the user switch).
+    static void SetDropPagesAtOnce(bool bAtOnce);
 
     // Read access for the login dialog, the title bar and tests.
     QWidget** GetPages() { return m_arrPages; }
