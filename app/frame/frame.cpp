@@ -325,6 +325,10 @@ Frame::~Frame()
         delete pPage;
         pPage = nullptr;
     }
+    // Pages of the last session not deleted yet go while the window is whole.
+    m_vecAfterDrop.clear();
+    while (!m_lstDropped.isEmpty())
+        delete m_lstDropped.takeFirst().data();
     {
         QMutexLocker lock(&m_oThreadMutex);
         for (QThread* pThread : qAsConst(m_lstTransfer)) {

@@ -516,6 +516,14 @@ void tst_Frame::sessionEndHidesPagesAtOnce()
     QVERIFY(!pOld);
     QCOMPARE(m_pFrame->DroppedPageCount(), 0);
     QVERIFY(m_pFrame->GetPage(5));
+
+    // The window deleted before its dropped pages: they go with it.
+    m_pFrame->ShowFrame(true);
+    pOld = m_pFrame->GetPage(5);
+    m_pFrame->ShowFrame(false);
+    QVERIFY(pOld);
+    m_pFrame.reset();
+    QVERIFY(!pOld);
 }
 
 void tst_Frame::gotoPrefersAuxiliaryWindow()
