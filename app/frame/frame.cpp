@@ -1,4 +1,5 @@
 #include "frame.h"
+#include "framework/window_front.h"
 #include "layout_writer.h"
 
 #include "central/centralcontrol_form.h"
@@ -542,7 +543,7 @@ void Frame::GotoPage(TAB_PAGE_E ePage)
     for (AuxiliaryMonitorForm* pAux : m_lstAux) {
         if (pAux->ShowPage(ePage, false, true)) {
             pAux->raise();
-            pAux->activateWindow();
+            WindowFront::Activate(pAux);
             return;
         }
     }
@@ -669,7 +670,7 @@ void Frame::ShowNow()
         PlaceFirstTime();
     show();
     raise();
-    activateWindow();
+    WindowFront::Activate(this);
     FRAME_LOG(2, QStringLiteral("Main window shown"));
 }
 
@@ -1002,7 +1003,7 @@ void Frame::slotReImportProject()
 {
     m_pReimportForm->show();
     m_pReimportForm->raise();
-    m_pReimportForm->activateWindow();
+    WindowFront::Activate(m_pReimportForm);
 }
 
 void Frame::slotOnManualImport()
@@ -1329,7 +1330,7 @@ void Frame::slotResetAlarmRecordTab()
     GotoPage(TAB_PAGE_ALARM_RECORD);
     if (auto* pAlarmPage = qobject_cast<AlarmRecordForm*>(GetPage(TAB_PAGE_ALARM_RECORD)))
         pAlarmPage->SetCurrentTab(0);
-    activateWindow();
+    WindowFront::Activate(this);
 }
 
 // ---- seams -----------------------------------------------------------------------------
