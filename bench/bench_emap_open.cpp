@@ -36,6 +36,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -287,13 +287,13 @@ void VideoPlay::OnFinishChangeStream(int nStream)
     switch (nStream)
     {
     case VIDEO_STREAM_MAIN:
-        PopInfo::Notify(PopMsg::Kind::Failure, tr("Switched to main stream successfully."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Switched to main stream successfully."));
         break;
     case VIDEO_STREAM_SUB:
-        PopInfo::Notify(PopMsg::Kind::Failure, tr("Switched to sub stream successfully."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Switched to sub stream successfully."));
         break;
     case VIDEO_STREAM_THIRD:
-        PopInfo::Notify(PopMsg::Kind::Failure, tr("Switched to third stream successfully."));
+        PopInfo::Notify(PopMsg::Kind::Info, tr("Switched to third stream successfully."));
         break;
     default:
         break;

@@ -32,6 +32,14 @@ const QString& SeparatorStyle()
     return s;
 }
 
+// A style sheet set again restyles the widget and its children even when it
+// is the same text: only a changed one is set.
+void setSheet(QWidget* pWidget, const QString& strSheet)
+{
+    if (pWidget->styleSheet() != strSheet)
+        pWidget->setStyleSheet(strSheet);
+}
+
 QString MiddleStyle(int nState)
 {
     switch (nState) {
@@ -207,18 +215,18 @@ void MainTabButton::RefreshStyle()
     } else {
         m_pLeft->show();
         if (nLeft != m_nLeftState || nOwn != m_nOwnState)
-            m_pLeft->setStyleSheet(SeparatorStyle());
+            setSheet(m_pLeft, SeparatorStyle());
         if (nOwn == kStateCurrent)
             m_pLeft->hide();
     }
     if (nOwn != m_nOwnState) {
-        m_pBtnIcon->setStyleSheet(GetIconStyle(nOwn));
+        setSheet(m_pBtnIcon, GetIconStyle(nOwn));
         m_pBtnIcon->setVisible(!IconStyleOf(m_ePage, nOwn).isEmpty());
         if (nOwn != kStateNone)
-            m_pMiddle->setStyleSheet(MiddleStyle(nOwn));
+            setSheet(m_pMiddle, MiddleStyle(nOwn));
     }
     if (nRight != m_nRightState || nOwn != m_nOwnState)
-        m_pRight->setStyleSheet(SeparatorStyle());
+        setSheet(m_pRight, SeparatorStyle());
 
     m_nLeftState = nLeft;
     m_nOwnState = nOwn;

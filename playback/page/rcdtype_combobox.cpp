@@ -6,12 +6,14 @@
 RcdTypeComboBox::RcdTypeComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    m_pTree = new QTreeWidget(this);
+    // Without a parent until the pop-up first opens (EnsureTreeView): a
+    // combo box's view is built with its pop-up frame, which the page does
+    // not need at its first paint.
+    m_pTree = new QTreeWidget;
     m_pTree->setHeaderHidden(true);
     m_pTree->setRootIsDecorated(false);
     m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
     setModel(m_pTree->model());
-    setView(m_pTree);
 
     struct Kind
     {
@@ -44,6 +46,28 @@ RcdTypeComboBox::RcdTypeComboBox(QWidget* parent)
     setCurrentIndex(0);
 }
 
+RcdTypeComboBox::~RcdTypeComboBox()
+{
+    if (!m_bViewSet)
+        delete m_pTree;
+}
+
+void RcdTypeComboBox::EnsureTreeView()
+{
+    if (m_bViewSet)
+        return;
+    m_bViewSet = true;
+    const QModelIndex oCurrent = m_pTree->currentIndex();
+    setView(m_pTree);
+    m_pTree->setCurrentIndex(oCurrent);
+}
+
+void RcdTypeComboBox::showPopup()
+{
+    EnsureTreeView();
+    QComboBox::showPopup();
+}
+
 bool RcdTypeComboBox::SelectValue(int nValue)
 {
     const QModelIndexList lst = model()->match(model()->index(0, 0), Qt::UserRole, nValue, 1,
@@ -51,6 +75,8 @@ bool RcdTypeComboBox::SelectValue(int nValue)
     if (lst.isEmpty())
         return false;
     const QModelIndex oIndex = lst.first();
+    if (oIndex.parent().isValid())
+        EnsureTreeView(); // the root index goes to the view
     setRootModelIndex(oIndex.parent());
     setCurrentIndex(oIndex.row());
     setRootModelIndex(QModelIndex());

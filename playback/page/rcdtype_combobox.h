@@ -12,11 +12,18 @@ class RcdTypeComboBox : public QComboBox
     Q_OBJECT
 public:
     explicit RcdTypeComboBox(QWidget* parent = nullptr);
+    ~RcdTypeComboBox() override;
 
+    // The pop-up's tree; it becomes the box's view when the pop-up first opens.
     QTreeWidget* Tree() const { return m_pTree; }
+    void showPopup() override;
     // Makes the item (of any level) with the value current; false without one.
     bool SelectValue(int nValue);
 
 private:
+    // Makes the tree the box's view (once).
+    void EnsureTreeView();
+
     QTreeWidget* m_pTree = nullptr;
+    bool m_bViewSet = false;
 };

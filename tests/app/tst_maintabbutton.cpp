@@ -27,6 +27,19 @@ public:
 const QString kSeparator =
     QStringLiteral("QFrame{max-height:18px;max-width:1px;min-height:18px;min-width:1px;background-color:#292F35;}");
 
+// Counts the style changes a widget gets.
+class StyleChangeCounter : public QObject
+{
+public:
+    int nCount = 0;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::StyleChange)
+            ++nCount;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+
 } // namespace
 
 class tst_MainTabButton : public QObject
@@ -42,6 +55,7 @@ private slots:
     void looksInABar();
     void firstTabCurrentLosesLeftSeparator();
     void hoverRestylesNeighbours();
+    void separatorsNotRestyledAgain();
     void noContainer();
     void pressEmitsOneClick();
     void dragGestures_data();
@@ -187,6 +201,20 @@ void tst_MainTabButton::hoverRestylesNeighbours()
     pLast->SetHover(true);
     QCOMPARE(pLast->OwnState(), int(MainTabButton::kStateCurrent));
     pLast->SetHover(false);
+}
+
+void tst_MainTabButton::separatorsNotRestyledAgain()
+{
+    m_pBar->on_tabbar_clicked(TAB_PAGE_PLAYBACK);
+    MainTabButton* pHome = m_pBar->GetTab(0);
+    StyleChangeCounter oCounter;
+    pHome->RightSeparator()->installEventFilter(&oCounter);
+    // The neighbour's state changes, the separator's sheet text does not.
+    m_pBar->on_tabbar_clicked(TAB_PAGE_WALL_OPERATE);
+    QCOMPARE(pHome->RightState(), int(MainTabButton::kStateNormal));
+    QCOMPARE(pHome->RightSeparator()->styleSheet(), kSeparator);
+    QCOMPARE(oCounter.nCount, 0);
+    pHome->RightSeparator()->removeEventFilter(&oCounter);
 }
 
 void tst_MainTabButton::noContainer()

@@ -398,9 +398,9 @@ void tst_VideoPlayEvents::resultNotices_data()
     QTest::addColumn<int>("arg");
     QTest::addColumn<QString>("notice");  // empty: none
 
-    QTest::newRow("main stream") << "OnFinishChangeStream" << 0 << "0 Switched to main stream successfully.";
-    QTest::newRow("sub stream") << "OnFinishChangeStream" << 1 << "0 Switched to sub stream successfully.";
-    QTest::newRow("third stream") << "OnFinishChangeStream" << 2 << "0 Switched to third stream successfully.";
+    QTest::newRow("main stream") << "OnFinishChangeStream" << 0 << "1 Switched to main stream successfully.";
+    QTest::newRow("sub stream") << "OnFinishChangeStream" << 1 << "1 Switched to sub stream successfully.";
+    QTest::newRow("third stream") << "OnFinishChangeStream" << 2 << "1 Switched to third stream successfully.";
     QTest::newRow("automatic stream") << "OnFinishChangeStream" << 10 << "";
     QTest::newRow("memory") << "slotShowMessage" << 5 << "0 Insufficient memory.";
     QTest::newRow("other message") << "slotShowMessage" << 4 << "";

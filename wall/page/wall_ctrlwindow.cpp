@@ -63,8 +63,6 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent)
 
     ui->sldSpeed->setRange(0, SPEED_STEPS - 1);
 
-    m_pAudioPop = new WallAudioVolume(this);
-    m_pAudioPop->hide();
     m_nPlayType = PLAYTYPE_NONE;
     m_pLayoutPop = new PlayCtrlLayout(this, false);
     m_pLayoutPop->hide();
@@ -87,8 +85,6 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent)
     connect(ui->sldSpeed, &QSlider::valueChanged, this, &WallCtrlWindow::OnSpeedChanged);
     connect(ui->btn_PatrolPrev, &QPushButton::clicked, this, &WallCtrlWindow::patrol_prev);
     connect(ui->btn_PatrolNext, &QPushButton::clicked, this, &WallCtrlWindow::patrol_next);
-    connect(m_pAudioPop, &WallAudioVolume::setsldSpeakerValue, this, &WallCtrlWindow::set_SoundVolume);
-    connect(m_pAudioPop, &WallAudioVolume::setSpeaker, this, &WallCtrlWindow::set_Sound);
     ui->btnAudio->installEventFilter(this);
 }
 
@@ -281,11 +277,25 @@ void WallCtrlWindow::OnlinemousePressEvent(bool /*bClicked*/)
     // The panel acts on the relayed onlin_changeslider.
 }
 
+WallAudioVolume* WallCtrlWindow::GetAudioPop() const
+{
+    if (m_pAudioPop)
+        return m_pAudioPop;
+    auto* pSelf = const_cast<WallCtrlWindow*>(this);
+    m_pAudioPop = new WallAudioVolume(pSelf);
+    m_pAudioPop->hide();
+    connect(m_pAudioPop, &WallAudioVolume::setsldSpeakerValue, pSelf, &WallCtrlWindow::set_SoundVolume);
+    connect(m_pAudioPop, &WallAudioVolume::setSpeaker, pSelf, &WallCtrlWindow::set_Sound);
+    return m_pAudioPop;
+}
+
 bool WallCtrlWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == ui->btnAudio && pEvent->type() == QEvent::Enter && m_oAudioOut.lChnId > 0 && !m_bInPatrol) {
-        m_pAudioPop->hide();
+        if (m_pAudioPop)
+            m_pAudioPop->hide();
         if (ui->btnAudio->isEnabled()) {
+            GetAudioPop();
             const QPoint oTopLeft = ui->btnAudio->mapToGlobal(QPoint(0, 0));
             const int nX = oTopLeft.x() + ui->btnAudio->width() / 2 - m_pAudioPop->width() / 2;
             const int nY = oTopLeft.y() - m_pAudioPop->height();
@@ -309,7 +319,8 @@ void WallCtrlWindow::showEvent(QShowEvent* pEvent)
 
 void WallCtrlWindow::hideEvent(QHideEvent* pEvent)
 {
-    m_pAudioPop->hide();
+    if (m_pAudioPop)
+        m_pAudioPop->hide();
     QWidget::hideEvent(pEvent);
 }
 

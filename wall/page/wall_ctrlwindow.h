@@ -79,7 +79,8 @@ public:
     PlayBackTimelineForm* GetTimeline() const;
     PatrolList* GetStepList() const;
     PlayCtrlLayout* GetLayoutPop() const { return m_pLayoutPop; }
-    WallAudioVolume* GetAudioPop() const { return m_pAudioPop; }
+    // The volume pop-up of the audio button, made on first use.
+    WallAudioVolume* GetAudioPop() const;
 
 signals:
     void set_layout(VIDEO_LAYOUT_E enLayout);
@@ -156,7 +157,7 @@ private:
     int m_nSceneMode = 1;
     int m_nPlayType = PLAYTYPE_NONE;
     bool m_bInPatrol = false;
-    WallAudioVolume* m_pAudioPop = nullptr;
+    mutable WallAudioVolume* m_pAudioPop = nullptr;
     CAudioOutInfo m_oAudioOut;
     bool m_bPlaybackSupport = false;
 };

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -87,6 +88,7 @@ private slots:
     void cleanup();
 
     void startState();
+    void recordTypeTreeOnFirstPopup();
     void sparePanesComeAfterTheShow();
     void rangeEditsBuiltOnFirstUse();
     void sidePanelsBuiltWhenFirstShown();
@@ -293,6 +295,31 @@ void tst_PlaybackForm::SelectType(int nValue)
 {
     QVERIFY(m_pPage->RecordTypeBox()->SelectValue(nValue));
     m_pPage->OnSetPlaybackType(m_pPage->RecordTypeBox()->currentIndex());
+}
+
+void tst_PlaybackForm::recordTypeTreeOnFirstPopup()
+{
+    QWidget oHost;
+    auto* pBox = new RcdTypeComboBox(&oHost);
+    oHost.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oHost));
+    // Shown but not opened: its pop-up tree is not made part of the box yet.
+    QVERIFY(!pBox->findChild<QTreeWidget*>());
+    QCOMPARE(pBox->currentData(Qt::UserRole).toInt(), 0);
+    // A kind under a group, chosen before the first opening.
+    QVERIFY(pBox->SelectValue(3004));
+    QCOMPARE(pBox->currentData(Qt::UserRole).toInt(), 3004);
+    pBox->showPopup();
+    QCOMPARE(pBox->view(), static_cast<QAbstractItemView*>(pBox->Tree()));
+    QTRY_VERIFY(pBox->Tree()->isVisible());
+    QCOMPARE(pBox->Tree()->topLevelItemCount(), 4);
+    QCOMPARE(pBox->Tree()->topLevelItem(3)->childCount(), 9);
+    QVERIFY(pBox->Tree()->currentItem());
+    QCOMPARE(pBox->Tree()->currentItem()->data(0, Qt::UserRole).toInt(), 3004);
+    pBox->hidePopup();
+    // And a top-level value afterwards.
+    QVERIFY(pBox->SelectValue(300));
+    QCOMPARE(pBox->currentData(Qt::UserRole).toInt(), 300);
 }
 
 void tst_PlaybackForm::startState()

@@ -775,9 +775,12 @@ void tst_WallCtrlWindow::volumePopup()
     if (scenario == "disabled")
         Btn(oBar, "WallBtnAudio")->setEnabled(false);
 
+    // The pop-up is made when the pointer first comes onto the button.
+    QVERIFY(!oBar.findChild<WallAudioVolume*>());
     QEvent oEnter(QEvent::Enter);
     QCoreApplication::sendEvent(Btn(oBar, "WallBtnAudio"), &oEnter);
     WallAudioVolume* pPop = oBar.GetAudioPop();
+    QCOMPARE(oBar.findChildren<WallAudioVolume*>().size(), 1);
     QCOMPARE(!pPop->isHidden(), opens);
     if (!opens)
         return;
