@@ -24,25 +24,21 @@ AlarmRecordForm::AlarmRecordForm(QWidget* parent) : PageForm(parent)
     m_pLatestForm->setObjectName(QStringLiteral("oLatestForm"));
     pTabLayout->addWidget(m_pLatestForm);
     m_pTabWidget->addTab(pTab, tr("Latest Alarm"));
-    auto* pTab2 = new QWidget;
-    pTab2->setObjectName(QStringLiteral("tab_2"));
-    auto* pTab2Layout = new QVBoxLayout(pTab2);
-    pTab2Layout->setObjectName(QStringLiteral("verticalLayout_5"));
-    pTab2Layout->setContentsMargins(0, 0, 0, 0);
-    m_pHistoryForm = new AlarmRecordHistory(pTab2);
-    m_pHistoryForm->setObjectName(QStringLiteral("oHistoryForm"));
-    pTab2Layout->addWidget(m_pHistoryForm);
-    m_pTabWidget->addTab(pTab2, tr("Device History Alarm"));
-    auto* pTab3 = new QWidget;
-    pTab3->setObjectName(QStringLiteral("tab_3"));
-    auto* pTab3Layout = new QVBoxLayout(pTab3);
-    pTab3Layout->setObjectName(QStringLiteral("verticalLayout"));
-    pTab3Layout->setContentsMargins(0, 0, 0, 0);
-    m_pServerForm = new AlarmRecordServer(pTab3);
-    m_pServerForm->setObjectName(QStringLiteral("oHistoryServer"));
-    pTab3Layout->addWidget(m_pServerForm);
-    m_pTabWidget->addTab(pTab3, tr("System History Alarm"));
-    m_pTabWidget->setCurrentIndex(2);
+    // The two history tabs are built when first shown.
+    for (const char* pszName : {"tab_2", "tab_3"}) {
+        auto* pHolder = new QWidget;
+        pHolder->setObjectName(QLatin1String(pszName));
+        auto* pHolderLayout = new QVBoxLayout(pHolder);
+        pHolderLayout->setContentsMargins(0, 0, 0, 0);
+        m_pTabWidget->addTab(pHolder, QString());
+    }
+    m_pTabWidget->setTabText(kTabHistory, tr("Device History Alarm"));
+    m_pTabWidget->setTabText(kTabServer, tr("System History Alarm"));
+    m_pTabWidget->setCurrentIndex(kTabServer);
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, [this](int nIndex) {
+        if (isVisible())
+            BuildTab(nIndex);
+    });
     pLayout->addWidget(m_pTabWidget);
     // Checked at construction already: only later changes are relayed.
     connect(m_pLatestForm, &AlarmRecordLatest::sigAlarmLive, this, &AlarmRecordForm::sigShowAlarmLive);
@@ -53,8 +49,41 @@ AlarmRecordForm::~AlarmRecordForm() = default;
 void AlarmRecordForm::InitPage()
 {
     m_pLatestForm->ResetList();
-    m_pHistoryForm->RefreshPage();
+    if (m_pHistoryForm)
+        m_pHistoryForm->RefreshPage();
     m_pTabWidget->setCurrentIndex(0);
+}
+
+AlarmRecordHistory* AlarmRecordForm::GetHistoryForm()
+{
+    BuildTab(kTabHistory);
+    return m_pHistoryForm;
+}
+
+AlarmRecordServer* AlarmRecordForm::GetServerForm()
+{
+    BuildTab(kTabServer);
+    return m_pServerForm;
+}
+
+void AlarmRecordForm::showEvent(QShowEvent* event)
+{
+    BuildTab(m_pTabWidget->currentIndex());
+    PageForm::showEvent(event);
+}
+
+void AlarmRecordForm::BuildTab(int nIndex)
+{
+    QWidget* pHolder = m_pTabWidget->widget(nIndex);
+    if (nIndex == kTabHistory && !m_pHistoryForm) {
+        m_pHistoryForm = new AlarmRecordHistory(pHolder);
+        m_pHistoryForm->setObjectName(QStringLiteral("oHistoryForm"));
+        pHolder->layout()->addWidget(m_pHistoryForm);
+    } else if (nIndex == kTabServer && !m_pServerForm) {
+        m_pServerForm = new AlarmRecordServer(pHolder);
+        m_pServerForm->setObjectName(QStringLiteral("oHistoryServer"));
+        pHolder->layout()->addWidget(m_pServerForm);
+    }
 }
 
 void AlarmRecordForm::SetCurrentTab(int nIndex)

@@ -32,8 +32,9 @@ public:
     void SetCurrentTab(int nIndex);
 
     AlarmRecordLatest* GetLatestForm() const { return m_pLatestForm; }
-    AlarmRecordHistory* GetHistoryForm() const { return m_pHistoryForm; }
-    AlarmRecordServer* GetServerForm() const { return m_pServerForm; }
+    // The history tabs, built on first use.
+    AlarmRecordHistory* GetHistoryForm();
+    AlarmRecordServer* GetServerForm();
     QTabWidget* GetTabWidget() const { return m_pTabWidget; }
 
     // Alarm texts: thread-safe, by value. A code or level outside the
@@ -55,7 +56,14 @@ signals:
     // The latest list's "Display Link Video" box.
     void sigShowAlarmLive(bool bShow);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    enum { kTabHistory = 1, kTabServer = 2 };
+    // Builds the form of a history tab if it is not built yet.
+    void BuildTab(int nIndex);
+
     QTabWidget* m_pTabWidget = nullptr;
     AlarmRecordLatest* m_pLatestForm = nullptr;
     AlarmRecordHistory* m_pHistoryForm = nullptr;

@@ -8,13 +8,15 @@
 // on a first start and on a restart with a live view of 16 playing panes,
 // four more pages open and the live view current. From the same restored
 // session: "Exit" from its "Yes" until the process is gone, and "Switch
-// User" to the operator from the button until the main window is back; and
+// User" to the operator from the button until the main window is back (its
+// longest GUI stretch against the former switch that deleted the last
+// user's pages at once); and
 // the process start until the login dialog is on screen, on a fresh data
 // folder (the demo seeded) and on a later start.
 //
 //   bench_login            runs all and prints the table
 //   bench_login shift      the start and shift-change rows alone
-//   bench_login --child <eager|lazy> <prepare|measure|exit|switch> <data folder>
+//   bench_login --child <eager|lazy|atonce> <prepare|measure|exit|switch> <data folder>
 
 #include "app/frame/customtabwidget.h"
 #include "app/frame/frame.h"
@@ -53,6 +55,7 @@ namespace {
 const int kLivePanes = 16;
 const int kIdleMs = 3000;
 const double kIdleRssTargetMb = 200;
+const double kSwitchStretchTargetMs = 100;
 // The pages the restart finds open, the live view current.
 const QList<int> kSessionPages{TAB_PAGE_PLAYBACK, TAB_PAGE_WALL_OPERATE, TAB_PAGE_DEV_MANAGE, TAB_PAGE_ALARM_RECORD,
                                TAB_PAGE_LIVE1};
@@ -120,6 +123,8 @@ bool switchUser(LoginDlg* pDlg)
 int runChild(const QString& strMode, const QString& strStep, const QString& strDataDir)
 {
     Frame::SetBuildAllAtStart(strMode == QLatin1String("eager"));
+    // the baseline of the switch: the last user's pages deleted at once
+    Frame::SetDropPagesAtOnce(strMode == QLatin1String("atonce"));
     // as the program: a first start seeds the people-counting history
     svc_test::SeedCountingHistory(true);
     LoginDlg* pDlg = bench::PrepareDemoLogin(strDataDir);
@@ -310,15 +315,18 @@ int runAll(bool bShiftOnly)
 
     // Shift changes from the restored session, each run its own process.
     const int kRuns = 3;
-    bench::Figures oExit, oExitWeb, oSwitch, oSwitchLongest;
+    bench::Figures oExit, oExitWeb, oSwitch, oSwitchLongest, oSwitchLongestAtOnce;
     for (int r = 0; r < kRuns; ++r) {
-        for (const QString& strStep : {QStringLiteral("exit"), QStringLiteral("web"), QStringLiteral("switch")}) {
+        for (const QString& strStep : {QStringLiteral("exit"), QStringLiteral("web"), QStringLiteral("switch"),
+                                       QStringLiteral("atonce")}) {
             const QString strData = strBase + QStringLiteral("/%1_%2").arg(strStep).arg(r);
             if (!copyFolder(strPrepared, strData))
                 return 1;
             const bool bWeb = strStep == QLatin1String("web");
-            const std::map<QString, double> m =
-                runProcess(bWeb ? strStep : QStringLiteral("lazy"), bWeb ? QStringLiteral("exit") : strStep, strData);
+            const bool bAtOnce = strStep == QLatin1String("atonce");
+            const QString strMode = bWeb || bAtOnce ? strStep : QStringLiteral("lazy");
+            const QString strChildStep = bWeb ? QStringLiteral("exit") : bAtOnce ? QStringLiteral("switch") : strStep;
+            const std::map<QString, double> m = runProcess(strMode, strChildStep, strData);
             if (m.empty())
                 return 1;
             oLaterDialog.Add(figure(m, "dialog_ms"));
@@ -326,6 +334,8 @@ int runAll(bool bShiftOnly)
                 oExitWeb.Add(figure(m, "exit_ms"));
             } else if (strStep == QLatin1String("exit")) {
                 oExit.Add(figure(m, "exit_ms"));
+            } else if (bAtOnce) {
+                oSwitchLongestAtOnce.Add(figure(m, "switch_longest_ms"));
             } else {
                 oSwitch.Add(figure(m, "switch_ms"));
                 oSwitchLongest.Add(figure(m, "switch_longest_ms"));
@@ -349,7 +359,11 @@ int runAll(bool bShiftOnly)
     row("\"Exit\": \"Yes\" -> process gone", oExit);
     row("\"Exit\" with the e-map's web map open too", oExitWeb);
     row("\"Switch User\" to operator -> main window back", oSwitch);
-    std::printf("  longest GUI-thread stretch during the switch: %.1f ms\n", oSwitchLongest.Median());
+    std::printf("  longest GUI-thread stretch during the switch (median, worst): %.1f %.1f ms  target < %.0f ms  %s\n"
+                "    baseline, the last user's pages deleted at once: %.1f %.1f ms  x%.2f\n",
+                oSwitchLongest.Median(), oSwitchLongest.Worst(), kSwitchStretchTargetMs,
+                oSwitchLongest.Worst() < kSwitchStretchTargetMs ? "ok" : "MISSED", oSwitchLongestAtOnce.Median(),
+                oSwitchLongestAtOnce.Worst(), oSwitchLongestAtOnce.Median() / std::max(1.0, oSwitchLongest.Median()));
     std::printf("  first start against a later start: x%.2f\n",
                 oFirstDialog.Median() / std::max(1.0, oLaterDialog.Median()));
     return 0;

@@ -69,6 +69,7 @@ std::function<int(const QString&)> g_fnQuestion;
 std::function<QDate()> g_fnToday;
 std::function<bool()> g_fnDownloading;
 bool g_bBuildAllAtStart = false;
+bool g_bDropPagesAtOnce = false;
 QString g_strProjectDir;
 
 const char kCurrentPage[] = "CurrentPage";
@@ -325,6 +326,10 @@ Frame::~Frame()
         delete pPage;
         pPage = nullptr;
     }
+    // Pages of the last session not deleted yet go while the window is whole.
+    m_vecAfterDrop.clear();
+    while (!m_lstDropped.isEmpty())
+        delete m_lstDropped.takeFirst().data();
     {
         QMutexLocker lock(&m_oThreadMutex);
         for (QThread* pThread : qAsConst(m_lstTransfer)) {
@@ -405,6 +410,11 @@ void Frame::SetBuildAllAtStart(bool bAll)
     g_bBuildAllAtStart = bAll;
 }
 
+void Frame::SetDropPagesAtOnce(bool bAtOnce)
+{
+    g_bDropPagesAtOnce = bAtOnce;
+}
+
 PageForm* Frame::BuildPage(int nPage)
 {
     if (nPage < 0 || nPage >= TAB_PAGE_COUNT)
@@ -471,6 +481,9 @@ void Frame::SetLogoStyle(QString strStyle)
 
 void Frame::CreatePages()
 {
+    // The last session's pages go before any of this one is built.
+    while (!m_lstDropped.isEmpty())
+        DeleteDroppedPage();
     for (const CreateStep& step : createSteps()) {
         m_pLoginDlg->SetProgress(step.nProgress);
         for (const auto& pair : step.lstPairs)
@@ -507,11 +520,48 @@ void Frame::DropPages()
     CCustomTabWidget* pTab = GetTabWidget();
     for (int nPage : pTab->GetOpenPages())
         pTab->RemovePage(static_cast<TAB_PAGE_E>(nPage), true);
+    const bool bWasIdle = m_lstDropped.isEmpty();
     for (QWidget*& pPage : m_arrPages) {
-        delete pPage;
+        if (pPage) {
+            pPage->hide();
+            m_lstDropped.append(pPage);
+        }
         pPage = nullptr;
     }
     --m_nLayoutBusy;
+    if (g_bDropPagesAtOnce) {
+        while (!m_lstDropped.isEmpty())
+            DeleteDroppedPage();
+    } else if (bWasIdle && !m_lstDropped.isEmpty()) {
+        QTimer::singleShot(0, this, &Frame::DeleteDroppedPage);
+    }
+}
+
+void Frame::DeleteDroppedPage()
+{
+    while (!m_lstDropped.isEmpty()) {
+        QWidget* pPage = m_lstDropped.takeFirst();
+        if (pPage) {
+            delete pPage;
+            break;
+        }
+    }
+    if (!m_lstDropped.isEmpty()) {
+        QTimer::singleShot(0, this, &Frame::DeleteDroppedPage);
+        return;
+    }
+    std::vector<std::function<void()>> vecThen;
+    vecThen.swap(m_vecAfterDrop);
+    for (const auto& fnThen : vecThen)
+        fnThen();
+}
+
+void Frame::WhenPagesDropped(std::function<void()> fnThen)
+{
+    if (m_lstDropped.isEmpty())
+        fnThen();
+    else
+        m_vecAfterDrop.push_back(std::move(fnThen));
 }
 
 CUserBean Frame::ShownUser() const

@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QRect>
 #include <QString>
@@ -26,6 +27,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <vector>
 
 class AlarmLinkSound;
 class AlarmViewWidget;
@@ -137,9 +139,18 @@ public:
     // true: build every offered page at login before the window shows and
     // open them all (the former start, kept as the benchmark's baseline).
     static void SetBuildAllAtStart(bool bAll);
+    // Benchmarks: the end of a session deletes its pages at once, as before
+    // (the baseline of the user switch).
+    static void SetDropPagesAtOnce(bool bAtOnce);
 
     // Read access for the login dialog, the title bar and tests.
     QWidget** GetPages() { return m_arrPages; }
+    // Pages of the last session still waiting for their deletion (hidden,
+    // out of every slot and tab bar).
+    int DroppedPageCount() const { return m_lstDropped.size(); }
+    // Runs fnThen once every dropped page is deleted (at once when none is
+    // left): the next session's pages are built after the last ones are gone.
+    void WhenPagesDropped(std::function<void()> fnThen);
     FrameTitle* GetTitle() const { return m_pTitle; }
     FrameStatue* GetStatus() const { return m_pStatus; }
     FrameCentral* GetCentral() const { return m_pCentral; }
@@ -220,8 +231,10 @@ protected:
 
 private:
     void CreatePage(tagUiCapability nCapability, TAB_PAGE_E ePage);
-    // Deletes every built page (and the tabs left of them).
+    // Takes every built page out of its slot and tab bar and hides it; they
+    // are deleted one per event (DeleteDroppedPage).
     void DropPages();
+    void DeleteDroppedPage();
     // The user whose session the window shows (taken as it shows), else the
     // session's: the layout is saved for that user, also after another
     // session has replaced it.
@@ -266,6 +279,8 @@ private:
     FrameCentral* m_pCentral = nullptr;
     FrameStatue* m_pStatus = nullptr;
     QWidget* m_arrPages[TAB_PAGE_COUNT] = {};
+    QList<QPointer<QWidget>> m_lstDropped;
+    std::vector<std::function<void()>> m_vecAfterDrop;
     // Offered by the service and built by the factory when asked.
     bool m_arrAvailable[TAB_PAGE_COUNT] = {};
     // Pages built after this are initialised as they are built.

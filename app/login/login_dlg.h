@@ -167,6 +167,9 @@ private:
     LoginCloudDevice* m_pCloudDevDlg = nullptr; // the cloud device chooser; owned
     LoginProgress* m_pProgress = nullptr;
     Frame* m_pFrame = nullptr;
+    // Bumped by every logout: a deferred entry into the main window that
+    // is older does not run.
+    quint64 m_nEnterSerial = 0;
     QString m_strFrameLanguage; // the language m_pFrame was built in
     CLoginServerInfo m_oLoginInfo;
     bool m_bRelogin = false;

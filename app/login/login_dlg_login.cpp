@@ -330,8 +330,19 @@ void LoginDlg::SaveLoginParams()
 void LoginDlg::EnterMainFrame()
 {
     // A user switch replaced the session the main window still shows: its
-    // view of that session ends first.
+    // view of that session ends first, and the new one is built once the
+    // last session's pages are deleted (one per event).
     Logout(false);
+    if (m_pFrame && m_pFrame->DroppedPageCount() > 0) {
+        const quint64 nSerial = m_nEnterSerial;
+        m_pFrame->WhenPagesDropped([this, nSerial] {
+            QTimer::singleShot(0, this, [this, nSerial] {
+                if (nSerial == m_nEnterSerial)
+                    EnterMainFrame();
+            });
+        });
+        return;
+    }
     m_nCallbackResult = Svc()->SessionSetCallBack();
     SaveLanguage();
     m_pProgress->ShowProgress();

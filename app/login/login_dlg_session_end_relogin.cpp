@@ -194,6 +194,8 @@ void LoginDlg::ReturnLoginForm()
 
 void LoginDlg::Logout(bool bSessionLogout)
 {
+    // A main window still waiting to be entered is not entered any more.
+    ++m_nEnterSerial;
     if (m_pFrame)
         m_pFrame->ShowFrame(false);
     if (bSessionLogout)

@@ -8,6 +8,8 @@
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/alarmrecord_model.h"
 #include "alarm/alarmrecord_view.h"
+#include "alarm/history/alarmrecord_history.h"
+#include "alarm/history/alarmrecord_server.h"
 #include "framework/csubject.h"
 #include "widgets/buttons/customcheck.h"
 #include "widgets/inputs/mulitlineedit.h"
@@ -17,6 +19,7 @@
 #include "svc/settings/beans_settings.h"
 
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -279,6 +282,37 @@ private slots:
         pList->LinkViewCheck()->setChecked(false);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toBool(), false);
+    }
+
+    // The history tabs are built when first shown (or asked for), each once,
+    // in their own tab; the page opens on the latest alarms without them.
+    void historyTabsBuiltWhenShown()
+    {
+        AlarmRecordForm oPage;
+        QTabWidget* pTabs = oPage.GetTabWidget();
+        QCOMPARE(pTabs->count(), 3);
+        QCOMPARE(pTabs->tabText(1), AlarmRecordForm::tr("Device History Alarm"));
+        QCOMPARE(pTabs->tabText(2), AlarmRecordForm::tr("System History Alarm"));
+        oPage.InitPage();
+        oPage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oPage));
+        QVERIFY(pTabs->widget(1)->findChildren<AlarmRecordHistory*>().isEmpty());
+        QVERIFY(pTabs->widget(2)->findChildren<AlarmRecordServer*>().isEmpty());
+        pTabs->setCurrentIndex(2);
+        const QList<AlarmRecordServer*> lstServer = pTabs->widget(2)->findChildren<AlarmRecordServer*>();
+        QCOMPARE(lstServer.size(), 1);
+        QTRY_VERIFY(lstServer.first()->isVisible());
+        QVERIFY(pTabs->widget(1)->findChildren<AlarmRecordHistory*>().isEmpty());
+        AlarmRecordHistory* pHistory = oPage.GetHistoryForm();
+        QVERIFY(pHistory);
+        QCOMPARE(pHistory->parentWidget(), pTabs->widget(1));
+        pTabs->setCurrentIndex(1);
+        QTRY_VERIFY(pHistory->isVisible());
+        QCOMPARE(oPage.GetHistoryForm(), pHistory);
+        QCOMPARE(oPage.GetServerForm(), lstServer.first());
+        QCOMPARE(pTabs->widget(1)->findChildren<AlarmRecordHistory*>().size(), 1);
+        oPage.InitPage();
+        QCOMPARE(pTabs->currentIndex(), 0);
     }
 
     // Alarms still queued from a library thread when the shown list with

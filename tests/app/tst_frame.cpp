@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -132,6 +133,7 @@ private slots:
     void layoutSavedForTheUserShown();
     void pageBuiltInPlaceTakesItsNames();
     void closeAllKeepsFirstTab();
+    void sessionEndHidesPagesAtOnce();
     void gotoPrefersAuxiliaryWindow();
     void liveViewInTurn();
     void dispatch_data();
@@ -368,8 +370,11 @@ void tst_Frame::pagesBuiltWhenFirstShown()
     const QPointer<FakePage> pOld5(pPage5);
     const QPointer<FakePage> pOld7(pPage7);
     RunSteps({"hide"});
-    QVERIFY(!pOld5);
-    QVERIFY(!pOld7);
+    // Hidden at once, deleted one per event.
+    QVERIFY(!pOld5 || !pOld5->isVisible());
+    QVERIFY(!pOld7 || !pOld7->isVisible());
+    QTRY_VERIFY(!pOld5);
+    QTRY_VERIFY(!pOld7);
     for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
         QVERIFY2(!m_pFrame->FindPage(nPage), qPrintable(QString::number(nPage)));
     QVERIFY(m_pFrame->GetTabWidget()->GetOpenPages().isEmpty());
@@ -457,6 +462,68 @@ void tst_Frame::closeAllKeepsFirstTab()
     QVERIFY(!pPage9->IsOpened());
     QCOMPARE(m_pFrame->GetPage(9), pPage9);
     QVERIFY(invariantBroken(m_pFrame.get()).isEmpty());
+}
+
+// The end of a session takes every page out of reach at once (no slot, no
+// tab, no stack, hidden) and deletes them one per event; the next session's
+// pages are built only after the last ones are gone.
+void tst_Frame::sessionEndHidesPagesAtOnce()
+{
+    m_pFrame->CreatePages();
+    m_pFrame->ShowFrame(true);
+    for (int nPage : {5, 11, 20})
+        m_pFrame->GotoPage(static_cast<TAB_PAGE_E>(nPage));
+    QList<QPointer<PageForm>> lstOld;
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage) {
+        if (PageForm* pPage = m_pFrame->FindPage(nPage))
+            lstOld << pPage;
+    }
+    QVERIFY(lstOld.size() >= 3);
+    QVERIFY(m_pFrame->GetPage(20)->isVisible());
+    const auto alive = [&lstOld] {
+        return std::count_if(lstOld.begin(), lstOld.end(), [](const QPointer<PageForm>& p) { return !p.isNull(); });
+    };
+
+    m_pFrame->ShowFrame(false);
+    QCOMPARE(m_pFrame->DroppedPageCount(), lstOld.size());
+    QVERIFY(m_pFrame->GetTabWidget()->GetOpenPages().isEmpty());
+    for (int nPage = 0; nPage < TAB_PAGE_COUNT; ++nPage)
+        QVERIFY2(!m_pFrame->FindPage(nPage), qPrintable(QString::number(nPage)));
+    for (const QPointer<PageForm>& pPage : lstOld) {
+        QVERIFY(pPage);
+        QVERIFY(!pPage->isVisible());
+        QCOMPARE(m_pFrame->GetCentral()->GetStackedLayout()->indexOf(pPage), -1);
+    }
+    // Deleted in turn, the waiting step after the last one.
+    long nAliveWhenDone = -1;
+    m_pFrame->WhenPagesDropped([&] { nAliveWhenDone = alive(); });
+    QCOMPARE(nAliveWhenDone, -1L);
+    QTRY_COMPARE(nAliveWhenDone, 0L);
+    QCOMPARE(m_pFrame->DroppedPageCount(), 0);
+    bool bAtOnce = false;
+    m_pFrame->WhenPagesDropped([&] { bAtOnce = true; });
+    QVERIFY(bAtOnce);
+
+    // Built again at once: the dropped pages are gone first.
+    m_pFrame->CreatePages();
+    m_pFrame->ShowFrame(true);
+    m_pFrame->GotoPage(static_cast<TAB_PAGE_E>(5));
+    QPointer<PageForm> pOld = m_pFrame->FindPage(5);
+    QVERIFY(pOld);
+    m_pFrame->ShowFrame(false);
+    QVERIFY(pOld);
+    m_pFrame->CreatePages();
+    QVERIFY(!pOld);
+    QCOMPARE(m_pFrame->DroppedPageCount(), 0);
+    QVERIFY(m_pFrame->GetPage(5));
+
+    // The window deleted before its dropped pages: they go with it.
+    m_pFrame->ShowFrame(true);
+    pOld = m_pFrame->GetPage(5);
+    m_pFrame->ShowFrame(false);
+    QVERIFY(pOld);
+    m_pFrame.reset();
+    QVERIFY(!pOld);
 }
 
 void tst_Frame::gotoPrefersAuxiliaryWindow()

@@ -134,11 +134,11 @@ void tst_GeoMapE2e::pointerOnTileStartsEngine()
     QAbstractButton* pTile = app_test::HomeTile(pFrame, PAGE_BTN_EMAP);
     QVERIFY(pOther && pTile);
     QVERIFY(!CustomWebView::EngineStarted());
-    QTest::mouseMove(pOther);
-    QTRY_VERIFY(pOther->underMouse());
+    // The pointer is moved again until it is there: the window manager may
+    // still move the window after it was shown.
+    QTRY_VERIFY((QTest::mouseMove(pOther), pOther->underMouse()));
     QVERIFY(test_wait::StaysStill([] { return !CustomWebView::EngineStarted(); }, 200));
-    QTest::mouseMove(pTile);
-    QTRY_VERIFY(CustomWebView::EngineStarted());
+    QTRY_VERIFY((QTest::mouseMove(pTile), CustomWebView::EngineStarted()));
     QVERIFY(!pFrame->FindPage(TAB_PAGE_EMAP));
 }
 
