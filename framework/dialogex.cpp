@@ -3,10 +3,13 @@
 #include "framework/dialog_geometry.h"
 #include "framework/dialog_look.h"
 #include "framework/dialogtitle.h"
+#include "framework/window_front.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 DialogEx::DialogEx(QWidget* parent)
     : QDialog(parent)
@@ -142,10 +145,19 @@ void DialogEx::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
 }
 
+void DialogEx::setVisible(bool bVisible)
+{
+    const bool bUnmapped = !bVisible && isVisible() && windowHandle() && !windowHandle()->isExposed()
+                           && QGuiApplication::platformName() == QLatin1String("xcb");
+    QDialog::setVisible(bVisible);
+    if (bUnmapped && !isVisible())
+        destroy();
+}
+
 void DialogEx::showEvent(QShowEvent* event)
 {
     SetTitle(m_strTitle.isEmpty() ? windowTitle() : m_strTitle);
-    activateWindow();
+    WindowFront::Activate(this);
     if (sizePolicy().horizontalPolicy() == QSizePolicy::Fixed || IsFixedSize())
         SetCanMaximize(false);
     QDialog::showEvent(event);

@@ -36,6 +36,13 @@ public:
     int ResizeZone() const { return m_nResizeZone; }
     DialogTitle* Title() const { return m_pTitle; }
 
+    // Hidden before its window was ever mapped (closed at once), the dialog
+    // drops its native window, made again at the next show: Qt activates a
+    // modal window as it shows, deferred to the map notice when not mapped
+    // yet, and that notice handled after the hide would give the input focus
+    // to the unmapped window (BadMatch).
+    void setVisible(bool bVisible) override;
+
 public slots:
     void OnMaxWindow();
     // Restores a maximised dialog, then rejects it.

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace WindowFront {
 
@@ -30,7 +31,67 @@ protected:
     }
 };
 
+// Waits on a window for its first exposure and activates it then; a hide of
+// the widget (or of its window) first cancels. One per window.
+class ActivateOnExpose : public QObject
+{
+public:
+    ActivateOnExpose(QWidget* pWidget, QWindow* pWindow)
+        : QObject(pWidget), m_pWindow(pWindow)
+    {
+        setObjectName(QStringLiteral("WindowFrontActivate"));
+        pWidget->installEventFilter(this);
+        pWindow->installEventFilter(this);
+    }
+    ~ActivateOnExpose() override
+    {
+        if (m_pWindow)
+            m_pWindow->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            deleteLater();
+            parent()->removeEventFilter(this);
+            if (m_pWindow)
+                m_pWindow->removeEventFilter(this);
+            m_pWindow = nullptr;
+        } else if (event->type() == QEvent::Expose && watched == m_pWindow && m_pWindow->isExposed()) {
+            auto* pWidget = static_cast<QWidget*>(parent());
+            deleteLater();
+            pWidget->removeEventFilter(this);
+            m_pWindow->removeEventFilter(this);
+            m_pWindow = nullptr;
+            if (pWidget->isVisible())
+                pWidget->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_pWindow;
+};
+
 } // namespace
+
+void Activate(QWidget* pWidget)
+{
+    if (!pWidget)
+        return;
+    QWidget* pWindow = pWidget->window();
+    QWindow* pHandle = pWindow->windowHandle();
+    if (!pHandle || (pWindow->isVisible() && pHandle->isExposed())) {
+        pWindow->activateWindow();
+        return;
+    }
+    if (!pWindow->isVisible())
+        return;
+    if (pWindow->findChild<ActivateOnExpose*>(QStringLiteral("WindowFrontActivate"), Qt::FindDirectChildrenOnly))
+        return;
+    new ActivateOnExpose(pWindow, pHandle);
+}
 
 QWidget* Current()
 {
@@ -83,12 +144,12 @@ void Raise(QWidget* pWindow)
     if (!pWindow)
         return;
     pWindow->raise();
-    pWindow->activateWindow();
+    Activate(pWindow);
     QPointer<QWidget> guard(pWindow);
     QTimer::singleShot(0, pWindow, [guard] {
         if (guard && guard->isVisible()) {
             guard->raise();
-            guard->activateWindow();
+            Activate(guard);
         }
     });
 }

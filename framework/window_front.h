@@ -37,4 +37,12 @@ void RaiseOnShow(QWidget* pWindow);
 // Raises and activates pWindow now and once more after the events queued.
 void Raise(QWidget* pWindow);
 
+// Activates the window of pWidget: at once when it shows and is exposed,
+// else at its first exposure if it has not been hidden in the meantime.
+// Asked before the window is mapped, Qt defers the X activation to the map
+// notice, and a window hidden or closed before that notice is handled would
+// get the input focus while unmapped (BadMatch). Every activation of ours
+// goes through here.
+void Activate(QWidget* pWidget);
+
 } // namespace WindowFront

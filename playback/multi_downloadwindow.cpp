@@ -1,4 +1,5 @@
 #include "playback/multi_downloadwindow.h"
+#include "framework/window_front.h"
 
 #include "favourites/channelcollect_dialog.h"
 #include "favourites/collect_panel.h"
@@ -308,7 +309,7 @@ QRadioButton* MultiDownloadWindow::SpeedButton(int nSpeed) const
 void MultiDownloadWindow::showEvent(QShowEvent* event)
 {
     WaitTaskDialog::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(m_pBtnDownLoad);
     UpdateDiskSpace();
 }

@@ -1,4 +1,5 @@
 #include "playback_customtag.h"
+#include "framework/window_front.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -108,7 +109,7 @@ void PlaybackCustomTag::OnCancel()
 void PlaybackCustomTag::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     // The default button takes the focus when it is set: the name gets it
     // back afterwards, so typing goes into the name and Enter still presses OK.
     TxtRc::SetDefaultButton(ui->btnOK);

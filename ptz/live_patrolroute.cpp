@@ -1,4 +1,5 @@
 #include "live_patrolroute.h"
+#include "framework/window_front.h"
 
 #include "presetcmb_intabwgt.h"
 #include "ptz_notice.h"
@@ -251,7 +252,7 @@ void LivePatrolRoute::showEvent(QShowEvent* event)
 {
     setAttribute(Qt::WA_Mapped);
     QDialog::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(btnOk);
 }
 

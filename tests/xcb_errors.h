@@ -100,4 +100,12 @@ inline QStringList TakeOwn(QWidget* pOwnWindow)
     return lst;
 }
 
+// Fails the running test with the first lines about the connection of
+// pOwnWindow (any connection when null) since the last take, see TakeOwn.
+inline void VerifyNone(QWidget* pOwnWindow)
+{
+    const QStringList lst = TakeOwn(pOwnWindow);
+    QVERIFY2(lst.isEmpty(), qPrintable(lst.mid(0, 5).join(QLatin1Char('\n'))));
+}
+
 } // namespace xcb_errors

@@ -1,4 +1,5 @@
 #include "video_camerainfo.h"
+#include "framework/window_front.h"
 
 #include "framework/dialogtitle.h"
 #include "framework/txt_rc.h"
@@ -225,7 +226,7 @@ void VideoCameraInfo::closeWdtSlot()
 void VideoCameraInfo::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(btnCloseDlg);
 }
 

@@ -1,4 +1,5 @@
 #include "video_volume.h"
+#include "framework/window_front.h"
 
 #include "svc/servicemanager.h"
 
@@ -118,14 +119,14 @@ void VideoVolume::on_btnMic_clicked(bool checked)
 void VideoVolume::OnSldSpeakerValueChanged(int nValue)
 {
     sldSpeaker->setToolTip(QString::number(nValue));
-    activateWindow();
+    WindowFront::Activate(this);
     CServiceManager::GetInstance()->AvSetSpeakerVolume(nValue);
 }
 
 void VideoVolume::OnSldMicValueChanged(int nValue)
 {
     sldMic->setToolTip(QString::number(nValue));
-    activateWindow();
+    WindowFront::Activate(this);
     CServiceManager::GetInstance()->AvSetMicVolume(nValue);
 }
 

@@ -1,4 +1,5 @@
 #include "frame.h"
+#include "framework/window_front.h"
 #include "layout_writer.h"
 
 #include "central/centralcontrol_form.h"
@@ -592,7 +593,7 @@ void Frame::GotoPage(TAB_PAGE_E ePage)
     for (AuxiliaryMonitorForm* pAux : m_lstAux) {
         if (pAux->ShowPage(ePage, false, true)) {
             pAux->raise();
-            pAux->activateWindow();
+            WindowFront::Activate(pAux);
             return;
         }
     }
@@ -719,7 +720,7 @@ void Frame::ShowNow()
         PlaceFirstTime();
     show();
     raise();
-    activateWindow();
+    WindowFront::Activate(this);
     FRAME_LOG(2, QStringLiteral("Main window shown"));
 }
 
@@ -1052,7 +1053,7 @@ void Frame::slotReImportProject()
 {
     m_pReimportForm->show();
     m_pReimportForm->raise();
-    m_pReimportForm->activateWindow();
+    WindowFront::Activate(m_pReimportForm);
 }
 
 void Frame::slotOnManualImport()
@@ -1379,7 +1380,7 @@ void Frame::slotResetAlarmRecordTab()
     GotoPage(TAB_PAGE_ALARM_RECORD);
     if (auto* pAlarmPage = qobject_cast<AlarmRecordForm*>(GetPage(TAB_PAGE_ALARM_RECORD)))
         pAlarmPage->SetCurrentTab(0);
-    activateWindow();
+    WindowFront::Activate(this);
 }
 
 // ---- seams -----------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "framestatue.h"
+#include "framework/window_front.h"
 
 #include "alarm/alarmrecord_form.h"
 
@@ -132,7 +133,7 @@ void FrameStatue::showMultiDownLoadWin_slot()
     if (m_pMultiDownload->isHidden()) {
         m_pMultiDownload->show();
         m_pMultiDownload->setWindowState(m_pMultiDownload->windowState() | Qt::WindowActive);
-        m_pMultiDownload->activateWindow();
+        WindowFront::Activate(m_pMultiDownload);
     } else {
         m_pMultiDownload->hide();
     }
@@ -147,7 +148,7 @@ void FrameStatue::showDownLoadWin_slot()
 {
     if (m_pTaskWindow->isHidden()) {
         m_pTaskWindow->show();
-        m_pTaskWindow->activateWindow();
+        WindowFront::Activate(m_pTaskWindow);
         m_pTaskWindow->raise();
     } else {
         m_pTaskWindow->hide();
@@ -158,7 +159,7 @@ void FrameStatue::OnShowTask(int lTaskType)
 {
     m_pTaskWindow->ShowTab(lTaskType);
     m_pTaskWindow->show();
-    m_pTaskWindow->activateWindow();
+    WindowFront::Activate(m_pTaskWindow);
     m_pTaskWindow->raise();
 }
 

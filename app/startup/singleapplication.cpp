@@ -1,4 +1,5 @@
 #include "singleapplication.h"
+#include "framework/window_front.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,6 +80,6 @@ void SingleApplication::newLocalConnection()
     pSocket->deleteLater();
     if (m_pMainWindow) {
         m_pMainWindow->raise();
-        m_pMainWindow->activateWindow();
+        WindowFront::Activate(m_pMainWindow);
     }
 }

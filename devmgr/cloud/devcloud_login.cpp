@@ -1,4 +1,5 @@
 #include "devcloud_login.h"
+#include "framework/window_front.h"
 
 #include "devcloud_threads.h"
 #include "framework/dialog_look.h"
@@ -150,6 +151,6 @@ void DevCloudLogin::OnTaskResult(int nRet, TaskThread* pThread)
 void DevCloudLogin::showEvent(QShowEvent* event)
 {
     WaitTaskDialog::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     m_pLogin->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "devencodecfg.h"
+#include "framework/window_front.h"
 
 #include "framework/user_rights.h"
 #include "devencodecfg_form.h"
@@ -280,7 +281,7 @@ void CDevEncodeCfg::on_oEncodeCfgBtn_clicked()
 
 void CDevEncodeCfg::showEvent(QShowEvent* /*event*/)
 {
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(ui->oEncodeCfgBtn);
     DialogGeometry::PlaceOnOpen(this);
 }

@@ -1,4 +1,5 @@
 #include "sysconfig_mail.h"
+#include "framework/window_front.h"
 
 #include "page_form.h"
 #include "framework/taskthread.h"
@@ -288,7 +289,7 @@ void SysConfigMail::on_UseAuth_clicked()
 void SysConfigMail::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(btnSend);
 }
 

@@ -32,6 +32,7 @@
 #include "tests/app/netkb_e2e_util.h"
 #include "tests/wall/page/modal_answer.h"
 #include "tests/stays_still.h"
+#include "tests/xcb_errors.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -79,6 +80,7 @@ class tst_NetKBE2e : public QObject, private app_test::ProgramTest
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { xcb_errors::VerifyNone(MainWindow()); }
     void shows();
     void addCameras();
     void editCamera();
@@ -102,6 +104,7 @@ void tst_NetKBE2e::initTestCase()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
+    xcb_errors::Install();
     QVERIFY(m_oDir.isValid());
     QVERIFY(StartProgram());
     svc_test::SetAlarmRate(0);
@@ -117,6 +120,7 @@ void tst_NetKBE2e::cleanupTestCase()
     PopInfo::ReleaseInstance();
     EndProgram();
     svc_test::SetAlarmRate(-1);
+    xcb_errors::Uninstall();
 }
 
 void tst_NetKBE2e::shows()

@@ -69,11 +69,7 @@ private:
         pFrame->GetTabWidget()->SelectPage(TAB_PAGE_LIVE1);
         return QTest::qWaitFor([pPage] { return pPage->isVisible(); }, 5000) ? pPage : nullptr;
     }
-    void NoErrors()
-    {
-        const QStringList lst = xcb_errors::TakeOwn(m_pDlg->GetFrame());
-        QVERIFY2(lst.isEmpty(), qPrintable(lst.mid(0, 5).join(QLatin1Char('\n'))));
-    }
+    void NoErrors() { xcb_errors::VerifyNone(m_pDlg->GetFrame()); }
 };
 
 void tst_XcbCleanE2e::initTestCase()

@@ -31,6 +31,7 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/wall/page/modal_answer.h"
+#include "tests/xcb_errors.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -44,6 +45,7 @@ class tst_DevSearchE2e : public QObject, private app_test::ProgramTest
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { xcb_errors::VerifyNone(m_pDlg->GetFrame()); }
     void adminSearchesFromPage20();
     void typeFilterNarrows();
     void batchAddsTwoCameras();
@@ -63,6 +65,7 @@ void tst_DevSearchE2e::initTestCase()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
+    xcb_errors::Install();
     QVERIFY(m_oDir.isValid());
     // The probe's answers come without waiting out their times.
     svc_test::SetDiscoveryWait([](int) {});
@@ -75,6 +78,7 @@ void tst_DevSearchE2e::cleanupTestCase()
     EndProgram();
     svc_test::SetDiscoveryWait(nullptr);
     svc_test::SetDevConnectDelay(-1);
+    xcb_errors::Uninstall();
 }
 
 DevManageForm* tst_DevSearchE2e::Page() const

@@ -1,4 +1,5 @@
 #include "vehicle_configform.h"
+#include "framework/window_front.h"
 
 #include "recognition/common/face_notice.h"
 #include "recognition/lib/task_table.h"
@@ -127,7 +128,7 @@ void VehicleConfigForm::SetPollInterval(int ms)
 void VehicleConfigForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(btnAdd);
 }
 

@@ -1,4 +1,5 @@
 #include "wall_audiovolume.h"
+#include "framework/window_front.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -84,7 +85,7 @@ void WallAudioVolume::OnSldSpeakerValueChanged(int action)
     Q_UNUSED(action);
     const int nValue = sldSpeaker->value();
     sldSpeaker->setToolTip(QString::number(nValue));
-    sldSpeaker->window()->activateWindow();
+    WindowFront::Activate(sldSpeaker->window());
     emit setsldSpeakerValue(nValue);
 }
 

@@ -1,4 +1,5 @@
 #include "wall_ctrlpanel.h"
+#include "framework/window_front.h"
 #include "ui_wall_ctrlpanel.h"
 
 #include "framework/txt_rc.h"
@@ -414,7 +415,7 @@ void WallCtrlPanel::showEvent(QShowEvent* event)
     // Shown before any canvas came: the stack holds the window page.
     if (!ui->stackedWidget->isHidden())
         WndPage();
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(ui->btnOK);
 }
 

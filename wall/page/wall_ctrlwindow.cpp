@@ -1,4 +1,5 @@
 #include "wall/page/wall_ctrlwindow.h"
+#include "framework/window_front.h"
 #include "ui_wall_ctrlwindow.h"
 
 #include "framework/txt_rc.h"
@@ -312,7 +313,7 @@ void WallCtrlWindow::showEvent(QShowEvent* pEvent)
     if (m_bTimelineWanted && !m_pTimeline)
         GetTimeline()->show();
     QWidget::showEvent(pEvent);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(ui->btnLive);
 }
 

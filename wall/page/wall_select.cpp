@@ -1,4 +1,5 @@
 #include "wall_select.h"
+#include "framework/window_front.h"
 
 #include "wall_select_load.h"
 
@@ -133,6 +134,6 @@ void WallSelect::on_btnCancel_clicked()
 void WallSelect::showEvent(QShowEvent* event)
 {
     WaitTaskWidget::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(m_pBtnOk);
 }

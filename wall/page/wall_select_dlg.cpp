@@ -1,4 +1,5 @@
 #include "wall_select_dlg.h"
+#include "framework/window_front.h"
 
 #include "wall_select_load.h"
 
@@ -69,6 +70,6 @@ void WallSelectDlg::on_btnCancel_clicked()
 void WallSelectDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(m_pBtnOk);
 }

@@ -1,4 +1,5 @@
 #include "wall_contral.h"
+#include "framework/window_front.h"
 
 #include "wall_switchscreen.h"
 
@@ -356,7 +357,7 @@ void WallContral::OnDecoderChanged(DEV_ID lDevId)
 void WallContral::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(m_pSaveButton);
 }
 

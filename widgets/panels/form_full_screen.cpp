@@ -1,4 +1,5 @@
 #include "form_full_screen.h"
+#include "framework/window_front.h"
 
 #include "platform/wm_frame.h"
 
@@ -81,47 +82,11 @@ void BackWhenReleased(QPointer<QWidget> pForm, int nTurn, quintptr wid, int nPol
     });
 }
 
-// Activates the form's window at its first exposure, if it is still the
-// shown window of the same turn then. Asked before the window is mapped, X
-// activation is only deferred by Qt to the map notice: a form hidden in the
-// meantime (left at once, before that notice was handled) would then get
-// the input focus on an unmapped window (BadMatch).
-class ActivateOnExpose : public QObject
-{
-public:
-    ActivateOnExpose(QWidget* pForm, QWindow* pWindow)
-        : QObject(pWindow), m_pForm(pForm), m_nTurn(pForm->property(kTurn).toInt())
-    {
-        pWindow->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Expose && static_cast<QWindow*>(pWatched)->isExposed()) {
-            if (m_pForm && m_pForm->property(kTurn).toInt() == m_nTurn && m_pForm->isWindow() && m_pForm->isVisible())
-                m_pForm->activateWindow();
-            deleteLater();
-            pWatched->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_pForm;
-    int m_nTurn;
-};
-
 } // namespace
 
 void Activate(QWidget* pForm)
 {
-    QWindow* pWindow = pForm->isWindow() ? pForm->windowHandle() : nullptr;
-    if (!pWindow || pWindow->isExposed()) {
-        pForm->activateWindow();
-        return;
-    }
-    new ActivateOnExpose(pForm, pWindow);
+    WindowFront::Activate(pForm);
 }
 
 void Enter(QWidget* pForm)

@@ -17,8 +17,8 @@ void Enter(QWidget* pForm);
 // without one), and activates it once its window is exposed.
 void ShowOverScreen(QWidget* pForm);
 // Activates the form's window: at once when it is exposed, else at its
-// first exposure if the form is still shown in the same turn (a window left
-// before it was mapped is never focused).
+// first exposure if the form has not been hidden meanwhile (a window left
+// before it was mapped is never focused), see WindowFront::Activate.
 void Activate(QWidget* pForm);
 // Back into the parent's layout, shown normally. A window that a window
 // manager framed is withdrawn first and goes back once the manager has let

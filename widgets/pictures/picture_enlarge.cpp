@@ -184,7 +184,7 @@ void PictureEnlarge::OnFullScreen()
             m_pFullScreen->setGeometry(pScreen->geometry());
         m_pFullScreen->show();
         m_pFullScreen->raise();
-        m_pFullScreen->activateWindow();
+        WindowFront::Activate(m_pFullScreen);
     } else {
         m_pFullScreen->showFullScreen();
     }

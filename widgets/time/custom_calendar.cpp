@@ -1,4 +1,5 @@
 #include "custom_calendar.h"
+#include "framework/window_front.h"
 
 #include "ui_custom_calendar.h"
 
@@ -190,7 +191,7 @@ void CustomCalendar::ClearRecMonthResult()
 void CustomCalendar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    activateWindow();
+    WindowFront::Activate(this);
     TxtRc::SetDefaultButton(m_pUi->btnOk);
 }
 
