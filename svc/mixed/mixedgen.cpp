@@ -308,6 +308,18 @@ const char* drawNonMotor(QPainter& p, const QRectF& r, int type, const QList<Per
         p.drawLine(a, b);
     };
     QPointF hip, hands, feet;
+    // A pedalled frame's saddle and handlebar, and where the rider sits,
+    // holds and pedals.
+    const auto saddleAndBars = [&](const QPointF& seat, const QPointF& head, const QPointF& pedal) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRoundedRect(QRectF(seat.x() - R * 0.3, seat.y() - R * 0.15, R * 0.6, R * 0.2), 3, 3);
+        const QPointF grip = head + QPointF(R * 0.15, -R * 0.45);
+        tube(head, grip, QColor(40, 40, 40), line);
+        hip = seat + QPointF(0, -R * 0.12);
+        hands = grip;
+        feet = pedal;
+    };
     const char* drawn = "bicycle";
     switch (type) {
     case 3: {                               // motorcycle: engine, tank, seat
@@ -368,14 +380,7 @@ const char* drawNonMotor(QPainter& p, const QRectF& r, int type, const QList<Per
         tube(crank, seat, frame, line);
         tube(crank, head, frame, line);
         tube(head, front, frame, line);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 30, 30));
-        p.drawRoundedRect(QRectF(seat.x() - R * 0.3, seat.y() - R * 0.15, R * 0.6, R * 0.2), 3, 3);
-        const QPointF grip = head + QPointF(R * 0.15, -R * 0.45);
-        tube(head, grip, QColor(40, 40, 40), line);
-        hip = seat + QPointF(0, -R * 0.12);
-        hands = grip;
-        feet = crank + QPointF(R * 0.25, R * 0.25);
+        saddleAndBars(seat, head, crank + QPointF(R * 0.25, R * 0.25));
         break;
     }
     default: {                              // bicycle, and the e-bike with its battery
@@ -401,14 +406,7 @@ const char* drawNonMotor(QPainter& p, const QRectF& r, int type, const QList<Per
             p.drawRoundedRect(QRectF(-R * 0.55, -R * 0.2, R * 1.1, R * 0.4), 3, 3);
             p.restore();
         }
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 30, 30));
-        p.drawRoundedRect(QRectF(seat.x() - R * 0.3, seat.y() - R * 0.15, R * 0.6, R * 0.2), 3, 3);
-        const QPointF grip = head + QPointF(R * 0.15, -R * 0.45);
-        tube(head, grip, QColor(40, 40, 40), line);
-        hip = seat + QPointF(0, -R * 0.12);
-        hands = grip;
-        feet = crank + QPointF(R * 0.25, R * 0.3);
+        saddleAndBars(seat, head, crank + QPointF(R * 0.25, R * 0.3));
         break;
     }
     }

@@ -136,6 +136,28 @@ bool spreadOverScreen(Frame* pFrame, QRect& rcBefore)
     });
 }
 
+// The main window spread over the screen while it lives, put back as it
+// was after.
+struct SpreadWindow
+{
+    explicit SpreadWindow(Frame* pFrame) : m_pFrame(pFrame), bSpread(spreadOverScreen(pFrame, m_rcBefore)) {}
+    ~SpreadWindow() { m_pFrame->setGeometry(m_rcBefore); }
+    SpreadWindow(const SpreadWindow&) = delete;
+    SpreadWindow& operator=(const SpreadWindow&) = delete;
+
+    Frame* m_pFrame;
+    QRect m_rcBefore;
+    const bool bSpread;
+};
+
+// The plan lMap shown in the view, fitted.
+MapWidget* showFitted(MapWidget* pView, qint64 lMap)
+{
+    pView->goToSelfMap(lMap);
+    pView->ResetButton()->click();
+    return pView;
+}
+
 QString rectText(const QRectF& rc)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(rc.x()).arg(rc.y()).arg(rc.width()).arg(rc.height());
@@ -467,14 +489,9 @@ void tst_EmapLookE2e::namesWholeWhereRoom()
     QFETCH(QStringList, lstWhole);
     const qint64 lMap = mapNamed(strMap.toStdString());
     QVERIFY(lMap != -1);
-    Frame* pFrame = m_pDlg->GetFrame();
-    QRect rcBefore;
-    const bool bSpread = spreadOverScreen(pFrame, rcBefore);
-    const auto restore = qScopeGuard([pFrame, rcBefore] { pFrame->setGeometry(rcBefore); });
-    QVERIFY(bSpread);
-    MapWidget* pView = m_pPage->MapView();
-    pView->goToSelfMap(lMap);
-    pView->ResetButton()->click();
+    const SpreadWindow spread(m_pDlg->GetFrame());
+    QVERIFY(spread.bSpread);
+    MapWidget* pView = showFitted(m_pPage->MapView(), lMap);
     if (nZoom > 0) {
         pView->ZoomSlider()->setValue(nZoom);
         // the first of the names in view
@@ -566,14 +583,9 @@ void tst_EmapLookE2e::eagleEyeNeverOnSpot()
     QFETCH(int, nZoom);
     const qint64 lMap = mapNamed(strMap.toStdString());
     QVERIFY(lMap != -1);
-    Frame* pFrame = m_pDlg->GetFrame();
-    QRect rcBefore;
-    const bool bSpread = spreadOverScreen(pFrame, rcBefore);
-    const auto restore = qScopeGuard([pFrame, rcBefore] { pFrame->setGeometry(rcBefore); });
-    QVERIFY(bSpread);
-    MapWidget* pView = m_pPage->MapView();
-    pView->goToSelfMap(lMap);
-    pView->ResetButton()->click();
+    const SpreadWindow spread(m_pDlg->GetFrame());
+    QVERIFY(spread.bSpread);
+    MapWidget* pView = showFitted(m_pPage->MapView(), lMap);
     MapPreviewPanel* pEye = pView->PreviewPanel();
     QVERIFY(pEye->isVisible());
     if (!pEye->IsPreviewShown())
