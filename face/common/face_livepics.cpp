@@ -1,5 +1,6 @@
 #include "face_livepics.h"
 
+#include "svc/core/picturegate.h"
 #include "widgets/pictures/missing_picture.h"
 
 #include <QBuffer>
@@ -29,24 +30,43 @@ QImage CutOut(const QImage& scene, const CFaceRecordLogInfo& record)
     return scene.copy(FaceRect(record, scene.width(), scene.height()).intersected(scene.rect()));
 }
 
+namespace {
+
+// A reader over a picture's bytes whose header names a format and a size
+// within the picture gate's limit: nothing is decoded before that is known.
+struct CheckedReader
+{
+    explicit CheckedReader(const QByteArray& data)
+    {
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        size = reader.size();
+        const QSize limit = CPictureGate::Largest();
+        bOk = !reader.format().isEmpty() && size.isValid() && !size.isEmpty() && size.width() <= limit.width()
+              && size.height() <= limit.height();
+    }
+
+    QBuffer buffer;
+    QImageReader reader;
+    QSize size;
+    bool bOk = false;
+};
+
+} // namespace
+
 QImage DecodeCutOut(const CPicFile& scene, const CFaceRecordLogInfo& record)
 {
-    if (scene.baData.isEmpty())
+    CheckedReader in(scene.baData);
+    if (!in.bOk)
         return QImage();
-    QBuffer buffer;
-    buffer.setData(scene.baData);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return CutOut(reader.read(), record);
-    const QRect rect = FaceRect(record, size.width(), size.height()).intersected(QRect(QPoint(0, 0), size));
+    const QRect rect = FaceRect(record, in.size.width(), in.size.height()).intersected(QRect(QPoint(0, 0), in.size));
     if (rect.isEmpty())
         return QImage();
-    reader.setClipRect(rect);
-    QImage face = reader.read();
+    in.reader.setClipRect(rect);
+    QImage face = in.reader.read();
     // A reader that ignores the clip hands the whole picture.
-    if (face.size() == size && size != rect.size())
+    if (face.size() == in.size && in.size != rect.size())
         face = face.copy(rect);
     return face;
 }
@@ -61,15 +81,12 @@ void DrawFaceFrame(QPaintDevice* pDevice, const QRect& rect)
 
 QImage DecodeImage(const CPicFile& pic, const QSize& size)
 {
-    if (pic.baData.isEmpty())
+    CheckedReader in(pic.baData);
+    if (!in.bOk)
         return QImage();
-    QBuffer buffer;
-    buffer.setData(pic.baData);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
     if (size.isValid())
-        reader.setScaledSize(size);
-    return reader.read();
+        in.reader.setScaledSize(size);
+    return in.reader.read();
 }
 
 QPixmap FailPicture()

@@ -7,17 +7,16 @@
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/core/picturegate.h"
 #include "svc/face/face_limits.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/dialogs/member_importform.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QRunnable>
 #include <QThread>
@@ -214,10 +213,7 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
         // A named picture of no bytes is no picture: the row fails.
         if (face.m_byPicData.isEmpty())
             return SVC_ERR_PICTURE_LOAD;
-        QBuffer buffer(&face.m_byPicData);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
+        const QSize size = CPictureGate::HeaderSize(face.m_byPicData);
         if (size.isValid() && (size.width() > kMaxWidth || size.height() > kMaxHeight))
             return SVC_ERR_PICTURE_RESOLUTION;
     }

@@ -14,6 +14,7 @@
 #include "tests/face/face_test_site.h"
 #include "tests/message_box_watcher.h"
 #include "tests/missing_words.h"
+#include "tests/picture_inputs.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -70,6 +71,8 @@ private slots:
     void cutOut_data();
     void cutOut();
     void frameOnScene();
+    void outsidePicturesCheckedFirst_data();
+    void outsidePicturesCheckedFirst();
     void snapDialogFramesBothPictures();
     void snapDialogFaceSize_data();
     void snapDialogFaceSize();
@@ -136,6 +139,29 @@ void tst_FaceLiveDetail::cutOut()
     const QImage decoded = FaceLivePics::DecodeCutOut(pic, rec);
     QCOMPARE(decoded.size(), cut.size());
     QCOMPARE(decoded.pixelColor(decoded.width() / 2, decoded.height() / 2), QColor(Qt::red));
+}
+
+void tst_FaceLiveDetail::outsidePicturesCheckedFirst_data()
+{
+    QTest::addColumn<int>("trouble");
+    QTest::newRow("30000 x 30000 declared") << int(picture_inputs::Bomb);
+    QTest::newRow("no picture") << int(picture_inputs::NotPicture);
+    QTest::newRow("nothing") << int(picture_inputs::Empty);
+}
+
+// A record's pictures come from the service: a header past the picture
+// gate's limit, or none, gives no picture and no decode.
+void tst_FaceLiveDetail::outsidePicturesCheckedFirst()
+{
+    QFETCH(int, trouble);
+    const long lPeakBefore = picture_inputs::PeakMb();
+    CPicFile pic;
+    pic.baData = picture_inputs::Of(picture_inputs::Trouble(trouble));
+    const CFaceRecordLogInfo rec = faceRecord(5000, 2500, 6000, 5000);
+    QVERIFY(FaceLivePics::DecodeImage(pic, QSize(154, 186)).isNull());
+    QVERIFY(FaceLivePics::DecodeImage(pic).isNull());
+    QVERIFY(FaceLivePics::DecodeCutOut(pic, rec).isNull());
+    QVERIFY(picture_inputs::PeakWithinLimit(lPeakBefore));
 }
 
 void tst_FaceLiveDetail::frameOnScene()
