@@ -42,9 +42,7 @@ struct CheckedReader
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
         size = reader.size();
-        const QSize limit = CPictureGate::Largest();
-        bOk = !reader.format().isEmpty() && size.isValid() && !size.isEmpty() && size.width() <= limit.width()
-              && size.height() <= limit.height();
+        bOk = !reader.format().isEmpty() && CPictureGate::Within(size);
     }
 
     QBuffer buffer;

@@ -95,6 +95,11 @@ const CPictureGate::Kind& CPictureGate::Snapshot()
     return kind;
 }
 
+bool CPictureGate::Within(const QSize& size, const QSize& limit)
+{
+    return within(size, limit);
+}
+
 QSize CPictureGate::HeaderSize(const QByteArray& data, QByteArray* format)
 {
     QBuffer buffer;

@@ -52,6 +52,8 @@ public:
     // The header's format and size, nothing decoded (an invalid size when the
     // data is no picture).
     static QSize HeaderSize(const QByteArray& data, QByteArray* format = nullptr);
+    // Whether a size read from a header is one the gate lets through.
+    static bool Within(const QSize& size, const QSize& limit = Largest());
 
     // A picture to show: null when it is no picture, larger than limit or
     // damaged (a JPEG that does not decode whole); else decoded to fit
