@@ -621,10 +621,12 @@ int CStore::SchemaVersion()
 bool CStore::ReadSetting(const QString& key, QString& value)
 {
     value.clear();
-    CStoreQuery q(Connection(), QStringLiteral("SELECT value FROM settings WHERE key = ?"));
-    if (!q.Run({key}, "store", __LINE__, "Query failed") || !q->next())
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    q.addBindValue(key);
+    if (!run(q, __LINE__) || !q.next())
         return false;
-    value = q->value(0).toString();
+    value = q.value(0).toString();
     return true;
 }
 
@@ -849,19 +851,23 @@ int CStore::Device(DEV_ID devId, CDeviceBean& out)
 {
     out = CDeviceBean();
     QSqlDatabase db = Connection();
-    // Both kept prepared: a wall's cells read their devices one by one.
-    CStoreQuery q(db, QStringLiteral("SELECT %1 FROM devices WHERE id = ?").arg(QLatin1String(kDeviceColumns)));
-    if (!q.Run({devId}, "store", __LINE__, "Query failed"))
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1 FROM devices WHERE id = ?").arg(QLatin1String(kDeviceColumns)));
+    q.addBindValue(devId);
+    if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    if (!q->next())
+    if (!q.next())
         return SVC_ERR_NOT_FOUND;
-    CDeviceBean dev = deviceFrom(q.Query());
-    CStoreQuery ptz(db, QStringLiteral("SELECT id FROM channels WHERE device_id = ? AND ptz != 0 ORDER BY sort_order, chn_no"));
-    if (!ptz.Run({devId}, "store", __LINE__, "Query failed"))
+    CDeviceBean dev = deviceFrom(q);
+    QSqlQuery ptz(db);
+    ptz.setForwardOnly(true);
+    ptz.prepare(QStringLiteral("SELECT id FROM channels WHERE device_id = ? AND ptz != 0 ORDER BY sort_order, chn_no"));
+    ptz.addBindValue(devId);
+    if (!run(ptz, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    while (ptz->next()) {
+    while (ptz.next()) {
         CDeviceChannel c;
-        c.lChnId = ptz->value(0).toLongLong();
+        c.lChnId = ptz.value(0).toLongLong();
         c.bPtz = 1;
         dev.lstPtzChannels.push_back(c);
     }
@@ -1097,25 +1103,29 @@ int CStore::WallCapability(WALL_ID wallId, CRXCCapability& out)
     out = CRXCCapability();
     QSqlDatabase db = Connection();
     if (wallId != 0) {
-        CStoreQuery q(db, QStringLiteral("SELECT 1 FROM walls WHERE id = ?"));
-        if (!q.Run({wallId}, "store", __LINE__, "Query failed"))
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT 1 FROM walls WHERE id = ?"));
+        q.addBindValue(wallId);
+        if (!run(q, __LINE__))
             return SVC_ERR_DB_OPERATE;
-        if (!q->next())
+        if (!q.next())
             return SVC_ERR_NOT_FOUND;
     }
-    const QString sql = QStringLiteral("SELECT value FROM settings WHERE key = ?");
-    CStoreQuery q(db, sql);
-    if (!q.Run({QString::fromLatin1(kWallAutoStreamKey)}, "store", __LINE__, "Query failed"))
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    q.addBindValue(QString::fromLatin1(kWallAutoStreamKey));
+    if (!run(q, __LINE__))
         return SVC_ERR_DB_OPERATE;
     CRXCCapability cap;
-    cap.bAutoStream = (q->next() && q->value(0).toString() == QLatin1String("1")) ? 1 : 0;
+    cap.bAutoStream = (q.next() && q.value(0).toString() == QLatin1String("1")) ? 1 : 0;
     cap.bDecodeSupport = 1;
     if (wallId != 0) {
-        CStoreQuery qDecode(db, sql);
-        if (!qDecode.Run({QString::fromLatin1(kWallNoDecodeKey) + QString::number(wallId)}, "store", __LINE__,
-                         "Query failed"))
+        QSqlQuery qDecode(db);
+        qDecode.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+        qDecode.addBindValue(QString::fromLatin1(kWallNoDecodeKey) + QString::number(wallId));
+        if (!run(qDecode, __LINE__))
             return SVC_ERR_DB_OPERATE;
-        if (qDecode->next() && qDecode->value(0).toString() == QLatin1String("1"))
+        if (qDecode.next() && qDecode.value(0).toString() == QLatin1String("1"))
             cap.bDecodeSupport = 0;
     }
     out = cap;

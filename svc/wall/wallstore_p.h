@@ -108,37 +108,38 @@ inline int readWalls(CStore& store, WALL_ID wallId, std::list<CVideoWallInfo>& o
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     const QString where = wallId > 0 ? QStringLiteral(" WHERE id = ?") : QString();
+    QSqlQuery q;
     const QVariantList args = wallId > 0 ? QVariantList{wallId} : QVariantList{};
-    // Kept prepared: the page asks for walls many times while it opens.
-    CStoreQuery q(db, QStringLiteral("SELECT %1 FROM walls%2 ORDER BY sort_order, id").arg(QLatin1String(kWallColumns), where));
-    if (!q.Run(args, "wallstore", __LINE__, "wall store query"))
+    if (!exec(db, q, QStringLiteral("SELECT %1 FROM walls%2 ORDER BY sort_order, id").arg(QLatin1String(kWallColumns), where),
+              args, __LINE__))
         return SVC_ERR_DB_OPERATE;
     std::list<CVideoWallInfo> walls;
     QHash<qint64, CVideoWallInfo*> byId;
-    while (q->next()) {
-        walls.push_back(readWall(q.Query()));
+    while (q.next()) {
+        walls.push_back(readWall(q));
         byId.insert(walls.back().lWallId, &walls.back());
     }
     const QString bindWhere = wallId > 0 ? QStringLiteral(" AND s.wall_id = ?") : QString();
-    CStoreQuery b(db, QStringLiteral("SELECT s.wall_id, s.screen_no, s.output_chn_id, c.device_id, s.screen_fmt FROM wall_screens s"
-                                     " LEFT JOIN channels c ON c.id = s.output_chn_id"
-                                     " WHERE 1 = 1%1 ORDER BY s.wall_id, s.screen_no")
-                          .arg(bindWhere));
-    if (!b.Run(args, "wallstore", __LINE__, "wall store query"))
+    if (!exec(db, q,
+              QStringLiteral("SELECT s.wall_id, s.screen_no, s.output_chn_id, c.device_id, s.screen_fmt FROM wall_screens s"
+                             " LEFT JOIN channels c ON c.id = s.output_chn_id"
+                             " WHERE 1 = 1%1 ORDER BY s.wall_id, s.screen_no")
+                  .arg(bindWhere),
+              args, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    while (b->next()) {
-        CVideoWallInfo* w = byId.value(b->value(0).toLongLong());
+    while (q.next()) {
+        CVideoWallInfo* w = byId.value(q.value(0).toLongLong());
         if (!w)
             continue;
-        const qint64 screen = b->value(1).toLongLong();
-        const int fmt = b->value(4).toInt();
+        const qint64 screen = q.value(1).toLongLong();
+        const int fmt = q.value(4).toInt();
         if (fmt != VIDEO_FMT_NONE)
             w->mapScreenFmt[screen] = fmt;
-        if (b->value(2).isNull() || b->value(3).isNull())
+        if (q.value(2).isNull() || q.value(3).isNull())
             continue;
         CVideoWallBindInfo bind;
-        bind.lChnId = b->value(2).toLongLong();
-        bind.lDevId = b->value(3).toLongLong();
+        bind.lChnId = q.value(2).toLongLong();
+        bind.lDevId = q.value(3).toLongLong();
         w->mapBind[screen] = bind;
     }
     CScreenPowerStore::FillWallStates(store, walls);
@@ -178,9 +179,10 @@ inline bool wallExists(QSqlDatabase& db, WALL_ID wallId, int& rc)
 inline int readWindows(CStore& store, QSqlDatabase& db, WALL_ID wallId, int wndId, std::list<CVideoWallSceneWndBean>& out)
 {
     out.clear();
+    QSqlQuery q;
     const QString where = wndId > 0 ? QStringLiteral(" AND wnd_id = ?") : QString();
     const QVariantList args = wndId > 0 ? QVariantList{wallId, wndId} : QVariantList{wallId};
-    CStoreQuery q(db,
+    if (!exec(db, q,
               QStringLiteral("SELECT wnd_id, wnd_no, locked, layout, layer, x, y, width, height, device_id, full_flag,"
                              " max_state, split_index,"
                              // The binding listing the window, and whether it is paused.
@@ -191,40 +193,41 @@ inline int readWindows(CStore& store, QSqlDatabase& db, WALL_ID wallId, int wndI
                              " WHERE bw.wall_id = wall_windows.wall_id AND bw.wnd_id = wall_windows.wnd_id), 0)"
                              " FROM wall_windows WHERE wall_id = ?%1"
                              " ORDER BY layer, wnd_id")
-                  .arg(where));
-    if (!q.Run(args, "wallstore", __LINE__, "wall store query"))
+                  .arg(where),
+              args, __LINE__))
         return SVC_ERR_DB_OPERATE;
     std::list<CVideoWallSceneWndBean> windows;
     std::map<int, CVideoWallSceneWndBean*> byId;
-    while (q->next()) {
+    while (q.next()) {
         CVideoWallSceneWndBean w;
-        w.m_nWndId = q->value(0).toInt();
-        w.m_nWndNo = q->value(1).toInt();
-        w.m_nLocked = q->value(2).toInt();
-        w.m_nLayout = q->value(3).toInt();
-        w.m_nLayer = q->value(4).toInt();
-        w.m_rcWnd = QRectF(q->value(5).toDouble(), q->value(6).toDouble(), q->value(7).toDouble(), q->value(8).toDouble());
-        w.m_lDevId = q->value(9).toLongLong();
-        w.m_nFull = q->value(10).toInt();
-        w.m_nMaxState = q->value(11).toInt();
-        w.m_nSplitIndex = q->value(12).toInt();
-        w.m_lSeqId = q->value(13).toLongLong();
-        w.m_bSeqPaused = q->value(14).toInt();
+        w.m_nWndId = q.value(0).toInt();
+        w.m_nWndNo = q.value(1).toInt();
+        w.m_nLocked = q.value(2).toInt();
+        w.m_nLayout = q.value(3).toInt();
+        w.m_nLayer = q.value(4).toInt();
+        w.m_rcWnd = QRectF(q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble());
+        w.m_lDevId = q.value(9).toLongLong();
+        w.m_nFull = q.value(10).toInt();
+        w.m_nMaxState = q.value(11).toInt();
+        w.m_nSplitIndex = q.value(12).toInt();
+        w.m_lSeqId = q.value(13).toLongLong();
+        w.m_bSeqPaused = q.value(14).toInt();
         const int count = CWallStore::SubWindowCount(store, w.m_nLayout);
         for (int i = 0; i < count; ++i)
             w.m_mapSubWnd[i].nSubWndId = i;
         windows.push_back(w);
         byId[w.m_nWndId] = &windows.back();
     }
-    CStoreQuery sub(db, QStringLiteral("SELECT wnd_id, %1 FROM wall_subwindows WHERE wall_id = ?%2")
-                            .arg(QLatin1String(kSubColumns), where));
-    if (!sub.Run(args, "wallstore", __LINE__, "wall store query"))
+    if (!exec(db, q,
+              QStringLiteral("SELECT wnd_id, %1 FROM wall_subwindows WHERE wall_id = ?%2")
+                  .arg(QLatin1String(kSubColumns), where),
+              args, __LINE__))
         return SVC_ERR_DB_OPERATE;
-    while (sub->next()) {
-        auto it = byId.find(sub->value(0).toInt());
+    while (q.next()) {
+        auto it = byId.find(q.value(0).toInt());
         if (it == byId.end())
             continue;
-        CVideoWallSceneSubWndInfo s = readSubWnd(sub.Query(), 1);
+        CVideoWallSceneSubWndInfo s = readSubWnd(q, 1);
         // A sub-window beyond the window's layout is not shown.
         auto sub = it->second->m_mapSubWnd.find(s.nSubWndId);
         if (sub != it->second->m_mapSubWnd.end())
