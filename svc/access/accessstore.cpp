@@ -565,8 +565,8 @@ bool CAccessStore::InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, 
 {
     QSqlQuery dept(db), person(db), door(db);
     if (!dept.prepare(QStringLiteral("INSERT INTO acs_departments (id, parent_id, name) VALUES (?, ?, ?)"))
-        || !person.prepare(QStringLiteral("INSERT INTO acs_persons (number, name, person_type, dept_id, phone, id_no, photo)"
-                                          " VALUES (?, ?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), ?)"))
+        || !person.prepare(QStringLiteral("INSERT INTO acs_persons (number, name, person_type, dept_id, phone, id_no)"
+                                          " VALUES (?, ?, ?, ?, COALESCE(?, ''), COALESCE(?, ''))"))
         || !door.prepare(QStringLiteral("INSERT OR REPLACE INTO acs_door_states (chn_id, state) VALUES (?, ?)"))) {
         error = db.lastError().text();
         return false;
@@ -575,10 +575,12 @@ bool CAccessStore::InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, 
         if (!RunWithValues(dept, {d.id, d.parent, d.name}, error))
             return false;
     }
+    // The portraits are drawn behind the start (CAcsPortraits).
+    CAcsPortraits::Note portraits;
     for (const SitePerson& p : site.persons) {
-        if (!RunWithValues(person, {p.number, p.name, p.type, p.dept, p.phone, p.idNo, AcsPhotos::Portrait(p.name, p.dept)},
-                           error))
+        if (!RunWithValues(person, {p.number, p.name, p.type, p.dept, p.phone, p.idNo}, error))
             return false;
+        portraits.Add(p.number, -1, p.name, p.dept);
     }
     std::vector<Door> doors;
     for (const SiteDoor& d : site.doors) {
@@ -600,10 +602,11 @@ bool CAccessStore::InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, 
                               ? InsertCountedPassages(db, doors, site.passageCount, qMax(1, site.passageDays), site.seed,
                                                       now, error)
                               : InsertPassages(db, doors, site.passageDays, site.seed, now, error);
-    return passages && InsertSiteVisitors(db, site, now, error);
+    return passages && InsertSiteVisitors(db, site, now, portraits, error) && portraits.Write(db, error);
 }
 
-bool CAccessStore::InsertSiteVisitors(QSqlDatabase& db, const Site& site, N_TIME_T now, QString& error)
+bool CAccessStore::InsertSiteVisitors(QSqlDatabase& db, const Site& site, N_TIME_T now, CAcsPortraits::Note& portraits,
+                                      QString& error)
 {
     QSqlQuery q(db);
     QHash<QString, qint64> groupIds;
@@ -667,11 +670,8 @@ bool CAccessStore::InsertSiteVisitors(QSqlDatabase& db, const Site& site, N_TIME
                                registered, perm.uStartTime, perm.uEndTime, perm.listGroups.isEmpty() ? 0 : registered},
                            error))
             return false;
-        q.prepare(QStringLiteral("INSERT INTO acs_person_photos (person_id, pos, file_name, data) VALUES (?, ?, '', ?)"));
-        for (int n = 0; n < v.photos; ++n) {
-            if (!RunWithValues(q, {id, n, AcsPhotos::Portrait(v.name, deptId + n + 7)}, error))
-                return false;
-        }
+        for (int n = 0; n < v.photos; ++n)
+            portraits.Add(QStringLiteral("V%1").arg(id), n, v.name, deptId + n + 7);
         q.prepare(QStringLiteral("INSERT INTO acs_person_groups (person_id, group_id, pos) VALUES (?, ?, ?)"));
         for (int n = 0; n < perm.listGroups.size(); ++n) {
             if (!RunWithValues(q, {id, perm.listGroups.at(n).lGroupId, n}, error))

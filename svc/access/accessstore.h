@@ -2,6 +2,7 @@
 // Door access control in the store: departments, persons, door states and
 // passages, and the searches over them.
 
+#include "svc/access/acsportraits.h"
 #include "svc/access/beans_access.h"
 #include "svc/alarm/beans_alarm.h"
 #include "svc/device/beans_device.h"
@@ -157,8 +158,12 @@ public:
         quint32 seed = 1;
     };
     static bool ParseSite(const QJsonObject& root, Site& out, QString& error);
+    // Writes the site's records; the persons' portraits are left noted for
+    // CAcsPortraits.
     static bool InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, QString& error);
-    static bool InsertSiteVisitors(QSqlDatabase& db, const Site& site, N_TIME_T now, QString& error);
+    // The site's visitors; their photos go into portraits, drawn later.
+    static bool InsertSiteVisitors(QSqlDatabase& db, const Site& site, N_TIME_T now, CAcsPortraits::Note& portraits,
+                                   QString& error);
     // The passages of a visitor signed in with these permissions (once).
     static bool InsertVisitorPassages(QSqlDatabase& db, const CAcsPersonPermissionInfo& info, N_TIME_T now);
     // Passages of the employees of a site: working days of the days before
