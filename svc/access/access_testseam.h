@@ -42,4 +42,8 @@ int SetAcsPersonId(const QString& personNo, qint64 newId);
 // without such a person.
 int SetAcsPersonName(const QString& personNo, const QString& name);
 
+// While held, the worker that draws the seeded persons' portraits behind a
+// start waits before drawing (so do the access calls that wait for them).
+void HoldAcsPortraits(bool hold);
+
 } // namespace svc_test

@@ -2,6 +2,7 @@
 
 #include "accessstore.h"
 
+#include "svc/access/access_testseam.h"
 #include "svc/core/failureinjector.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -23,6 +24,8 @@
 const char* const CAcsPortraits::kPendingKey = "acs_portraits_pending";
 
 namespace {
+
+std::atomic<bool> g_held{false};
 
 struct Entry
 {
@@ -138,12 +141,17 @@ CAcsPortraits::~CAcsPortraits()
 void CAcsPortraits::Start(CStore& store)
 {
     Stop();
-    m_stop.store(false);
-    m_pending.store(true);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop.store(false);
+        m_pending.store(true);
+        m_working = true;
+    }
     CStore* pStore = &store;
     m_worker = std::thread([this, pStore] {
-        QMutexLocker lock(&m_mutex);
-        fillLocked(*pStore);
+        while (g_held.load() && !m_stop.load())
+            QThread::msleep(2);
+        fill(*pStore);
     });
 }
 
@@ -158,18 +166,32 @@ int CAcsPortraits::Ready(CStore& store)
 {
     if (!m_pending.load())
         return SVC_OK;
-    QMutexLocker lock(&m_mutex);
-    return fillLocked(store);
+    {
+        QMutexLocker lock(&m_mutex);
+        while (m_working)
+            m_done.wait(&m_mutex);
+        if (!m_pending.load())
+            return SVC_OK;
+        if (m_stop.load())
+            return SVC_ERR_FAILED;
+        m_working = true;
+    }
+    // The worker failed: this thread tries again.
+    return fill(store);
 }
 
-int CAcsPortraits::fillLocked(CStore& store)
+int CAcsPortraits::fill(CStore& store)
 {
-    if (!m_pending.load())
-        return SVC_OK;
-    if (m_stop.load())
-        return SVC_ERR_FAILED;
-    const int rc = Fill(store, m_stop);
+    const int rc = m_stop.load() ? int(SVC_ERR_FAILED) : Fill(store, m_stop);
+    QMutexLocker lock(&m_mutex);
     if (rc == SVC_OK)
         m_pending.store(false);
+    m_working = false;
+    m_done.wakeAll();
     return rc;
+}
+
+void svc_test::HoldAcsPortraits(bool hold)
+{
+    g_held.store(hold);
 }

@@ -2,7 +2,7 @@
 // The portraits of the persons a site file seeds (registered photos of the
 // employees, photos of the visitors). Drawing them, each with its face
 // check, takes most of a first start, so the seeding leaves them out and
-// notes them in the store, in its own transaction (Note). A worker started
+// notes them in the store within its transaction (Note). A worker started
 // with the service draws them and writes them all in one transaction that
 // drops the note (Start); a start after a stop or a crash in between finds
 // the note and does it again. Every access call that reads or changes the
@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <thread>
@@ -53,15 +54,19 @@ public:
     void Start(CStore& store);
     // The worker ends and is joined; what it had not written stays noted.
     void Stop();
-    // Returns once nothing is pending: waits for the worker, or fills on this
-    // thread when the worker is not at it. SVC_OK, or the fill's failure.
+    // Returns once nothing is pending: waits for the worker, and fills on
+    // this thread when the worker failed. SVC_OK, or the fill's failure.
     int Ready(CStore& store);
 
 private:
-    // Under m_mutex: fills unless done or stopping.
-    int fillLocked(CStore& store);
+    // Fills on this thread (m_working already raised for it), then lowers
+    // m_working and wakes the waiting calls.
+    int fill(CStore& store);
 
     QMutex m_mutex;
+    QWaitCondition m_done;
+    // A thread is filling (under m_mutex).
+    bool m_working = false;
     std::atomic<bool> m_pending{false};
     std::atomic<bool> m_stop{false};
     std::thread m_worker;
