@@ -15,7 +15,14 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <mutex>
+#include <set>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #define PORTRAITS_LOG(level, text) \
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "acsportraits", \
@@ -26,6 +33,43 @@ const char* const CAcsPortraits::kPendingKey = "acs_portraits_pending";
 namespace {
 
 std::atomic<bool> g_held{false};
+
+// The fills with a worker: an application that ends while the service
+// still runs stops them before its statics go, which their drawing uses.
+struct Running
+{
+    std::mutex mutex;
+    std::set<CAcsPortraits*> fills;
+    bool routineAdded = false;
+};
+
+Running& running()
+{
+    static Running r;
+    return r;
+}
+
+void stopAtExit()
+{
+    std::set<CAcsPortraits*> fills;
+    {
+        std::lock_guard<std::mutex> lock(running().mutex);
+        // The routines of one application run once; the next adds it again.
+        running().routineAdded = false;
+        fills = running().fills;
+    }
+    for (CAcsPortraits* fill : fills)
+        fill->Stop();
+}
+
+// The calling thread runs at a lower priority (nice 10 on Linux), so that
+// the start and the login go first.
+void lowerPriority()
+{
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+#endif
+}
 
 struct Entry
 {
@@ -103,7 +147,7 @@ bool CAcsPortraits::Note::Write(QSqlDatabase& db, QString& error) const
                             error);
 }
 
-int CAcsPortraits::Fill(CStore& store, const std::atomic<bool>& stop)
+int CAcsPortraits::Fill(CStore& store, const std::atomic<bool>& stop, bool backwards)
 {
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
@@ -118,12 +162,12 @@ int CAcsPortraits::Fill(CStore& store, const std::atomic<bool>& stop)
     if (!found)
         return SVC_OK;
     // Drawn before the transaction: it holds the write lock only to write.
-    std::vector<QByteArray> drawn;
-    drawn.reserve(entries.size());
-    for (const Entry& e : entries) {
+    std::vector<QByteArray> drawn(entries.size());
+    for (size_t n = 0; n < entries.size(); ++n) {
         if (stop.load())
             return SVC_ERR_FAILED;
-        drawn.push_back(AcsPhotos::Portrait(e.name, e.key));
+        const size_t i = backwards ? entries.size() - 1 - n : n;
+        drawn[i] = AcsPhotos::Portrait(entries[i].name, entries[i].key);
     }
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& tx) { return writePortraits(tx, entries, drawn, error); });
     if (rc != SVC_OK)
@@ -141,17 +185,23 @@ CAcsPortraits::~CAcsPortraits()
 void CAcsPortraits::Start(CStore& store)
 {
     Stop();
+    m_stop.store(false);
+    m_pending.store(true);
     {
-        QMutexLocker lock(&m_mutex);
-        m_stop.store(false);
-        m_pending.store(true);
-        m_working = true;
+        std::lock_guard<std::mutex> lock(running().mutex);
+        running().fills.insert(this);
+        if (QCoreApplication::instance() && !running().routineAdded) {
+            running().routineAdded = true;
+            qAddPostRoutine(stopAtExit);
+        }
     }
     CStore* pStore = &store;
     m_worker = std::thread([this, pStore] {
+        lowerPriority();
         while (g_held.load() && !m_stop.load())
             QThread::msleep(2);
-        fill(*pStore);
+        if (Fill(*pStore, m_stop, false) == SVC_OK)
+            m_pending.store(false);
     });
 }
 
@@ -160,34 +210,26 @@ void CAcsPortraits::Stop()
     m_stop.store(true);
     if (m_worker.joinable())
         m_worker.join();
+    std::lock_guard<std::mutex> lock(running().mutex);
+    running().fills.erase(this);
 }
 
 int CAcsPortraits::Ready(CStore& store)
 {
     if (!m_pending.load())
         return SVC_OK;
-    {
-        QMutexLocker lock(&m_mutex);
-        while (m_working)
-            m_done.wait(&m_mutex);
-        if (!m_pending.load())
-            return SVC_OK;
-        if (m_stop.load())
-            return SVC_ERR_FAILED;
-        m_working = true;
-    }
-    // The worker failed: this thread tries again.
-    return fill(store);
-}
-
-int CAcsPortraits::fill(CStore& store)
-{
-    const int rc = m_stop.load() ? int(SVC_ERR_FAILED) : Fill(store, m_stop);
+    // The worker yields to the rest of the program: a call that needs the
+    // portraits does not wait for it but draws them itself, from the other
+    // end, where the worker has drawn them already a cache answers. One call
+    // at a time; the others wait for it.
     QMutexLocker lock(&m_mutex);
+    if (!m_pending.load())
+        return SVC_OK;
+    if (m_stop.load())
+        return SVC_ERR_FAILED;
+    const int rc = Fill(store, m_stop, true);
     if (rc == SVC_OK)
         m_pending.store(false);
-    m_working = false;
-    m_done.wakeAll();
     return rc;
 }
 

@@ -6,13 +6,12 @@
 // with the service draws them and writes them all in one transaction that
 // drops the note (Start); a start after a stop or a crash in between finds
 // the note and does it again. Every access call that reads or changes the
-// persons waits for them first (Ready).
+// persons has them made first (Ready).
 
 #include <QJsonArray>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <thread>
@@ -45,28 +44,22 @@ public:
     };
 
     // Draws and writes what the store notes pending, in one transaction that
-    // drops the note; SVC_OK when nothing is pending (any more). When stop
-    // is raised the drawing ends and nothing is written.
-    static int Fill(CStore& store, const std::atomic<bool>& stop);
+    // drops the note; SVC_OK when nothing is pending (any more). Drawn in the
+    // note's order or backwards; when stop is raised the drawing ends and
+    // nothing is written.
+    static int Fill(CStore& store, const std::atomic<bool>& stop, bool backwards);
 
-    // A worker fills what the store notes pending (a store without a note
-    // costs one read).
+    // A worker at a lower priority fills what the store notes pending (a
+    // store without a note costs one read).
     void Start(CStore& store);
     // The worker ends and is joined; what it had not written stays noted.
     void Stop();
-    // Returns once nothing is pending: waits for the worker, and fills on
-    // this thread when the worker failed. SVC_OK, or the fill's failure.
+    // Returns once nothing is pending: while the worker is not done, fills
+    // on this thread. SVC_OK, or the fill's failure.
     int Ready(CStore& store);
 
 private:
-    // Fills on this thread (m_working already raised for it), then lowers
-    // m_working and wakes the waiting calls.
-    int fill(CStore& store);
-
     QMutex m_mutex;
-    QWaitCondition m_done;
-    // A thread is filling (under m_mutex).
-    bool m_working = false;
     std::atomic<bool> m_pending{false};
     std::atomic<bool> m_stop{false};
     std::thread m_worker;

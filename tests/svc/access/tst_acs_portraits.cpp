@@ -1,11 +1,10 @@
 // The portraits of the persons the demo site seeds, drawn behind the first
 // start: every person ends up with the photos the site gives it; a login at
-// once needs none of them, while an access read waits for them; a start
+// once needs none of them, and an access read at once has them made; a start
 // whose portraits were not written (a failure, a stop in the middle) leaves
 // none of them half-written, and the next start writes them all.
 
 #include "tests/svc/demosite_fixture.h"
-#include "tests/stays_still.h"
 
 #include "svc/access/accessstore.h"
 #include "svc/access/access_testseam.h"
@@ -17,11 +16,8 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QThread>
 #include <QtTest>
 
-#include <atomic>
-#include <memory>
 
 namespace {
 
@@ -115,6 +111,17 @@ class tst_AcsPortraits : public QObject, private DemoSiteFixture
         QVERIFY(pictures > visitors.size()); // some visitor has several
     }
 
+    // The portraits the site gives: a registered photo per person, the
+    // photos of the visitors.
+    static qint64 expectedPortraits()
+    {
+        const QJsonObject acs = siteAccess();
+        qint64 count = acs.value(QStringLiteral("persons")).toArray().size();
+        for (const QJsonValue& v : acs.value(QStringLiteral("visitors")).toArray())
+            count += v.toObject().value(QStringLiteral("photos")).toInt(1);
+        return count;
+    }
+
     // The portraits written in the stopped service's store: persons with a
     // registered photo plus stored visitor photos; -1 when it cannot be read.
     qint64 storedPortraits()
@@ -160,29 +167,17 @@ private slots:
     }
 
     // The login typed at once works while the portraits are still being
-    // drawn; a read of a person waits for them, never answers without.
-    void loginAtOnceAndReadWaits()
+    // drawn; a read of the persons then has them made, never answers without.
+    void loginAndReadAtOnce()
     {
         svc_test::HoldAcsPortraits(true);
         QCOMPARE(m_svc->StartupService(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
-        const qint64 id = personIds().value(QStringLiteral("E0001"));
-        QVERIFY(id > 0);
-        std::atomic<bool> done{false};
-        int rc = -1;
-        QList<QByteArray> photos;
-        std::unique_ptr<QThread> reader(QThread::create([&] {
-            rc = photosOf(id, photos);
-            done.store(true);
-        }));
-        reader->start();
-        QVERIFY(test_wait::StaysStill([&] { return !done.load(); }, 300));
-        svc_test::HoldAcsPortraits(false);
-        QVERIFY(reader->wait(60000));
-        QCOMPARE(rc, int(SVC_OK));
-        QCOMPARE(photos.size(), 1);
-        QVERIFY(photos.front() == AcsPhotos::Portrait(QStringLiteral("Alice Wang"), 3));
         verifyWhole();
+        svc_test::HoldAcsPortraits(false);
+        m_svc->CleanupService();
+        // each written once
+        QCOMPARE(storedPortraits(), expectedPortraits());
     }
 
     // A start whose portraits were not written leaves none of them behind;
@@ -216,7 +211,7 @@ private slots:
         QCOMPARE(demo_service::LoginAdmin(), 0);
         verifyWhole();
         m_svc->CleanupService();
-        QVERIFY(storedPortraits() > 0);
+        QCOMPARE(storedPortraits(), expectedPortraits());
     }
 };
 
