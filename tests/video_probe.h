@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -63,9 +65,9 @@ inline ProbedVideo ProbeVideo(const QString& strPath)
     return out;
 }
 
-// Every picture of the file's video stream in order, as RGB32 images (none
-// when the file cannot be read or decoded).
-inline QList<QImage> DecodeVideo(const QString& strPath)
+// Every picture of the file's video stream in order, as RGB32 images where
+// wanted(index) (else null ones); none when the file cannot be decoded.
+inline QList<QImage> DecodeVideo(const QString& strPath, const std::function<bool(int)>& wanted)
 {
     QList<QImage> out;
     AVFormatContext* pFmt = nullptr;
@@ -84,6 +86,10 @@ inline QList<QImage> DecodeVideo(const QString& strPath)
     SwsContext* pSws = nullptr;
     const auto receive = [&]() {
         while (bOk && avcodec_receive_frame(pDec, pFrame) >= 0) {
+            if (!wanted(out.size())) {
+                out.append(QImage());
+                continue;
+            }
             QImage image(pFrame->width, pFrame->height, QImage::Format_RGB32);
             pSws = sws_getCachedContext(pSws, pFrame->width, pFrame->height, AVPixelFormat(pFrame->format),
                                         pFrame->width, pFrame->height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr,

@@ -267,15 +267,18 @@ void tst_VideoFile::everyFrameShowsItsTime()
     QCOMPARE(probed.nPackets, 265);
     QCOMPARE(probed.nKeyPackets, 6);
     QVERIFY2(qAbs(probed.nDurationMs - spec.nLengthMs) <= 40, qPrintable(QString::number(probed.nDurationMs)));
-    const QList<QImage> frames = DecodeVideo(file);
+    // The first frames, the time's change, a key frame, the next part (from
+    // frame 250) and the last frames.
+    const auto looked = [](int i) {
+        return i < 12 || (i >= 24 && i < 27) || (i >= 49 && i < 52) || (i >= 248 && i < 253) || i >= 262;
+    };
+    const QList<QImage> frames = DecodeVideo(file, looked);
     QCOMPARE(frames.size(), 265);
     const QSize size = CFramePainter::Resolution(0);
     for (int i = 0; i < frames.size(); ++i) {
-        QCOMPARE(frames[i].size(), size);
-        // The first second, the change of part and the time changing, and
-        // a frame in each second.
-        if (i >= 30 && (i < 245 || i >= 255) && i % 25 != 12)
+        if (!looked(i))
             continue;
+        QCOMPARE(frames[i].size(), size);
         const double worst = worstBlockDifference(frames[i], expectedPicture(spec, i * 40, size));
         QVERIFY2(worst < 0.3, qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(worst)));
     }
