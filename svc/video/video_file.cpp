@@ -244,7 +244,7 @@ public:
 
     // Sends the picture as the frame at pts, lasting duration; changed: where
     // it differs from the frame before (all of it for a part's first frame).
-    bool Send(qint64 pts, qint64 duration, const QRegion& changed, bool first, CPart& part)
+    bool Send(qint64 pts, qint64 duration, const QRegion& changed, CPart& part)
     {
         m_durations.push_back(duration);
         m_frame->pts = pts;
@@ -259,14 +259,12 @@ public:
             in.img.plane[i] = m_frame->data[i];
             in.img.i_stride[i] = m_frame->linesize[i];
         }
-        if (!first) {
-            // Freed by libx264 when done with the frame.
-            in.prop.mb_info = static_cast<uint8_t*>(std::malloc(size_t(m_mbColumns) * m_mbRows));
-            if (!in.prop.mb_info)
-                return false;
-            in.prop.mb_info_free = &std::free;
-            ConstantMacroblocks(changed, m_mbColumns, m_mbRows, in.prop.mb_info);
-        }
+        // Freed by libx264 when done with the frame.
+        in.prop.mb_info = static_cast<uint8_t*>(std::malloc(size_t(m_mbColumns) * m_mbRows));
+        if (!in.prop.mb_info)
+            return false;
+        in.prop.mb_info_free = &std::free;
+        ConstantMacroblocks(changed, m_mbColumns, m_mbRows, in.prop.mb_info);
         return encodeX264(&in, part);
     }
 
@@ -416,8 +414,8 @@ void encodePart(const CEncoding& e, const CFrameState& start, CPart& part, const
         }
         CFramePainter::AtTime(state, beginMs + e.FrameMs(i));
         // Only what changed since the last frame is drawn and converted.
-        const bool first = i == part.first;
-        const QRegion changed = first ? QRegion(picture.rect()) : CFramePainter::Changed(previous, state, e.size);
+        const QRegion changed =
+            i == part.first ? QRegion(picture.rect()) : CFramePainter::Changed(previous, state, e.size);
         AVFrame* frame = encoder.Picture();
         if (!frame)
             return;
@@ -427,7 +425,7 @@ void encodePart(const CEncoding& e, const CFrameState& start, CPart& part, const
                 CFramePainter::ToYuv420(picture, r, frame->data, frame->linesize);
         }
         previous = state;
-        if (!encoder.Send(e.Pts(i), e.Pts(i + 1) - e.Pts(i), changed, first, part))
+        if (!encoder.Send(e.Pts(i), e.Pts(i + 1) - e.Pts(i), changed, part))
             return;
         done.fetch_add(1);
     }
