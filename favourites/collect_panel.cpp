@@ -169,9 +169,6 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
 
 CollectPanel::~CollectPanel()
 {
-    // Hiding the panel as it goes takes the focus from its keyword box,
-    // whose hint then reports a change: no slot of a panel half destroyed.
-    disconnect(m_pSearchEdit, nullptr, this, nullptr);
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     m_pTreeView->setModel(nullptr);
     delete m_pModel;

@@ -15,7 +15,7 @@ PACKAGES=(
   libsodium-dev libsecret-1-dev libminizip-dev libxss-dev libx11-dev libsqlite3-dev
   libssl-dev libjpeg62-turbo-dev libxtst-dev qttranslations5-l10n
   libopencv-objdetect-dev libopencv-imgproc-dev opencv-data
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libx264-dev
   appstream desktop-file-utils dpkg-dev lintian
 )
 

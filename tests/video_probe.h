@@ -1,15 +1,21 @@
 #pragma once
 // A video file as libavformat reads it, apart from the program's own code:
-// its video stream's codec, size, frame rate, duration and packets.
+// its video stream's codec, size, frame rate, duration and packets, and its
+// decoded pictures.
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
 }
 
 struct ProbedVideo
@@ -56,5 +62,58 @@ inline ProbedVideo ProbeVideo(const QString& strPath)
         }
     }
     avformat_close_input(&pFmt);
+    return out;
+}
+
+// Every picture of the file's video stream in order, as RGB32 images where
+// wanted(index) (else null ones); none when the file cannot be decoded.
+inline QList<QImage> DecodeVideo(const QString& strPath, const std::function<bool(int)>& wanted)
+{
+    QList<QImage> out;
+    AVFormatContext* pFmt = nullptr;
+    const QByteArray name = QFile::encodeName(strPath);
+    if (avformat_open_input(&pFmt, name.constData(), nullptr, nullptr) < 0)
+        return out;
+    const AVCodec* pCodec = nullptr;
+    const int nIndex = avformat_find_stream_info(pFmt, nullptr) >= 0
+                           ? av_find_best_stream(pFmt, AVMEDIA_TYPE_VIDEO, -1, -1, &pCodec, 0)
+                           : -1;
+    AVCodecContext* pDec = nIndex >= 0 && pCodec ? avcodec_alloc_context3(pCodec) : nullptr;
+    bool bOk = pDec && avcodec_parameters_to_context(pDec, pFmt->streams[nIndex]->codecpar) >= 0
+               && avcodec_open2(pDec, pCodec, nullptr) >= 0;
+    AVPacket* pPacket = av_packet_alloc();
+    AVFrame* pFrame = av_frame_alloc();
+    SwsContext* pSws = nullptr;
+    const auto receive = [&]() {
+        while (bOk && avcodec_receive_frame(pDec, pFrame) >= 0) {
+            if (!wanted(out.size())) {
+                out.append(QImage());
+                continue;
+            }
+            QImage image(pFrame->width, pFrame->height, QImage::Format_RGB32);
+            pSws = sws_getCachedContext(pSws, pFrame->width, pFrame->height, AVPixelFormat(pFrame->format),
+                                        pFrame->width, pFrame->height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr,
+                                        nullptr);
+            uint8_t* const planes[1] = {image.bits()};
+            const int strides[1] = {int(image.bytesPerLine())};
+            bOk = pSws && sws_scale(pSws, pFrame->data, pFrame->linesize, 0, pFrame->height, planes, strides) > 0;
+            out.append(image);
+        }
+    };
+    while (bOk && av_read_frame(pFmt, pPacket) >= 0) {
+        if (pPacket->stream_index == nIndex)
+            bOk = avcodec_send_packet(pDec, pPacket) >= 0;
+        av_packet_unref(pPacket);
+        receive();
+    }
+    if (bOk && avcodec_send_packet(pDec, nullptr) >= 0)
+        receive();
+    sws_freeContext(pSws);
+    av_frame_free(&pFrame);
+    av_packet_free(&pPacket);
+    avcodec_free_context(&pDec);
+    avformat_close_input(&pFmt);
+    if (!bOk)
+        out.clear();
     return out;
 }

@@ -1,6 +1,7 @@
 #include "trees/searchedit_box.h"
 
 #include <QFocusEvent>
+#include <QSignalBlocker>
 
 namespace {
 const char kHintStyle[] = "QLineEdit{ color: #ffffff; font: italic; border:none; }";
@@ -46,9 +47,27 @@ void SearchEditBox::focusInEvent(QFocusEvent* event)
 
 void SearchEditBox::focusOutEvent(QFocusEvent* event)
 {
-    if (text().isEmpty())
-        SetHintState();
-    else
+    if (text().isEmpty()) {
+        if (event->reason() == Qt::ActiveWindowFocusReason) {
+            // The window went inactive, or is going with its owner, which
+            // may be half destroyed by now: the hint shows at once and its
+            // report follows from the event loop, dropped with the box.
+            {
+                const QSignalBlocker quiet(this);
+                SetHintState();
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_bShowHint)
+                        emit textChanged(text());
+                },
+                Qt::QueuedConnection);
+        } else {
+            SetHintState();
+        }
+    } else {
         m_bShowHint = false;
+    }
     QLineEdit::focusOutEvent(event);
 }

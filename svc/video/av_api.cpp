@@ -48,3 +48,27 @@ const CAvApi* CAvApi::Get()
     });
     return loaded ? &api : nullptr;
 }
+
+const CX264Api* CX264Api::Get()
+{
+    static CX264Api api;
+    static bool loaded = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const std::string file = "libx264.so." + std::to_string(X264_BUILD);
+        void* lib = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        bool complete = lib != nullptr;
+        // x264_encoder_open names the build's entry point (a macro).
+#define WC_X264_NAME(name) #name
+#define WC_X264_LOAD(name)                                                                     \
+    if (complete) {                                                                            \
+        api.name = reinterpret_cast<decltype(&::name)>(dlsym(lib, WC_X264_NAME(name)));        \
+        complete = api.name != nullptr;                                                        \
+    }
+        WC_X264_FUNCTIONS(WC_X264_LOAD)
+#undef WC_X264_LOAD
+#undef WC_X264_NAME
+        loaded = complete;
+    });
+    return loaded ? &api : nullptr;
+}

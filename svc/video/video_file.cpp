@@ -12,8 +12,11 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <system_error>
@@ -102,6 +105,16 @@ struct CEncoding
     qint64 Pts(qint64 i) const { return quick ? FrameMs(i) : i; }
 };
 
+// The settings of libx264 either way it is called: a constant quantiser (the
+// flat, mostly still pictures come to a few hundred kbit/s, and no
+// look-ahead costs are estimated: a rate control would take a third more
+// time), a key frame only at each interval.
+const char kX264Preset[] = "ultrafast";
+const char kX264Params[] = "qp=27:scenecut=0";
+
+// Macroblocks of libx264: 16 x 16 pixels of the luma plane.
+const int kMbSize = 16;
+
 AVCodecContext* openEncoder(const CEncoding& e)
 {
     AVCodecContext* enc = avApi().avcodec_alloc_context3(e.codec);
@@ -121,11 +134,8 @@ AVCodecContext* openEncoder(const CEncoding& e)
         enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* options = nullptr;
     if (QLatin1String(e.codec->name) == QLatin1String("libx264")) {
-        // A constant quantiser: the flat, mostly still pictures come to a
-        // few hundred kbit/s, and no look-ahead costs are estimated (a rate
-        // control would take a third more time).
-        avApi().av_dict_set(&options, "preset", "ultrafast", 0);
-        avApi().av_dict_set(&options, "x264-params", "qp=27:scenecut=0", 0);
+        avApi().av_dict_set(&options, "preset", kX264Preset, 0);
+        avApi().av_dict_set(&options, "x264-params", kX264Params, 0);
     } else {
         // About 0.04 bit a pixel.
         enc->bit_rate = qMax<qint64>(100000, qint64(e.size.width()) * e.size.height() * e.fps / 25);
@@ -135,6 +145,39 @@ AVCodecContext* openEncoder(const CEncoding& e)
     if (opened < 0)
         avApi().avcodec_free_context(&enc);
     return enc;
+}
+
+// libx264 itself with the settings libavcodec's wrapper gives it from
+// openEncoder's, and told which macroblocks stayed as they were.
+x264_t* openX264(const CEncoding& e)
+{
+    const CX264Api& x = *CX264Api::Get();
+    x264_param_t p;
+    if (x.x264_param_default_preset(&p, kX264Preset, nullptr) < 0)
+        return nullptr;
+    p.i_log_level = X264_LOG_NONE;
+    p.i_threads = 1;
+    p.i_csp = X264_CSP_I420;
+    p.i_width = e.size.width();
+    p.i_height = e.size.height();
+    p.i_fps_num = uint32_t(e.frameRate.num);
+    p.i_fps_den = uint32_t(e.frameRate.den);
+    p.i_timebase_num = uint32_t(e.timeBase.num);
+    p.i_timebase_den = uint32_t(e.timeBase.den);
+    p.vui.i_sar_width = p.vui.i_sar_height = 1;
+    p.i_keyint_max = e.gop;
+    p.i_bframe = 0;
+    // Annex B either way; the parameter sets in the header when the
+    // container keeps them there, else before each key frame.
+    p.b_annexb = 1;
+    p.b_repeat_headers = e.globalHeader ? 0 : 1;
+    p.analyse.b_mb_info = 1;
+    for (const QByteArray& option : QByteArray(kX264Params).split(':')) {
+        const QList<QByteArray> nameValue = option.split('=');
+        if (nameValue.size() != 2 || x.x264_param_parse(&p, nameValue[0].constData(), nameValue[1].constData()) != 0)
+            return nullptr;
+    }
+    return x.x264_encoder_open(&p);
 }
 
 // The packets of frames [first, end) of a file, encoded on their own: the
@@ -156,38 +199,203 @@ struct CPart
     }
 };
 
-struct CPartEncoder
+// One part's encoder: libx264 itself where it loads, else libavcodec's
+// encoder. Each packet is as long as its frame (the packets come in the
+// frames' order).
+class CPartEncoder
 {
-    AVCodecContext* enc = nullptr;
-    AVFrame* frame = nullptr;
+public:
+    explicit CPartEncoder(const CEncoding& e) : m_x264(CX264Api::Get())
+    {
+        if (m_x264)
+            m_encoder = openX264(e);
+        else
+            m_enc = openEncoder(e);
+        m_frame = avApi().av_frame_alloc();
+        if (!m_frame || (!m_encoder && !m_enc))
+            return;
+        m_frame->format = AV_PIX_FMT_YUV420P;
+        m_frame->width = e.size.width();
+        m_frame->height = e.size.height();
+        if (avApi().av_frame_get_buffer(m_frame, 0) < 0)
+            avApi().av_frame_free(&m_frame);
+        m_mbColumns = (e.size.width() + kMbSize - 1) / kMbSize;
+        m_mbRows = (e.size.height() + kMbSize - 1) / kMbSize;
+    }
     ~CPartEncoder()
     {
-        avApi().av_frame_free(&frame);
-        avApi().avcodec_free_context(&enc);
+        if (m_encoder)
+            m_x264->x264_encoder_close(m_encoder);
+        avApi().av_frame_free(&m_frame);
+        avApi().avcodec_free_context(&m_enc);
     }
-};
+    CPartEncoder(const CPartEncoder&) = delete;
+    CPartEncoder& operator=(const CPartEncoder&) = delete;
 
-// Sends a frame (null: the end) and keeps what the encoder gives back, each
-// packet as long as its frame (the packets come in the frames' order).
-bool encodeFrame(AVCodecContext* enc, AVFrame* f, std::deque<qint64>& durations, CPart& part)
-{
-    if (avApi().avcodec_send_frame(enc, f) < 0)
-        return false;
-    for (;;) {
-        AVPacket* packet = avApi().av_packet_alloc();
-        if (!packet)
-            return false;
-        const int rc = avApi().avcodec_receive_packet(enc, packet);
-        if (rc < 0) {
-            avApi().av_packet_free(&packet);
-            return rc == AVERROR(EAGAIN) || rc == AVERROR_EOF;
+    // The picture to write the next frame into (planar YUV 4:2:0); null when
+    // the encoder could not be opened.
+    AVFrame* Picture()
+    {
+        if (!m_frame)
+            return nullptr;
+        // libavcodec's encoders may keep a reference to the frame sent.
+        return avApi().av_frame_make_writable(m_frame) < 0 ? nullptr : m_frame;
+    }
+
+    // Sends the picture as the frame at pts, lasting duration; changed: where
+    // it differs from the frame before (all of it for a part's first frame).
+    bool Send(qint64 pts, qint64 duration, const QRegion& changed, CPart& part)
+    {
+        m_durations.push_back(duration);
+        m_frame->pts = pts;
+        if (!m_encoder)
+            return receive(m_frame, part);
+        x264_picture_t in;
+        m_x264->x264_picture_init(&in);
+        in.i_pts = pts;
+        in.img.i_csp = X264_CSP_I420;
+        in.img.i_plane = 3;
+        for (int i = 0; i < 3; ++i) {
+            in.img.plane[i] = m_frame->data[i];
+            in.img.i_stride[i] = m_frame->linesize[i];
         }
-        if (!durations.empty()) {
-            packet->duration = durations.front();
-            durations.pop_front();
+        // Freed by libx264 when done with the frame.
+        in.prop.mb_info = static_cast<uint8_t*>(std::malloc(size_t(m_mbColumns) * m_mbRows));
+        if (!in.prop.mb_info)
+            return false;
+        in.prop.mb_info_free = &std::free;
+        ConstantMacroblocks(changed, m_mbColumns, m_mbRows, in.prop.mb_info);
+        return encodeX264(&in, part);
+    }
+
+    // The frames held back.
+    bool Flush(CPart& part)
+    {
+        if (!m_encoder)
+            return receive(nullptr, part);
+        while (m_x264->x264_encoder_delayed_frames(m_encoder) > 0) {
+            if (!encodeX264(nullptr, part))
+                return false;
+        }
+        return true;
+    }
+
+    // Marks with X264_MBINFO_CONSTANT each macroblock of a picture of
+    // columns x rows macroblocks that no rectangle of changed touches.
+    static void ConstantMacroblocks(const QRegion& changed, int columns, int rows, uint8_t* info)
+    {
+        std::fill(info, info + size_t(columns) * rows, uint8_t(X264_MBINFO_CONSTANT));
+        const QRect all(0, 0, columns * kMbSize, rows * kMbSize);
+        for (const QRect& r : changed) {
+            const QRect c = r.intersected(all);
+            if (c.isEmpty())
+                continue;
+            for (int row = c.top() / kMbSize; row <= c.bottom() / kMbSize; ++row)
+                std::fill(info + row * columns + c.left() / kMbSize, info + row * columns + c.right() / kMbSize + 1,
+                          uint8_t(0));
+        }
+    }
+
+private:
+    bool keep(AVPacket* packet, CPart& part)
+    {
+        if (!m_durations.empty()) {
+            packet->duration = m_durations.front();
+            m_durations.pop_front();
         }
         part.packets.push_back(packet);
+        return true;
     }
+
+    bool receive(AVFrame* f, CPart& part)
+    {
+        if (avApi().avcodec_send_frame(m_enc, f) < 0)
+            return false;
+        for (;;) {
+            AVPacket* packet = avApi().av_packet_alloc();
+            if (!packet)
+                return false;
+            const int rc = avApi().avcodec_receive_packet(m_enc, packet);
+            if (rc < 0) {
+                avApi().av_packet_free(&packet);
+                return rc == AVERROR(EAGAIN) || rc == AVERROR_EOF;
+            }
+            keep(packet, part);
+        }
+    }
+
+    bool encodeX264(x264_picture_t* in, CPart& part)
+    {
+        x264_nal_t* nals = nullptr;
+        int count = 0;
+        x264_picture_t out;
+        const int size = m_x264->x264_encoder_encode(m_encoder, &nals, &count, in, &out);
+        if (size <= 0)
+            return size == 0;
+        // The units of a frame lie one after the other.
+        AVPacket* packet = avApi().av_packet_alloc();
+        if (!packet || avApi().av_new_packet(packet, size) < 0) {
+            avApi().av_packet_free(&packet);
+            return false;
+        }
+        std::memcpy(packet->data, nals[0].p_payload, size_t(size));
+        packet->pts = out.i_pts;
+        packet->dts = out.i_dts;
+        if (out.b_keyframe)
+            packet->flags |= AV_PKT_FLAG_KEY;
+        return keep(packet, part);
+    }
+
+    const CX264Api* m_x264 = nullptr;
+    x264_t* m_encoder = nullptr;
+    AVCodecContext* m_enc = nullptr;
+    AVFrame* m_frame = nullptr;
+    int m_mbColumns = 0;
+    int m_mbRows = 0;
+    std::deque<qint64> m_durations;
+};
+
+// The stream's parameters as each part's encoder writes it.
+bool describeStream(const CEncoding& e, AVCodecParameters* par)
+{
+    if (!CX264Api::Get()) {
+        AVCodecContext* enc = openEncoder(e);
+        const bool described = enc && avApi().avcodec_parameters_from_context(par, enc) >= 0;
+        avApi().avcodec_free_context(&enc);
+        return described;
+    }
+    const CX264Api& x = *CX264Api::Get();
+    x264_t* encoder = openX264(e);
+    if (!encoder)
+        return false;
+    par->codec_type = AVMEDIA_TYPE_VIDEO;
+    par->codec_id = AV_CODEC_ID_H264;
+    par->format = AV_PIX_FMT_YUV420P;
+    par->width = e.size.width();
+    par->height = e.size.height();
+    par->sample_aspect_ratio = AVRational{1, 1};
+    bool described = true;
+    if (e.globalHeader) {
+        // The sequence and picture parameter sets, as libavcodec keeps them.
+        x264_nal_t* nals = nullptr;
+        int count = 0;
+        QByteArray sets;
+        described = x.x264_encoder_headers(encoder, &nals, &count) >= 0;
+        for (int i = 0; described && i < count; ++i) {
+            if (nals[i].i_type == NAL_SPS || nals[i].i_type == NAL_PPS)
+                sets.append(reinterpret_cast<const char*>(nals[i].p_payload), nals[i].i_payload);
+        }
+        if (described) {
+            par->extradata = static_cast<uint8_t*>(avApi().av_mallocz(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+            described = par->extradata != nullptr;
+        }
+        if (described) {
+            std::memcpy(par->extradata, sets.constData(), size_t(sets.size()));
+            par->extradata_size = sets.size();
+        }
+    }
+    x.x264_encoder_close(encoder);
+    return described;
 }
 
 // Draws and encodes the part's frames; stops between frames when stop is set.
@@ -195,20 +403,10 @@ void encodePart(const CEncoding& e, const CFrameState& start, CPart& part, const
                 std::atomic<qint64>& done, qint64 beginMs)
 {
     part.rc = SVC_ERR_WRITE_FILE;
-    CPartEncoder p;
-    p.enc = openEncoder(e);
-    p.frame = avApi().av_frame_alloc();
-    if (!p.enc || !p.frame)
-        return;
-    p.frame->format = p.enc->pix_fmt;
-    p.frame->width = p.enc->width;
-    p.frame->height = p.enc->height;
-    if (avApi().av_frame_get_buffer(p.frame, 0) < 0)
-        return;
+    CPartEncoder encoder(e);
     CFrameState state = start;
     CFrameState previous;
     QImage picture(e.size, QImage::Format_RGB32);
-    std::deque<qint64> durations;
     for (qint64 i = part.first; i < part.end; ++i) {
         if (stop.load()) {
             part.rc = SVC_ERR_STOPPED;
@@ -218,21 +416,20 @@ void encodePart(const CEncoding& e, const CFrameState& start, CPart& part, const
         // Only what changed since the last frame is drawn and converted.
         const QRegion changed =
             i == part.first ? QRegion(picture.rect()) : CFramePainter::Changed(previous, state, e.size);
-        if (avApi().av_frame_make_writable(p.frame) < 0)
+        AVFrame* frame = encoder.Picture();
+        if (!frame)
             return;
         if (!changed.isEmpty()) {
             CFramePainter::Draw(picture, state, changed);
             for (const QRect& r : changed)
-                CFramePainter::ToYuv420(picture, r, p.frame->data, p.frame->linesize);
+                CFramePainter::ToYuv420(picture, r, frame->data, frame->linesize);
         }
         previous = state;
-        p.frame->pts = e.Pts(i);
-        durations.push_back(e.Pts(i + 1) - e.Pts(i));
-        if (!encodeFrame(p.enc, p.frame, durations, part))
+        if (!encoder.Send(e.Pts(i), e.Pts(i + 1) - e.Pts(i), changed, part))
             return;
         done.fetch_add(1);
     }
-    if (encodeFrame(p.enc, nullptr, durations, part))
+    if (encoder.Flush(part))
         part.rc = SVC_OK;
 }
 
@@ -261,6 +458,8 @@ QString CVideoFile::EncoderName()
 {
     if (!CAvApi::Get())
         return QString();
+    if (CX264Api::Get())
+        return QStringLiteral("libx264");
     const AVCodec* codec = encoder();
     return codec ? QString::fromLatin1(codec->name) : QString();
 }
@@ -308,7 +507,7 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
         return SVC_ERR_WRITE_FILE;
     CEncoding e;
     e.codec = encoder();
-    if (!e.codec)
+    if (!e.codec && !CX264Api::Get())
         return SVC_ERR_WRITE_FILE;
     e.size = FrameSize(spec);
     e.fps = FrameRate(spec);
@@ -349,13 +548,8 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     w.stream = avApi().avformat_new_stream(w.fmt, nullptr);
     if (!w.stream)
         return SVC_ERR_WRITE_FILE;
-    {
-        AVCodecContext* enc = openEncoder(e);
-        const bool described = enc && avApi().avcodec_parameters_from_context(w.stream->codecpar, enc) >= 0;
-        avApi().avcodec_free_context(&enc);
-        if (!described)
-            return SVC_ERR_WRITE_FILE;
-    }
+    if (!describeStream(e, w.stream->codecpar))
+        return SVC_ERR_WRITE_FILE;
     w.stream->time_base = e.timeBase;
     w.stream->avg_frame_rate = e.frameRate;
     // What the file tells of its recording.

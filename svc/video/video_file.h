@@ -1,10 +1,11 @@
 #pragma once
 // Video files of recordings, clips and downloads: the generated pictures of
-// a channel's stream over a span, encoded with FFmpeg's libraries (H.264
-// through libx264 where libavcodec has it, else MPEG-4 Part 2) into the
-// container the file's extension names (.mp4, .ts, .avi; others MP4).
-// Parts of whole key-frame intervals are drawn and encoded side by side, one
-// encoder a core, and muxed in order into one stream. Written through a
+// a channel's stream over a span, encoded as H.264 by libx264 (called
+// itself, else through libavcodec; MPEG-4 Part 2 when neither has it) and
+// muxed by FFmpeg's libavformat into the container the file's extension
+// names (.mp4, .ts, .avi; others MP4). Parts of whole key-frame intervals
+// are drawn and encoded side by side, one encoder a core, and muxed in order
+// into one stream; libx264 is told which macroblocks stayed as they were. Written through a
 // temporary file: a failed or stopped write leaves nothing behind. Probe reads what any such file holds.
 
 #include "svc/core/beans_core.h"

@@ -128,6 +128,9 @@ void tst_MyMessagBoxWindow::opensOverModalDialog()
     dialog.setGeometry(400, 300, 360, 260);
     dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog, 20000));
+    // Managed and framed by the window manager before the question comes, as
+    // a dialog the operator works in is (a loaded manager frames it late).
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), 10000);
     bool bChecked = false;
     WhenShown(QStringLiteral("over dialog"), [&](MyMessagBox* pBox) {
         QCOMPARE(pBox->parentWidget(), &dialog);

@@ -25,6 +25,33 @@ QStringList Emitted(const QSignalSpy& spy)
     return texts;
 }
 
+// An owner whose filter slot must never run once its own destructor has
+// begun (its members are gone by then).
+class FilterOwner : public QWidget
+{
+public:
+    explicit FilterOwner(QWidget* parent, int* lateCalls) : QWidget(parent), m_lateCalls(lateCalls)
+    {
+        auto* layout = new QVBoxLayout(this);
+        m_edit = new SearchEdit(this);
+        layout->addWidget(m_edit);
+        connect(m_edit, &SearchEdit::input_changed, this, &FilterOwner::OnFilter);
+    }
+    ~FilterOwner() override { m_gone = true; }
+
+    SearchEdit* m_edit = nullptr;
+
+private:
+    void OnFilter(const QString&)
+    {
+        if (m_gone)
+            ++*m_lateCalls;
+    }
+
+    int* m_lateCalls;
+    bool m_gone = false;
+};
+
 } // namespace
 
 class tst_SearchEdit : public QObject
@@ -47,6 +74,8 @@ private slots:
     void resetButtonClickShowsHint();
     void clearTextOnFocusedBoxKeepsReporting();
     void clearTextOnFocusedEmptyBoxEmitsNothing();
+    void ownerGoingWithFocusedEmptyBoxHearsNothing_data();
+    void ownerGoingWithFocusedEmptyBoxHearsNothing();
 
 private:
     void FocusBox();
@@ -282,4 +311,55 @@ void tst_SearchEdit::clearTextOnFocusedEmptyBoxEmitsNothing()
 }
 
 QTEST_MAIN(tst_SearchEdit)
+void tst_SearchEdit::ownerGoingWithFocusedEmptyBoxHearsNothing_data()
+{
+    QTest::addColumn<bool>("ownWindow");
+    QTest::addColumn<bool>("hiddenFirst");
+    QTest::newRow("window deleted while shown") << true << false;
+    QTest::newRow("window hidden, then deleted") << true << true;
+    QTest::newRow("child deleted while shown") << false << false;
+    QTest::newRow("child hidden, then deleted") << false << true;
+}
+
+// The box loses the focus as its owner goes: the hint returns without a
+// report to the half-destroyed owner. A box merely hidden reports the hint's
+// empty keyword and still shows the hint when it comes back.
+void tst_SearchEdit::ownerGoingWithFocusedEmptyBoxHearsNothing()
+{
+    QFETCH(bool, ownWindow);
+    QFETCH(bool, hiddenFirst);
+    int lateCalls = 0;
+    auto* owner = new FilterOwner(ownWindow ? nullptr : m_window.get(), &lateCalls);
+    if (!ownWindow)
+        m_window->layout()->addWidget(owner);
+    owner->show();
+    if (ownWindow) {
+        QApplication::setActiveWindow(owner);
+        QVERIFY(QTest::qWaitForWindowActive(owner));
+    }
+    auto* box = owner->m_edit->findChild<SearchEditBox*>(QStringLiteral("lineEdit"));
+    QVERIFY(box);
+    box->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(box->text().isEmpty());
+    if (hiddenFirst) {
+        QSignalSpy spy(owner->m_edit, &SearchEdit::input_changed);
+        owner->hide();
+        QVERIFY(!box->hasFocus());
+        QVERIFY(box->IsHintShown());
+        QCOMPARE(box->text(), kHint);
+        QTRY_COMPARE(Emitted(spy), QStringList{QString()});
+        owner->show();
+        QCOMPARE(box->text(), kHint);
+        if (ownWindow) {
+            QApplication::setActiveWindow(owner);
+            QVERIFY(QTest::qWaitForWindowActive(owner));
+        }
+        box->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+    }
+    delete owner;
+    QCOMPARE(lateCalls, 0);
+}
+
 #include "tst_searchedit.moc"

@@ -21,7 +21,9 @@
 #include <QRasterWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,39 @@ double difference(const QImage& a, const QImage& b)
     return n ? sum / n : 255;
 }
 
+// The largest share of the pixels of one of the 16 x 16 blocks two pictures
+// of one size are coded in that differ by more than 24 levels of green (most
+// of the grey level), on every second pixel of each second row. A clip's
+// coding softens edges (a fifth of a block with text); a block left from an
+// earlier frame differs more.
+double worstBlockDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 1;
+    const int columns = (x.width() + 15) / 16;
+    std::vector<int> differing(static_cast<size_t>(columns));
+    std::vector<int> sampled(static_cast<size_t>(columns));
+    double worst = 0;
+    for (int top = 0; top < x.height(); top += 16) {
+        std::fill(differing.begin(), differing.end(), 0);
+        std::fill(sampled.begin(), sampled.end(), 0);
+        for (int row = top; row < qMin(x.height(), top + 16); row += 2) {
+            const uchar* p = x.constScanLine(row);
+            const uchar* q = y.constScanLine(row);
+            for (int col = 0; col < x.width(); col += 2) {
+                const int d = int(p[col * 4 + 1]) - int(q[col * 4 + 1]);
+                differing[size_t(col / 16)] += qAbs(d) > 24 ? 1 : 0;
+                ++sampled[size_t(col / 16)];
+            }
+        }
+        for (int c = 0; c < columns; ++c)
+            worst = qMax(worst, double(differing[size_t(c)]) / sampled[size_t(c)]);
+    }
+    return worst;
+}
+
 } // namespace
 
 class tst_VideoFile : public QObject, public DemoSiteFixture
@@ -88,6 +123,7 @@ private slots:
     void changedPartsMakeTheWholePicture();
     void writesStreamSizeRateAndSpan_data();
     void writesStreamSizeRateAndSpan();
+    void everyFrameShowsItsTime();
     void stoppedWriteLeavesNothing();
     void unwritableFolderLeavesNothing();
     void refusesDamagedAndForeignFiles_data();
@@ -214,6 +250,38 @@ void tst_VideoFile::writesStreamSizeRateAndSpan()
     QCOMPARE(info.lChnId, kChn);
     QCOMPARE(info.nBeginMs, kBeginMs);
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+}
+
+// Each decoded frame of a main-stream clip is the picture of its time, block
+// by block: where the crossing element moved and where the time under the
+// picture changed, across key frames and the parts encoded apart (only the
+// blocks that changed are coded anew).
+void tst_VideoFile::everyFrameShowsItsTime()
+{
+    // Past the first part of five key-frame intervals.
+    const CVideoFileSpec spec = specOf(0, 10600);
+    const QString file = path(QStringLiteral("clip.mp4"));
+    QCOMPARE(CVideoFile::Write(file, spec), int(SVC_OK));
+    const ProbedVideo probed = ProbeVideo(file);
+    QCOMPARE(probed.strCodec, QStringLiteral("h264"));
+    QCOMPARE(probed.nPackets, 265);
+    QCOMPARE(probed.nKeyPackets, 6);
+    QVERIFY2(qAbs(probed.nDurationMs - spec.nLengthMs) <= 40, qPrintable(QString::number(probed.nDurationMs)));
+    // The first frames, the time's change, a key frame, the next part (from
+    // frame 250) and the last frames.
+    const auto looked = [](int i) {
+        return i < 12 || (i >= 24 && i < 27) || (i >= 49 && i < 52) || (i >= 248 && i < 253) || i >= 262;
+    };
+    const QList<QImage> frames = DecodeVideo(file, looked);
+    QCOMPARE(frames.size(), 265);
+    const QSize size = CFramePainter::Resolution(0);
+    for (int i = 0; i < frames.size(); ++i) {
+        if (!looked(i))
+            continue;
+        QCOMPARE(frames[i].size(), size);
+        const double worst = worstBlockDifference(frames[i], expectedPicture(spec, i * 40, size));
+        QVERIFY2(worst < 0.3, qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(worst)));
+    }
 }
 
 void tst_VideoFile::stoppedWriteLeavesNothing()
