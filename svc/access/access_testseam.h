@@ -45,5 +45,8 @@ int SetAcsPersonName(const QString& personNo, const QString& name);
 // While held, the worker that draws the seeded persons' portraits behind a
 // start waits before drawing (so do the access calls that wait for them).
 void HoldAcsPortraits(bool hold);
+// The seeded persons' portraits are written and their worker has ended; the
+// answer of the fill (1 before start-up).
+int SettleAcsPortraits();
 
 } // namespace svc_test

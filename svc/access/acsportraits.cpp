@@ -4,6 +4,7 @@
 
 #include "svc/access/access_testseam.h"
 #include "svc/core/failureinjector.h"
+#include "svc/core/servicemanager_p.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -233,7 +234,20 @@ int CAcsPortraits::Ready(CStore& store)
     return rc;
 }
 
+int CAcsPortraits::Settle(CStore& store)
+{
+    const int rc = Ready(store);
+    if (m_worker.joinable())
+        m_worker.join();
+    return rc;
+}
+
 void svc_test::HoldAcsPortraits(bool hold)
 {
     g_held.store(hold);
+}
+
+int svc_test::SettleAcsPortraits()
+{
+    return WithRunning([](CServiceManagerPrivate& d) { return d.acsPortraits.Settle(*d.store); });
 }

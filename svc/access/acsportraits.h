@@ -57,6 +57,9 @@ public:
     // Returns once nothing is pending: while the worker is not done, fills
     // on this thread. SVC_OK, or the fill's failure.
     int Ready(CStore& store);
+    // Ready, then the worker is joined: nothing of the portraits runs after
+    // (for tests that count the face detector's runs or digest the store).
+    int Settle(CStore& store);
 
 private:
     QMutex m_mutex;

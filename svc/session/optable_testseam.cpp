@@ -36,7 +36,7 @@ QByteArray StoreFingerprint()
     QByteArray digest;
     WithRunning([&](CServiceManagerPrivate& d) {
         // Of the store as the start leaves it: with the portraits its worker writes.
-        d.acsPortraits.Ready(*d.store);
+        d.acsPortraits.Settle(*d.store);
         QSqlDatabase db = d.store->Connection();
         QSqlQuery state(db);
         QString strKey;
