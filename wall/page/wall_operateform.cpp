@@ -318,8 +318,8 @@ void WallOperateForm::InitPage()
 
 void WallOperateForm::OnReportEvent(WallNotice oNotice)
 {
-    // Every canvas takes its part of a notice.
-    AddPendingWalls();
+    // Every canvas concerned takes its part of a notice.
+    AddPendingWallsFor(oNotice);
     const CEventBean& oEvent = oNotice.oEvent;
     switch (oEvent.nType) {
     case EVENT_WALL_ALARM_PLAY: {

@@ -177,6 +177,8 @@ private:
     // editing it, a notice.
     void AddPendingWall(WALL_ID lWallId);
     void AddPendingWalls();
+    // Those a notice concerns.
+    void AddPendingWallsFor(const WallNotice& oNotice);
     // Walls on the page, their canvases made or not.
     int WallCount() const;
     std::list<WALL_ID> m_lstPendingWalls;

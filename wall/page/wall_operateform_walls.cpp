@@ -148,6 +148,34 @@ void WallOperateForm::AddPendingWalls()
         AddPendingWall(m_lstPendingWalls.front());
 }
 
+void WallOperateForm::AddPendingWallsFor(const WallNotice& oNotice)
+{
+    // A canvas made later reads its wall as the service has it then: only
+    // the walls a notice names need theirs now (0 and -1 name every wall).
+    std::list<WALL_ID> lstNamed;
+    switch (oNotice.oEvent.nType) {
+    case EVENT_WALL_AUDIO_CHANGED:
+        lstNamed.push_back(oNotice.oEvent.lParam1);
+        break;
+    case EVENT_WALL_SCENES_CHANGED:
+    case EVENT_WALL_WNDS_CHANGED:
+    case EVENT_WALL_PICTURES_CHANGED:
+        for (const CEventRes& oRes : oNotice.lstEntries)
+            lstNamed.push_back(oRes.lWallId);
+        break;
+    default:
+        AddPendingWalls();
+        return;
+    }
+    for (const WALL_ID lWallId : lstNamed) {
+        if (lWallId == 0 || lWallId == -1) {
+            AddPendingWalls();
+            return;
+        }
+        AddPendingWall(lWallId);
+    }
+}
+
 int WallOperateForm::WallCount() const
 {
     return ui->oWallArea->GetWallCount() + static_cast<int>(m_lstPendingWalls.size());

@@ -419,6 +419,7 @@ void tst_WallOperateForm::otherWallsMadeAfterShow_data()
     QTest::newRow("page shown") << QStringLiteral("show");
     QTest::newRow("switched to before") << QStringLiteral("switch");
     QTest::newRow("notice before") << QStringLiteral("notice");
+    QTest::newRow("notice of the first wall before") << QStringLiteral("first wall notice");
 }
 
 void tst_WallOperateForm::otherWallsMadeAfterShow()
@@ -441,6 +442,16 @@ void tst_WallOperateForm::otherWallsMadeAfterShow()
     } else if (need == QLatin1String("notice")) {
         Notice(EVENT_WALL_AUDIO_CHANGED, kLargeWall, 0);
         QVERIFY(Area()->FindVideoWall(kLargeWall));
+        QCOMPARE(m_pPage->GetCurWallId(), kMainWall);
+    } else if (need == QLatin1String("first wall notice")) {
+        // Another wall's notice leaves the canvas to its step.
+        CEventRes oRes;
+        oRes.lWallId = kMainWall;
+        oRes.lId = 1;
+        Notice(EVENT_WALL_WNDS_CHANGED, 0, WALL_EVENT_CHANGED, {oRes});
+        QVERIFY(!Area()->FindVideoWall(kLargeWall));
+        m_pPage->show();
+        QTRY_VERIFY(Area()->FindVideoWall(kLargeWall));
         QCOMPARE(m_pPage->GetCurWallId(), kMainWall);
     } else {
         m_pPage->show();
