@@ -27,18 +27,21 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
+#include "video/video_background.h"
 
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -186,6 +189,55 @@ double ClickAt(PlayBackForm* pPage, N_TIME_T lTime, N_TIME_T* pClicked = nullptr
     return dMs;
 }
 
+// What the panes show: per pane its session's media time and state and the
+// page's play type.
+std::vector<qint64> PaneState(PlayBackForm* pPage)
+{
+    std::vector<qint64> vec;
+    for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+        VideoPlay* pPane = pPage->Pane(i);
+        CPlayStatusBean oSession;
+        svc_test::SessionState(pPane->GetHwnd(), oSession);
+        vec.insert(vec.end(), {svc_test::SessionMediaMs(pPane->GetHwnd()), qint64(oSession.nPlayType),
+                               qint64(oSession.bPause), qint64(oSession.nSpeed), qint64(oSession.nBeginTime),
+                               qint64(pPane->GetStatusBean()->GetPlayStatus().nPlayType)});
+    }
+    return vec;
+}
+
+// Lets every request queued so far be served: the engine's notices, the GUI
+// thread's queue and the queues of the pane workers, round after round (a
+// notice leads to a request, a request to a notice) until a round changes
+// nothing. The workers serve on their own threads: without this a figure
+// would read a pane whose requests are still queued, however much simulated
+// time has passed.
+void Settle(PlayBackForm* pPage)
+{
+    std::vector<qint64> vecBefore = PaneState(pPage);
+    for (int nRound = 0; nRound < 20; ++nRound) {
+        svc_test::WaitForPlayEvents();
+        bench::Drain();
+        auto pServed = std::make_shared<std::atomic<int>>(0);
+        int nWorkers = 0;
+        for (int i = 0; i < VideoManager::kPlaybackPanes; ++i) {
+            if (VideoBackground* pWorker = pPage->Pane(i)->GetBackground()) {
+                QMetaObject::invokeMethod(pWorker, [pServed] { ++*pServed; }, Qt::QueuedConnection);
+                ++nWorkers;
+            }
+        }
+        QElapsedTimer t;
+        t.start();
+        while (*pServed < nWorkers && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        svc_test::WaitForPlayEvents();
+        bench::Drain();
+        std::vector<qint64> vecAfter = PaneState(pPage);
+        if (nRound > 0 && vecAfter == vecBefore)
+            return;
+        vecBefore.swap(vecAfter);
+    }
+}
+
 // Waits until no pane plays from before lTime (the requests were served).
 void WaitPlayingFrom(PlayBackForm* pPage, N_TIME_T lTime)
 {
@@ -227,13 +279,13 @@ RunFigures RunSimulated(PlayBackForm* pPage, int nSeconds, const std::function<v
     for (int s = 0; s < nSeconds; ++s) {
         svc_test::AdvanceClock(1000);
         // Also just before the tick: what a second without a check left.
-        bench::Drain();
+        Settle(pPage);
         const Spread oBefore = MeasureSpread(pPage, fnMaster());
         o.nWorstBeforeTick = qMax(o.nWorstBeforeTick, oBefore.nSpreadMs);
         const double d0 = ThreadCpuSeconds();
         fnTick();
         o.dTickCpu += ThreadCpuSeconds() - d0;
-        bench::Drain();
+        Settle(pPage);
         const Spread oSpread = MeasureSpread(pPage, fnMaster());
         o.nPlaying = qMax(o.nPlaying, oSpread.nPlaying);
         o.nWorstSpread = qMax(o.nWorstSpread, oSpread.nSpreadMs);
@@ -267,6 +319,8 @@ bool StartPanes(PlayBackForm* pPage, const QList<CHN_ID>& lstIds, const QDate& o
         m->SetSync(false);
         m->SearchAndPlayback(lstIds.at(i), RECORD_SRC_DEVICE, 20, oDay);
     }
+    // Served first: panes still playing an earlier run would count.
+    Settle(pPage);
     return WaitPlaying(pPage, 8);
 }
 
@@ -327,6 +381,7 @@ int main(int argc, char** argv)
         pPage->PaneMgr(i)->PlayRecord(lClicked, RECORD_SRC_DEVICE, nSpeed, false, false, false);
     }
     WaitPlayingFrom(pPage.get(), lClicked);
+    Settle(pPage.get());
     FormerSyncClock oFormer(lClicked, nSpeed);
     PlayBackForm* pRaw = pPage.get();
     const RunFigures oBase = RunSimulated(
@@ -343,6 +398,7 @@ int main(int argc, char** argv)
     ClickAt(pRaw, lStart, &lClicked);
     std::printf("sync started at %s (asked %s)\n", qPrintable(QDateTime::fromSecsSinceEpoch(lClicked).toString()),
                 qPrintable(QDateTime::fromSecsSinceEpoch(lStart).toString()));
+    Settle(pRaw);
     WaitPlaying(pRaw, 8);
     PlayBackTimelineForm* pTimeline = pPage->Timeline();
     const RunFigures oSync = RunSimulated(
