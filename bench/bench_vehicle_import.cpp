@@ -167,9 +167,15 @@ int main(int argc, char** argv)
     });
     QObject::connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), &app,
                      [&](CVehicleInfo, QString) { ++nFailed; });
+    // The run's end: the bar full, then its notice (the finished text with
+    // the counts, or why the file was not read). A full library's notice
+    // comes before the end.
+    QString strEnd;
     QObject::connect(&worker, qOverload<QString>(&VehicleImportBackground::show_error_msg), &app, [&](QString s) {
-        if (s == VehicleImportBackground::FinishedText())
+        if (nProgress == 100) {
+            strEnd = s;
             bDone = true;
+        }
     });
     bench::App()->ResetLongest();
     t.start();
@@ -181,6 +187,10 @@ int main(int argc, char** argv)
     thread.quit();
     thread.wait();
     const int nImported = CountOf(lImport);
+    if (!strEnd.startsWith(VehicleImportBackground::FinishedText())) {
+        std::fprintf(stderr, "import ended with: %s\n", qPrintable(strEnd));
+        return 1;
+    }
 
     // The same vehicles added directly.
     const qint64 lDirect = AddLib("Direct");
