@@ -147,7 +147,9 @@ bool tst_FullModeDevInfo::RunTest()
         return false;
     if (!finished.wait(5000) && finished.isEmpty())
         return false;
-    QCoreApplication::processEvents(); // the queued finished handler
+    // The dialog's queued end of the test, posted before the spy heard the
+    // thread finish (one pass of the loop may not reach it).
+    QCoreApplication::sendPostedEvents(m_pDlg.get(), QEvent::MetaCall);
     return true;
 }
 
@@ -180,9 +182,9 @@ void tst_FullModeDevInfo::fieldChecks()
     m_pDlg->TestButton()->click();
     if (notice.isEmpty()) {
         QTRY_VERIFY(!m_pDlg->IsTesting() && started.count() == 1);
-        QCoreApplication::processEvents();
-        // The device refuses an empty password: a failure notice.
-        QCOMPARE(m_lstNotice.size(), 1);
+        // The device refuses an empty password: a failure notice, from the
+        // queued end of the test (one pass of the loop may not reach it).
+        QTRY_COMPARE(m_lstNotice.size(), 1);
         QCOMPARE(m_lstNotice.first().first, 0);
         return;
     }
