@@ -33,6 +33,7 @@
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
+#include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "video/widget_form.h"
 #include "trees/treemodel.h"
@@ -92,6 +93,12 @@ void answerSelList(const QString& strButton)
         }
     });
     pTimer->start();
+}
+
+// The shown map's name, as a failed comparison prints it.
+QString MapName(MapWidget* pView)
+{
+    return QString::fromStdString(pView->CurrentMap().strName);
 }
 
 } // namespace
@@ -167,7 +174,7 @@ void tst_EmapE2e::opensInEditModeOnCampus()
     QVERIFY(!pPage->IsReviewMode());
     QVERIFY(pPage->EditButton()->isChecked());
     QVERIFY(pPage->ReviewButton()->isVisible());
-    QCOMPARE(pPage->MapView()->CurrentMap().strName, std::string("Headquarters Campus"));
+    QCOMPARE(MapName(pPage->MapView()), QStringLiteral("Headquarters Campus"));
     QVERIFY(pPage->EditPanel()->isVisible());
     QVERIFY(!pPage->PreviewPanel()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(pPage->Relation()->Model()->rowCount() >= 2, 3000);
@@ -271,11 +278,12 @@ void tst_EmapE2e::treeAndZoneOpenPlans()
             pNode = p;
     }
     QVERIFY(pNode);
+    QCOMPARE(int(pNode->Record().lNodeType), int(TREE_NODE_EMAP_HOTZONE));
     const QModelIndex idx = pTree->Model()->IndexOf(pNode);
     pTree->View()->setCurrentIndex(idx);
     QModelIndex idxArg = idx;
     pTree->on_pushTreeItemButton(-1, idxArg);
-    QCOMPARE(pView->CurrentMap().strName, std::string("Building A"));
+    QCOMPARE(MapName(pView), QStringLiteral("Building A"));
     Shot(QStringLiteral("07_building_a_from_tree.png"), 300);
 
     // Back on the campus, a zone double-clicked opens its plan.
@@ -285,7 +293,7 @@ void tst_EmapE2e::treeAndZoneOpenPlans()
     pView->FindItem(pZone->GetId());
     const QPoint pt = emap_test::ViewPosOf(pView, pZone);
     emap_test::DoubleClick(pView->viewport(), pt);
-    QTRY_COMPARE_WITH_TIMEOUT(pView->CurrentMap().strName, std::string("Building B"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(MapName(pView), QStringLiteral("Building B"), 2000);
     Shot(QStringLiteral("08_building_b_by_double_click.png"));
 }
 
@@ -294,7 +302,7 @@ void tst_EmapE2e::liveWindowsUpToFour()
     MapForm* pPage = Page();
     QVERIFY(pPage);
     MapWidget* pView = pPage->MapView();
-    QCOMPARE(pView->CurrentMap().strName, std::string("Building B"));
+    QCOMPARE(MapName(pView), QStringLiteral("Building B"));
     QList<MapGraphicsItem*> lstCams;
     for (MapGraphicsItem* p : pView->Items()) {
         CChannelBean oChn;
@@ -421,7 +429,7 @@ void tst_EmapE2e::locateFromTreeAndAlarmView()
     const CHN_ID lChn = MakeChnId(5, 101); // "A Stairs" on Building A
     emit pAlarmView->locate_chn_on_map(lChn);
     QTRY_COMPARE_WITH_TIMEOUT(pFrame->GetTabWidget()->GetCurrentPage(), int(TAB_PAGE_EMAP), 2000);
-    QCOMPARE(pView->CurrentMap().strName, std::string("Building A"));
+    QCOMPARE(MapName(pView), QStringLiteral("Building A"));
     CEmapPointBean oSpot;
     QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(lChn, oSpot), 0);
     QVERIFY(pView->ItemOf(oSpot.lId));
