@@ -783,6 +783,10 @@ int CEmapStore::Picture(CStore& store, qint64 id, CEmapPic& out)
                 return SVC_ERR_NOT_FOUND;
             QByteArray data = q.value(0).toByteArray();
             const QString plan = q.value(1).toString();
+            // The read ends before the write below: a connection still
+            // reading cannot wait for another's write lock (SQLite answers
+            // busy at once instead of waiting).
+            q.finish();
             if (data.isEmpty() && !plan.isEmpty()) {
                 data = CEmapPlan::Render(plan, pic.nType);
                 if (data.isEmpty())

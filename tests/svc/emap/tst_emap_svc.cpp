@@ -16,6 +16,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QtTest>
+#include <thread>
+#include <QSqlQuery>
+#include <QSqlDatabase>
+#include <QSemaphore>
 
 namespace {
 
@@ -66,6 +70,7 @@ private slots:
     void checkLinkChannel_data();
     void checkLinkChannel();
     void pictureFileWrittenAgain();
+    void planDrawnWhileAnotherWrites();
     void operatorRefused_data();
     void operatorRefused();
     void operationLog();
@@ -586,6 +591,51 @@ void tst_EmapSvc::pictureFileWrittenAgain()
     QCOMPARE(m_svc->PicGetElement(icon.lId, got), 0);
 }
 
+// A plan drawn for the first time is kept in the store while another
+// connection holds the write lock: the draw waits for it instead of failing.
+void tst_EmapSvc::planDrawnWhileAnotherWrites()
+{
+    CEmapBean campus;
+    QCOMPARE(m_svc->EmapGetElement(topMap("Headquarters Campus"), campus), 0);
+    const qint64 lPlan = child(campus.lId, "Building A");
+    CEmapBean zone;
+    QCOMPARE(m_svc->EmapGetElement(lPlan, zone), 0);
+    const QString strDb = CCommonUtil::GetDefaultDataPath() + QStringLiteral("wallclient.db");
+    // As before its first drawing: no picture bytes, no file.
+    QVERIFY(RunOnStore(strDb, {QStringLiteral("UPDATE emap_pictures SET data = NULL WHERE id = %1").arg(zone.lPicId)}));
+    CEmapPic pic;
+    QCOMPARE(m_svc->PicGetElement(zone.lPicId, pic), 0);
+    QVERIFY(QFile::remove(pic.strPath));
+    QVERIFY(RunOnStore(strDb, {QStringLiteral("UPDATE emap_pictures SET data = NULL WHERE id = %1").arg(zone.lPicId)}));
+
+    QSemaphore locked, release;
+    bool bBegun = false, bCommitted = false;
+    std::thread writer([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other_writer"));
+            db.setDatabaseName(strDb);
+            QSqlQuery q(db);
+            bBegun = db.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            locked.release();
+            // Held until the draw has begun, and some time past it.
+            release.tryAcquire(1, 1000);
+            bCommitted = bBegun && q.exec(QStringLiteral("COMMIT"));
+            q.clear();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other_writer"));
+    });
+    locked.acquire();
+    CEmapPic drawn;
+    const int rc = m_svc->PicGetElement(zone.lPicId, drawn);
+    release.release();
+    writer.join();
+    QVERIFY(bBegun);
+    QVERIFY(bCommitted);
+    QCOMPARE(rc, 0);
+    QVERIFY(QImageReader(drawn.strPath).size().isValid());
+}
+
 void tst_EmapSvc::operatorRefused_data()
 {
     QTest::addColumn<int>("which");
@@ -1094,5 +1144,5 @@ void tst_EmapSvc::subDevList()
     QVERIFY(subs.empty());
 }
 
-QTEST_GUILESS_MAIN(tst_EmapSvc)
+QTEST_MAIN(tst_EmapSvc)
 #include "tst_emap_svc.moc"
