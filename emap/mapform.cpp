@@ -8,6 +8,7 @@
 #include "mapmanagedlg.h"
 #include "mapwidget.h"
 
+#include "framework/deferred_build.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/user_rights.h"
@@ -106,6 +107,10 @@ MapForm::MapForm(QWidget* parent)
     // The last view position is written when the page closes.
     connect(this, &MapForm::sigSaveMapZoomCenter, widget, &MapWidget::FlushMapPos);
     connect(widget, &MapWidget::current_map, this, [this](CEmapBean& oMap) { slotSelectMap(oMap.lId); });
+
+    // Steps on zero timers, not queued calls: while queued calls follow one
+    // another the loop's timers wait, and the steps make one long stretch.
+    m_pAfterPaint = new DeferredBuild(this);
 
     m_pMapRefreshTimer = new QTimer(this);
     m_pMapRefreshTimer->setSingleShot(true);
@@ -719,13 +724,9 @@ void MapForm::AfterFirstPaint()
         fnTree();
         return;
     }
-    QTimer::singleShot(0, this, [this, fnTree] {
-        CustomWebView::StartEngine();
-        QTimer::singleShot(0, this, [this, fnTree] {
-            LoadGisPage();
-            QTimer::singleShot(0, this, fnTree);
-        });
-    });
+    m_pAfterPaint->Add([] { CustomWebView::StartEngine(); });
+    m_pAfterPaint->Add([this] { LoadGisPage(); });
+    m_pAfterPaint->Add(fnTree);
 }
 
 void MapForm::hideEvent(QHideEvent* event)

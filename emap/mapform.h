@@ -17,6 +17,7 @@
 
 class CustomCheck;
 class CustomIconBtn;
+class DeferredBuild;
 class MapRelation;
 class MapTreeWdt;
 class MapWidget;
@@ -125,6 +126,7 @@ private:
     void LoadEmapConfig();
     void ChooseView();
 
+    DeferredBuild* m_pAfterPaint = nullptr; // the steps after the first paint
     std::atomic<bool> m_bShown{false};
     // Map notices wait 500 ms (at most 2 s in a stream) so that a burst,
     // such as a dropped camera group, reloads the map once.
