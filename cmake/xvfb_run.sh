@@ -50,6 +50,13 @@ DISPLAY=:$(cat "$dir/display")
 export DISPLAY
 XAUTHORITY="$dir/auth"
 export XAUTHORITY
+# Without a session bus, libdbus would start one for this display on the
+# first question (Qt asks whether a screen reader runs); under load such a
+# bus was seen to leave that question unanswered for ever. No test needs one.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/no-session-bus"
+  export DBUS_SESSION_BUS_ADDRESS
+fi
 xauth -q add "$DISPLAY" . "$cookie" 2>/dev/null || {
   echo "xvfb_run: could not write the X authority file" >&2
   exit 1
