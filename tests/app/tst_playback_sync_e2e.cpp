@@ -592,9 +592,17 @@ void tst_PlaybackSyncE2e::syncButtonThenTwoMoreCameras()
     QVERIFY(SelectAndSearch(pPage, {lRecorded, lNothingLeft}));
     // From the selected pane on, in the tree's order; the others keep their
     // cameras.
-    QTRY_VERIFY_WITH_TIMEOUT(
+    // (a failure says where each camera went)
+    const auto panes = [pPage] {
+        QStringList lst;
+        for (int i = 0; i < 4; ++i)
+            lst << QString::number(pPage->Pane(i)->GetPlaybackMgr()->GetChannel());
+        return QStringLiteral("panes %1, selected %2").arg(lst.join(QLatin1Char(' '))).arg(pPage->SelPane());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
         (QSet<CHN_ID>{pPage->Pane(0)->GetPlaybackMgr()->GetChannel(), pPage->Pane(1)->GetPlaybackMgr()->GetChannel()}
          == QSet<CHN_ID>{lRecorded, lNothingLeft}),
+        qPrintable(panes() + QStringLiteral(", wanted %1 and %2 in the first two").arg(lRecorded).arg(lNothingLeft)),
         10000);
     QCOMPARE(pPage->Pane(2)->GetPlaybackMgr()->GetChannel(), lstFirst.at(2));
     QCOMPARE(pPage->Pane(3)->GetPlaybackMgr()->GetChannel(), lstFirst.at(3));
