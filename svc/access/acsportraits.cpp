@@ -3,6 +3,7 @@
 #include "accessstore.h"
 
 #include "svc/access/access_testseam.h"
+#include "svc/core/exitstops.h"
 #include "svc/core/failureinjector.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/queryrun.h"
@@ -16,8 +17,6 @@
 #include <QSqlQuery>
 #include <QThread>
 
-#include <mutex>
-#include <set>
 #include <vector>
 
 #ifdef __linux__
@@ -34,34 +33,6 @@ const char* const CAcsPortraits::kPendingKey = "acs_portraits_pending";
 namespace {
 
 std::atomic<bool> g_held{false};
-
-// The fills with a worker: an application that ends while the service
-// still runs stops them before its statics go, which their drawing uses.
-struct Running
-{
-    std::mutex mutex;
-    std::set<CAcsPortraits*> fills;
-    bool routineAdded = false;
-};
-
-Running& running()
-{
-    static Running r;
-    return r;
-}
-
-void stopAtExit()
-{
-    std::set<CAcsPortraits*> fills;
-    {
-        std::lock_guard<std::mutex> lock(running().mutex);
-        // The routines of one application run once; the next adds it again.
-        running().routineAdded = false;
-        fills = running().fills;
-    }
-    for (CAcsPortraits* fill : fills)
-        fill->Stop();
-}
 
 // The calling thread runs at a lower priority (nice 10 on Linux), so that
 // the start and the login go first.
@@ -188,14 +159,9 @@ void CAcsPortraits::Start(CStore& store)
     Stop();
     m_stop.store(false);
     m_pending.store(true);
-    {
-        std::lock_guard<std::mutex> lock(running().mutex);
-        running().fills.insert(this);
-        if (QCoreApplication::instance() && !running().routineAdded) {
-            running().routineAdded = true;
-            qAddPostRoutine(stopAtExit);
-        }
-    }
+    // an application that ends while the service still runs stops the
+    // worker before its statics go, which the drawing uses
+    exit_stops::Add(this, [this] { Stop(); });
     CStore* pStore = &store;
     m_worker = std::thread([this, pStore] {
         lowerPriority();
@@ -211,8 +177,7 @@ void CAcsPortraits::Stop()
     m_stop.store(true);
     if (m_worker.joinable())
         m_worker.join();
-    std::lock_guard<std::mutex> lock(running().mutex);
-    running().fills.erase(this);
+    exit_stops::Remove(this);
 }
 
 int CAcsPortraits::Ready(CStore& store)

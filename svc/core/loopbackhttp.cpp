@@ -1,5 +1,7 @@
 #include "loopbackhttp.h"
 
+#include "exitstops.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,9 +17,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <mutex>
-#include <set>
-#include <vector>
 
 namespace {
 
@@ -37,47 +36,6 @@ QByteArray statusLine(int nCode)
     case 431: return "431 Request Header Fields Too Large";
     default: return "500 Internal Server Error";
     }
-}
-
-// The servers running, stopped when the application object ends.
-struct Running
-{
-    std::mutex mutex;
-    std::set<CLoopbackHttpServer*> servers;
-    bool routineAdded = false;
-};
-
-// Never destroyed: a server may stop after the statics have gone.
-Running& running()
-{
-    static Running* s_pRunning = new Running;
-    return *s_pRunning;
-}
-
-void stopAtExit()
-{
-    {
-        std::lock_guard<std::mutex> lock(running().mutex);
-        // The routines of one application run once; the next adds it again.
-        running().routineAdded = false;
-    }
-    CLoopbackHttpServer::StopAll();
-}
-
-void addRunning(CLoopbackHttpServer* pServer)
-{
-    std::lock_guard<std::mutex> lock(running().mutex);
-    running().servers.insert(pServer);
-    if (QCoreApplication::instance() && !running().routineAdded) {
-        running().routineAdded = true;
-        qAddPostRoutine(stopAtExit);
-    }
-}
-
-void removeRunning(CLoopbackHttpServer* pServer)
-{
-    std::lock_guard<std::mutex> lock(running().mutex);
-    running().servers.erase(pServer);
 }
 
 } // namespace
@@ -264,7 +222,8 @@ bool CLoopbackHttpServer::Start(int nPort, Handler handler, Style style, QString
             *pError = strError;
         return false;
     }
-    addRunning(this);
+    // stopped before the application's globals go
+    exit_stops::Add(this, [this] { Stop(); });
     return true;
 }
 
@@ -278,7 +237,7 @@ void CLoopbackHttpServer::StopLocked()
 {
     if (!m_pThread)
         return;
-    removeRunning(this);
+    exit_stops::Remove(this);
     CLoopbackHttpWorker* pWorker = m_pWorker;
     QMetaObject::invokeMethod(
         pWorker,
@@ -305,17 +264,6 @@ int CLoopbackHttpServer::Port() const
 {
     QMutexLocker lock(&m_oMutex);
     return m_nPort;
-}
-
-void CLoopbackHttpServer::StopAll()
-{
-    std::vector<CLoopbackHttpServer*> servers;
-    {
-        std::lock_guard<std::mutex> lock(running().mutex);
-        servers.assign(running().servers.begin(), running().servers.end());
-    }
-    for (CLoopbackHttpServer* pServer : servers)
-        pServer->Stop();
 }
 
 QByteArray CLoopbackHttpServer::JsonBody(int nCode, const QByteArray& message)

@@ -60,9 +60,6 @@ public:
     // else with a 404 in style.
     static Handler FilesBelow(const QString& strRoot, Style style);
 
-    // Stops every running server (the application ends).
-    static void StopAll();
-
 private:
     void StopLocked();
 

@@ -2,6 +2,7 @@
 // also when its owner never stops it: the plain server, and the visual
 // programming and face template servers built on it.
 
+#include "svc/core/exitstops.h"
 #include "svc/core/loopbackhttp.h"
 #include "svc/face/face_templateserver.h"
 #include "svc/visualserver/visualserver.h"
@@ -37,6 +38,8 @@ class tst_LoopbackHttpExit : public QObject
 private slots:
     void stopsWhenTheApplicationEnds_data();
     void stopsWhenTheApplicationEnds();
+    // The stops that the service's workers register.
+    void registeredStopsRunOnceAtTheEnd();
 };
 
 void tst_LoopbackHttpExit::stopsWhenTheApplicationEnds_data()
@@ -96,6 +99,49 @@ void tst_LoopbackHttpExit::stopsWhenTheApplicationEnds()
     // Nothing listens any more.
     for (int nPort : ports)
         QVERIFY(!Listens(nPort));
+}
+
+void tst_LoopbackHttpExit::registeredStopsRunOnceAtTheEnd()
+{
+    int argc = 1;
+    char name[] = "tst_loopbackhttp_exit";
+    char* argv[] = {name, nullptr};
+    int nKept = 0, nRemoved = 0, nReplaced = 0, nSecond = 0;
+    bool bAppThere = false;
+    const int a = 0, b = 0, c = 0;
+    {
+        QCoreApplication app(argc, argv);
+        exit_stops::Add(&a, [&] {
+            ++nKept;
+            // the stop removes itself, as a worker's does
+            exit_stops::Remove(&a);
+        });
+        exit_stops::Add(&b, [&] { ++nRemoved; });
+        exit_stops::Remove(&b);
+        exit_stops::Add(&c, [&] { nReplaced += 100; });
+        exit_stops::Add(&c, [&] {
+            ++nReplaced;
+            bAppThere = QCoreApplication::instance() != nullptr;
+        });
+        QCOMPARE(nKept + nRemoved + nReplaced, 0);
+    }
+    QCOMPARE(nKept, 1);
+    QCOMPARE(nRemoved, 0);
+    QCOMPARE(nReplaced, 1);
+    // before the application object is gone
+    QVERIFY(bAppThere);
+    // the next application stops its own workers too, and only those
+    exit_stops::Remove(&c);
+    {
+        QCoreApplication app(argc, argv);
+        exit_stops::Add(&b, [&] {
+            ++nSecond;
+            exit_stops::Remove(&b);
+        });
+    }
+    QCOMPARE(nSecond, 1);
+    QCOMPARE(nKept, 1);
+    QCOMPARE(nReplaced, 1);
 }
 
 QTEST_APPLESS_MAIN(tst_LoopbackHttpExit)
