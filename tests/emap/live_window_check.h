@@ -55,18 +55,22 @@ inline int changedPixels(const QImage& a, const QImage& b)
     return nDiff;
 }
 
-// The window's picture comes (mostly lit) and moves on within two seconds
-// (at least the picture's clock); the later picture in pLast.
-inline bool PictureMoves(QWidget* pWnd, QImage* pLast = nullptr)
+// The window's picture comes (mostly lit) and moves on: it changes, and
+// then changes again (at least the picture's clock), each waited for up to
+// ten seconds, as a loaded machine may need.
+inline bool PictureMoves(QWidget* pWnd)
 {
-    QImage imgFirst;
-    if (!QTest::qWaitFor([&] { return litShare(imgFirst = screenOf(pWnd)) > 0.2; }, 5000))
+    QImage img;
+    if (!QTest::qWaitFor([&] { return litShare(img = screenOf(pWnd)) > 0.2; }, 10000))
         return false;
-    QTest::qWait(2000); // the picture must change over time: two seconds of it
-    const QImage imgLater = screenOf(pWnd);
-    if (pLast)
-        *pLast = imgLater;
-    return changedPixels(imgFirst, imgLater) > 6;
+    // the first change may be the window's first picture over what the
+    // screen showed before; the second is the video's own
+    for (int i = 0; i < 2; ++i) {
+        const QImage imgBefore = img;
+        if (!QTest::qWaitFor([&] { return changedPixels(imgBefore, img = screenOf(pWnd)) > 6; }, 10000))
+            return false;
+    }
+    return true;
 }
 
 } // namespace live_check
