@@ -34,6 +34,7 @@
 #include "dialog_login.h"
 
 #include <QCalendarWidget>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -312,7 +313,21 @@ void tst_LooksShots::encoderDialogCentred()
     QRect rcDialog;
     int nSaveHeight = 0;
     int nSaveHint = 0;
-    QTimer::singleShot(800, [&] {
+    // Read once the dialog is active, so managed and framed where a window
+    // manager runs, as the operator sees it (a loaded manager does so late);
+    // given up on after 10 s.
+    QTimer oPoll;
+    QElapsedTimer oWaited;
+    oWaited.start();
+    oPoll.setInterval(20);
+    QObject::connect(&oPoll, &QTimer::timeout, [&] {
+        if (!oDlg.isActiveWindow() && oWaited.elapsed() < 10000)
+            return;
+        oPoll.stop();
+        if (!oDlg.isActiveWindow()) {
+            oDlg.reject();
+            return;
+        }
         bSeen = true;
         ScreenShot(QStringLiteral("looks_encoder_dialog.png"));
         rcDialog = oDlg.frameGeometry();
@@ -322,8 +337,9 @@ void tst_LooksShots::encoderDialogCentred()
         }
         oDlg.reject();
     });
+    oPoll.start();
     oDlg.exec();
-    QVERIFY(bSeen);
+    QVERIFY2(bSeen, "the dialog was not active within 10 s");
     // Centred on the main window, all of it on the screen.
     const QPoint ptMain = pFrame->frameGeometry().center();
     QVERIFY2(qAbs(rcDialog.center().x() - ptMain.x()) <= 10 && qAbs(rcDialog.center().y() - ptMain.y()) <= 10,
