@@ -411,10 +411,12 @@ private slots:
         AlarmViewWidget oView(5);
         oView.show();
         QVERIFY(QTest::qWaitForWindowExposed(&oView));
-        oView.AddAlarm(Alarm(1), links({{kA1, 3}, {kA2, 2}}));
-        QTRY_COMPARE(paneChannel(oView, 1), kA2);
-        // The seconds are counted by hand here.
+        // The seconds are counted by hand here, also while the panes start.
         oView.Tick()->setInterval(3600 * 1000);
+        oView.AddAlarm(Alarm(1), links({{kA1, 3}, {kA2, 2}}));
+        // both playing before the steps (each pane's play is answered apart)
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        QTRY_COMPARE(paneChannel(oView, 1), kA2);
         oView.OnTimeout();
         QCOMPARE(oView.Elapsed(), 1);
         oView.Fold();
