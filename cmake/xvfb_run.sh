@@ -14,9 +14,19 @@ fi
 dir=$(mktemp -d "${TMPDIR:-/tmp}/wc-xvfb.XXXXXX") || exit 1
 server=
 wm=
+# Ends a child: TERM, and KILL if it is still there after the grace time. An
+# idle server was seen to outlive its TERM on a loaded machine, which left
+# this script waiting for ever.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  ( sleep "${XVFB_RUN_GRACE:-5}"; kill -9 "$1" ) >/dev/null 2>&1 &
+  guard=$!
+  wait "$1" 2>/dev/null
+  kill "$guard" 2>/dev/null
+}
 cleanup() {
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  [ -n "$wm" ] && stop "$wm"
+  [ -n "$server" ] && stop "$server"
   rm -rf "$dir"
 }
 trap cleanup EXIT
