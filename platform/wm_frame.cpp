@@ -59,4 +59,31 @@ bool IsFramed(quintptr wid)
 #endif
 }
 
+bool RootPosition(quintptr wid, QPoint& pt)
+{
+#ifdef WC_HAVE_XCB
+    if (!wid || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return false;
+    const xcb_screen_t* pScreen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!pScreen)
+        return false;
+    xcb_generic_error_t* pError = nullptr;
+    xcb_translate_coordinates_reply_t* pReply = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(wid), pScreen->root, 0, 0), &pError);
+    std::free(pError);
+    if (!pReply)
+        return false;
+    pt = QPoint(pReply->dst_x, pReply->dst_y);
+    std::free(pReply);
+    return true;
+#else
+    Q_UNUSED(wid);
+    Q_UNUSED(pt);
+    return false;
+#endif
+}
+
 } // namespace WmFrame

@@ -4,6 +4,7 @@
 // handles the withdrawal; whoever places the window elsewhere first must
 // wait for that, or the manager's late reparenting and unmapping undo it.
 
+#include <QPoint>
 #include <QtGlobal>
 
 namespace WmFrame {
@@ -12,5 +13,10 @@ namespace WmFrame {
 // (a manager's frame). False off X11, for an unknown window, or for a window
 // that is not a top-level of the root.
 bool IsFramed(quintptr wid);
+
+// Where the X server has the top-left corner of window wid, in root
+// coordinates (Qt's own figure can lag behind the manager's placing).
+// False off X11 or for an unknown window.
+bool RootPosition(quintptr wid, QPoint& pt);
 
 } // namespace WmFrame

@@ -3,11 +3,21 @@
 #include "video_playdlg.h"
 
 #include "framework/widget_title.h"
+#include "platform/wm_frame.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+// Qt's place of the window is checked this often after the window is shown,
+// for about five seconds.
+constexpr int kPlaceCheckMs = 100;
+constexpr int kPlaceChecks = 50;
+} // namespace
 
 WidgetForm::WidgetForm(bool bLive, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -32,6 +42,10 @@ WidgetForm::WidgetForm(bool bLive, QWidget* parent, Qt::WindowFlags flags)
     connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &WidgetForm::maxWdtSlot);
     connect(m_pTitle, &WidgetTitle::closeWdtSig, this, &WidgetForm::closeWdtSlot);
     connect(m_pPlayDlg, &VideoPlayDlg::closePlayView, this, &WidgetForm::closePlayView);
+
+    m_pPlaceCheck = new QTimer(this);
+    m_pPlaceCheck->setInterval(kPlaceCheckMs);
+    connect(m_pPlaceCheck, &QTimer::timeout, this, &WidgetForm::CheckPlace);
 }
 
 WidgetForm::~WidgetForm() = default;
@@ -75,6 +89,34 @@ void WidgetForm::showEvent(QShowEvent* event)
 {
     m_bCloseReported = false;
     QWidget::showEvent(event);
+    m_ptShown = pos();
+    m_nPlaceChecks = 0;
+    m_pPlaceCheck->start();
+}
+
+// The window's native window exists before it is placed (its pane's is made
+// at construction), so Qt moves it just before mapping it. Qt reads where
+// that move put the window when the answer comes; a loaded window manager
+// may by then have taken the window into a frame it has not placed yet, and
+// Qt counts the window at the frame's corner, for good: the title bar then
+// drags the window from there and anything placed from the window lands
+// wrong. Once the server has the window framed where it was shown, Qt is
+// told again if it counts it elsewhere.
+void WidgetForm::CheckPlace()
+{
+    if (!isVisible() || ++m_nPlaceChecks > kPlaceChecks) {
+        m_pPlaceCheck->stop();
+        return;
+    }
+    // the operator may be moving it
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    QPoint ptServer;
+    if (!WmFrame::IsFramed(winId()) || !WmFrame::RootPosition(winId(), ptServer) || ptServer != m_ptShown)
+        return; // not placed yet, or placed elsewhere by the manager
+    m_pPlaceCheck->stop();
+    if (pos() != m_ptShown)
+        move(m_ptShown);
 }
 
 void WidgetForm::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QTimer;
 class QVBoxLayout;
 class VideoPlayDlg;
 class WidgetTitle;
@@ -42,6 +43,7 @@ protected:
 private slots:
     void maxWdtSlot();
     void closeWdtSlot();
+    void CheckPlace();
 
 private:
     QHBoxLayout* m_pOuter = nullptr;
@@ -50,4 +52,9 @@ private:
     VideoPlayDlg* m_pPlayDlg = nullptr;
     bool m_bMaximized = false;
     bool m_bCloseReported = false;
+    // Where the window was shown, and the checks that Qt still counts it
+    // there once the window manager has placed it (see CheckPlace).
+    QPoint m_ptShown;
+    int m_nPlaceChecks = 0;
+    QTimer* m_pPlaceCheck = nullptr;
 };
