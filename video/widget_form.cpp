@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,6 +93,19 @@ void WidgetForm::showEvent(QShowEvent* event)
     m_ptShown = pos();
     m_nPlaceChecks = 0;
     m_pPlaceCheck->start();
+    // the first check when the window is on the screen, before its first
+    // picture is seen
+    if (QWindow* pWindow = windowHandle()) {
+        pWindow->removeEventFilter(this);
+        pWindow->installEventFilter(this);
+    }
+}
+
+bool WidgetForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_pPlaceCheck->isActive())
+        CheckPlace();
+    return QWidget::eventFilter(watched, event);
 }
 
 // The window's native window exists before it is placed (its pane's is made

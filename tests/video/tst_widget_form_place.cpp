@@ -2,7 +2,7 @@
 // when the window manager takes it into a frame and places that frame only
 // after Qt has read the window's first move. A small manager of the test's
 // own plays that slow manager: it frames a mapped window at the screen's
-// corner, and moves the frame into place when the test says so, without a
+// corner, and places and shows the frame when the test says so, without a
 // word to the window (as a loaded manager was seen to leave it).
 
 #include "video/widget_form.h"
@@ -63,6 +63,7 @@ private:
                 if (m_bPlaceNow && m_nFrame && !m_bPlaced) {
                     const uint32_t xy[] = {uint32_t(m_nX), uint32_t(m_nY)};
                     xcb_configure_window(m_pConn, m_nFrame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+                    xcb_map_window(m_pConn, m_nFrame);
                     xcb_aux_sync();
                     m_bPlaced = true;
                 }
@@ -116,8 +117,8 @@ private:
                 xcb_change_window_attributes(m_pConn, m_nFrame, XCB_CW_EVENT_MASK, &nFrameMask);
                 m_nClient = e->window;
                 xcb_reparent_window(m_pConn, e->window, m_nFrame, 0, 0);
+                // the frame is shown once placed
                 xcb_map_window(m_pConn, e->window);
-                xcb_map_window(m_pConn, m_nFrame);
                 xcb_aux_sync();
                 m_bFramed = true;
                 break;
@@ -222,10 +223,9 @@ void tst_WidgetFormPlace::countedWhereShownAfterSlowFraming()
     while (!m_oWm.Framed() && !oDeadline.hasExpired())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     QVERIFY(m_oWm.Framed());
-    QTRY_VERIFY_WITH_TIMEOUT(pForm->windowHandle() && pForm->windowHandle()->isExposed(), 5000);
+    QTest::qWait(200); // Qt reads the move's answer meanwhile, before the frame is placed
     m_oWm.Place();
     QTRY_VERIFY_WITH_TIMEOUT(m_oWm.Placed(), 5000);
-
     QTRY_COMPARE_WITH_TIMEOUT(pForm->pos(), ptWanted, 5000);
     QCOMPARE(pForm->mapToGlobal(QPoint(0, 0)), ptWanted);
     QCOMPARE(pForm->windowHandle()->geometry().topLeft(), ptWanted);
