@@ -33,15 +33,21 @@ xcb_connection_t* Connection()
     return pConn;
 }
 
+// The connection when wid may be asked about: a window on X11.
+xcb_connection_t* ConnectionFor(quintptr wid)
+{
+    if (!wid || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return Connection();
+}
+
 } // namespace
 #endif
 
 bool IsFramed(quintptr wid)
 {
 #ifdef WC_HAVE_XCB
-    if (!wid || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = ConnectionFor(wid);
     if (!c)
         return false;
     xcb_generic_error_t* pError = nullptr;
@@ -62,9 +68,7 @@ bool IsFramed(quintptr wid)
 bool RootPosition(quintptr wid, QPoint& pt)
 {
 #ifdef WC_HAVE_XCB
-    if (!wid || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = ConnectionFor(wid);
     if (!c)
         return false;
     const xcb_screen_t* pScreen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
