@@ -414,6 +414,9 @@ int CAccessStore::SetPermission(CStore& store, const CAcsPersonPermissionInfo& i
             return SVC_ERR_INVALID_PARAM;
         clean.listGroups << CAcsPermissionGroup{g.lGroupId, q.value(0).toString()};
     }
+    // A statement still in its rows holds a read open, and the write could
+    // not begin once another connection has written since.
+    q.finish();
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_CONNECT;

@@ -36,6 +36,10 @@ void SetEncodeRecords(CHN_ID chnId, const tagVideoCapabilityInfo* cap, const tag
 void FailOperation(const char* operation, int code, int times = -1);
 void ClearFailures();
 
+// Runs fn once, on the thread of the next write transaction of the store,
+// just before that transaction begins (another writer's commit there).
+void BeforeNextWriteTx(std::function<void()> fn);
+
 // Publishes a notice to the observers of a group, as the library would.
 void InjectEvent(const CEventBean& event, tagEventGroup group);
 

@@ -9,7 +9,12 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
+
+#include <atomic>
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -188,8 +193,43 @@ bool runTxStatement(const QSqlDatabase& db, const QString& sql)
 
 } // namespace
 
+namespace {
+
+// Tests only: runs once before the next write transaction begins.
+QMutex g_beforeWriteMutex;
+std::function<void()> g_beforeWrite;
+std::atomic<bool> g_hasBeforeWrite{false};
+
+void runBeforeWrite()
+{
+    if (!g_hasBeforeWrite.load())
+        return;
+    std::function<void()> fn;
+    {
+        QMutexLocker lock(&g_beforeWriteMutex);
+        fn.swap(g_beforeWrite);
+        g_hasBeforeWrite = false;
+    }
+    if (fn)
+        fn();
+}
+
+} // namespace
+
+namespace svc_test {
+
+void BeforeNextWriteTx(std::function<void()> fn)
+{
+    QMutexLocker lock(&g_beforeWriteMutex);
+    g_beforeWrite = std::move(fn);
+    g_hasBeforeWrite = bool(g_beforeWrite);
+}
+
+} // namespace svc_test
+
 CWriteTx::CWriteTx(const QSqlDatabase& db) : m_db(db)
 {
+    runBeforeWrite();
     if (m_db.isOpen())
         m_open = runTxStatement(m_db, QStringLiteral("BEGIN IMMEDIATE"));
 }

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 constexpr qint64 kBig = (qint64(1) << 32) + 9000; // low 32 bits name no person
@@ -513,6 +515,31 @@ private slots:
         CAcsPersonPermissionInfo read;
         QCOMPARE(m_svc->AcsGetPersonPermission(p.lPersonId, read), 0);
         QCOMPARE(read.listGroups.size(), rc == 0 ? 0 : 1); // a refusal changes nothing
+    }
+
+    // Another writer commits between the permission's checks and its write:
+    // the write still begins and lands.
+    void permissionBesideAnotherWriter()
+    {
+        CAcsPersonInfo p = visitor(QStringLiteral("Vivian Guest"));
+        QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
+        CAcsPersonPermissionInfo perm;
+        perm.lPersonId = p.lPersonId;
+        perm.uStartTime = kNow;
+        perm.uEndTime = kNow + 60;
+        perm.listGroups << CAcsPermissionGroup{m_lobbyGroup, QString()};
+        int nOther = -1;
+        svc_test::BeforeNextWriteTx([&] {
+            // on a connection of its own
+            std::thread oWriter([&] { nOther = int(addGroup(QStringLiteral("Visit Hall"), {kMain}) > 0 ? 0 : 1); });
+            oWriter.join();
+        });
+        QCOMPARE(m_svc->AcsSetPersonPermission(perm), 0);
+        QCOMPARE(nOther, 0);
+        CAcsPersonPermissionInfo read;
+        QCOMPARE(m_svc->AcsGetPersonPermission(p.lPersonId, read), 0);
+        QCOMPARE(read.listGroups.size(), 1);
+        QCOMPARE(read.listGroups.front().lGroupId, m_lobbyGroup);
     }
 
     void signOut()
