@@ -97,6 +97,17 @@ class tst_AcsVisitors : public QObject, private NoticesFixture
         return m_svc->AcsAddPermissionGroup(g) == 0 ? g.lGroupId : 0;
     }
 
+    // The lobby group for the minute from now.
+    CAcsPersonPermissionInfo lobbyMinute(qint64 personId) const
+    {
+        CAcsPersonPermissionInfo perm;
+        perm.lPersonId = personId;
+        perm.uStartTime = kNow;
+        perm.uEndTime = kNow + 60;
+        perm.listGroups << CAcsPermissionGroup{m_lobbyGroup, QString()};
+        return perm;
+    }
+
     QList<int> states(qint64 visitor, qint64 group, unsigned* totalOut = nullptr, quint32 count = 20)
     {
         std::list<CAcsVisitorPermissionStatus> lst;
@@ -495,11 +506,7 @@ private slots:
         QFETCH(int, rc);
         CAcsPersonInfo p = visitor(QStringLiteral("Vivian Guest"));
         QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
-        CAcsPersonPermissionInfo perm;
-        perm.lPersonId = p.lPersonId;
-        perm.uStartTime = kNow;
-        perm.uEndTime = kNow + 60;
-        perm.listGroups << CAcsPermissionGroup{m_lobbyGroup, QString()};
+        CAcsPersonPermissionInfo perm = lobbyMinute(p.lPersonId);
         QCOMPARE(m_svc->AcsSetPersonPermission(perm), 0);
         if (change == 0)
             perm.uEndTime = kNow - 1;
@@ -523,11 +530,7 @@ private slots:
     {
         CAcsPersonInfo p = visitor(QStringLiteral("Vivian Guest"));
         QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
-        CAcsPersonPermissionInfo perm;
-        perm.lPersonId = p.lPersonId;
-        perm.uStartTime = kNow;
-        perm.uEndTime = kNow + 60;
-        perm.listGroups << CAcsPermissionGroup{m_lobbyGroup, QString()};
+        CAcsPersonPermissionInfo perm = lobbyMinute(p.lPersonId);
         int nOther = -1;
         svc_test::BeforeNextWriteTx([&] {
             // on a connection of its own
