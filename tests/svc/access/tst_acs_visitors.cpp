@@ -532,6 +532,8 @@ private slots:
         QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
         CAcsPersonPermissionInfo perm = lobbyMinute(p.lPersonId);
         int nOther = -1;
+        // disarmed also when the case fails before the write
+        const auto disarm = qScopeGuard([] { svc_test::BeforeNextWriteTx(nullptr); });
         svc_test::BeforeNextWriteTx([&] {
             // on a connection of its own
             std::thread oWriter([&] { nOther = int(addGroup(QStringLiteral("Visit Hall"), {kMain}) > 0 ? 0 : 1); });
