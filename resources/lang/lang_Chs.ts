@@ -4840,6 +4840,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <translation>%1：最多 %2 个字符。</translation>
     </message>
     <message>
+        <source>%1: the cell must not begin with =, +, - or @.</source>
+        <translation>%1：单元格不能以 =、+、- 或 @ 开头。</translation>
+    </message>
+    <message>
         <source>%1: the value is none of the column&apos;s names or codes.</source>
         <translation>%1：该值不是此列的任何名称或代码。</translation>
     </message>

@@ -13,6 +13,7 @@
 #include "framework/csv_reader.h"
 #include "framework/csv_writer.h"
 #include "framework/member_files.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 
 #include "tests/chinese_texts.h"
@@ -596,13 +597,17 @@ private slots:
             // Every line has the header's fields, no more.
             QCOMPARE(lstField.size(), nHeaderFields);
             CVehicleInfo info;
-            QCOMPARE(ReadLine(h, lstField, m_dir.filePath(QStringLiteral("out1")), info), 0);
             const CVehicleInfo& src = lst.at(n++);
+            // A plate that begins as a formula comes back as written, and
+            // an import refuses it.
+            const bool bFormula = src.strPlateNo.front() == '-';
+            QCOMPARE(ReadLine(h, lstField, m_dir.filePath(QStringLiteral("out1")), info),
+                     bFormula ? int(SVC_ERR_INVALID_PARAM) : 0);
             QCOMPARE(info.strPlateNo, src.strPlateNo);
             QCOMPARE(info.nPlateColor, src.nPlateColor);
             QCOMPARE(info.nPlateType, src.nPlateType);
             QCOMPARE(info.nVehicleColor, src.nVehicleColor);
-            if (src.lMemberId == 104)
+            if (src.lMemberId == 104 || bFormula)
                 QVERIFY(info.baPicData.isNull());
             else
                 QCOMPARE(info.baPicData, src.baPicData);
