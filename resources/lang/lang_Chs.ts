@@ -6898,6 +6898,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Closing the page will stop face data import. Continue?</source>
         <translation>关闭页面将停止人脸数据导入，是否继续？</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>行号</translation>
+    </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
@@ -10258,6 +10262,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>The file cannot be read: it is not CSV text in UTF-8 or UTF-16.</source>
         <translation>无法读取该文件：它不是 UTF-8 或 UTF-16 编码的 CSV 文本。</translation>
+    </message>
+    <message>
+        <source>The quote opened on line %1 is not closed: the row ends at that line.</source>
+        <translation>第 %1 行开始的引号没有闭合：该行到此为止。</translation>
     </message>
 </context>
 <context>
@@ -17499,6 +17507,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Closing the page will stop vehicle data import. Continue?</source>
         <translation>关闭页面将停止车辆数据导入。是否继续？</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行号</translation>
     </message>
 </context>
 <context>
