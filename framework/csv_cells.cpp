@@ -107,6 +107,8 @@ int Check(const Column& column, int nCol, const QString& strCell, int* pnCode)
         return column.nEmptyCode ? column.nEmptyCode : Code(nCol, kEmpty);
     if (strText.size() > column.nMaxLength)
         return column.nLongCode ? column.nLongCode : Code(nCol, kTooLong);
+    if (column.bNoFormula && !strText.isEmpty() && QStringLiteral("=+-@").contains(strText.at(0)))
+        return column.nFormulaCode ? column.nFormulaCode : Code(nCol, kFormula);
     if (column.pNames) {
         const int nCode = column.pNames->Code(strText);
         if (nCode < 0)
@@ -140,6 +142,8 @@ QString Reason(const Column* pTable, int nColumns, int nCode)
         return QCoreApplication::translate("CsvCells", "%1 must not be empty.").arg(strTitle);
     case kTooLong:
         return QCoreApplication::translate("CsvCells", "%1: at most %2 characters.").arg(strTitle).arg(nMax);
+    case kFormula:
+        return QCoreApplication::translate("CsvCells", "%1: the cell must not begin with =, +, - or @.").arg(strTitle);
     case kUnknown:
         return QCoreApplication::translate("CsvCells", "%1: the value is none of the column's names or codes.")
             .arg(strTitle);

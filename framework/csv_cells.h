@@ -9,6 +9,8 @@
 //     half a UTF-16 surrogate pair),
 //   - being empty (after trimming) where the column must be filled,
 //   - more characters (after trimming) than the column's field takes,
+//   - beginning (after trimming) with a formula sign ("=", "+", "-", "@")
+//     where the column takes none,
 //   - a text that names none of the column's codes (an empty one reads as
 //     the last code, "Other").
 
@@ -47,7 +49,7 @@ namespace CsvCells {
 // The most a line edit takes: the limit of a column whose field sets none.
 constexpr int kLineMax = 32767;
 
-enum Fault { kControl = 1, kUndecodable, kEmpty, kTooLong, kUnknown };
+enum Fault { kControl = 1, kUndecodable, kEmpty, kTooLong, kUnknown, kFormula };
 
 // A column of a kind's table. The codes are the kind's own for a refusal
 // it names in words of its own; 0 takes the table's code, Code(nCol, fault).
@@ -61,6 +63,8 @@ struct Column
     int nEmptyCode = 0;
     int nLongCode = 0;
     int nUnknownCode = 0;
+    bool bNoFormula = false;            // a text may not begin as a formula
+    int nFormulaCode = 0;
 };
 
 // The table's code of a fault in column nCol (a negative number), and back.

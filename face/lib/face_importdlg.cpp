@@ -1,9 +1,7 @@
 #include "face/lib/face_importdlg.h"
 
-#include "recognition/common/face_texts.h"
 #include "framework/csv_cells.h"
 #include "framework/csv_reader.h"
-#include "framework/date_text.h"
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
@@ -22,6 +20,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -242,10 +241,11 @@ void ImportBackground::Progress(int nPercent)
     emit set_progress(nPercent);
 }
 
-void ImportBackground::Fail(const CFaceInfo& face, const QString& strError)
+void ImportBackground::Fail(const CFaceInfo& face, const QString& strError, int nLine,
+                            const QStringList& lstCells)
 {
     CountRefused();
-    FaceImportFailure failure{face, strError};
+    FaceImportFailure failure{face, strError, nLine, lstCells};
     failure.oFace.m_byPicData.clear();
     m_lstPending.append(failure);
     if (m_lstPending.size() >= kFailuresPerBatch)
@@ -297,7 +297,23 @@ struct ReadAhead
     qint64 nBytesRead = 0;
     CFaceInfo oFace;
     int nCode = 0;
+    int nLine = 0;
+    int nOpenQuote = 0;
+    QStringList lstCells;   // the failed list's, as in the file
 };
+
+// The cells of the failed list's columns: name, gender, date of birth,
+// nationality, province and city together, ID type and ID number.
+QStringList FailedCells(const QStringList& lstCell)
+{
+    QStringList lstPlace;
+    for (int i = 3; i <= 5; ++i) {
+        if (!Cell(lstCell, i).isEmpty())
+            lstPlace << Cell(lstCell, i);
+    }
+    return {Cell(lstCell, 0), Cell(lstCell, 1), Cell(lstCell, 2), lstPlace.join(QLatin1Char(' ')),
+            Cell(lstCell, 6), Cell(lstCell, 7)};
+}
 
 } // namespace
 
@@ -306,6 +322,9 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
     std::list<CCustomProperty> lstProperty;
     bool bHaveProperties = false;
     const Names oNames;
+    // Once the library is full the rest is only read, to be listed.
+    std::atomic<bool> bFull{false};
+    QString strFull;
     // The next record is read, and its picture loaded, on a thread of its
     // own while the current one is added; one at a time, in file order.
     auto fnRead = [&]() {
@@ -321,6 +340,13 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
             row.bBlank = row.bBlank && str.trimmed().isEmpty();
         if (row.bBlank)
             return row;
+        row.nLine = reader.RecordLine();
+        row.nOpenQuote = reader.OpenQuoteLine();
+        row.lstCells = FailedCells(lstCell);
+        if (row.nOpenQuote != 0 || bFull) {
+            row.oFace.m_strName = Cell(lstCell, 0).toStdString();
+            return row;
+        }
         if (!bHaveProperties) {
             CServiceManager::GetInstance()->GetAllCustomProperty(lstProperty);
             bHaveProperties = true;
@@ -361,34 +387,48 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
         if (row.bBlank)
             continue;
         CFaceInfo& face = row.oFace;
+        const auto fnFail = [&](const QString& strError) { Fail(face, strError, row.nLine, row.lstCells); };
+        if (row.nOpenQuote != 0) {
+            fnFail(OpenQuoteText(row.nOpenQuote));
+            continue;
+        }
+        if (bFull) {
+            fnFail(strFull);
+            continue;
+        }
         if (row.nCode != 0) {
-            Fail(face, CodeText(row.nCode));
+            fnFail(CodeText(row.nCode));
             continue;
         }
         face.m_lIndex = 1;
         std::list<CBatchTaskResult> lstResult;
         const int rc = AddOne(face, lstResult);
         if (rc != 0) {
-            Fail(face, CodeText(rc));
+            fnFail(CodeText(rc));
             continue;
         }
         if (lstResult.empty()) {
             Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
+            fnFail(CodeText(SVC_ERR_FAILED));
             continue;
         }
         const int nResult = lstResult.front().nResult;
         if (nResult == SVC_ERR_LIBRARY_FULL || nResult == SVC_ERR_FACES_FULL) {
-            CountRefused();
-            Flush();
-            Finish(CodeText(nResult));
-            return false;
+            // The rest of the file is listed with this reason.
+            strFull = CodeText(nResult);
+            fnFail(strFull);
+            bFull = true;
+            continue;
         }
-        for (const CBatchTaskResult& res : lstResult) {
-            if (res.nResult != 0)
-                Fail(face, CodeText(res.nResult));
-            else
-                CountAdded();
-        }
+        if (lstResult.front().nResult != 0)
+            fnFail(CodeText(lstResult.front().nResult));
+        else
+            CountAdded();
+    }
+    if (bFull) {
+        Flush();
+        Finish(strFull);
+        return false;
     }
     return true;
 }
@@ -403,9 +443,9 @@ MemberImportDlg::Setup FaceImportDlg::MakeSetup()
     MemberImportForm::Texts& texts = setup.oForm;
     texts.strTip = tr("Note: Make sure each photo is a JPG that is less than 512KB, and the file to import "
                       "conforms to the template.");
-    texts.lstHeaders = QStringList{tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"), tr("ID Type"),
-                                   tr("ID No."), tr("Error Info")};
-    texts.lstWidths = {100, 70, 100, 90, 90, 120};
+    texts.lstHeaders = QStringList{tr("Line"),    tr("Name"),  tr("Gender"), tr("Date of Birth"),
+                                   tr("Native Place"), tr("ID Type"), tr("ID No."), tr("Error Info")};
+    texts.lstWidths = {50, 100, 70, 100, 90, 90, 120};
     setup.oNames = MemberImportForm::Names{"lineEditPath", "frameProgress", "tableFailed"};
     setup.strCloseQuestion = tr("Closing the page will stop face data import. Continue?");
     setup.strFinished = ImportBackground::tr("Import finished.");
@@ -421,16 +461,7 @@ FaceImportDlg::FaceImportDlg(qint64 lLibId, QWidget* parent)
 
 void FaceImportDlg::OnShowFailedRows(QList<FaceImportFailure> lstFailed)
 {
-    for (const FaceImportFailure& failure : lstFailed) {
-        const CFaceInfo& face = failure.oFace;
-        // A date read as the pages show it; a refused one as written.
-        const QString strBirth = DateText::Birthday(face.m_strBirthday);
-        AddFailedRow({QString::fromStdString(face.m_strName), FaceLibTexts::GenderText(face.m_nGender),
-                      strBirth.isEmpty() ? QString::fromStdString(face.m_strBirthday) : strBirth,
-                      QStringLiteral("%1 %2 %3")
-                          .arg(QString::fromStdString(face.m_strNationality),
-                               QString::fromStdString(face.m_strProvince), QString::fromStdString(face.m_strCity)),
-                      FaceLibTexts::IdTypeText(face.m_nIdType), QString::fromStdString(face.m_strIdNo),
-                      failure.strError});
-    }
+    // The cells as the file has them: a missing one stays empty.
+    for (const FaceImportFailure& failure : lstFailed)
+        AddFailedRow(QStringList{QString::number(failure.nLine)} + failure.lstCells + QStringList{failure.strError});
 }

@@ -1,7 +1,9 @@
 #pragma once
 // "Import Data": adds members to one library from a member CSV file, one
 // record at a time on a worker thread, each row with its own BatchAddFace;
-// every refused row is listed under "Failed Items" with its reason.
+// every refused row is listed under "Failed Items" with its line number,
+// its cells as the file has them and its reason. Every data row is either
+// added or listed.
 
 #include "recognition/lib/member_importdlg.h"
 #include "svc/face/beans_face.h"
@@ -12,11 +14,15 @@
 
 #include <list>
 
-// A refused row: the record as read (without its picture) and the reason.
+// A refused row: the record as read (without its picture), the reason, its
+// line in the file and its cells of the failed list's columns as the file
+// has them.
 struct FaceImportFailure
 {
     CFaceInfo oFace;
     QString strError;
+    int nLine = 0;
+    QStringList lstCells;
 };
 Q_DECLARE_METATYPE(FaceImportFailure)
 Q_DECLARE_METATYPE(QList<FaceImportFailure>)
@@ -72,7 +78,7 @@ protected:
 private:
     // false when the import ended (stopped or the library full).
     bool ImportRecords(CsvReader& reader, qint64 nSize, const QString& strCsvDir);
-    void Fail(const CFaceInfo& face, const QString& strError);
+    void Fail(const CFaceInfo& face, const QString& strError, int nLine, const QStringList& lstCells);
     void Flush();
     void Progress(int nPercent);
 

@@ -36,6 +36,11 @@ QString MemberImportWorker::NotTextMessage()
     return tr("The file cannot be read: it is not CSV text in UTF-8 or UTF-16.");
 }
 
+QString MemberImportWorker::OpenQuoteText(int nLine)
+{
+    return tr("The quote opened on line %1 is not closed: the row ends at that line.").arg(nLine);
+}
+
 bool MemberImportWorker::IsBlankHeader(const QStringList&) const
 {
     return false;

@@ -33,6 +33,8 @@ public:
     // The notice of a file whose header holds no text (a NUL, another
     // control character or bytes of no encoding read), for every kind.
     static QString NotTextMessage();
+    // The reason of a row whose quote, opened on line nLine, is not closed.
+    static QString OpenQuoteText(int nLine);
 
 signals:
     void show_error_msg(QString strMsg);

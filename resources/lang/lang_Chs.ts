@@ -4840,6 +4840,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <translation>%1：最多 %2 个字符。</translation>
     </message>
     <message>
+        <source>%1: the cell must not begin with =, +, - or @.</source>
+        <translation>%1：单元格不能以 =、+、- 或 @ 开头。</translation>
+    </message>
+    <message>
         <source>%1: the value is none of the column&apos;s names or codes.</source>
         <translation>%1：该值不是此列的任何名称或代码。</translation>
     </message>
@@ -6893,6 +6897,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Closing the page will stop face data import. Continue?</source>
         <translation>关闭页面将停止人脸数据导入，是否继续？</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行号</translation>
     </message>
 </context>
 <context>
@@ -10254,6 +10262,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>The file cannot be read: it is not CSV text in UTF-8 or UTF-16.</source>
         <translation>无法读取该文件：它不是 UTF-8 或 UTF-16 编码的 CSV 文本。</translation>
+    </message>
+    <message>
+        <source>The quote opened on line %1 is not closed: the row ends at that line.</source>
+        <translation>第 %1 行开始的引号没有闭合：该行到此为止。</translation>
     </message>
 </context>
 <context>
@@ -17495,6 +17507,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Closing the page will stop vehicle data import. Continue?</source>
         <translation>关闭页面将停止车辆数据导入。是否继续？</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行号</translation>
     </message>
 </context>
 <context>

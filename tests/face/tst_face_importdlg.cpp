@@ -1,10 +1,11 @@
 // The face import dialog closed by Escape during a run: the worker stops
 // after its row, the dialog is finished and the page is asked to reload
 // once, as "Close" does; no row is added after the dialog is gone. The
-// failed items show a date of birth as the pages show it.
+// failed items show their line and their cells as the file has them.
 
 #include "face/lib/face_importdlg.h"
 
+#include "framework/txt_errcode.h"
 #include "recognition/common/face_texts.h"
 
 #include "tests/face/face_test_site.h"
@@ -64,18 +65,48 @@ private slots:
         site.Stop();
     }
 
-    void failedItemsShowDates()
+    // A refused row shows its line and its cells as the file has them.
+    void failedItemsShowTheFile()
     {
-        FaceImportDlg dlg(7);
-        FaceImportFailure read, refused;
-        read.oFace.m_strName = "A";
-        read.oFace.m_strBirthday = "19840518";
-        refused.oFace.m_strName = "B";
-        refused.oFace.m_strBirthday = "5.1.1990";
-        dlg.OnShowFailedRows({read, refused});
-        QCOMPARE(dlg.FailedTable()->rowCount(), 2);
-        QCOMPARE(dlg.FailedTable()->item(0, 2)->text(), QStringLiteral("1984/05/18"));
-        QCOMPARE(dlg.FailedTable()->item(1, 2)->text(), QStringLiteral("5.1.1990"));
+        Site site;
+        QCOMPARE(site.Start(), 0);
+        const qint64 lLib = AddLib(QStringLiteral("Imports"));
+        QVERIFY(lLib > 1);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString strFile = dir.filePath(QStringLiteral("bad.csv"));
+        {
+            QFile file(strFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QStringList lstHeader;
+            for (int i = 0; i < 9; ++i)
+                lstHeader << FaceLibTexts::TemplateColumnText(i);
+            file.write((lstHeader.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8());
+            file.write("Ann,,19840518,,,,,,\r\n\"Bob,Male\r\nCy,Female,1990/1/2,CN,ZJ,HZ,Passport,E12,\r\n");
+        }
+        FaceImportDlg dlg(lLib);
+        test_notices::Notices notices;
+        dlg.SetFilePath(strFile);
+        dlg.on_btnUpload_clicked();
+        QTRY_VERIFY(dlg.IsFinished());
+        QTRY_COMPARE(notices.Texts(), QStringList{"Import finished. 1 added, 2 refused."});
+        QTableWidget* pTable = dlg.FailedTable();
+        QTRY_COMPARE(pTable->rowCount(), 2);
+        QList<QStringList> lstRows;
+        for (int r = 0; r < pTable->rowCount(); ++r) {
+            QStringList lst;
+            for (int c = 0; c < pTable->columnCount(); ++c)
+                lst << (pTable->item(r, c) ? pTable->item(r, c)->text() : QStringLiteral("(none)"));
+            lstRows << lst;
+        }
+        QCOMPARE(pTable->horizontalHeaderItem(0)->text(), QStringLiteral("Line"));
+        QCOMPARE(lstRows.at(0), (QStringList{"2", "Ann", "", "19840518", "", "", "",
+                                             TxtErrCode::GetInstance()->GetErrText(2106)}));
+        QCOMPARE(lstRows.at(1),
+                 (QStringList{"3", "Bob,Male", "", "", "", "", "",
+                              QStringLiteral("The quote opened on line 3 is not closed: the row ends at that line.")}));
+        QCOMPARE(MemberIds(lLib).size(), 1);
+        site.Stop();
     }
 };
 

@@ -109,11 +109,18 @@ public:
     int nFullAt = -1;
     int nStopAt = -1;
     int nCallFailsAt = -1;
+    int nNoResultAt = -1;   // the call answers no item
+    int nCalls = 0;
 
 protected:
     int AddOne(CFaceInfo& face, std::list<CBatchTaskResult>& lstResult) override
     {
+        ++nCalls;
         const int nRow = lstAdded.size() + 1;
+        if (nRow == nNoResultAt) {
+            lstAdded << CFaceInfo();
+            return 0;
+        }
         if (nRow == nCallFailsAt) {
             lstAdded << CFaceInfo();
             return 1001;
@@ -183,6 +190,8 @@ private slots:
     void importFailedCallReported();
     void importRefusedCells_data();
     void importRefusedCells();
+    void importDamagedFiles_data();
+    void importDamagedFiles();
     void roundTripLanguages_data();
     void roundTripLanguages();
 
@@ -599,12 +608,23 @@ void tst_FaceMemberFiles::importLibraryFull()
     FakeImport worker;
     worker.nFullAt = 4;
     QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    QSignalSpy spyFailed(&worker, &ImportBackground::show_failed_rows);
     QSignalSpy spyProgress(&worker, &ImportBackground::set_progress);
     worker.OnImportFile(strFile);
     QCOMPARE(worker.lstAdded.size(), 3);
     QCOMPARE(spyMsg.count(), 1);
+    // The row the library refused and those after it are all listed.
     QCOMPARE(spyMsg.at(0).at(0).toString(),
-             TxtErrCode::GetInstance()->GetErrText(2105) + QStringLiteral(" 3 added, 1 refused."));
+             TxtErrCode::GetInstance()->GetErrText(2105) + QStringLiteral(" 3 added, 3 refused."));
+    QStringList lstFailed;
+    for (const QList<QVariant>& args : spyFailed) {
+        for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>())
+            lstFailed << QString::number(f.nLine) + ' ' + QString::fromStdString(f.oFace.m_strName) + ": " + f.strError;
+    }
+    const QString strFull = TxtErrCode::GetInstance()->GetErrText(2105);
+    QCOMPARE(lstFailed, (QStringList{"5 N4: " + strFull, "6 N5: " + strFull, "7 N6: " + strFull}));
+    // No row after the full one is sent.
+    QCOMPARE(worker.nCalls, 4);
     QCOMPARE(spyProgress.last().at(0).toInt(), 100);
 }
 
@@ -723,6 +743,80 @@ void tst_FaceMemberFiles::importRefusedCells()
     }
     QCOMPARE(lstReasons, failed);
     QCOMPARE(worker.lstAdded.size(), nAdded);
+    QCOMPARE(spyMsg.last().at(0).toString(),
+             QStringLiteral("Import finished. %1 added, %2 refused.").arg(nAdded).arg(failed.size()));
+}
+
+// Damaged files: every data row is added or listed with its line number,
+// its cells as the file has them and its reason.
+void tst_FaceMemberFiles::importDamagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<bool>("crAlone");
+    QTest::addColumn<int>("noResultAt");
+    QTest::addColumn<QStringList>("failed");
+    QTest::addColumn<int>("nAdded");
+    QTest::addColumn<int>("nRows");
+    const QString strOpen = QStringLiteral("The quote opened on line %1 is not closed: the row ends at that line.");
+    const QString strNoId = TxtErrCode::GetInstance()->GetErrText(2106);
+    QTest::newRow("a stray quote in the first cell")
+        << "\"N1,Male,1990/1/5,,,,Passport,E1,\r\n" + Row("N2", "E2").toUtf8() + Row("N3", "E3").toUtf8() << false
+        << -1 << QStringList{"2|N1,Male,1990/1/5,,,,Passport,E1,/////|" + strOpen.arg(2)} << 2 << 3;
+    QTest::newRow("a stray quote in a later row")
+        << Row("N1", "E1").toUtf8() + "N2,\"Male\r\n" + Row("N3", "E3").toUtf8() << false << -1
+        << QStringList{"3|N2/Male////|" + strOpen.arg(3)} << 2 << 3;
+    QTest::newRow("a quoted cell over two lines, then lines counted on")
+        << "\"N\r\n1\",Male,,,,,Passport,E1,\r\n" + Row("N2", "E2").toUtf8() + Row("N3", "").toUtf8() << false << -1
+        << QStringList{"2|N\r\n1/Male///Passport/E1|Name: the cell holds a NUL or another control character.",
+                       "5|N3/Male/1990/1/5//Passport/|" + strNoId}
+        << 1 << 3;
+    QTest::newRow("lines ended by CR alone")
+        << Row("N1", "E1").toUtf8() + Row("N2", "").toUtf8() + Row("N3", "E3").toUtf8() << true << -1
+        << QStringList{"3|N2/Male/1990/1/5//Passport/|" + strNoId} << 2 << 3;
+    QTest::newRow("cells as the file has them")
+        << QByteArray("Bo,Unknown,5.1.1990,CN,,HZ,Card,\"\"\"E-1\"\"\",\r\nAnn,,,,,,,,\r\n") << false << -1
+        << QStringList{"2|Bo/Unknown/5.1.1990/CN HZ/Card/\"E-1\"|Invalid date of birth. Use yyyy/M/d, yyyy-M-d or yyyyMMdd.",
+                       "3|Ann/////|" + strNoId}
+        << 0 << 2;
+    QTest::newRow("a call that answers no item")
+        << Row("N1", "E1").toUtf8() + Row("N2", "E2").toUtf8() + Row("N3", "E3").toUtf8() << false << 2
+        << QStringList{"3|N2/Male/1990/1/5//Passport/E2|" + TxtErrCode::GetInstance()->GetErrText(1)} << 2 << 3;
+}
+
+void tst_FaceMemberFiles::importDamagedFiles()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(bool, crAlone);
+    QFETCH(int, noResultAt);
+    QFETCH(QStringList, failed);
+    QFETCH(int, nAdded);
+    QFETCH(int, nRows);
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("in.csv");
+    {
+        QFile file(strFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray data = kHeader + rows;
+        if (crAlone)
+            data.replace("\r\n", "\r");
+        file.write(data);
+    }
+    FakeImport worker;
+    worker.nNoResultAt = noResultAt;
+    QSignalSpy spyRows(&worker, &ImportBackground::show_failed_rows);
+    QSignalSpy spyMsg(&worker, &ImportBackground::show_error_msg);
+    worker.OnImportFile(strFile);
+    QStringList lstFailed;
+    for (const QList<QVariant>& args : spyRows) {
+        for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>()) {
+            QCOMPARE(f.lstCells.size(), 6);
+            lstFailed << QString::number(f.nLine) + '|' + f.lstCells.join('/') + '|' + f.strError;
+        }
+    }
+    QCOMPARE(lstFailed, failed);
+    const int nStored = worker.lstAdded.size() - (noResultAt > 0 ? 1 : 0);
+    QCOMPARE(nStored, nAdded);
+    QCOMPARE(nStored + lstFailed.size(), nRows);
     QCOMPARE(spyMsg.last().at(0).toString(),
              QStringLiteral("Import finished. %1 added, %2 refused.").arg(nAdded).arg(failed.size()));
 }

@@ -24,6 +24,8 @@ private slots:
     void cleanupTestCase();
     void check_data();
     void check();
+    void formula_data();
+    void formula();
     void names_data();
     void names();
     void reasons_data();
@@ -88,6 +90,36 @@ void tst_CsvCells::check()
         QVERIFY(CsvCells::IsCode(result));
 }
 
+void tst_CsvCells::formula_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("noFormula");
+    QTest::addColumn<int>("result");
+    const int nFormula = CsvCells::Code(3, CsvCells::kFormula);
+    QTest::newRow("plus") << "+1+1" << true << nFormula;
+    QTest::newRow("at") << "@SUM(A1)" << true << nFormula;
+    QTest::newRow("minus") << "-5" << true << nFormula;
+    QTest::newRow("equals") << "=1" << true << nFormula;
+    QTest::newRow("after blanks") << "  +1" << true << nFormula;
+    QTest::newRow("signs inside") << "A-1+2@3=4" << true << 0;
+    QTest::newRow("apostrophe first") << "'+1" << true << 0;
+    QTest::newRow("empty") << "" << true << 0;
+    QTest::newRow("a column that takes formulas") << "+1+1" << false << 0;
+}
+
+void tst_CsvCells::formula()
+{
+    QFETCH(QString, cell);
+    QFETCH(bool, noFormula);
+    QFETCH(int, result);
+    CsvCells::Column column;
+    column.bNoFormula = noFormula;
+    QCOMPARE(CsvCells::Check(column, 3, cell), result);
+    // A code of the column's own is given instead.
+    column.nFormulaCode = -42;
+    QCOMPARE(CsvCells::Check(column, 3, cell), result ? -42 : 0);
+}
+
 void tst_CsvCells::names_data()
 {
     QTest::addColumn<bool>("chinese");
@@ -141,6 +173,8 @@ void tst_CsvCells::reasons_data()
     QTest::newRow("too long") << CsvCells::Code(1, C::kTooLong) << "ID No.: at most 32 characters.";
     QTest::newRow("unknown") << CsvCells::Code(0, C::kUnknown)
                              << "Plate No.: the value is none of the column's names or codes.";
+    QTest::newRow("formula") << CsvCells::Code(0, C::kFormula)
+                             << "Plate No.: the cell must not begin with =, +, - or @.";
     QTest::newRow("column past the table") << CsvCells::Code(11, C::kControl)
                                            << "Column 12: the cell holds a NUL or another control character.";
 }

@@ -26,6 +26,8 @@ private slots:
     void records();
     void roundTrip_data();
     void roundTrip();
+    void openQuote_data();
+    void openQuote();
     void bytesReadReachesSize();
     void bytesReadReachesSizeUtf16();
     void encodingFound_data();
@@ -73,7 +75,21 @@ void tst_CsvReader::records_data()
     QTest::newRow("line break in quotes LF") << QByteArray("\"a\nb\nc\",d\ne\n")
                                              << QList<QStringList>{{"a\nb\nc", "d"}, {"e"}};
     QTest::newRow("blank line") << QByteArray("a\r\n\r\nb\r\n") << QList<QStringList>{{"a"}, {""}, {"b"}};
-    QTest::newRow("unclosed quote to end") << QByteArray("\"a\nb") << QList<QStringList>{{"a\nb"}};
+    // A quote open at the end of the data ends its record at its own line;
+    // the lines after it are records of their own.
+    QTest::newRow("unclosed quote to end") << QByteArray("\"a\nb") << QList<QStringList>{{"a"}, {"b"}};
+    QTest::newRow("CR alone") << QByteArray("a,b\rc,d\r") << QList<QStringList>{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("CR alone, no end") << QByteArray("a\rb") << QList<QStringList>{{"a"}, {"b"}};
+    QTest::newRow("CR alone in quotes") << QByteArray("\"a\rb\",c\rd\r")
+                                        << QList<QStringList>{{"a\rb", "c"}, {"d"}};
+    QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\r\r\ne")
+                                     << QList<QStringList>{{"a"}, {"b"}, {"c"}, {"d"}, {""}, {"e"}};
+    // CR LF split where the reader's reads of the device meet.
+    for (int nAt : {65535, 65536, 65537}) {
+        const QByteArray baLong(nAt - 1, 'x');
+        QTest::newRow(qPrintable(QStringLiteral("CR LF across a read at %1").arg(nAt)))
+            << baLong + "\r\ny\r\n" << QList<QStringList>{{QString::fromLatin1(baLong)}, {"y"}};
+    }
     QTest::newRow("empty") << QByteArray() << QList<QStringList>{};
     // UTF-16 after its byte order mark, either order.
     const QString strText = QString::fromUtf8("Name,李四\r\n\"a\nb\",c\r\nlast");
@@ -85,6 +101,12 @@ void tst_CsvReader::records_data()
     }
     QTest::newRow("UTF-16 little-endian") << baLittle << lstText;
     QTest::newRow("UTF-16 big-endian") << baBig << lstText;
+    QString strCr = strText;
+    strCr.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    QByteArray baCr("\xFF\xFE", 2);
+    for (QChar c : strCr)
+        baCr.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    QTest::newRow("UTF-16, CR alone") << baCr << lstText;
     QTest::newRow("UTF-16 mark only") << QByteArray("\xFF\xFE", 2) << QList<QStringList>{};
     // As a program saves "Unicode text" without its mark: told by the zero
     // bytes of its ASCII characters.
@@ -141,6 +163,56 @@ void tst_CsvReader::roundTrip()
     QVERIFY(reader.ReadRecord(lstField));
     QCOMPARE(lstField, fields);
     QVERIFY(!reader.ReadRecord(lstField));
+}
+
+void tst_CsvReader::openQuote_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("maxCell");
+    // Each record as "<its line>|<line of its open quote>|<fields joined by />".
+    QTest::addColumn<QStringList>("out");
+    QTest::newRow("open to the end") << QByteArray("h\r\na,\"b\r\nc\r\nd,e\r\n") << 0
+                                     << QStringList{"1|0|h", "2|2|a/b", "3|0|c", "4|0|d/e"};
+    QTest::newRow("closed within the limit") << QByteArray("\"ab\ncd\",x\ny\n") << 5
+                                             << QStringList{"1|0|ab\ncd/x", "3|0|y"};
+    QTest::newRow("open past the limit") << QByteArray("\"ab\ncdefg\nh\",x\ny\n") << 5
+                                         << QStringList{"1|1|ab", "2|0|cdefg", "3|0|h\"/x", "4|0|y"};
+    QTest::newRow("past the limit on its own line") << QByteArray("a,\"bcdefgh\nz\n") << 5
+                                                    << QStringList{"1|1|a/bcdefgh", "2|0|z"};
+    // The quote that stays open began on a later line of the record.
+    QTest::newRow("a second quoted field left open")
+        << QByteArray("\"a\nb\",\"c\nd\ne\nf\ng\n") << 3
+        << QStringList{"1|2|a\nb/c", "3|0|d", "4|0|e", "5|0|f", "6|0|g"};
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE\"\0a\0\n\0b\0", 10) << 0 << QStringList{"1|1|a", "2|0|b"};
+    QTest::newRow("a stray quote among many lines")
+        << QByteArray("\"1\n").append(QByteArray("2,3\n").repeated(20000)) << 0
+        << (QStringList{"1|1|1"} << [] {
+               QStringList lst;
+               for (int i = 0; i < 20000; ++i)
+                   lst << QStringLiteral("%1|0|2/3").arg(i + 2);
+               return lst;
+           }());
+}
+
+void tst_CsvReader::openQuote()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, maxCell);
+    QFETCH(QStringList, out);
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    CsvReader reader(&buf, maxCell);
+    QStringList lstGot;
+    QStringList lstField;
+    qint64 nBytes = 0;
+    while (reader.ReadRecord(lstField)) {
+        lstGot << QStringLiteral("%1|%2|%3").arg(reader.RecordLine()).arg(reader.OpenQuoteLine()).arg(lstField.join('/'));
+        QVERIFY(reader.BytesRead() >= nBytes);
+        nBytes = reader.BytesRead();
+    }
+    QCOMPARE(lstGot, out);
+    QCOMPARE(reader.BytesRead(), qint64(data.size()));
+    QVERIFY(reader.AtEnd());
 }
 
 void tst_CsvReader::bytesReadReachesSize()

@@ -13,6 +13,7 @@
 #include "framework/csv_reader.h"
 #include "framework/csv_writer.h"
 #include "framework/member_files.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 
 #include "tests/chinese_texts.h"
@@ -328,8 +329,9 @@ private slots:
             << S{"Import finished. 0 added, 2 refused."} << 0;
         QTest::newRow("library full at line 3")
             << head + "E1\r\nE2\r\nE3\r\nE4\r\n" << L{0, 0, 2105, 2105} << qint64(7)
-            << S{"E1", "E2", "E3", "E4"} << S{} << S{"No more members allowed in this library.", "Import finished. 2 added, 2 refused."}
-            << 2;
+            << S{"E1", "E2", "E3", "E4"}
+            << S{"E3|No more members allowed in this library.", "E4|No more members allowed in this library."}
+            << S{"No more members allowed in this library.", "Import finished. 2 added, 2 refused."} << 2;
         QTest::newRow("no result item: Failed.") << head + "F1\r\nF2\r\n" << L{-1} << qint64(7) << S{}
                                                  << S{"F1|Failed.", "F2|Failed."} << S{"Import finished. 0 added, 2 refused."} << 0;
         QTest::newRow("into the root: no assignment") << head + "G1\r\n" << L{} << qint64(1) << S{"G1"} << S{}
@@ -375,7 +377,7 @@ private slots:
         QStringList lstFailed, lstNotices;
         QList<int> lstProgress;
         int nAssigned = 0;
-        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+        connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), this,
                 [&](CVehicleInfo info, QString str) {
                     QVERIFY(info.baPicData.isNull());
                     lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str;
@@ -452,7 +454,7 @@ private slots:
         }
         ScriptedImport worker(7);
         QStringList lstFailed;
-        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+        connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), this,
                 [&](CVehicleInfo info, QString str) { lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str; });
         worker.OnImportFile(strFile);
         QCOMPARE(lstFailed, QStringList());
@@ -508,7 +510,15 @@ private slots:
         QTest::newRow("refusals in file order")
             << refused << QStringList{"K5|" + strFormat, "|The vehicle plate number must not be empty.", "K36|" + strFormat}
             << QList<int>{int(VehicleImportBackground::kAddBatch), 7} << 37;
-        QTest::newRow("full in the first request") << full << QStringList{}
+        // The lines after the full request are listed too: none is left out.
+        const QString strFull = QStringLiteral("No more members allowed in this library.");
+        QStringList lstFull;
+        for (int i = 10; i < 32; ++i)
+            lstFull << QStringLiteral("K%1|").arg(i) + strFull;
+        lstFull << "|The vehicle plate number must not be empty.";
+        for (int i : {32, 34, 35, 36, 37, 38, 39})
+            lstFull << QStringLiteral("K%1|").arg(i) + strFull;
+        QTest::newRow("full in the first request") << full << lstFull
                                                    << QList<int>{int(VehicleImportBackground::kAddBatch)} << 10;
     }
     void importOrder()
@@ -527,7 +537,7 @@ private slots:
         worker.lstScript = script;
         QStringList lstFailed;
         int nAssigned = 0;
-        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+        connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), this,
                 [&](CVehicleInfo info, QString str) { lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str; });
         connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, this,
                 [&](QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>&) { nAssigned += lstVehicle.size(); });
@@ -535,6 +545,74 @@ private slots:
         QCOMPARE(lstFailed, failed);
         QCOMPARE(worker.lstCalls, calls);
         QCOMPARE(nAssigned, assigned);
+    }
+
+    // Damaged files: every data line is added or listed with its line
+    // number, its cells as the file has them and its reason.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("failed");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<int>("rows");
+        const QByteArray head = CsvWriter::Bom() + CsvWriter::Line(HeaderFields());
+        using S = QStringList;
+        const QString strOpen = QStringLiteral("The quote opened on line %1 is not closed: the row ends at that line.");
+        const QString strInvalid = QStringLiteral(
+            "Invalid plate number: at most 14 characters, without quotes, separators, formula signs or control "
+            "characters.");
+        QTest::newRow("a stray quote in the first cell")
+            << head + "\"A1,Blue\r\nA2,Red\r\nA3\r\n" << S{"2|A1,Blue////|" + strOpen.arg(2)} << S{"A2", "A3"} << 3;
+        QTest::newRow("a stray quote in a later cell")
+            << head + "B1,\"Blue\r\nB2\r\n" << S{"2|B1/Blue///|" + strOpen.arg(2)} << S{"B2"} << 2;
+        QTest::newRow("a stray quote on the last line")
+            << head + "B1\r\n\"B2" << S{"3|B2////|" + strOpen.arg(3)} << S{"B1"} << 2;
+        QTest::newRow("a quoted cell over two lines, then lines counted on")
+            << head + "\"C\r\n1\",Blue\r\nC2\r\n,Red\r\nC5\r\n"
+            << S{"2|C\r\n1/Blue///|Plate No.: the cell holds a NUL or another control character.",
+                 "5|/Red///|The vehicle plate number must not be empty."}
+            << S{"C2", "C5"} << 4;
+        QTest::newRow("lines ended by CR alone")
+            << QByteArray("Plate No.,Plate Color\rD1,Blue\rD2,Plaid\rD3\r")
+            << S{"3|D2/Plaid///|Unknown plate color: use a name of the template's header."} << S{"D1", "D3"} << 3;
+        QTest::newRow("cells as the file has them")
+            << head + "E1,Plaid\r\nE2,Blue,,Plaid\r\n"
+            << S{"2|E1/Plaid///|Unknown plate color: use a name of the template's header.",
+                 "3|E2/Blue///Plaid|Unknown vehicle color: use a name of the template's header."}
+            << S{} << 2;
+        QTest::newRow("plates that begin as formulas")
+            << head + "'+1+1\r\n@SUM(A1)\r\n'-5\r\n =1\r\nA-1\r\nA+1\r\n"
+            << S{"2|+1+1////|" + strInvalid, "3|@SUM(A1)////|" + strInvalid, "4|-5////|" + strInvalid,
+                 "5| =1////|" + strInvalid}
+            << S{"A-1", "A+1"} << 6;
+    }
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, failed);
+        QFETCH(QStringList, added);
+        QFETCH(int, rows);
+        const QString strFile = m_dir.filePath(QStringLiteral("csv/damaged.csv"));
+        WriteFile(strFile, file);
+        ScriptedImport worker(7);
+        QStringList lstFailed, lstNotices;
+        connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg),
+                this, [&](CVehicleInfo, QString str, int nLine, QStringList lstCells) {
+                    QCOMPARE(lstCells.size(), 5);
+                    lstFailed << QString::number(nLine) + '|' + lstCells.join('/') + '|' + str;
+                });
+        connect(&worker, qOverload<QString>(&VehicleImportBackground::show_error_msg), this,
+                [&](QString str) { lstNotices << str; });
+        worker.OnImportFile(strFile);
+        QStringList lstAdded;
+        for (const CVehicleInfo& info : worker.lstAdded)
+            lstAdded << QString::fromStdString(info.strPlateNo);
+        QCOMPARE(lstFailed, failed);
+        QCOMPARE(lstAdded, added);
+        QCOMPARE(lstAdded.size() + lstFailed.size(), rows);
+        QCOMPARE(lstNotices, QStringList{QStringLiteral("Import finished. %1 added, %2 refused.")
+                                             .arg(lstAdded.size())
+                                             .arg(lstFailed.size())});
     }
 
     void importStops()
@@ -596,13 +674,17 @@ private slots:
             // Every line has the header's fields, no more.
             QCOMPARE(lstField.size(), nHeaderFields);
             CVehicleInfo info;
-            QCOMPARE(ReadLine(h, lstField, m_dir.filePath(QStringLiteral("out1")), info), 0);
             const CVehicleInfo& src = lst.at(n++);
+            // A plate that begins as a formula comes back as written, and
+            // an import refuses it.
+            const bool bFormula = src.strPlateNo.front() == '-';
+            QCOMPARE(ReadLine(h, lstField, m_dir.filePath(QStringLiteral("out1")), info),
+                     bFormula ? int(SVC_ERR_INVALID_PARAM) : 0);
             QCOMPARE(info.strPlateNo, src.strPlateNo);
             QCOMPARE(info.nPlateColor, src.nPlateColor);
             QCOMPARE(info.nPlateType, src.nPlateType);
             QCOMPARE(info.nVehicleColor, src.nVehicleColor);
-            if (src.lMemberId == 104)
+            if (src.lMemberId == 104 || bFormula)
                 QVERIFY(info.baPicData.isNull());
             else
                 QCOMPARE(info.baPicData, src.baPicData);

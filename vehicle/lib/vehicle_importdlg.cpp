@@ -5,7 +5,6 @@
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_membercsv.h"
-#include "vehicle/vehicle_form.h"
 #include "widgets/dialogs/member_importform.h"
 
 #include <QCoreApplication>
@@ -13,6 +12,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -103,12 +103,12 @@ int VehicleImportBackground::AddOne(std::list<CVehicleInfo>& lstInfo, std::list<
     return CServiceManager::GetInstance()->BatchAddVehicle(m_lLibId, lstInfo, lstResult);
 }
 
-void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError)
+void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError, const Row& row)
 {
     CountRefused();
     // The table shows no photo: the bytes stay here.
     info.baPicData = QByteArray();
-    emit show_error_msg(info, strError);
+    emit show_error_msg(info, strError, row.nLine, row.lstCells);
 }
 
 void VehicleImportBackground::Progress(qint64 nDone, qint64 nSize)
@@ -153,6 +153,24 @@ bool VehicleImportBackground::IsBlankHeader(const QStringList& lstHeader) const
     return VehicleMemberCsv::IsBlank(lstHeader);
 }
 
+namespace {
+
+// The cells of the failed list's columns, as the line has them.
+VehicleImportBackground::Row FailedRow(const VehicleMemberCsv::Header& header, const CsvReader& reader,
+                                       const QStringList& lstField)
+{
+    VehicleImportBackground::Row row;
+    row.nLine = reader.RecordLine();
+    for (int nCol : {VehicleMemberCsv::COL_PLATE, VehicleMemberCsv::COL_PLATE_COLOR, VehicleMemberCsv::COL_PLATE_TYPE,
+                     VehicleMemberCsv::COL_VEHICLE_TYPE, VehicleMemberCsv::COL_VEHICLE_COLOR}) {
+        const int nPos = header.nPos[nCol];
+        row.lstCells << (nPos >= 0 && nPos < lstField.size() ? lstField.at(nPos) : QString());
+    }
+    return row;
+}
+
+} // namespace
+
 void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize,
                                      const QString& strCsvDir)
 {
@@ -161,14 +179,22 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         End(tr("Please select a valid file."));
         return;
     }
+    struct Held
+    {
+        CVehicleInfo info;
+        QString strError;
+        Row row;
+    };
     QStringList lstField;
     std::list<CVehicleInfo> lstPending;
+    QList<Row> lstPendingRows;
     // A full request goes out on the sender's thread while the next lines
     // are read; the lines refused meanwhile are listed after its results,
-    // in the order of the file, and not at all once the library is full.
+    // in the order of the file.
     std::list<CVehicleInfo> lstSent;
+    QList<Row> lstSentRows;
     std::list<CBatchTaskResult> lstSentResult;
-    QList<QPair<CVehicleInfo, QString>> lstHeld;
+    QList<Held> lstHeld;
     bool bSent = false;
     // Goes before what its request uses.
     std::unique_ptr<Sender> pSender;
@@ -177,14 +203,12 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
             return true;
         pSender->Wait();
         bSent = false;
-        const bool bRoom = TakeResults(lstSent, lstSentResult);
+        const bool bRoom = TakeResults(lstSent, lstSentRows, lstSentResult);
         lstSentResult.clear();
         if (bRoom && m_lstNew.size() >= kAssignBatch)
             FlushAssign();
-        if (bRoom) {
-            for (const auto& held : lstHeld)
-                Fail(held.first, held.second);
-        }
+        for (const Held& held : qAsConst(lstHeld))
+            Fail(held.info, held.strError, held.row);
         lstHeld.clear();
         return bRoom;
     };
@@ -194,7 +218,7 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         if (StopAsked()) {
             // The lines read so far are still added and assigned.
             if (fnFinishSent())
-                AddPending(lstPending);
+                AddPending(lstPending, lstPendingRows);
             FlushAssign();
             return;
         }
@@ -204,25 +228,36 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         if (VehicleMemberCsv::IsBlank(lstField))
             continue;
         CVehicleInfo info;
-        if (const int nCode = VehicleMemberCsv::ReadLine(header, lstField, strCsvDir, info)) {
+        int nCode = 0;
+        QString strError;
+        if (const int nOpen = reader.OpenQuoteLine()) {
+            info.strPlateNo = lstField.value(header.nPos[VehicleMemberCsv::COL_PLATE]).toStdString();
+            strError = OpenQuoteText(nOpen);
+        } else if ((nCode = VehicleMemberCsv::ReadLine(header, lstField, strCsvDir, info)) != 0) {
+            strError = VehicleMemberCsv::CodeText(nCode);
+        }
+        if (!strError.isEmpty()) {
             if (bSent) {
                 info.baPicData = QByteArray();
-                lstHeld.append(qMakePair(info, VehicleMemberCsv::CodeText(nCode)));
+                lstHeld.append({info, strError, FailedRow(header, reader, lstField)});
             } else {
-                Fail(info, VehicleMemberCsv::CodeText(nCode));
+                Fail(info, strError, FailedRow(header, reader, lstField));
             }
             continue;
         }
         // Its position in the request, 1 and up.
         info.nIndex = int(lstPending.size()) + 1;
         lstPending.push_back(std::move(info));
+        lstPendingRows.append(FailedRow(header, reader, lstField));
         if (lstPending.size() >= size_t(kAddBatch)) {
             if (!fnFinishSent()) {
                 bFull = true;
                 break;
             }
             lstSent.swap(lstPending);
+            lstSentRows.swap(lstPendingRows);
             lstPending.clear();
+            lstPendingRows.clear();
             if (!pSender)
                 pSender = std::make_unique<Sender>();
             pSender->Start([this, &lstSent, &lstSentResult] { AddOne(lstSent, lstSentResult); });
@@ -230,54 +265,74 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         }
     }
     if (!bFull && fnFinishSent())
-        AddPending(lstPending);
+        bFull = !AddPending(lstPending, lstPendingRows);
+    else
+        bFull = true;
     FlushAssign();
+    if (bFull) {
+        // The library is full: the lines not sent and the rest of the file
+        // are listed, none is left out of the counts.
+        const QString strFull = VehicleMemberCsv::CodeText(2105);
+        auto itRow = lstPendingRows.cbegin();
+        for (const CVehicleInfo& info : lstPending)
+            Fail(info, strFull, *itRow++);
+        lstPending.clear();
+        while (reader.ReadRecord(lstField)) {
+            Progress(reader.BytesRead(), nSize);
+            if (VehicleMemberCsv::IsBlank(lstField))
+                continue;
+            CVehicleInfo info;
+            info.strPlateNo = lstField.value(header.nPos[VehicleMemberCsv::COL_PLATE]).toStdString();
+            const int nOpen = reader.OpenQuoteLine();
+            Fail(info, nOpen ? OpenQuoteText(nOpen) : strFull, FailedRow(header, reader, lstField));
+        }
+    }
     Finish(FinishedText());
 }
 
-bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending)
+bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending, QList<Row>& lstRows)
 {
     if (lstPending.empty())
         return true;
     std::list<CBatchTaskResult> lstResult;
     AddOne(lstPending, lstResult);
-    return TakeResults(lstPending, lstResult);
+    return TakeResults(lstPending, lstRows, lstResult);
 }
 
-bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending,
+bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending, QList<Row>& lstRows,
                                           const std::list<CBatchTaskResult>& lstResult)
 {
-    if (lstResult.empty()) {
+    if (lstResult.empty())
         Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
-        for (const CVehicleInfo& info : lstPending)
-            Fail(info, TxtErrCode::GetInstance()->GetErrText(1));
-        lstPending.clear();
-        return true;
-    }
     bool bFull = false;
     for (const CBatchTaskResult& res : lstResult) {
+        // The item's position: the low 32 bits of lIndex.
+        const int nIndex = static_cast<int>(static_cast<quint32>(res.lIndex & 0xffffffff));
+        auto it = std::find_if(lstPending.begin(), lstPending.end(),
+                               [nIndex](const CVehicleInfo& info) { return info.nIndex == nIndex; });
+        if (it == lstPending.end()) {
+            Log(3, __LINE__, QStringLiteral("BatchAddResult of no item [%1]").arg(nIndex));
+            continue;
+        }
+        const Row row = nIndex >= 1 && nIndex <= lstRows.size() ? lstRows.at(nIndex - 1) : Row();
         if (res.nResult == 0) {
             CountAdded();
             m_lstNew.append(res.lId);
-            continue;
+        } else {
+            // The library is full: this and the following lines are not added.
+            if (res.nResult == 2105)
+                bFull = true;
+            Fail(*it, VehicleMemberCsv::CodeText(res.nResult), row);
         }
-        // The library is full: this and the following lines are not added.
-        if (res.nResult == 2105) {
-            CountRefused();
-            bFull = true;
-            continue;
-        }
-        // The item's position: the low 32 bits of lIndex.
-        const int nIndex = static_cast<int>(static_cast<quint32>(res.lIndex & 0xffffffff));
-        for (auto it = lstPending.begin(); it != lstPending.end(); ++it) {
-            if (it->nIndex == nIndex) {
-                Fail(*it, VehicleMemberCsv::CodeText(res.nResult));
-                lstPending.erase(it);
-                break;
-            }
-        }
+        lstPending.erase(it);
+    }
+    // Lines the answer does not name were not added.
+    const QString strLeft = TxtErrCode::GetInstance()->GetErrText(bFull ? 2105 : 1);
+    for (const CVehicleInfo& info : lstPending) {
+        Fail(info, strLeft, info.nIndex >= 1 && info.nIndex <= lstRows.size() ? lstRows.at(info.nIndex - 1) : Row());
     }
     lstPending.clear();
+    lstRows.clear();
     if (bFull)
         emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
     return !bFull;
@@ -293,9 +348,9 @@ MemberImportDlg::Setup VehicleImportDlg::MakeSetup()
     MemberImportForm::Texts& texts = setup.oForm;
     texts.strTip =
         tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template.");
-    texts.lstHeaders = QStringList{tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
-                                   tr("Vehicle Color"), tr("Error Info")};
-    texts.lstWidths = {90, 95, 110, 90, 100};
+    texts.lstHeaders = QStringList{tr("Line"),         tr("Plate No."),     tr("Plate Color"), tr("Plate Type"),
+                                   tr("Vehicle Type"), tr("Vehicle Color"), tr("Error Info")};
+    texts.lstWidths = {50, 90, 95, 110, 90, 100};
     setup.oNames = MemberImportForm::Names{"lineEdit", "oProgress", "tableWidget"};
     setup.strCloseQuestion = tr("Closing the page will stop vehicle data import. Continue?");
     // The end of a run is information; the rest are errors.
@@ -307,8 +362,9 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent)
     : MemberImportDlg(MakeSetup(), new VehicleImportBackground(lLibId), parent)
 {
     auto* pWorker = static_cast<VehicleImportBackground*>(Worker());
-    connect(pWorker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
-            qOverload<CVehicleInfo, QString>(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+    connect(pWorker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), this,
+            qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportDlg::OnShowImportMsg),
+            Qt::QueuedConnection);
     connect(pWorker, &VehicleImportBackground::sig_BatchWipeIn, this, &VehicleImportDlg::sig_BatchWipeIn,
             Qt::DirectConnection);
 }
@@ -318,9 +374,8 @@ void VehicleImportDlg::OnCloseWindow()
     DialogEx::OnCloseWindow();
 }
 
-void VehicleImportDlg::OnShowImportMsg(CVehicleInfo info, QString strError)
+void VehicleImportDlg::OnShowImportMsg(CVehicleInfo, QString strError, int nLine, QStringList lstCells)
 {
-    AddFailedRow({QString::fromStdString(info.strPlateNo), VehicleForm::PlateColorText(info.nPlateColor),
-                  VehicleForm::PlateTypeText(info.nPlateType), VehicleForm::VehicleTypeText(info.nVehicleType),
-                  VehicleForm::VehicleColorText(info.nVehicleColor), strError});
+    // The cells as the file has them: a missing one stays empty.
+    AddFailedRow(QStringList{QString::number(nLine)} + lstCells + QStringList{strError});
 }

@@ -79,7 +79,7 @@ bool Has(const QStringList& lst, int nPos)
 // The cell rules, by column number; the names come with each header.
 const CsvCells::Column kColumns[VehicleMemberCsv::COL_COUNT] = {
     {"VehicleLibForm", kPlate, VehiclePlate::kFreeLength, true, nullptr, VehicleMemberCsv::kEmptyPlate,
-     VehicleMemberCsv::kLongPlate, 0},
+     VehicleMemberCsv::kLongPlate, 0, true, SVC_ERR_INVALID_PARAM},
     {"VehicleLibForm", kPlateColor, CsvCells::kLineMax, false, nullptr, 0, 0, VehicleMemberCsv::kUnknownPlateColor},
     {"VehicleLibForm", kPlateType, CsvCells::kLineMax, false, nullptr, 0, 0, VehicleMemberCsv::kUnknownPlateType},
     {"VehicleLibForm", kVehicleType, CsvCells::kLineMax, false, nullptr, 0, 0,

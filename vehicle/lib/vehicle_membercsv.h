@@ -73,7 +73,8 @@ bool IsBlank(const QStringList& lstField);
 
 // One data line into info (fields the file lacks keep their defaults);
 // 0, or the code that refuses the line: a cell the rules refuse (kEmptyPlate,
-// kLongPlate, a colour or type of none of the names or codes, a control
+// kLongPlate, SVC_ERR_INVALID_PARAM for a plate that begins with a formula
+// sign, a colour or type of none of the names or codes, a control
 // character, bytes that are no text), 2099 for a photo over 2 MiB, MemberFiles::kPictureOutside for
 // a relative photo cell that leads out of the CSV's folder, 2145 for one
 // that names no file.
