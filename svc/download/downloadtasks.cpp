@@ -197,6 +197,7 @@ void CDownloadTasks::Run(Job job, std::shared_ptr<std::atomic<bool>> stop)
         spec.strName = job.strChnName;
         spec.nStream = job.nStream;
         spec.nFps = job.nFps;
+        spec.bPtz = job.bPtz;
         spec.nBeginMs = task.nStartTime * 1000;
         spec.nLengthMs = (task.nEndTime - task.nStartTime) * 1000;
         qint64 size = 0;

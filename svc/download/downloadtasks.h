@@ -24,6 +24,7 @@ public:
         QString strChnName;
         int nStream = 0;
         int nFps = 25;              // the stream's frame rate
+        bool bPtz = false;          // a PTZ camera
         int nFormat = 0;            // 0 ".mp4", 3 ".avi"
     };
 

@@ -101,6 +101,7 @@ int startDownload(CStore& store, qint64 chnId, int recordSrc, int type, N_TIME_T
     job.strChnName = QString::fromStdString(chn.strName);
     job.nFormat = cfg.nDownloadFormat;
     job.nFps = CVideoFile::StreamFps(chn, job.nStream);
+    job.bPtz = chn.bPtz != 0;
     taskId = CDownloadTasks::Instance().Start(job, &reported);
     DL_LOG(2, QStringLiteral("Download task %1: channel %2 %3..%4 into %5")
                   .arg(taskId)

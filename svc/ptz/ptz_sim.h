@@ -2,8 +2,10 @@
 // The simulated PTZ cameras: position (pan, tilt, zoom) moved by commands at
 // the channel's speed, presets recalled, patrols run over their points and
 // the free-hand patrol recorded and replayed. The picture of a live session
-// reads the position, so the drawn scene follows the camera. In memory,
-// guarded by one mutex; times from the play engine's clock (ms).
+// reads the position, so the drawn scene follows the camera; the moves are
+// kept, so that pictures of an earlier time (recordings, clips, playback)
+// show where it pointed then. In memory, guarded by one mutex; times from
+// the play engine's clock (ms).
 
 #include "svc/core/beans_core.h"
 #include "svc/ptz/beans_ptz.h"
@@ -39,6 +41,9 @@ public:
     static void SetClock(std::function<qint64()> clock);
 
     static CPtzPosition Position(CHN_ID chnId);
+    // Where the camera pointed at a wall time (ms since 1970, the play
+    // engine's); the rest position before anything moved it.
+    static CPtzPosition PositionAt(CHN_ID chnId, qint64 wallMs);
     static void SetPosition(CHN_ID chnId, const CPtzPosition& pos);
     static int Speed(CHN_ID chnId);             // 5 until set
     static void SetSpeed(CHN_ID chnId, int speed);

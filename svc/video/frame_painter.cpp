@@ -144,6 +144,18 @@ CFrameState CFramePainter::StateOf(const CPlaySession& s, qint64 nowMs, qint64 w
     st.resolution = Resolution(s.nStream);
     st.strMode = ModeText(s);
     st.bSignal = s.nPlayType != PLAYTYPE_LIVE_LOST && !s.bConnecting;
+    // A PTZ camera: live where it points now, recorded where it pointed at
+    // the picture's time.
+    if (s.bPtz && s.eKind != CPlaySession::File) {
+        st.bPtz = true;
+        st.bPtzAtTime = s.eKind != CPlaySession::Live;
+        if (!st.bPtzAtTime) {
+            const CPtzPosition pos = CPtzSim::Position(s.lChnId);
+            st.dPan = pos.dPan;
+            st.dTilt = pos.dTilt;
+            st.dZoom = pos.dZoom;
+        }
+    }
     AtTime(st, s.PictureMs(nowMs, wallMs));
     st.nDisplayRatio = s.nDisplayRatio;
     st.rcZoom = s.rcZoom;
@@ -158,13 +170,6 @@ CFrameState CFramePainter::StateOf(const CPlaySession& s, qint64 nowMs, qint64 w
     }
     if (s.eKind == CPlaySession::File && s.bVideoFile)
         st.resolution = s.fileSize;
-    if (s.bPtz && s.eKind == CPlaySession::Live) {
-        const CPtzPosition pos = CPtzSim::Position(s.lChnId);
-        st.bPtz = true;
-        st.dPan = pos.dPan;
-        st.dTilt = pos.dTilt;
-        st.dZoom = pos.dZoom;
-    }
     return st;
 }
 
@@ -172,6 +177,12 @@ void CFramePainter::AtTime(CFrameState& st, qint64 pictureMs)
 {
     st.nPictureMs = pictureMs;
     st.mark = CMotion::MarkAt(st.lChnId, pictureMs, &st.bMoving);
+    if (st.bPtz && st.bPtzAtTime) {
+        const CPtzPosition pos = CPtzSim::PositionAt(st.lChnId, pictureMs);
+        st.dPan = pos.dPan;
+        st.dTilt = pos.dTilt;
+        st.dZoom = pos.dZoom;
+    }
 }
 
 QImage CFramePainter::Picture(const CFrameState& st, const QSize& size)
@@ -294,7 +305,8 @@ QRegion CFramePainter::Changed(const CFrameState& a, const CFrameState& b, const
 {
     const QRect all(QPoint(0, 0), size);
     if (a.lChnId != b.lChnId || a.strName != b.strName || a.nStream != b.nStream || a.resolution != b.resolution
-        || a.strMode != b.strMode || a.bSignal != b.bSignal || a.bPtz || b.bPtz || a.nBrightness != b.nBrightness
+        || a.strMode != b.strMode || a.bSignal != b.bSignal || a.bPtz != b.bPtz
+        || (a.bPtz && (a.dPan != b.dPan || a.dTilt != b.dTilt || a.dZoom != b.dZoom)) || a.nBrightness != b.nBrightness
         || a.nMirror != 0 || b.nMirror != 0)
         return QRegion(all);
     const int w = size.width();
@@ -416,9 +428,14 @@ void CFramePainter::PaintPtzScene(QPainter& p, const CFrameState& st, int w, int
     }
     p.setPen(QPen(QColor(255, 255, 255, 200), 2));
     p.drawLine(QPointF(0, yHorizon), QPointF(w, yHorizon));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(8, h / 18));
-    p.setFont(font);
+    // Texts need the GUI's fonts (as in Draw).
+    const bool texts = withTexts();
+    const int fontPixels = std::max(8, h / 18);
+    if (texts) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(fontPixels);
+        p.setFont(font);
+    }
     for (int pan = -180; pan < 180; pan += 45) {
         const double x = xOf(pan);
         const double tw = 4 * pxPerDegX;
@@ -428,16 +445,22 @@ void CFramePainter::PaintPtzScene(QPainter& p, const CFrameState& st, int w, int
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromHsv((pan + 180) % 360, 160, 200));
         p.drawRect(QRectF(x - tw / 2, yHorizon - th, tw, th));
+        if (!texts)
+            continue;
         p.setPen(Qt::white);
-        p.drawText(QRectF(x - 40, yHorizon + 2, 80, font.pixelSize() * 1.5), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(QRectF(x - 40, yHorizon + 2, 80, fontPixels * 1.5), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("%1°").arg(pan));
     }
     // Centre cross and the position.
     p.setPen(QPen(QColor(255, 80, 80), 1));
     p.drawLine(QPointF(w / 2.0 - 8, h / 2.0), QPointF(w / 2.0 + 8, h / 2.0));
     p.drawLine(QPointF(w / 2.0, h / 2.0 - 8), QPointF(w / 2.0, h / 2.0 + 8));
+    if (!texts) {
+        p.restore();
+        return;
+    }
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, h * 0.12, w, font.pixelSize() * 1.6), Qt::AlignHCenter,
+    p.drawText(QRectF(0, h * 0.12, w, fontPixels * 1.6), Qt::AlignHCenter,
                QStringLiteral("PTZ %1° / %2°  x%3")
                    .arg(std::lround(st.dPan))
                    .arg(std::lround(st.dTilt))

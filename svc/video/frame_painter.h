@@ -35,6 +35,7 @@ struct CFrameState
     QRectF rcZoom;              // fractions; empty = whole picture
     QRect rcArea;               // drawing rectangle in the target; empty = all
     bool bPtz = false;          // a PTZ camera: the scene is drawn where it points
+    bool bPtzAtTime = false;    // AtTime sets where it pointed at the picture's time
     double dPan = 0;            // degrees
     double dTilt = 0;
     double dZoom = 1;
@@ -55,7 +56,8 @@ public:
     static CFrameState StateOf(const CPlaySession& session, qint64 nowMs, qint64 wallMs);
     static QString ModeText(const CPlaySession& session);
 
-    // The state's time (ms since 1970) and the motion mark at that time.
+    // The state's time (ms since 1970), the motion mark at that time and,
+    // for a recorded PTZ picture, where the camera pointed then.
     static void AtTime(CFrameState& state, qint64 pictureMs);
 
     // The picture at a size (the stream's resolution for snapshots, smaller

@@ -15,7 +15,7 @@ struct CPlaySession
     Kind eKind = Live;
     CHN_ID lChnId = 0;
     QString strChnName;
-    bool bPtz = false;              // live on a PTZ camera: the picture follows it
+    bool bPtz = false;              // a PTZ camera: the picture shows where it points (pointed, recorded)
     int nStream = 0;                // 0 main, 1 sub, 2 third
     bool bAutoStream = false;
     int nPlayType = PLAYTYPE_NONE;

@@ -141,6 +141,7 @@ inline int finishLocalRecording(CServiceManagerPrivate& d, void* hwnd)
         spec.lChnId = s.lChnId;
         spec.strName = s.strChnName;
         spec.nStream = s.nStream;
+        spec.bPtz = s.bPtz;
         spec.nBeginMs = qMin(s.nLocalRecStartMs, endMs);
         spec.nLengthMs = qMax(s.nLocalRecStartMs, endMs) - spec.nBeginMs;
         dir = s.strLocalRecDir;
@@ -230,6 +231,7 @@ inline int openRecorded(CServiceManagerPrivate& d, void* hwnd, const CVideoRecor
     s.eKind = kind;
     s.lChnId = p.lChnId;
     s.strChnName = QString::fromStdString(chn.strName);
+    s.bPtz = chn.bPtz != 0;
     s.nStream = 0;
     s.nPlayType = PLAYTYPE_RECORD;
     s.nSpeed = PBSPEED_F_1;

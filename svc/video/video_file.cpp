@@ -570,6 +570,7 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     s.strChnName = spec.strName;
     s.nStream = spec.nStream;
     s.nPlayType = PLAYTYPE_RECORD;
+    s.bPtz = spec.bPtz;
     CFrameState state = CFramePainter::StateOf(s, 0, 0);
     state.strMode.clear();
 

@@ -25,6 +25,7 @@ struct CVideoFileSpec
     qint64 nBeginMs = 0;    // the span: ms since 1970 and its length
     qint64 nLengthMs = 0;
     int nFps = 25;
+    bool bPtz = false;      // a PTZ camera: the pictures show where it pointed
 };
 
 struct CVideoFileInfo

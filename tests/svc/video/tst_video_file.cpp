@@ -160,10 +160,12 @@ void tst_VideoFile::changedPartsMakeTheWholePicture_data()
 {
     QTest::addColumn<int>("stream");
     QTest::addColumn<bool>("osd");
+    QTest::addColumn<bool>("ptz");
 
-    QTest::newRow("main stream") << 0 << false;
-    QTest::newRow("third stream") << 2 << false;
-    QTest::newRow("sub stream with an OSD time") << 1 << true;
+    QTest::newRow("main stream") << 0 << false << false;
+    QTest::newRow("third stream") << 2 << false << false;
+    QTest::newRow("sub stream with an OSD time") << 1 << true << false;
+    QTest::newRow("PTZ camera standing turned") << 1 << false << true;
 }
 
 // Frame after frame, drawing only what changed gives the picture drawn whole.
@@ -171,12 +173,19 @@ void tst_VideoFile::changedPartsMakeTheWholePicture()
 {
     QFETCH(int, stream);
     QFETCH(bool, osd);
+    QFETCH(bool, ptz);
 
     CFrameState state;
     state.lChnId = kChn;
     state.strName = QStringLiteral("A Entrance");
     state.nStream = stream;
     state.resolution = CFramePainter::Resolution(stream);
+    if (ptz) {
+        state.bPtz = true;
+        state.dPan = 60;
+        state.dTilt = 5;
+        state.dZoom = 1.5;
+    }
     if (osd) {
         CEncodeOsdText text;
         text.pos = QPoint(5000, 5000);
