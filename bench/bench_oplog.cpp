@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     CUserBean me;
     pSvc->SessionQueryUserInfo(me);
     std::list<CUserBean> lstUsers;
-    pSvc->UserQueryElement(lstUsers);
+    pSvc->UserQueryNames(lstUsers);
     const QString filtered = LogForm::UserRestriction(
         me, lstUsers,
         QStringLiteral("fl_log_type= 1 AND fl_log_user LIKE '%oper%' ESCAPE '\\'AND fl_log_time BETWEEN "

@@ -333,7 +333,7 @@ void LogForm::QueryLog(QString strCondition)
     pSvc->SessionQueryUserInfo(user);
     std::list<CUserBean> lstUsers;
     if (user.nUserLevel != 0 && user.nUserLevel != 2)
-        pSvc->UserQueryElement(lstUsers);
+        pSvc->UserQueryNames(lstUsers);
     strCondition = UserRestriction(user, lstUsers, strCondition);
     m_uTotalCount = 0;
     unsigned uCount = 0;

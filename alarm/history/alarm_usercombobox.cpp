@@ -12,7 +12,7 @@ bool UserComboBox::Reload()
     clear();
     CServiceManager* pSvc = CServiceManager::GetInstance();
     std::list<CUserBean> lstUser;
-    if (int rc = pSvc->UserQueryElement(lstUser)) {
+    if (int rc = pSvc->UserQueryNames(lstUser)) {
         AlarmNotice::ShowError(rc);
         return false;
     }

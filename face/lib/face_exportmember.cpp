@@ -1,7 +1,6 @@
 #include "face/lib/face_exportmember.h"
 
 #include "recognition/common/face_texts.h"
-#include "framework/date_text.h"
 #include "framework/member_files.h"
 #include "svc/servicemanager.h"
 
@@ -43,9 +42,12 @@ QStringList ExportFaceInfoThread::MemberFields(const CFaceInfo& face, const QStr
 {
     QStringList lst;
     lst << QString::fromStdString(face.m_strName) << FaceLibTexts::GenderText(face.m_nGender)
-        << DateText::Birthday(face.m_strBirthday) << QString::fromStdString(face.m_strNationality)
+        << QString::fromStdString(face.m_strBirthday) << QString::fromStdString(face.m_strNationality)
         << QString::fromStdString(face.m_strProvince) << QString::fromStdString(face.m_strCity)
-        << FaceLibTexts::IdTypeText(face.m_nIdType) << QString::fromStdString(face.m_strIdNo) << strPicture;
+        << FaceLibTexts::IdTypeText(face.m_nIdType)
+        // The number in quotes (tripled by the writer), so that a spreadsheet
+        // keeps a long number as text.
+        << QLatin1Char('"') + QString::fromStdString(face.m_strIdNo) + QLatin1Char('"') << strPicture;
     for (const CCustomProperty& prop : lstProperty) {
         const auto it = face.m_mapCustomValue.find(prop.m_lPropertyId);
         lst << (it == face.m_mapCustomValue.end() ? QString() : QString::fromStdString(it->second));

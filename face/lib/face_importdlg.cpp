@@ -32,6 +32,18 @@ QString Cell(const QStringList& lst, int n)
     return n < lst.size() ? lst.at(n).trimmed() : QString();
 }
 
+constexpr int kIdNoColumn = 7;
+
+// The ID number cell without the double quotes that the export writes around
+// it; a bare number as it is.
+QString IdNoCell(const QString& strCell)
+{
+    const QString strText = strCell.trimmed();
+    if (strText.size() >= 2 && strText.startsWith(QLatin1Char('"')) && strText.endsWith(QLatin1Char('"')))
+        return strText.mid(1, strText.size() - 2);
+    return strCell;
+}
+
 const char* const kGenders[] = {QT_TRANSLATE_NOOP("FaceLibForm", "Male"),
                                 QT_TRANSLATE_NOOP("FaceLibForm", "Female")};
 const int kGenderCodes[] = {1, 2};
@@ -167,7 +179,8 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
     // The cells are still read, so a refused row shows them.
     int nRefused = 0;
     for (int i = 0; i < lstCell.size() && nRefused == 0; ++i)
-        nRefused = CsvCells::Check(i < kFixedColumns ? kColumns[i] : kAttributeColumn, i, lstCell.at(i));
+        nRefused = CsvCells::Check(i < kFixedColumns ? kColumns[i] : kAttributeColumn, i,
+                                   i == kIdNoColumn ? IdNoCell(lstCell.at(i)) : lstCell.at(i));
     face.m_strName = Cell(lstCell, 0).toStdString();
     face.m_nGender = Names::CodeOf(pNames->lstGender, Cell(lstCell, 1), 0);
     // A refused date keeps the cell as written.
@@ -180,10 +193,10 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
     face.m_strProvince = Cell(lstCell, 4).toStdString();
     face.m_strCity = Cell(lstCell, 5).toStdString();
     face.m_nIdType = Names::CodeOf(pNames->lstIdType, Cell(lstCell, 6), 99);
-    // Letters and digits only: the quotes around the number in files of
-    // older versions, blanks and separators are dropped.
+    // Letters and digits only: the quotes the export writes around the
+    // number, blanks and separators are dropped.
     QString strId;
-    for (const QChar c : Cell(lstCell, 7)) {
+    for (const QChar c : Cell(lstCell, kIdNoColumn)) {
         if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
             strId.append(c);

@@ -1,7 +1,6 @@
 #include "face_liverecorddetail.h"
 
 #include "recognition/common/face_texts.h"
-#include "framework/date_text.h"
 #include "face/common/face_livepics.h"
 #include "face/common/face_properties.h"
 #include "face_scenetask.h"
@@ -175,7 +174,7 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceRecordLogInfo& record)
     snapTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     oName->setText(QString::fromStdString(record.strName));
     oGender->setText(FaceLibTexts::GenderText(record.nGender));
-    oBirth->setText(DateText::Birthday(record.strBirthday));
+    oBirth->setText(QString::fromStdString(record.strBirthday));
     oRegion->setText(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(record.strCountry),
                                                     QString::fromStdString(record.strProvince),
                                                     QString::fromStdString(record.strCity)));

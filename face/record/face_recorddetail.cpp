@@ -1,7 +1,6 @@
 #include "face_recorddetail.h"
 
 #include "recognition/common/face_texts.h"
-#include "framework/date_text.h"
 #include "face/common/face_livepics.h"
 #include "face/common/face_properties.h"
 #include "face_recordpictask.h"
@@ -105,7 +104,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
     frameInfo->setVisible(record.nRecordType != CFaceRecordLogInfo::kNoMatch);
     oName->setText(QString::fromStdString(record.strName));
     oGender->setText(FaceLibTexts::GenderText(record.nGender));
-    oBirth->setText(DateText::Birthday(record.strBirthday));
+    oBirth->setText(QString::fromStdString(record.strBirthday));
     oId->setText(QString::fromStdString(record.strIdNo));
     oOrigo->setText(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(record.strCountry),
                                                    QString::fromStdString(record.strProvince),

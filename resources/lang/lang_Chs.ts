@@ -8475,6 +8475,18 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Oversize file. Please use image under 512 K.</source>
         <translation>文件过大，请使用小于 512 K 的图片。</translation>
     </message>
+    <message>
+        <source>%1 was not added: %2</source>
+        <translation>%1 未添加：%2</translation>
+    </message>
+    <message>
+        <source>Up to %1 photos.</source>
+        <translation>最多 %1 张照片。</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
 </context>
 <context>
     <name>ImageEnhance</name>

@@ -76,6 +76,8 @@ const char kWhyCloud[] = "the cloud account this client logged in on the device 
 const char kWhyDevChecks[] = "checks of the add-device dialogs: whether an address or name is taken";
 const char kWhyRecognition[] = "vehicle logo names the recognition pages show";
 const char kWhyUserCaps[] = "the limits of user management: counts, no records";
+const char kWhyUserNames[] = "the user names the operation log and the alarm records filter by: the caller "
+                            "and the users below its level, names and levels only";
 
 const std::vector<OpRow>& table()
 {
@@ -473,6 +475,7 @@ const std::vector<OpRow>& table()
         // own record only (the password change); roles need it.
         byArgs("UserQueryElement", kUserManage),
         byArgs("UserGetElement", kUserManage),
+        anyUser("UserQueryNames", kWhyUserNames),
         row("getRoleList", kUserManage),
         row("getRoleBeanByID", kUserManage),
         anyUser("DevGetUserManagerCap", kWhyUserCaps),

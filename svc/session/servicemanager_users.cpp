@@ -275,6 +275,30 @@ int CServiceManager::UserQueryElement(std::list<CUserBean>& lstUser)
     return SVC_OK;
 }
 
+// Names and levels only, of the caller and of the users below its level
+// (a greater level number); no other field of any record.
+int CServiceManager::UserQueryNames(std::list<CUserBean>& lstUser)
+{
+    lstUser.clear();
+    SVC_CALL("UserQueryNames");
+    Caller c;
+    if (const int rc = loadCaller(*d, c))
+        return rc;
+    std::list<CUserBean> all;
+    const int rc = CUserStore::Users(*d->store, all, false);
+    if (rc != SVC_OK)
+        return rc;
+    for (const CUserBean& u : all) {
+        if (c.checked && u.lUserId != c.userId && u.nUserLevel <= c.level)
+            continue;
+        CUserBean named;
+        named.strUserName = u.strUserName;
+        named.nUserLevel = u.nUserLevel;
+        lstUser.push_back(std::move(named));
+    }
+    return SVC_OK;
+}
+
 int CServiceManager::UserGetElement(qint64 userId, CUserBean& user)
 {
     user = CUserBean();

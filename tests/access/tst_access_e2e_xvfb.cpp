@@ -398,6 +398,16 @@ private slots:
             QVERIFY(img.save(path, "JPG"));
             m_lstPhotos << path;
         }
+        // Chosen between the two: a photo past 512 KiB, refused by its name
+        // while the one after it is still added.
+        {
+            QFile big(m_oDir.filePath(QStringLiteral("visitor_big.jpg")));
+            QFile first(m_lstPhotos.first());
+            QVERIFY(first.open(QIODevice::ReadOnly) && big.open(QIODevice::WriteOnly));
+            QVERIFY(big.write(first.readAll() + QByteArray(600 * 1024, '\0')) > 512 * 1024);
+            m_lstPhotos.insert(1, big.fileName());
+        }
+        m_lstNotices.clear();
         Frame* pFrame = m_pDlg->GetFrame();
         AccessCtrlForm* pPage = app_test::OpenFromHome<AccessCtrlForm>(pFrame, PAGE_BTN_ACCESS_CTRL, TAB_PAGE_ACCESS_CTRL);
         QVERIFY(pPage);
@@ -441,6 +451,8 @@ private slots:
         const N_TIME_T signedIn = g_visitorNow;
         pTab->EntryButton()->click();
         QVERIFY(bSignedIn);
+        QTRY_VERIFY(m_lstNotices.contains(
+            QStringLiteral("visitor_big.jpg was not added: Oversize file. Please use image under 512 K.")));
         QCOMPARE(pTab->Table()->rowCount(), before + 1);
         int row = -1;
         for (int r = 0; r < pTab->Table()->rowCount(); ++r) {

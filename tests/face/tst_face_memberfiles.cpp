@@ -336,13 +336,13 @@ void tst_FaceMemberFiles::exportFieldsQuotedAndNeutral()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     QVERIFY(data.startsWith("\xEF\xBB\xBF"));
-    // The date as the pages show it; the ID number as it is, no quotes.
-    QVERIFY(data.contains("\"Li, Wei\",Male,1980/01/01,,,'=cmd|' /C calc'!A0,Passport,E9,Image/p.jpg,'-5\r\n"));
+    // The date as stored; the ID number between three double quotes each side.
+    QVERIFY(data.contains("\"Li, Wei\",Male,19800101,,,'=cmd|' /C calc'!A0,Passport,\"\"\"E9\"\"\",Image/p.jpg,'-5\r\n"));
     const QList<QStringList> rows = test_csv::ProgramRows(strFile);
     QCOMPARE(rows.at(1).at(0), QStringLiteral("Li, Wei"));
     QCOMPARE(rows.at(1).at(5), QStringLiteral("=cmd|' /C calc'!A0"));
-    QCOMPARE(rows.at(1).at(2), QStringLiteral("1980/01/01"));
-    QCOMPARE(rows.at(1).at(7), QStringLiteral("E9"));
+    QCOMPARE(rows.at(1).at(2), QStringLiteral("19800101"));
+    QCOMPARE(rows.at(1).at(7), QStringLiteral("\"E9\""));
     QCOMPARE(rows.at(2).at(0), QStringLiteral("王小明"));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Image/照片.jpg"))));
 }
@@ -372,6 +372,15 @@ void tst_FaceMemberFiles::importCells_data()
     QTest::addColumn<int>("nIdType");
     QTest::addColumn<QString>("strIdNo");
     QTest::newRow("export's quoted id") << "Li,Male,19800101,,,,Passport,\"\"\"E123\"\"\"," << 0 << 1 << 2 << "E123";
+    // The longest number the dialogs take, in the export's quotes or bare.
+    const QString strId32 = QStringLiteral("1234567890ABCDEFGHIJ123456789012");
+    QTest::newRow("export's quoted id of 32 characters")
+        << "Li,Male,19800101,,,,Passport,\"\"\"" + strId32 + "\"\"\"," << 0 << 1 << 2 << strId32;
+    QTest::newRow("bare id of 32 characters") << "Li,Male,1980/01/01,,,,Passport," + strId32 + "," << 0 << 1 << 2
+                                              << strId32;
+    QTest::newRow("quoted id of 33 characters")
+        << "Li,Male,19800101,,,,Passport,\"\"\"" + strId32 + "3\"\"\"," << int(ImportBackground::kLongIdNo) << 1 << 2
+        << strId32 + "3";
     QTest::newRow("female") << "A,Female,,,,,ID Card,123," << 0 << 2 << 0 << "123";
     QTest::newRow("lower-case male") << "A,male,,,,,Driver's License,X1," << 0 << 0 << 3 << "X1";
     QTest::newRow("gender header text") << "A,Gender (Unidentified Male Female),,,,,Other,A7-90 4," << 0 << 1 << 99
@@ -441,6 +450,7 @@ void tst_FaceMemberFiles::importDates_data()
     QTest::newRow("slashes") << "1990/1/5" << true << "19900105";
     QTest::newRow("hyphens") << "1990-01-05" << true << "19900105";
     QTest::newRow("digits") << "19900105" << true << "19900105";
+    QTest::newRow("slashes, two digits") << "1990/01/05" << true << "19900105";
     QTest::newRow("empty") << "" << true << "";
     QTest::newRow("mixed separators") << "1990/1-5" << false << "";
     QTest::newRow("no such day") << "1990/2/30" << false << "";
@@ -845,7 +855,8 @@ void tst_FaceMemberFiles::roundTripLanguages()
         face.m_nGender = i % 3;
         face.m_nIdType = FaceLibTexts::kIdTypes[i % 4];
         face.m_strBirthday = i == 3 ? std::string() : "198405" + std::to_string(10 + i);
-        face.m_strIdNo = "CJ2026000" + std::to_string(i);
+        // The last one as long as the dialogs take.
+        face.m_strIdNo = i == 7 ? std::string(32, '7') : "CJ2026000" + std::to_string(i);
         face.m_strNationality = "中国";
         face.m_strProvince = "-Zhejiang";
         face.m_strCity = "Hang zhou";
@@ -860,7 +871,8 @@ void tst_FaceMemberFiles::roundTripLanguages()
         }
         QCOMPARE(RunExport(thread, strFile), int(SuperExportThread::EXPORT_SUCCEEDED));
     }
-    QCOMPARE(test_csv::ProgramRows(strFile).at(1).at(2), QStringLiteral("1984/05/10"));
+    QCOMPARE(test_csv::ProgramRows(strFile).at(1).at(2), QStringLiteral("19840510"));
+    QCOMPARE(test_csv::ProgramRows(strFile).at(8).at(7), QStringLiteral("\"%1\"").arg(QString(32, QLatin1Char('7'))));
     std::unique_ptr<test_lang::Chinese> pChinese;
     if (importChinese) {
         pChinese = std::make_unique<test_lang::Chinese>();

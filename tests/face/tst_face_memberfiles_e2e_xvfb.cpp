@@ -166,6 +166,17 @@ void tst_FaceMemberFilesE2e::adminExportsVisitors()
     const int nPictures = QDir(m_strFiles + "/Image").entryList(QDir::Files).size();
     QVERIFY(nPictures >= 3);
     QCOMPARE(data.count(",Image/"), nPictures);
+    // Each member's ID number between three double quotes on each side, its
+    // date of birth as stored.
+    QVERIFY(!Lib()->Members().isEmpty());
+    for (const CFaceInfo& member : Lib()->Members()) {
+        const QByteArray baId = "\"\"\"" + QByteArray::fromStdString(member.m_strIdNo) + "\"\"\"";
+        QVERIFY2(data.contains("," + baId + ","), baId.constData());
+        if (!member.m_strBirthday.empty()) {
+            const QByteArray baBirth = "," + QByteArray::fromStdString(member.m_strBirthday) + ",";
+            QVERIFY2(data.contains(baBirth), baBirth.constData());
+        }
+    }
     Shot(QStringLiteral("member_1_exported.png"), 300);
 }
 

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 #include <QtTest>
 
 using user_test::Site;
@@ -49,6 +50,7 @@ private slots:
     void rightsWrittenBothWays();
     void refusedChangeKeepsEditorOpen();
     void defaultRoleReadOnly();
+    void systemTreeDrawnDisabled();
     void copyRoleFillsTabs();
     void addedRoleStored();
 
@@ -190,6 +192,50 @@ void tst_RoleInfo::defaultRoleReadOnly()
     QVERIFY(!dlg.findChild<QRadioButton*>(QStringLiteral("radioBtnCopyRole"))->isEnabled());
     QVERIFY(!dlg.ResTab()->ResModel()->IsEditable());
     QVERIFY(!dlg.SysTab()->findChild<QWidget*>(QStringLiteral("treeView"))->isEnabled());
+}
+
+// The system tab is shown, never changed by a click: its check boxes are
+// drawn as disabled ones and a click on one changes no mark.
+void tst_RoleInfo::systemTreeDrawnDisabled()
+{
+    CRoleSysPermission tab;
+    CRoleBean role;
+    role.lstRights = {0};
+    tab.SetRoleBean(role);
+    tab.resize(400, 1400);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto* pView = tab.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(pView);
+    TreeModel* pModel = tab.Model();
+    struct Case
+    {
+        int nRight;
+        bool bChecked;
+        const char* pszPicture;
+    };
+    for (const Case& c : {Case{0, true, ":/pic/widget/checkbox_checked_disabled.png"},
+                          Case{1, false, ":/pic/widget/checkbox_unchecked_disabled.png"}}) {
+        const QModelIndex index = pModel->IndexOf(pModel->FindItem(QVariant(CRoleSysPermission::RightNode(c.nRight)),
+                                                                   TREE_NODE_CATEGORY));
+        QVERIFY(index.isValid());
+        QCOMPARE(index.data(Qt::CheckStateRole).toInt() == Qt::Checked, c.bChecked);
+        pView->scrollTo(index);
+        const QRect rcCell = pView->visualRect(index);
+        QVERIFY(rcCell.isValid());
+        const QImage expected = QImage(QLatin1String(c.pszPicture)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!expected.isNull());
+        const QRect rcCheck(rcCell.left() + 3, rcCell.top() + (rcCell.height() - expected.height()) / 2,
+                            expected.width(), expected.height());
+        const QImage shown = pView->viewport()->grab(rcCheck).toImage().convertToFormat(QImage::Format_ARGB32);
+        // The picture's opaque middle, where no background shows through.
+        for (int y = 2; y < expected.height() - 2; ++y) {
+            for (int x = 2; x < expected.width() - 2; ++x)
+                QCOMPARE(QColor(shown.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name());
+        }
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rcCheck.center());
+        QCOMPARE(index.data(Qt::CheckStateRole).toInt() == Qt::Checked, c.bChecked);
+    }
 }
 
 void tst_RoleInfo::copyRoleFillsTabs()

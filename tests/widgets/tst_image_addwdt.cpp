@@ -1,6 +1,7 @@
 // The picture tiles editor: a run of chosen files (the six-picture limit,
-// the 512 KiB bound, unreadable and undecodable files) and the rules that
-// decide the major picture.
+// the 512 KiB bound, unreadable and undecodable files, each refused by its
+// name while the others are added) and the rules that decide the major
+// picture.
 #include "widgets/pictures/image_addwdt.h"
 
 #include "tests/notices_capture.h"
@@ -103,20 +104,33 @@ private slots:
         QStringList eight;
         for (int i = 0; i < 8; ++i)
             eight << QStringLiteral("ok");
-        QTest::newRow("eight files give six") << eight << 6 << false << QStringList();
+        // Each refused file by its name; the files after it are still added.
+        auto refused = [](const char* pszFile, const QString& strReason) {
+            return QStringLiteral("%1 was not added: %2").arg(QLatin1String(pszFile), strReason);
+        };
+        const QString full = QStringLiteral("Up to 6 photos.");
+        QTest::newRow("eight files give six")
+            << eight << 6 << false << QStringList{refused("f6_ok.jpg", full), refused("f7_ok.jpg", full)};
         QTest::newRow("exactly 512 KiB passes") << QStringList{"max", "ok"} << 2 << true << QStringList();
-        QTest::newRow("one byte more stops the run")
-            << QStringList{"ok", "big", "ok"} << 1 << true << QStringList{oversize};
-        QTest::newRow("unreadable stops silently") << QStringList{"ok", "missing", "ok"} << 1 << true << QStringList();
+        QTest::newRow("one byte more refused, the rest added")
+            << QStringList{"ok", "big", "ok", "ok"} << 3 << true << QStringList{refused("f1_big.jpg", oversize)};
+        QTest::newRow("unreadable refused, the rest added")
+            << QStringList{"ok", "missing", "ok"} << 2 << true
+            << QStringList{refused("f1_missing.jpg", QStringLiteral("The file cannot be opened."))};
+        QTest::newRow("first of several refused")
+            << QStringList{"bad", "big", "ok"} << 1 << true
+            << QStringList{refused("f0_bad.jpg", undecodable), refused("f1_big.jpg", oversize)};
         QTest::newRow("undecodable goes on")
-            << QStringList{"ok", "bad", "ok"} << 2 << true << QStringList{undecodable};
+            << QStringList{"ok", "bad", "ok"} << 2 << true << QStringList{refused("f1_bad.jpg", undecodable)};
         QTest::newRow("cancelled") << QStringList() << 0 << true << QStringList();
         // Refused from their headers or their whole decode, nothing decoded at full size.
         QTest::newRow("30000 x 30000 refused by its header")
             << QStringList{"ok", "bomb", "ok"} << 2 << true
-            << QStringList{QStringLiteral("The resolution of an imported image exceeds 1920*1080.")};
-        QTest::newRow("half a JPEG refused") << QStringList{"ok", "half"} << 1 << true << QStringList{undecodable};
-        QTest::newRow("damaged JPEG refused") << QStringList{"ok", "damaged"} << 1 << true << QStringList{undecodable};
+            << QStringList{refused("f1_bomb.jpg", QStringLiteral("The resolution of an imported image exceeds 1920*1080."))};
+        QTest::newRow("half a JPEG refused")
+            << QStringList{"ok", "half"} << 1 << true << QStringList{refused("f1_half.jpg", undecodable)};
+        QTest::newRow("damaged JPEG refused")
+            << QStringList{"ok", "damaged"} << 1 << true << QStringList{refused("f1_damaged.jpg", undecodable)};
     }
     void chooseFiles()
     {
@@ -144,7 +158,10 @@ private slots:
         QCOMPARE(pics.size(), tiles);
         QCOMPARE(majorIndex, tiles > 0 ? 0 : -7);
         if (tiles > 0) {
-            QFile f(files.first());
+            int nFirstGood = 0;
+            while (kinds.at(nFirstGood) != QLatin1String("ok") && kinds.at(nFirstGood) != QLatin1String("max"))
+                ++nFirstGood;
+            QFile f(files.at(nFirstGood));
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray first = f.readAll();
             QCOMPARE(pics.first().baData, first);

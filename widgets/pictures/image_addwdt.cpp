@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -178,7 +179,7 @@ void ImageAddWdt::SetReadOnly()
     m_pAddTile->hide();
 }
 
-CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& data)
+CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& data, const QString& strFile)
 {
     // The header first: a photo past its limit or damaged is not decoded
     // (beyond the gate's reduced check); the tile's picture is decoded at
@@ -187,7 +188,9 @@ CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& data)
     kind.formatError = SVC_ERR_PICTURE_LOAD;
     QImage image;
     if (const int rc = CPictureGate::Check(data, kind, &image, QSize(kTileWidth, kTileHeight))) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(rc)));
+        const QString strReason = TxtErrCode::GetInstance()->GetErrText(rc);
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(PopMsg::Kind::Failure, strFile.isEmpty() ? strReason : RefusedText(strFile, strReason)));
         return nullptr;
     }
     const QPixmap pix = QPixmap::fromImage(image);
@@ -222,34 +225,45 @@ void ImageAddWdt::SelectMajor(int index)
     }
 }
 
+QString ImageAddWdt::RefusedText(const QString& strFile, const QString& strReason)
+{
+    return tr("%1 was not added: %2").arg(QFileInfo(strFile).fileName(), strReason);
+}
+
 void ImageAddWdt::OnAddImageClicked()
 {
     const QStringList files =
         FileDialogs::OpenFiles(this, tr("Select Image"), QString(), FileDialogs::Snapshots, tr("Images (*.jpg)"));
+    // Each file is added or refused by its name; a refused one stops nothing.
+    auto refuse = [](const QString& strFile, const QString& strReason) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, RefusedText(strFile, strReason)));
+    };
     for (const QString& name : files) {
+        if (PictureCount() >= kMaxPictures) {
+            refuse(name, tr("Up to %1 photos.").arg(int(kMaxPictures)));
+            continue;
+        }
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
             sysLog(3, __LINE__, QStringLiteral("Open image file fail (name:%1)").arg(name));
-            return;
+            refuse(name, tr("The file cannot be opened."));
+            continue;
         }
         if (file.size() > kMaxFileBytes) {
             file.close();
-            PopInfo::GetInstance()->ShowMsg(
-                PopMsg(PopMsg::Kind::Failure, tr("Oversize file. Please use image under 512 K.")));
-            return;
+            refuse(name, tr("Oversize file. Please use image under 512 K."));
+            continue;
         }
         const QByteArray data = file.readAll();
         file.close();
-        CloseBtnLabel* pTile = AddPicture(data);
+        CloseBtnLabel* pTile = AddPicture(data, name);
         if (m_pPicLayout->count() == 2 && pTile) {
             emit sig_setmajorpic(data);
             m_pMajor = pTile;
         }
-        if (m_pPicLayout->count() > kMaxPictures) {
-            m_pAddTile->hide();
-            return;
-        }
     }
+    if (PictureCount() >= kMaxPictures)
+        m_pAddTile->hide();
 }
 
 void ImageAddWdt::OnRemovePic(CloseBtnLabel* pLabel)

@@ -85,7 +85,9 @@ public slots:
     void OnDoubleClickPic(CloseBtnLabel* pLabel);
 
 private:
-    CloseBtnLabel* AddPicture(const QByteArray& data);
+    // With strFile, a refusal's notice names the file.
+    CloseBtnLabel* AddPicture(const QByteArray& data, const QString& strFile = QString());
+    static QString RefusedText(const QString& strFile, const QString& strReason);
     void SelectMajor(int index);
     void CreateAddTile(int index);
 

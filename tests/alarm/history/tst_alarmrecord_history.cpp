@@ -330,7 +330,7 @@ void tst_AlarmRecordHistory::usersOffered()
     QVERIFY(box.findText(QStringLiteral("admin")) > 0);
     // A failing user query: a notice and an empty box.
     alarm_test::NoticeLog log;
-    svc_test::FailOperation("UserQueryElement", 1001, 1);
+    svc_test::FailOperation("UserQueryNames", 1001, 1);
     QVERIFY(!box.Reload());
     QCOMPARE(box.count(), 0);
     QCOMPARE(log.lstKind.value(0), 0);

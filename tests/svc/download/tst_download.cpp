@@ -93,6 +93,8 @@ private slots:
 
     void writesClipAndFinishes();
     void twoTasksTwoFiles();
+    void fileOfChosenFormat_data();
+    void fileOfChosenFormat();
     void refused_data();
     void refused();
     void noRecordingReported();
@@ -222,6 +224,43 @@ void tst_Download::writesClipAndFinishes()
     CChannelBean chn;
     QCOMPARE(m_svc->GetChnInfo(kChn, chn), int(SVC_OK));
     QCOMPARE(info.strName, QString::fromStdString(chn.strName));
+}
+
+// The container the recording settings choose, H.264 in either; the README
+// names each container the program writes.
+void tst_Download::fileOfChosenFormat_data()
+{
+    QTest::addColumn<int>("nFormat");
+    QTest::addColumn<QString>("strSuffix");
+    QTest::newRow("mp4") << 0 << "mp4";
+    QTest::newRow("avi") << 3 << "avi";
+}
+
+void tst_Download::fileOfChosenFormat()
+{
+    QFETCH(int, nFormat);
+    QFETCH(QString, strSuffix);
+    CRecordCfgParam cfg;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_RECORD, cfg), int(SVC_OK));
+    cfg.nDownloadFormat = nFormat;
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_RECORD, cfg), int(SVC_OK));
+    N_TIME_T begin = 0, end = 0;
+    QVERIFY(recordedSpan(begin, end));
+    QCOMPARE(m_svc->AvRecordStartDownload(kChn, RECSRC_DEVICE, RECTYPE_ALL, begin, end, DOWNLOAD_SPEED_HIGH),
+             int(SVC_OK));
+    QTRY_VERIFY_WITH_TIMEOUT(lastTaskId() != 0 && m_log.Ended(lastTaskId()), 5000);
+    const CDownloadTaskBean done = m_log.Of(lastTaskId()).back();
+    QCOMPARE(done.nState, int(DOWNLOAD_STATE_FINISHED));
+    const QString path = downloads() + QString::fromStdString(done.strFileName);
+    QCOMPARE(QFileInfo(path).suffix(), strSuffix);
+    CVideoFileInfo info;
+    QCOMPARE(CVideoFile::Probe(path, info), int(SVC_OK));
+    QCOMPARE(info.strCodec, QStringLiteral("h264"));
+    QVERIFY(info.nDurationMs > 0);
+    QFile readme(QStringLiteral(WC_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString strReadme = QString::fromUtf8(readme.readAll());
+    QVERIFY2(strReadme.contains(QLatin1Char('.') + strSuffix + QLatin1String(" files")), qPrintable(strSuffix));
 }
 
 void tst_Download::twoTasksTwoFiles()

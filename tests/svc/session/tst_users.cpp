@@ -98,6 +98,8 @@ private slots:
     void permissionIds_data();
     void permissionIds();
     void permissionsStoredAndChecked();
+    void namesOfLowerLevels_data();
+    void namesOfLowerLevels();
 
 private:
     int login(const std::string& user, const std::string& pwd)
@@ -681,6 +683,57 @@ void tst_Users::lockedUserListedAndUnlocked()
     QCOMPARE(unlocked.nLockMinutes, 0);
     m_svc->SessionLogout();
     QCOMPARE(login("operator", "Operator@123"), 0);
+}
+
+// The names the operation log and the alarm records filter by: the caller
+// and the users below its level, whatever its rights; names and levels only.
+void tst_Users::namesOfLowerLevels_data()
+{
+    QTest::addColumn<QString>("strUser");
+    QTest::addColumn<QString>("strPwd");
+    QTest::addColumn<QStringList>("lstNames");
+    QTest::newRow("level 0") << "root" << kRootPwd
+                             << QStringList{"admin", "admin2", "guard", "lead", "op2", "operator", "root"};
+    QTest::newRow("level 1 managing users") << "admin2" << kPwd
+                                            << QStringList{"admin2", "guard", "op2", "operator"};
+    QTest::newRow("level 1 without user management") << "lead" << kPwd
+                                                     << QStringList{"guard", "lead", "op2", "operator"};
+    QTest::newRow("level 2 managing users") << "guard" << kPwd << QStringList{"guard"};
+    QTest::newRow("level 2") << "op2" << kPwd << QStringList{"op2"};
+}
+
+void tst_Users::namesOfLowerLevels()
+{
+    QFETCH(QString, strUser);
+    QFETCH(QString, strPwd);
+    QFETCH(QStringList, lstNames);
+    CUserBean lead = newUser("lead", 1, 2);
+    QCOMPARE(m_svc->UserAddElement(lead), 0);
+    std::map<std::string, int> levels;
+    std::list<CUserBean> all;
+    QCOMPARE(m_svc->UserGetList(all), 0);
+    for (const CUserBean& u : all) {
+        CUserBean full;
+        QCOMPARE(m_svc->UserGetElement(u.lUserId, full), 0);
+        levels[full.strUserName] = full.nUserLevel;
+    }
+    QCOMPARE(login(strUser.toStdString(), strPwd.toStdString()), 0);
+    std::list<CUserBean> named;
+    QCOMPARE(m_svc->UserQueryNames(named), 0);
+    QStringList lstGot;
+    for (const CUserBean& u : named) {
+        lstGot << QString::fromStdString(u.strUserName);
+        QCOMPARE(u.nUserLevel, levels.at(u.strUserName));
+        // No other field of the record.
+        QCOMPARE(u.lUserId, qint64(0));
+        QCOMPARE(u.nRoleId, qint64(0));
+        QVERIFY(u.strRoleName.empty());
+        QVERIFY(u.strPassword.empty());
+        QVERIFY(u.lstMenuPerm.empty() && u.mapResPerm.empty());
+        QCOMPARE(u.nRemainTimes, 0);
+    }
+    lstGot.sort();
+    QCOMPARE(lstGot, lstNames);
 }
 
 QTEST_GUILESS_MAIN(tst_Users)
