@@ -7,6 +7,7 @@
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/core/idkey.h"
 #include "svc/core/picturegate.h"
 #include "svc/face/face_limits.h"
 #include "svc/resultcode.h"
@@ -181,13 +182,12 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
     face.m_strProvince = Cell(lstCell, 4).toStdString();
     face.m_strCity = Cell(lstCell, 5).toStdString();
     face.m_nIdType = Names::CodeOf(pNames->lstIdType, Cell(lstCell, 6), 99);
-    // Letters and digits only: the quotes around the number in files of
-    // older versions, blanks and separators are dropped.
+    // Letters and digits only, in the stored form: the quotes around the
+    // number in files of older versions, blanks and separators are dropped.
     QString strId;
-    for (const QChar c : Cell(lstCell, 7)) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            strId.append(c);
+    for (const uint c : IdKey::Normal(Cell(lstCell, 7)).toUcs4()) {
+        if (QChar::isLetterOrNumber(c))
+            strId.append(QString::fromUcs4(&c, 1));
     }
     face.m_strIdNo = strId.toStdString();
     if (nRefused == 0 && strId.isEmpty())

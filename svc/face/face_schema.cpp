@@ -141,5 +141,20 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
              QStringLiteral("INSERT INTO face_lib_counts (lib_id, n)"
                             " SELECT lib_id, COUNT(*) FROM face_lib_members WHERE lib_id <> 1 GROUP BY lib_id"),
          }},
+        {144,
+         QStringLiteral("face member ID number keys"),
+         {
+             // id_key: the ID number's comparison key (wc_id_key), by which
+             // duplicates are found and numbers searched. Rows keep their
+             // number as stored.
+             QStringLiteral("ALTER TABLE face_members ADD COLUMN id_key TEXT NOT NULL DEFAULT ''"),
+             QStringLiteral("UPDATE face_members SET id_key = wc_id_key(id_no)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_members_id_key ON face_members (id_type, id_key)"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_members_id_key_insert AFTER INSERT ON face_members"
+                            " BEGIN UPDATE face_members SET id_key = wc_id_key(NEW.id_no) WHERE id = NEW.id; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_members_id_key_update AFTER UPDATE OF id_no"
+                            " ON face_members"
+                            " BEGIN UPDATE face_members SET id_key = wc_id_key(NEW.id_no) WHERE id = NEW.id; END"),
+         }},
     };
 }

@@ -34,5 +34,21 @@ std::vector<CSchema::Step> CSchema::VehicleLibSteps()
              // A plate is looked up once per library on every add.
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_members_plate ON vehicle_members (plate)"),
          }},
+        {145,
+         QStringLiteral("vehicle member plate keys"),
+         {
+             // plate_key: the plate's comparison key (wc_id_key), by which
+             // duplicates are found, plates searched and records matched.
+             // Rows keep their plate as stored.
+             QStringLiteral("ALTER TABLE vehicle_members ADD COLUMN plate_key TEXT NOT NULL DEFAULT ''"),
+             QStringLiteral("UPDATE vehicle_members SET plate_key = wc_id_key(plate)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_members_plate_key ON vehicle_members (plate_key)"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_members_plate_key_insert AFTER INSERT"
+                            " ON vehicle_members"
+                            " BEGIN UPDATE vehicle_members SET plate_key = wc_id_key(NEW.plate) WHERE id = NEW.id; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_members_plate_key_update AFTER UPDATE OF plate"
+                            " ON vehicle_members"
+                            " BEGIN UPDATE vehicle_members SET plate_key = wc_id_key(NEW.plate) WHERE id = NEW.id; END"),
+         }},
     };
 }
