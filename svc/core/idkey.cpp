@@ -123,7 +123,7 @@ QString IdKey::Key(const QString& text)
     return out;
 }
 
-bool IdKey::RegisterSql(QSqlDatabase& db)
+bool IdKey::RegisterSql(const QSqlDatabase& db)
 {
     const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)

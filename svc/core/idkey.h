@@ -21,6 +21,6 @@ QString Key(const QString& text);
 
 // Registers the SQL function wc_id_key(text) (Key; NULL stays NULL) on an
 // open SQLite connection; false when it is none or SQLite refuses.
-bool RegisterSql(QSqlDatabase& db);
+bool RegisterSql(const QSqlDatabase& db);
 
 } // namespace IdKey

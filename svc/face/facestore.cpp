@@ -226,7 +226,9 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
         case FaceKey::kIdNumber: {
             if (value.isEmpty())
                 break;
-            const QString column = item.nKey == FaceKey::kName ? QStringLiteral("m.name_key") : QStringLiteral("m.id_key");
+            const QString column = item.nKey == FaceKey::kName
+                                       ? QStringLiteral("m.name_key")
+                                       : QStringLiteral("(SELECT k.id_key FROM face_member_keys k WHERE k.member_id = m.id)");
             const QString text = item.nKey == FaceKey::kName ? nameKey(value) : IdKey::Key(value);
             if (item.nOperator == CondOp::kEqual) {
                 where += QStringLiteral(" AND %1 = ?").arg(column);
@@ -700,7 +702,7 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
                 code = SVC_ERR_EMPTY_ID_NO;
             if (code == SVC_OK) {
                 // Numbers a reader takes for the same are one.
-                CStoreQuery dup(db, QStringLiteral("SELECT 1 FROM face_members WHERE id_type = ? AND id_key = ?"
+                CStoreQuery dup(db, QStringLiteral("SELECT 1 FROM face_member_keys WHERE id_type = ? AND id_key = ?"
                                                    " LIMIT 1"));
                 if (!dup.Run({face.m_nIdType, IdKey::Key(idNo)}, kSource, __LINE__, "face id number"))
                     return int(SVC_ERR_DB_OPERATE);

@@ -124,7 +124,7 @@ int FaceRecordSearch::Parse(const CAlarmQueryCond& cond, tagFaceRecordType type,
                 clauses << QStringLiteral("member_id IN (SELECT id FROM face_members WHERE name_key") + test
                                + QLatin1Char(')');
             else
-                clauses << QStringLiteral("member_id IN (SELECT id FROM face_members WHERE id_key") + test
+                clauses << QStringLiteral("member_id IN (SELECT member_id FROM face_member_keys WHERE id_key") + test
                                + QLatin1Char(')');
             const QString text = item.nKey == FaceKey::kName  ? value.toCaseFolded()
                                  : item.nKey == FaceKey::kIdNumber ? IdKey::Key(value)

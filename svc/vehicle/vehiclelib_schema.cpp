@@ -37,18 +37,26 @@ std::vector<CSchema::Step> CSchema::VehicleLibSteps()
         {145,
          QStringLiteral("vehicle member plate keys"),
          {
-             // plate_key: the plate's comparison key (wc_id_key), by which
-             // duplicates are found, plates searched and records matched.
-             // Rows keep their plate as stored.
-             QStringLiteral("ALTER TABLE vehicle_members ADD COLUMN plate_key TEXT NOT NULL DEFAULT ''"),
-             QStringLiteral("UPDATE vehicle_members SET plate_key = wc_id_key(plate)"),
-             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_members_plate_key ON vehicle_members (plate_key)"),
-             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_members_plate_key_insert AFTER INSERT"
+             // The comparison key of each member's plate (wc_id_key), by
+             // which duplicates are found, plates searched and records
+             // matched; members keep their plate as stored. Kept by
+             // triggers; a second run stays right.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS vehicle_member_keys ("
+                            " member_id INTEGER PRIMARY KEY REFERENCES vehicle_members (id) ON DELETE CASCADE,"
+                            " plate_key TEXT NOT NULL)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_member_keys_key ON vehicle_member_keys (plate_key)"),
+             QStringLiteral("INSERT OR REPLACE INTO vehicle_member_keys (member_id, plate_key)"
+                            " SELECT id, wc_id_key(plate) FROM vehicle_members"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_member_keys_insert AFTER INSERT ON vehicle_members"
+                            " BEGIN INSERT OR REPLACE INTO vehicle_member_keys (member_id, plate_key)"
+                            " VALUES (NEW.id, wc_id_key(NEW.plate)); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_member_keys_update AFTER UPDATE OF id, plate"
                             " ON vehicle_members"
-                            " BEGIN UPDATE vehicle_members SET plate_key = wc_id_key(NEW.plate) WHERE id = NEW.id; END"),
-             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_members_plate_key_update AFTER UPDATE OF plate"
-                            " ON vehicle_members"
-                            " BEGIN UPDATE vehicle_members SET plate_key = wc_id_key(NEW.plate) WHERE id = NEW.id; END"),
+                            " BEGIN DELETE FROM vehicle_member_keys WHERE member_id = OLD.id;"
+                            " INSERT OR REPLACE INTO vehicle_member_keys (member_id, plate_key)"
+                            " VALUES (NEW.id, wc_id_key(NEW.plate)); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_member_keys_delete AFTER DELETE ON vehicle_members"
+                            " BEGIN DELETE FROM vehicle_member_keys WHERE member_id = OLD.id; END"),
          }},
     };
 }

@@ -207,7 +207,8 @@ int buildWhere(const CAlarmQueryCond& cond, QStringList& parts, QVariantList& va
             const QString v = QString::fromStdString(item.strValue);
             if (v.toUcs4().size() > CVehicleLibStore::kMaxPlateLength)
                 return SVC_ERR_INVALID_PARAM;
-            parts << QStringLiteral("m.plate_key") + QLatin1String(CondSql::kLikeTest);
+            parts << QStringLiteral("(SELECT k.plate_key FROM vehicle_member_keys k WHERE k.member_id = m.id)")
+                         + QLatin1String(CondSql::kLikeTest);
             values << CondSql::Contains(IdKey::Key(v));
         } else if (item.nKey >= VehicleKey::kVehicleType && item.nKey <= VehicleKey::kVehicleColor
                    && item.nOperator == CondOp::kEqual) {
@@ -659,8 +660,8 @@ int CVehicleLibStore::EditMember(CStore& store, const CVehicleInfo& v)
         if (!run(db, taken,
                  QStringLiteral("SELECT 1 FROM vehicle_lib_members mine JOIN vehicle_lib_members other"
                                 " ON other.lib_id = mine.lib_id AND other.member_id <> mine.member_id"
-                                " JOIN vehicle_members m ON m.id = other.member_id"
-                                " WHERE mine.member_id = ? AND mine.lib_id <> ? AND m.plate_key = ? LIMIT 1"),
+                                " JOIN vehicle_member_keys k ON k.member_id = other.member_id"
+                                " WHERE mine.member_id = ? AND mine.lib_id <> ? AND k.plate_key = ? LIMIT 1"),
                  {v.lMemberId, kRootLib, IdKey::Key(QString::fromStdString(v.strPlateNo))}, __LINE__,
                  "vehicle plate in library"))
             return int(SVC_ERR_DB_OPERATE);
@@ -702,8 +703,9 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
         CStoreQuery member(db, QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
                                               " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"));
         CStoreQuery link(db, QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)"));
-        CStoreQuery taken(db, QStringLiteral("SELECT 1 FROM vehicle_lib_members l JOIN vehicle_members m"
-                                             " ON m.id = l.member_id WHERE l.lib_id = ? AND m.plate_key = ? LIMIT 1"));
+        CStoreQuery taken(db, QStringLiteral("SELECT 1 FROM vehicle_lib_members l JOIN vehicle_member_keys k"
+                                             " ON k.member_id = l.member_id WHERE l.lib_id = ? AND k.plate_key = ?"
+                                             " LIMIT 1"));
         CStoreQuery drop(db, QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id = ?"));
         CStoreQuery photo(db, QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id, data, pic_name)"
                                              " VALUES (?, 0, ?, ?)"));
