@@ -4,6 +4,7 @@
 // import) and found by the searches; what is kept is the stored form.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/raw_store.h"
 
 #include "face/lib/face_importdlg.h"
 #include "svc/access/beans_access.h"
@@ -266,6 +267,41 @@ private slots:
         CVehicleInfo v;
         QCOMPARE(m_svc->VehicleGetMemberInfo(id, v), 0);
         QCOMPARE(QString::fromStdString(v.strPlateNo), u("\xe6\xb2\xaa" "H00063"));
+    }
+
+    // Members a store of before the keys holds, as they were typed, are
+    // kept so and compare by their keys once it is migrated.
+    void storedBeforeTheKeys()
+    {
+        qint64 faceId = 0, vehicleId = 0;
+        QCOMPARE(addFace(face("Stored Member", QStringLiteral("HQ7777")), &faceId), 0);
+        QCOMPARE(addVehicle(vehicle(u("\xe6\xb2\xaa" "H00077")), &vehicleId), 0);
+        m_svc->CleanupService();
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
+                           {QStringLiteral("DROP TRIGGER trg_face_member_keys_insert"),
+                            QStringLiteral("DROP TRIGGER trg_face_member_keys_update"),
+                            QStringLiteral("DROP TRIGGER trg_face_member_keys_delete"),
+                            QStringLiteral("DROP TABLE face_member_keys"),
+                            QStringLiteral("DROP TRIGGER trg_vehicle_member_keys_insert"),
+                            QStringLiteral("DROP TRIGGER trg_vehicle_member_keys_update"),
+                            QStringLiteral("DROP TRIGGER trg_vehicle_member_keys_delete"),
+                            QStringLiteral("DROP TABLE vehicle_member_keys"),
+                            QStringLiteral("UPDATE face_members SET id_no = 'hq 7777' WHERE id = %1").arg(faceId),
+                            QStringLiteral("UPDATE vehicle_members SET plate = '%1' WHERE id = %2")
+                                .arg(u("\xe6\xb2\xaa" "h00077"))
+                                .arg(vehicleId),
+                            QStringLiteral("PRAGMA user_version = 143")}));
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        CFaceInfo f;
+        QCOMPARE(m_svc->FaceGetMemberInfo(faceId, f), 0);
+        QCOMPARE(f.m_strIdNo, std::string("hq 7777"));
+        QCOMPARE(addFace(face("Second Member", QStringLiteral("HQ7777"))), int(SVC_ERR_ID_NO_EXISTS));
+        CVehicleInfo v;
+        QCOMPARE(m_svc->VehicleGetMemberInfo(vehicleId, v), 0);
+        QCOMPARE(QString::fromStdString(v.strPlateNo), u("\xe6\xb2\xaa" "h00077"));
+        QCOMPARE(addVehicle(vehicle(u("\xe6\xb2\xaa" "H00077"))), int(SVC_ERR_EXISTS));
+        QCOMPARE(vehicleSearch(QStringLiteral("H0007")), QList<qint64>{vehicleId});
     }
 
     // Numbers and plates that differ stay apart.
