@@ -8,7 +8,6 @@
 #include <sqlite3.h>
 #include <unicode/uspoof.h>
 
-
 namespace {
 
 // Whether the key drops code point c.

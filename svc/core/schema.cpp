@@ -120,7 +120,7 @@ bool CSchema::Migrate(QSqlDatabase& db, QString& error)
         error = QStringLiteral("cannot read the schema version: %1").arg(db.lastError().text());
         return false;
     }
-    // The steps fill columns through the store's own SQL functions.
+    // The steps fill tables through the store's own SQL functions.
     if (!IdKey::RegisterSql(db)) {
         error = QStringLiteral("cannot add the SQL functions");
         return false;
