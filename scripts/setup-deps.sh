@@ -12,7 +12,7 @@ PACKAGES=(
   libqt5texttospeech5-dev qtspeech5-flite-plugin espeak-ng
   libqcustomplot-dev qtwebengine5-dev libqt5webchannel5-dev libjs-leaflet
   ccache xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei unicode-data bzip2
-  libsodium-dev libsecret-1-dev libminizip-dev libxss-dev libx11-dev libsqlite3-dev
+  libsodium-dev libsecret-1-dev libminizip-dev libxss-dev libx11-dev libsqlite3-dev libicu-dev
   libssl-dev libjpeg62-turbo-dev libxtst-dev qttranslations5-l10n
   libopencv-objdetect-dev libopencv-imgproc-dev opencv-data
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libx264-dev

@@ -5,6 +5,7 @@
 #include "framework/member_files.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/core/idkey.h"
 #include "svc/core/picturegate.h"
 #include "svc/face/face_limits.h"
 #include "svc/resultcode.h"
@@ -193,13 +194,12 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
     face.m_strProvince = Cell(lstCell, 4).toStdString();
     face.m_strCity = Cell(lstCell, 5).toStdString();
     face.m_nIdType = Names::CodeOf(pNames->lstIdType, Cell(lstCell, 6), 99);
-    // Letters and digits only: the quotes the export writes around the
-    // number, blanks and separators are dropped.
+    // Letters and digits only, in the stored form: the quotes the export writes
+    // around the number, blanks and separators are dropped.
     QString strId;
-    for (const QChar c : Cell(lstCell, kIdNoColumn)) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            strId.append(c);
+    for (const uint c : IdKey::Normal(Cell(lstCell, kIdNoColumn)).toUcs4()) {
+        if (QChar::isLetterOrNumber(c))
+            strId.append(QString::fromUcs4(&c, 1));
     }
     face.m_strIdNo = strId.toStdString();
     if (nRefused == 0 && strId.isEmpty())

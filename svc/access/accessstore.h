@@ -45,13 +45,15 @@ public:
 
     // The blacklist, oldest entry first.
     static int BlackList(CStore& store, std::list<CAcsBlackListInfo>& out);
-    // The one form in which document numbers of every type are stored and
-    // compared: white space and invisible format characters removed,
-    // full-width ASCII folded to ASCII, letters upper-cased.
+    // The one form in which blacklisted document numbers are stored: white
+    // space and invisible format characters removed, full-width ASCII
+    // folded to ASCII, letters upper-cased. Numbers compare by IdKey::Key.
     static QString NormalIdNo(const QString& idNo);
     static std::string NormalIdNo(const std::string& idNo);
-    // The number in its normal form in place; 2 when it is then empty,
-    // longer than 32 or holds a character that does not print.
+    // 2 when the number's normal form is empty, longer than 32, holds a
+    // character that does not print or has an empty key; else 0.
+    static int CheckIdNo(const std::string& idNo);
+    // CheckIdNo; then the number in its normal form in place.
     static int NormaliseIdNo(std::string& idNo);
     // Adds (uId set) or changes entry info.uId: 2 bad number, 2033 the
     // (type, number) already listed, 8 no such entry.
@@ -59,8 +61,8 @@ public:
     static int ModifyBlackList(CStore& store, CAcsBlackListInfo& info);
     // Removes one entry: 8 when there is none.
     static int DeleteBlackList(CStore& store, qint64 id);
-    // 2090 when the document (type and the number's normal form; stored
-    // entries compare by theirs) is on the blacklist, 0 when it is not.
+    // 2090 when the document (type and the number's key; stored entries
+    // compare by theirs) is on the blacklist, 0 when it is not.
     static int CheckNotBlackListed(CStore& store, int idType, const std::string& idNo);
 
     // Permission groups, by name. A saved group has a trimmed name of 1 to

@@ -20,18 +20,20 @@ bool exec(CStore& store, QSqlQuery& q, const QString& sql, const QVariantList& v
     return RunStoreQuery(store, q, sql, values) == SVC_OK;
 }
 
-// Whether an entry of the type other than exceptId holds the number (in
-// its normal form): stored entries compare by their normal form too, so
-// that rows written before the rule still match.
+// Whether an entry of the type other than exceptId holds the number: they
+// compare by their keys, so that rows written before the rule still match.
 int findListed(CStore& store, int idType, const QString& number, qint64 exceptId, bool& found)
 {
     found = false;
+    const QString key = IdKey::Key(number);
+    if (key.isEmpty())
+        return SVC_OK;
     QSqlQuery q;
     if (!exec(store, q, QStringLiteral("SELECT id_no FROM acs_blacklist WHERE id_type = ? AND id <> ?"),
               {idType, exceptId}))
         return SVC_ERR_DB_OPERATE;
     while (!found && q.next())
-        found = CAccessStore::NormalIdNo(q.value(0).toString()) == number;
+        found = IdKey::Key(q.value(0).toString()) == key;
     return SVC_OK;
 }
 
@@ -56,16 +58,23 @@ std::string CAccessStore::NormalIdNo(const std::string& idNo)
     return NormalIdNo(QString::fromStdString(idNo)).toStdString();
 }
 
-int CAccessStore::NormaliseIdNo(std::string& idNo)
+int CAccessStore::CheckIdNo(const std::string& idNo)
 {
     const QString s = NormalIdNo(QString::fromStdString(idNo));
-    if (s.isEmpty() || s.size() > kMaxIdNo)
+    if (s.isEmpty() || s.size() > kMaxIdNo || IdKey::Key(s).isEmpty())
         return SVC_ERR_INVALID_PARAM;
-    for (QChar c : s) {
-        if (!c.isPrint())
+    for (uint c : s.toUcs4()) {
+        if (!QChar::isPrint(c))
             return SVC_ERR_INVALID_PARAM;
     }
-    idNo = s.toStdString();
+    return SVC_OK;
+}
+
+int CAccessStore::NormaliseIdNo(std::string& idNo)
+{
+    if (const int rc = CheckIdNo(idNo))
+        return rc;
+    idNo = NormalIdNo(idNo);
     return SVC_OK;
 }
 
@@ -122,9 +131,7 @@ int CAccessStore::ModifyBlackList(CStore& store, CAcsBlackListInfo& info)
 
 int CAccessStore::CheckNotBlackListed(CStore& store, int idType, const std::string& idNo)
 {
-    const QString number = NormalIdNo(QString::fromStdString(idNo));
-    if (number.isEmpty())
-        return SVC_OK;
+    const QString number = QString::fromStdString(idNo);
     bool found = false;
     if (const int rc = findListed(store, idType, number, 0, found))
         return rc;

@@ -75,10 +75,14 @@ int checkPerson(CStore& store, CAcsPersonInfo& info)
     if (name.isEmpty() || name.size() > kMaxName)
         return SVC_ERR_INVALID_PARAM;
     info.strName = name.toStdString();
-    // Stored in the form the blacklist compares.
-    info.strIdNumber = CAccessStore::NormalIdNo(info.strIdNumber);
-    if (info.strIdNumber.empty())
+    // Kept as typed for display once it passes the blacklist's checks; the
+    // blacklist compares it by its key.
+    const QString idNo = text(info.strIdNumber).trimmed();
+    info.strIdNumber = idNo.toStdString();
+    if (CAccessStore::NormalIdNo(idNo).isEmpty())
         return SVC_ERR_EMPTY_ID_NO;
+    if (const int rc = CAccessStore::CheckIdNo(info.strIdNumber))
+        return rc;
     if (const int rc = CAccessStore::CheckNotBlackListed(store, info.nIdType, info.strIdNumber))
         return rc;
     if (info.nGender != ACS_GENDER_MALE && info.nGender != ACS_GENDER_FEMALE && info.nGender != ACS_GENDER_NONE)

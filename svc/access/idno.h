@@ -1,8 +1,10 @@
 #pragma once
-// The one form in which document numbers of every type are stored and
-// compared: white space and invisible format characters removed, full-width
-// ASCII folded to ASCII, letters upper-cased. The length limit counts that
-// form, so spaces typed inside a number never make it too long.
+// The one form in which document numbers of every type are stored: the
+// stored form of svc/core/idkey.h without white space and invisible format
+// characters. The length limit counts that form, so spaces typed inside a
+// number never make it too long. Numbers compare by their key.
+
+#include "svc/core/idkey.h"
 
 #include <QString>
 
@@ -12,15 +14,13 @@ constexpr int kMaxLength = 32;
 
 inline QString Normal(const QString& idNo)
 {
+    const QString normal = IdKey::Normal(idNo);
     QString out;
-    out.reserve(idNo.size());
-    for (QChar c : idNo) {
-        // Full-width forms of ASCII (U+FF01..U+FF5E) are their ASCII letters.
-        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
-            c = QChar(ushort(c.unicode() - 0xFEE0));
+    out.reserve(normal.size());
+    for (QChar c : normal) {
         if (c.isSpace() || c.category() == QChar::Other_Format)
             continue;
-        out += c.toUpper();
+        out += c;
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include "idkey.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -116,6 +118,11 @@ bool CSchema::Migrate(QSqlDatabase& db, QString& error)
     const int current = Version(db);
     if (current < 0) {
         error = QStringLiteral("cannot read the schema version: %1").arg(db.lastError().text());
+        return false;
+    }
+    // The steps fill tables through the store's own SQL functions.
+    if (!IdKey::RegisterSql(db)) {
+        error = QStringLiteral("cannot add the SQL functions");
         return false;
     }
     if (current > LatestVersion()) {

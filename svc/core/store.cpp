@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "idkey.h"
 #include "privatefiles.h"
 #include "queryrun.h"
 #include "svc/audio/voice_talk.h"
@@ -534,8 +535,10 @@ QSqlDatabase CStore::Connection()
                  && q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
             if (!ok)
                 STORE_LOG(4, QStringLiteral("Cannot set up %1: %2").arg(m_file, q.lastError().text()));
-            else
+            else if ((ok = IdKey::RegisterSql(db)))
                 countCommits(db, m_generation);
+            else
+                STORE_LOG(4, QStringLiteral("Cannot add the SQL functions to %1").arg(m_file));
         } else {
             STORE_LOG(4, QStringLiteral("Cannot open %1: %2").arg(m_file, db.lastError().text()));
         }

@@ -141,5 +141,30 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
              QStringLiteral("INSERT INTO face_lib_counts (lib_id, n)"
                             " SELECT lib_id, COUNT(*) FROM face_lib_members WHERE lib_id <> 1 GROUP BY lib_id"),
          }},
+        {144,
+         QStringLiteral("face member ID number keys"),
+         {
+             // The comparison key of each member's ID number (wc_id_key), by
+             // which duplicates are found and numbers searched; members keep
+             // their number as stored. Kept by triggers; a second run stays
+             // right.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS face_member_keys ("
+                            " member_id INTEGER PRIMARY KEY REFERENCES face_members (id) ON DELETE CASCADE,"
+                            " id_type INTEGER NOT NULL,"
+                            " id_key TEXT NOT NULL)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_member_keys_key ON face_member_keys (id_type, id_key)"),
+             QStringLiteral("INSERT OR REPLACE INTO face_member_keys (member_id, id_type, id_key)"
+                            " SELECT id, id_type, wc_id_key(id_no) FROM face_members"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_member_keys_insert AFTER INSERT ON face_members"
+                            " BEGIN INSERT OR REPLACE INTO face_member_keys (member_id, id_type, id_key)"
+                            " VALUES (NEW.id, NEW.id_type, wc_id_key(NEW.id_no)); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_member_keys_update AFTER UPDATE OF id, id_type, id_no"
+                            " ON face_members"
+                            " BEGIN DELETE FROM face_member_keys WHERE member_id = OLD.id;"
+                            " INSERT OR REPLACE INTO face_member_keys (member_id, id_type, id_key)"
+                            " VALUES (NEW.id, NEW.id_type, wc_id_key(NEW.id_no)); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_member_keys_delete AFTER DELETE ON face_members"
+                            " BEGIN DELETE FROM face_member_keys WHERE member_id = OLD.id; END"),
+         }},
     };
 }

@@ -4,6 +4,7 @@
 #include "face_limits.h"
 #include "face_portrait.h"
 #include "svc/core/condsql.h"
+#include "svc/core/idkey.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -225,8 +226,10 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
         case FaceKey::kIdNumber: {
             if (value.isEmpty())
                 break;
-            const QString column = item.nKey == FaceKey::kName ? QStringLiteral("m.name_key") : QStringLiteral("m.id_no");
-            const QString text = item.nKey == FaceKey::kName ? nameKey(value) : value;
+            const QString column = item.nKey == FaceKey::kName
+                                       ? QStringLiteral("m.name_key")
+                                       : QStringLiteral("(SELECT k.id_key FROM face_member_keys k WHERE k.member_id = m.id)");
+            const QString text = item.nKey == FaceKey::kName ? nameKey(value) : IdKey::Key(value);
             if (item.nOperator == CondOp::kEqual) {
                 where += QStringLiteral(" AND %1 = ?").arg(column);
                 whereValues << text;
@@ -689,7 +692,7 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
             res.lIndex = face.m_lIndex;
             res.strName = face.m_strName;
             const QString name = QString::fromStdString(face.m_strName).trimmed();
-            const QString idNo = QString::fromStdString(face.m_strIdNo).trimmed();
+            const QString idNo = IdKey::Normal(QString::fromStdString(face.m_strIdNo));
             int code = SVC_OK;
             if (name.isEmpty())
                 code = SVC_ERR_FAILED;
@@ -698,8 +701,10 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
             else if (idNo.isEmpty())
                 code = SVC_ERR_EMPTY_ID_NO;
             if (code == SVC_OK) {
-                CStoreQuery dup(db, QStringLiteral("SELECT 1 FROM face_members WHERE id_type = ? AND id_no = ?"));
-                if (!dup.Run({face.m_nIdType, idNo}, kSource, __LINE__, "face id number"))
+                // Numbers a reader takes for the same are one.
+                CStoreQuery dup(db, QStringLiteral("SELECT 1 FROM face_member_keys WHERE id_type = ? AND id_key = ?"
+                                                   " LIMIT 1"));
+                if (!dup.Run({face.m_nIdType, IdKey::Key(idNo)}, kSource, __LINE__, "face id number"))
                     return int(SVC_ERR_DB_OPERATE);
                 if (dup->next())
                     code = SVC_ERR_ID_NO_EXISTS;

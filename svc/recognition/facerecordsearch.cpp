@@ -3,6 +3,7 @@
 #include "face_scene.h"
 
 #include "svc/core/condsql.h"
+#include "svc/core/idkey.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/face/face_portrait.h"
@@ -123,9 +124,11 @@ int FaceRecordSearch::Parse(const CAlarmQueryCond& cond, tagFaceRecordType type,
                 clauses << QStringLiteral("member_id IN (SELECT id FROM face_members WHERE name_key") + test
                                + QLatin1Char(')');
             else
-                clauses << QStringLiteral("member_id IN (SELECT id FROM face_members WHERE id_no") + test
+                clauses << QStringLiteral("member_id IN (SELECT member_id FROM face_member_keys WHERE id_key") + test
                                + QLatin1Char(')');
-            const QString text = item.nKey == FaceKey::kName ? value.toCaseFolded() : value;
+            const QString text = item.nKey == FaceKey::kName  ? value.toCaseFolded()
+                                 : item.nKey == FaceKey::kIdNumber ? IdKey::Key(value)
+                                                                 : value;
             filter.lstValues << (item.nOperator == CondOp::kEqual ? text : CondSql::Contains(text));
             break;
         }

@@ -34,5 +34,29 @@ std::vector<CSchema::Step> CSchema::VehicleLibSteps()
              // A plate is looked up once per library on every add.
              QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_members_plate ON vehicle_members (plate)"),
          }},
+        {145,
+         QStringLiteral("vehicle member plate keys"),
+         {
+             // The comparison key of each member's plate (wc_id_key), by
+             // which duplicates are found, plates searched and records
+             // matched; members keep their plate as stored. Kept by
+             // triggers; a second run stays right.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS vehicle_member_keys ("
+                            " member_id INTEGER PRIMARY KEY REFERENCES vehicle_members (id) ON DELETE CASCADE,"
+                            " plate_key TEXT NOT NULL)"),
+             QStringLiteral("CREATE INDEX IF NOT EXISTS vehicle_member_keys_key ON vehicle_member_keys (plate_key)"),
+             QStringLiteral("INSERT OR REPLACE INTO vehicle_member_keys (member_id, plate_key)"
+                            " SELECT id, wc_id_key(plate) FROM vehicle_members"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_member_keys_insert AFTER INSERT ON vehicle_members"
+                            " BEGIN INSERT OR REPLACE INTO vehicle_member_keys (member_id, plate_key)"
+                            " VALUES (NEW.id, wc_id_key(NEW.plate)); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_member_keys_update AFTER UPDATE OF id, plate"
+                            " ON vehicle_members"
+                            " BEGIN DELETE FROM vehicle_member_keys WHERE member_id = OLD.id;"
+                            " INSERT OR REPLACE INTO vehicle_member_keys (member_id, plate_key)"
+                            " VALUES (NEW.id, wc_id_key(NEW.plate)); END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_vehicle_member_keys_delete AFTER DELETE ON vehicle_members"
+                            " BEGIN DELETE FROM vehicle_member_keys WHERE member_id = OLD.id; END"),
+         }},
     };
 }

@@ -3,6 +3,7 @@
 #include "demo_plates.h"
 #include "vehicle_pictures.h"
 #include "svc/core/condsql.h"
+#include "svc/core/idkey.h"
 #include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -206,8 +207,9 @@ int buildWhere(const CAlarmQueryCond& cond, QStringList& parts, QVariantList& va
             const QString v = QString::fromStdString(item.strValue);
             if (v.toUcs4().size() > CVehicleLibStore::kMaxPlateLength)
                 return SVC_ERR_INVALID_PARAM;
-            parts << QStringLiteral("m.plate") + QLatin1String(CondSql::kLikeTest);
-            values << CondSql::Contains(v);
+            parts << QStringLiteral("(SELECT k.plate_key FROM vehicle_member_keys k WHERE k.member_id = m.id)")
+                         + QLatin1String(CondSql::kLikeTest);
+            values << CondSql::Contains(IdKey::Key(v));
         } else if (item.nKey >= VehicleKey::kVehicleType && item.nKey <= VehicleKey::kVehicleColor
                    && item.nOperator == CondOp::kEqual) {
             bool ok = false;
@@ -658,9 +660,9 @@ int CVehicleLibStore::EditMember(CStore& store, const CVehicleInfo& v)
         if (!run(db, taken,
                  QStringLiteral("SELECT 1 FROM vehicle_lib_members mine JOIN vehicle_lib_members other"
                                 " ON other.lib_id = mine.lib_id AND other.member_id <> mine.member_id"
-                                " JOIN vehicle_members m ON m.id = other.member_id"
-                                " WHERE mine.member_id = ? AND mine.lib_id <> ? AND m.plate = ? LIMIT 1"),
-                 {v.lMemberId, kRootLib, QString::fromStdString(v.strPlateNo).trimmed()}, __LINE__,
+                                " JOIN vehicle_member_keys k ON k.member_id = other.member_id"
+                                " WHERE mine.member_id = ? AND mine.lib_id <> ? AND k.plate_key = ? LIMIT 1"),
+                 {v.lMemberId, kRootLib, IdKey::Key(QString::fromStdString(v.strPlateNo))}, __LINE__,
                  "vehicle plate in library"))
             return int(SVC_ERR_DB_OPERATE);
         if (taken.next())
@@ -669,7 +671,7 @@ int CVehicleLibStore::EditMember(CStore& store, const CVehicleInfo& v)
         return run(db, w,
                    QStringLiteral("UPDATE vehicle_members SET plate = ?, plate_color = ?, plate_type = ?,"
                                   " vehicle_type = ?, vehicle_color = ?, photo_seed = 0 WHERE id = ?"),
-                   {QString::fromStdString(v.strPlateNo).trimmed(), v.nPlateColor, v.nPlateType, v.nVehicleType,
+                   {IdKey::Normal(QString::fromStdString(v.strPlateNo)), v.nPlateColor, v.nPlateType, v.nVehicleType,
                     v.nVehicleColor, v.lMemberId},
                    __LINE__, "vehicle member edit")
                        && storePhoto(db, v.lMemberId, v.baPicData, v.strPicName)
@@ -701,8 +703,9 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
         CStoreQuery member(db, QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
                                               " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"));
         CStoreQuery link(db, QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)"));
-        CStoreQuery taken(db, QStringLiteral("SELECT 1 FROM vehicle_lib_members l JOIN vehicle_members m"
-                                             " ON m.id = l.member_id WHERE l.lib_id = ? AND m.plate = ? LIMIT 1"));
+        CStoreQuery taken(db, QStringLiteral("SELECT 1 FROM vehicle_lib_members l JOIN vehicle_member_keys k"
+                                             " ON k.member_id = l.member_id WHERE l.lib_id = ? AND k.plate_key = ?"
+                                             " LIMIT 1"));
         CStoreQuery drop(db, QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id = ?"));
         CStoreQuery photo(db, QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id, data, pic_name)"
                                              " VALUES (?, 0, ?, ?)"));
@@ -716,7 +719,7 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
             r.nResult = *check++;
             // A plate is there once in a library (the root only gathers them).
             if (r.nResult == SVC_OK && libId != kRootLib) {
-                if (!taken.Run({libId, QString::fromStdString(v.strPlateNo).trimmed()}, kSource, __LINE__,
+                if (!taken.Run({libId, IdKey::Key(QString::fromStdString(v.strPlateNo))}, kSource, __LINE__,
                                "vehicle plate in library"))
                     return int(SVC_ERR_DB_OPERATE);
                 if (taken->next())
@@ -727,7 +730,7 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
                 r.nResult = SVC_ERR_LIBRARY_FULL;
             if (r.nResult == SVC_OK) {
                 const qint64 id = next++;
-                if (!member.Run({id, QString::fromStdString(v.strPlateNo).trimmed(), v.nPlateColor, v.nPlateType,
+                if (!member.Run({id, IdKey::Normal(QString::fromStdString(v.strPlateNo)), v.nPlateColor, v.nPlateType,
                                  v.nVehicleType, v.nVehicleColor},
                                 kSource, __LINE__, "vehicle member add")
                     || !drop.Run({id}, kSource, __LINE__, "vehicle photo drop")

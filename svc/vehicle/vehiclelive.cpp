@@ -8,6 +8,7 @@
 #include "svc/cleanup_hooks.h"
 #include "svc/commonutil.h"
 #include "svc/core/camerasight.h"
+#include "svc/core/idkey.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -211,13 +212,13 @@ bool judge(QSqlDatabase& db, const QString& plate, N_TIME_T t, Verdict& out)
     QSqlQuery q(db);
     if (!run(db, q,
              QStringLiteral("SELECT t.alarm_type, t.reason, CASE WHEN t.lib_id > 0 THEN"
-                            " (SELECT MIN(l.member_id) FROM vehicle_lib_members l JOIN vehicle_members m"
-                            "  ON m.id = l.member_id WHERE l.lib_id = t.lib_id AND m.plate = ?)"
-                            " ELSE (SELECT MIN(v.member_id) FROM vehicle_task_vehicles v JOIN vehicle_members m"
-                            "  ON m.id = v.member_id WHERE v.task_id = t.id AND m.plate = ?) END"
+                            " (SELECT MIN(l.member_id) FROM vehicle_lib_members l JOIN vehicle_member_keys k"
+                            "  ON k.member_id = l.member_id WHERE l.lib_id = t.lib_id AND k.plate_key = ?)"
+                            " ELSE (SELECT MIN(v.member_id) FROM vehicle_task_vehicles v JOIN vehicle_member_keys k"
+                            "  ON k.member_id = v.member_id WHERE v.task_id = t.id AND k.plate_key = ?) END"
                             " FROM vehicle_tasks t WHERE t.enable = 1 AND t.start_time <= ? AND t.end_time >= ?"
                             " ORDER BY t.id"),
-             {plate, plate, qint64(t), qint64(t)}, __LINE__, "vehicle tasks in use"))
+             {IdKey::Key(plate), IdKey::Key(plate), qint64(t), qint64(t)}, __LINE__, "vehicle tasks in use"))
         return false;
     bool noMatch = false;
     while (q.next()) {

@@ -5,6 +5,7 @@
 #include "vehicletaskstore.h"
 #include "svc/core/camerasight.h"
 #include "svc/core/condsql.h"
+#include "svc/core/idkey.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/face/face_rng.h"
@@ -99,13 +100,17 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, QString& where, QVariantLi
             parts << QStringLiteral("r.alarm_type = ?");
             values << n;
         } else if ((key == VehicleKey::kCamera || key == VehicleKey::kPlate) && op == CondOp::kContains) {
-            const QString pattern = containsPattern(item.strValue);
+            // Plates are recorded in their stored form: the part too.
+            const std::string text = key == VehicleKey::kPlate
+                                         ? IdKey::Normal(QString::fromStdString(item.strValue)).toStdString()
+                                         : item.strValue;
+            const QString pattern = containsPattern(text);
             if (key == VehicleKey::kCamera && lookups.cameras++ == 0) {
                 lookups.camera = pattern;
                 continue;                   // the search adds it after the lookup
             }
             if (key == VehicleKey::kPlate && lookups.plates++ == 0)
-                lookups.plate = QString::fromStdString(item.strValue).left(CVehicleStore::kMaxTextLength);
+                lookups.plate = QString::fromStdString(text).left(CVehicleStore::kMaxTextLength);
             parts << (key == VehicleKey::kCamera ? QStringLiteral("r.camera") : QStringLiteral("r.plate")) + QLatin1String(CondSql::kLikeTest);
             values << pattern;
         } else if ((key == VehicleKey::kVehicleType || key == VehicleKey::kPlateColor || key == VehicleKey::kVehicleColor

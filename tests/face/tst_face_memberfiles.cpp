@@ -385,6 +385,15 @@ void tst_FaceMemberFiles::importCells_data()
     QTest::newRow("lower-case male") << "A,male,,,,,Driver's License,X1," << 0 << 0 << 3 << "X1";
     QTest::newRow("gender header text") << "A,Gender (Unidentified Male Female),,,,,Other,A7-90 4," << 0 << 1 << 99
                                         << "A7904";
+    // The stored form: capitals and half width; letters and digits of
+    // other scripts stay for the service's key.
+    QTest::newRow("full-width id") << QString::fromUtf8("A,Male,,,,,Other,\xef\xbc\xa8\xef\xbc\xb1\xef\xbc\x90"
+                                                        "\xef\xbc\x90\xef\xbc\x90\xef\xbc\x91,")
+                                   << 0 << 1 << 99 << "HQ0001";
+    QTest::newRow("lower-case id") << "A,Male,,,,,Other,hq0001," << 0 << 1 << 99 << "HQ0001";
+    QTest::newRow("cyrillic letter and arabic-indic digit")
+        << QString::fromUtf8("A,Male,,,,,Other,H\xd0\x9a-\xd9\xa1,") << 0 << 1 << 99
+        << QString::fromUtf8("H\xd0\x9a\xd9\xa1");
     QTest::newRow("empty id") << "A,Male,,,,,Passport,," << 2106 << 1 << 2 << "";
     QTest::newRow("id of blanks") << "A,Male,,,,,Passport,   ," << 2106 << 1 << 2 << "";
     QTest::newRow("id of quotes only") << "A,Male,,,,,Passport,\"\"\"\"\"\"," << 2106 << 1 << 2 << "";

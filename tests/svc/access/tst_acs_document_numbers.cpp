@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(m_svc->AcsModifyPersonInfo(other), int(SVC_ERR_BLACKLISTED));
         QCOMPARE(storedNumber(other.lPersonId), std::string("P1111111"));
         if (early.lPersonId > 0) {
-            // Stored in the normal form, and refused its permission.
-            QCOMPARE(storedNumber(early.lPersonId), normal);
+            // Kept as typed, and refused its permission.
+            QCOMPARE(QString::fromStdString(storedNumber(early.lPersonId)), spelling.trimmed());
             QCOMPARE(grant(early.lPersonId), int(SVC_ERR_BLACKLISTED));
             CAcsPersonPermissionInfo perm;
             QCOMPARE(m_svc->AcsGetPersonPermission(early.lPersonId, perm), 0);
@@ -154,16 +154,16 @@ private slots:
         QCOMPARE(m_svc->AcsCheckVisitorDocument(ACS_ID_DRIVERS_LICENSE, typed), 0);
     }
 
-    // Numbers that differ after the rule stay apart; characters the rule
-    // does not name are kept as typed.
+    // Numbers that differ after the rule stay apart; a visitor's number is
+    // kept as typed.
     void distinctNumbers_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::newRow("one digit more") << "X76543210" << "X76543210";
-        QTest::newRow("hyphen kept") << "d-88 123" << "D-88123";
+        QTest::newRow("hyphen kept") << " d-88 123" << "d-88 123";
         QTest::newRow("letter O for zero") << "X7654321O" << "X7654321O";
-        QTest::newRow("chinese kept") << QString::fromUtf8("\xe4\xb8\xad" "x12") << QString::fromUtf8("\xe4\xb8\xad" "X12");
+        QTest::newRow("chinese kept") << QString::fromUtf8("\xe4\xb8\xad" "x12") << QString::fromUtf8("\xe4\xb8\xad" "x12");
     }
     void distinctNumbers()
     {

@@ -4,6 +4,7 @@
 // left half written.
 
 #include "svc/core/core_testseam.h"
+#include "svc/core/idkey.h"
 #include "svc/core/schema.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -93,10 +94,13 @@ QStringList contentsOf(const QString& file)
     return out;
 }
 
-// A database made by running every step from nothing on a plain connection.
+// A database made by running every step from nothing on a plain connection
+// (with the SQL functions the steps use).
 bool makeReference(const QString& file)
 {
     RawDb raw(file);
+    if (!IdKey::RegisterSql(raw.db()))
+        return false;
     QSqlQuery q(raw.db());
     for (const CSchema::Step& step : CSchema::Steps()) {
         for (const QString& sql : step.statements) {

@@ -32,7 +32,7 @@ class tst_VehicleLibQuery : public QObject, private DemoSiteFixture
         QVERIFY(m_lib != 0);
         m_ids = Add(m_svc, m_lib,
                     {Vehicle("京A12345", 4, 1), Vehicle("京B12399", 5, 2), Vehicle("沪A00001", 4, 2),
-                     Vehicle("ZX9_12", 1, 1, 0, QByteArray(), 3), Vehicle("ZX9%12", 1, 3),
+                     Vehicle("ZX9_12", 1, 1, 0, QByteArray(), 3), Vehicle("ZX9%34", 1, 3),
                      Vehicle("粤C88888", 4, 1, 0, QByteArray(), 0, 10)});
         QCOMPARE(m_ids.size(), 6);
         QVERIFY(!m_ids.contains(0));
@@ -57,8 +57,10 @@ private slots:
         QTest::newRow("province alone") << Items{{18, 5, "京"}} << 0 << QList<int>{0, 1};
         QTest::newRow("province and number") << Items{{18, 5, "京A"}} << 0 << QList<int>{0};
         QTest::newRow("lower case letters") << Items{{18, 5, "zx9"}} << 0 << QList<int>{3, 4};
-        QTest::newRow("underscore taken literally") << Items{{18, 5, "9_1"}} << 0 << QList<int>{3};
-        QTest::newRow("percent taken literally") << Items{{18, 5, "9%1"}} << 0 << QList<int>{4};
+        // Punctuation is no part of a plate: never a wildcard either.
+        QTest::newRow("underscore no wildcard") << Items{{18, 5, "9_1"}} << 0 << QList<int>{3};
+        QTest::newRow("percent no wildcard") << Items{{18, 5, "9%3"}} << 0 << QList<int>{4};
+        QTest::newRow("hyphen and full width") << Items{{18, 5, "\xef\xbd\x9a-x9"}} << 0 << QList<int>{3, 4};
         QTest::newRow("vehicle type") << Items{{19, 0, "10"}} << 0 << QList<int>{5};
         QTest::newRow("plate colour") << Items{{20, 0, "4"}} << 0 << QList<int>{0, 2, 5};
         QTest::newRow("plate type") << Items{{21, 0, "3"}} << 0 << QList<int>{3};

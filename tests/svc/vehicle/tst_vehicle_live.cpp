@@ -181,6 +181,42 @@ private slots:
             QVERIFY(scene.baBigPicData.startsWith("\xff\xd8"));
     }
 
+    // A plate read in another spelling of a watched member's plate is that
+    // member: the match compares by the plate's key.
+    void matchBySpelling_data()
+    {
+        QTest::addColumn<int>("spelling");
+        QTest::newRow("lower case") << 0;
+        QTest::newRow("full width") << 1;
+        QTest::newRow("hyphen after the province") << 2;
+    }
+    void matchBySpelling()
+    {
+        QFETCH(int, spelling);
+        CVehicleInfo info;
+        QCOMPARE(m_svc->VehicleGetMemberInfo(vehicle(0), info), 0);
+        const QString stored = QString::fromStdString(info.strPlateNo);
+        QString plate;
+        for (int i = 0; i < stored.size(); ++i) {
+            const QChar c = stored.at(i);
+            if (spelling == 0)
+                plate += c.toLower();
+            else if (spelling == 1 && c.unicode() > 0x20 && c.unicode() < 0x7f)
+                plate += QChar(char16_t(c.unicode() + 0xFEE0));
+            else
+                plate += c;
+            if (spelling == 2 && i == 0)
+                plate += QLatin1Char('-');
+        }
+        QVERIFY(plate != stored);
+        QCOMPARE(m_svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, kGateIn, window(1)), 1);
+        CVehicleRecordLogInfo sent;
+        QCOMPARE(svc_test::RaiseVehicleResult(kGateIn, 0, plate.toStdString(), &sent), 0);
+        QCOMPARE(sent.nRecordType, 0);
+        QCOMPARE(sent.lMemberId, vehicle(0));
+        QCOMPARE(sent.nMonitorReason, 2);
+    }
+
     // A match (918) and a not-match (923) are alarms of the camera when an
     // enabled alarm plan links that type for it; a plain passage never is.
     void linkedResultsAreAlarms_data()

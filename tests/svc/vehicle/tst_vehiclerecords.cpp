@@ -213,6 +213,7 @@ private slots:
         QCOMPARE(m_svc->StartupService(), 0);
         const std::vector<std::pair<Items, Ids>> cases = {
             {{{18, 5, "A12"}}, {}}, {{{18, 5, "888"}}, {1}}, {{{18, 5, "D00"}}, {3}},
+            {{{18, 5, "\xef\xbd\x84\xef\xbc\x90" "0"}}, {3}},
             {{{4, 5, "Lane"}}, {1}}, {{{4, 5, "Gate In"}}, {3}}};
         for (const auto& c : cases) {
             unsigned int total = 99;
