@@ -5,6 +5,7 @@
 #include "mixedstore_p.h"
 
 #include "svc/core/condsql.h"
+#include "svc/core/idkey.h"
 #include "svc/core/store.h"
 #include "svc/face/beans_face.h"
 #include "svc/resultcode.h"
@@ -146,11 +147,10 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             continue;
         }
         if (vehicle && key == VehicleKey::kPlate && op == CondOp::kContains) {
-            // Plates are stored in capitals; the part is found as typed,
-            // every character taken literally.
-            const QString part = QString::fromUtf8(item.strValue.c_str(), int(item.strValue.size()))
-                                     .left(CMixedStore::kMaxTextLength)
-                                     .toUpper();
+            // Plates are stored in their stored form (capitals, half width):
+            // the part too, every character then taken literally.
+            const QString part = IdKey::Normal(QString::fromUtf8(item.strValue.c_str(), int(item.strValue.size())))
+                                     .left(CMixedStore::kMaxTextLength);
             parts << QStringLiteral("instr(CAST(plate AS BLOB), CAST(? AS BLOB)) > 0");
             partValues << part;
             s.filter.plateParts.push_back(part.toUtf8());

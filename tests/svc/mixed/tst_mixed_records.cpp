@@ -319,6 +319,7 @@ private slots:
         QTest::newRow("the week") << week({}) << 0 << Offsets{24, 23, 22, 21};
         QTest::newRow("key 47 first") << week({{47, 5, "1"}}) << 0 << Offsets{24, 23, 22, 21};
         QTest::newRow("plate part") << week({{18, 5, "A123"}}) << 0 << Offsets{23, 21};
+        QTest::newRow("plate part in full width") << week({{18, 5, "Ａ１２３"}}) << 0 << Offsets{23, 21};
         QTest::newRow("province") << week({{18, 5, "京"}}) << 0 << Offsets{21};
         QTest::newRow("% in a plate") << week({{18, 5, "%"}}) << 0 << Offsets{22};
         QTest::newRow("_ in a plate") << week({{18, 5, "_1"}}) << 0 << Offsets{22};
