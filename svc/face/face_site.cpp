@@ -3,6 +3,7 @@
 #include "face_feature.h"
 #include "face_portrait.h"
 #include "facestore.h"
+#include "svc/core/idkey.h"
 #include "svc/core/jsonitems.h"
 #include "svc/core/queryrun.h"
 
@@ -60,7 +61,7 @@ bool parseMember(const QJsonObject& o, const QString& path, CFaceStore::SitePers
     f.m_strNationality = nationality.toStdString();
     f.m_strProvince = province.toStdString();
     f.m_strCity = city.toStdString();
-    f.m_strIdNo = idNo.trimmed().toStdString();
+    f.m_strIdNo = IdKey::Normal(idNo).toStdString();
     f.m_strPicName = picName;
     const QJsonObject values = o.value(QStringLiteral("values")).toObject();
     for (auto it = values.begin(); it != values.end(); ++it) {
@@ -161,7 +162,8 @@ bool CFaceStore::ParseSite(const QJsonObject& root, Site& out, QString& error)
             return false;
         if (memberIds.contains(person.face.m_lFaceId))
             return JsonFail(error, QStringLiteral("%1.id %2 is used twice").arg(p).arg(person.face.m_lFaceId));
-        const QString key = QStringLiteral("%1/%2").arg(person.face.m_nIdType).arg(QString::fromStdString(person.face.m_strIdNo));
+        const QString key =
+            QStringLiteral("%1/%2").arg(person.face.m_nIdType).arg(IdKey::Key(QString::fromStdString(person.face.m_strIdNo)));
         if (idNumbers.contains(key))
             return JsonFail(error, QStringLiteral("%1.idNo is used twice").arg(p));
         for (qint64 lib : person.face.m_listLibId) {

@@ -12,6 +12,7 @@
 #include "svc/site/sitefile.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -569,6 +570,38 @@ private slots:
         QCOMPARE(int(props.size()), 5);
         QCOMPARE(m_svc->FaceGetPropertyInfo(4, p), 0);
         QCOMPARE(p.m_strName, std::string("Plate"));
+    }
+
+    // A site's member numbers are one number however they are spelt.
+    void siteIdNumbersBySpelling_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("another number") << QStringLiteral("TEST000199") << true;
+        QTest::newRow("small letters") << QStringLiteral("test000101") << false;
+        QTest::newRow("full width") << QStringLiteral("ＴＥＳＴ０００１０１") << false;
+        QTest::newRow("hyphen") << QStringLiteral("TEST-000101") << false;
+    }
+
+    void siteIdNumbersBySpelling()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, valid);
+        QJsonObject site = demo_service::SiteJson();
+        QJsonObject faces = site.value(QStringLiteral("faces")).toObject();
+        QJsonArray members = faces.value(QStringLiteral("members")).toArray();
+        QVERIFY(!members.isEmpty());
+        QCOMPARE(members.at(0).toObject().value(QStringLiteral("idNo")).toString(), QStringLiteral("TEST000101"));
+        QJsonObject twin = members.at(0).toObject();
+        twin.insert(QStringLiteral("id"), twin.value(QStringLiteral("id")).toDouble() + 9000);
+        twin.insert(QStringLiteral("idNo"), second);
+        members.append(twin);
+        faces.insert(QStringLiteral("members"), members);
+        site.insert(QStringLiteral("faces"), faces);
+        QString error;
+        QCOMPARE(CSiteFile::Validate(site, error), valid);
+        if (!valid)
+            QVERIFY2(error.endsWith(QStringLiteral(".idNo is used twice")), qPrintable(error));
     }
 
     void generatedSite()
