@@ -625,6 +625,9 @@ void tst_VideoPlaybackMgr::playLocalFile()
                                                 QStringLiteral("File corrupted.")}));
     }
     QVERIFY(!m_pMgr->IsRecordMode());
+    // An answer whose session is gone by now (stopped meanwhile) changes nothing.
+    m_pMgr->OnFinishPlayFile(hWnd, 0);
+    QVERIFY(!m_pMgr->IsRecordMode());
     QCOMPARE(m_pLog->Take(), QStringList());
 
     // A local recording of 20 seconds.
