@@ -351,6 +351,7 @@ inline QList<Case> Cases()
         {"16000x16000 mp4", 8011},
         {"16000x16000 ts", 8011},
         {"16000x16000 raw", 8011},
+        {"16000x16000 as 64x64 mp4", 8011},     // the container tells a small size
         {"8K ts", 0},
         {"8K + 1 mp4", 8011},
         {"8K + 1 ts", 8011},
@@ -371,13 +372,14 @@ inline QString Make(const QDir& oDir, const QString& strKind)
                                                                                         : QStringLiteral(".mp4")));
     const QByteArray name = QFile::encodeName(strPath);
     const char* pFormat = bTs ? "mpegts" : bRaw ? "h264" : "mp4";
-    const auto declared = [&](int w, int h) {
+    // The stream's parameter set declares w x h, the container cw x ch.
+    const auto declared = [&](int w, int h, int cw, int ch) {
         QList<QByteArray> lstAu = EncodeH264(10);
         if (lstAu.isEmpty())
             return QString();
         lstAu[0] = WithDeclaredSize(lstAu.at(0), w, h);
-        return !lstAu.at(0).isEmpty() && WriteStreams(strPath, pFormat, lstAu, 1, AVRational{1, 25}, w, h) ? strPath
-                                                                                                            : QString();
+        return !lstAu.at(0).isEmpty() && WriteStreams(strPath, pFormat, lstAu, 1, AVRational{1, 25}, cw, ch) ? strPath
+                                                                                                              : QString();
     };
     const auto plain = [&](int nFrames, int nStreams, AVRational dur) {
         const QList<QByteArray> lstAu = EncodeH264(nFrames);
@@ -417,12 +419,14 @@ inline QString Make(const QDir& oDir, const QString& strKind)
         QFile oFile(strPath);
         return oFile.resize(oFile.size() / 2) ? strPath : QString();
     }
+    if (strKind == QLatin1String("16000x16000 as 64x64 mp4"))
+        return declared(16000, 16000, 64, 64);
     if (strKind.startsWith(QLatin1String("16000x16000")))
-        return declared(16000, 16000);
+        return declared(16000, 16000, 16000, 16000);
     if (strKind.startsWith(QLatin1String("8K + 1")))
-        return declared(7682, 4320);
+        return declared(7682, 4320, 7682, 4320);
     if (strKind.startsWith(QLatin1String("8K")))
-        return declared(7680, 4320);
+        return declared(7680, 4320, 7680, 4320);
     if (strKind == QLatin1String("3 streams"))
         return plain(10, 3, AVRational{1, 25});
     if (strKind == QLatin1String("999 streams"))
