@@ -111,7 +111,7 @@ Row measure(CServiceManager* svc, Pane& pane, const QString& file, bool fifo)
 void print(const char* name, const Row& row, double baseMs)
 {
     const QString picture = row.pictureMs < 0 ? QStringLiteral("-") : QString::number(row.pictureMs, 'f', 1);
-    std::printf("%-18s %6d %6d %9.1f %9.1f %9s %8.1f %8lld %8.1f%s\n", name, row.probe, row.play, row.probeMs,
+    std::printf("%-26s %6d %6d %9.1f %9.1f %9s %8.1f %8lld %8.1f%s\n", name, row.probe, row.play, row.probeMs,
                 row.playMs, qPrintable(picture), row.stopMs, row.peakMb,
                 baseMs > 0 ? (row.probeMs + row.playMs + qMax(0.0, row.pictureMs) + row.stopMs) / baseMs : 0.0,
                 row.waited ? "  waited" : "");
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "baseline not written\n");
         return 1;
     }
-    std::printf("%-18s %6s %6s %9s %9s %9s %8s %8s %8s\n", "file", "probe", "play", "probe ms", "play ms",
+    std::printf("%-26s %6s %6s %9s %9s %9s %8s %8s %8s\n", "file", "probe", "play", "probe ms", "play ms",
                 "pic ms", "stop ms", "peak MB", "x base");
     const Row base = measure(svc, pane, baseline, false);
     const double baseMs = base.probeMs + base.playMs + qMax(0.0, base.pictureMs) + base.stopMs;
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
         const QString kind = QString::fromLatin1(c.pName);
         const QString file = crafted_video::Make(files, kind);
         if (file.isEmpty()) {
-            std::printf("%-18s not made\n", c.pName);
+            std::printf("%-26s not made\n", c.pName);
             continue;
         }
         print(c.pName, measure(svc, pane, file, kind == QLatin1String("fifo")), baseMs);
