@@ -521,6 +521,11 @@ void VideoBackground::OnPlaybackByFile(const CRecordBean& oRecord, N_HWND pPlayW
     emit finish_fileplayback(oRecord.lChnId, nRet, static_cast<uint>(oRecord.nRecordSrc));
 }
 
+void VideoBackground::OnPlayFile(N_HWND pPlayWnd, const QString& strPath)
+{
+    emit finish_playfile(pPlayWnd, CServiceManager::GetInstance()->AvFilePlay(pPlayWnd, strPath));
+}
+
 // ---- tags and locks -----------------------------------------------------------
 
 void VideoBackground::OnAddTag(const CPlaybackTagInfo& oTagInfo, uint enSrc)

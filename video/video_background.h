@@ -84,6 +84,7 @@ signals:
     void finish_alarmrec_search(const ChnSrcRecordMap& mapResult);
     void finish_playback(CHN_ID lChnId, int lRet, uint enSrc);
     void finish_fileplayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
+    void finish_playfile(N_HWND pPlayWnd, int lRet);
     void finish_playsound(int lRet);
     void finish_get_play_time(N_TIME_T lTime);
     void finish_smartsearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapComResult,
@@ -139,6 +140,8 @@ public slots:
     void OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed);
     void OnPlayback(const RecordPair& oRecord, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed);
     void OnPlaybackByFile(const CRecordBean& oRecord, N_HWND pPlayWnd, int nSpeed);
+    // A local video file: opened here, never on the GUI thread.
+    void OnPlayFile(N_HWND pPlayWnd, const QString& strPath);
 
     // Tags and locks.
     void OnAddTag(const CPlaybackTagInfo& oTagInfo, uint enSrc);

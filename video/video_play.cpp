@@ -369,6 +369,7 @@ void VideoPlay::ConnectParts()
     connect(b, &B::finish_alarmrec_search, m, &M::OnFinishAlarmSearch, q);
     connect(b, &B::finish_playback, m, &M::OnFinishPlayback, q);
     connect(b, &B::finish_fileplayback, m, &M::OnFinishRecFilePlayback, q);
+    connect(b, &B::finish_playfile, m, &M::OnFinishPlayFile, q);
     connect(b, &B::finish_get_play_time, m, &M::OnFinishGetPlayTime, q);
     connect(b, &B::finish_smartsearch, m, &M::OnFinishSmartSearch, q);
     connect(b, &B::finish_smartplay, m, &M::OnFinishSmartPlay, q);
@@ -411,7 +412,7 @@ void VideoPlay::ConnectParts()
     connect(this, &VideoPlay::step_back, b, &B::OnStepBack, q);
     connect(this, &VideoPlay::step_forward, b, &B::OnStepForward, q);
     connect(this, &VideoPlay::play_event, b, &B::OnPlayEvent, q);
-    connect(this, &VideoPlay::play_file, m, &M::OnPlayFile, q);
+    connect(this, &VideoPlay::play_file, b, &B::OnPlayFile, q);
     connect(this, &VideoPlay::finished_search, m, &M::OnFinishRecSearch, Qt::DirectConnection);
 
     // The time slider.
@@ -426,10 +427,10 @@ void VideoPlay::TrackPlayRequests()
     using M = VideoPlaybackMgr;
     VideoPlaybackMgr* m = m_pPlaybackMgr;
     m_pUnservedPlays = std::make_shared<PlayCount>();
-    auto onPlay = [this]() { NotePlayRequest(false); };
+    auto onPlay = [this]() { NotePlayRequest(); };
     connect(this, &VideoPlay::play_live, this, onPlay);
     connect(this, &VideoPlay::play_trans, this, onPlay);
-    connect(this, &VideoPlay::play_file, this, [this]() { NotePlayRequest(true); });
+    connect(this, &VideoPlay::play_file, this, onPlay);
     connect(m, &M::search_and_playback, this, onPlay);
     connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), this,
             onPlay);
@@ -439,17 +440,9 @@ void VideoPlay::TrackPlayRequests()
     connect(m, &M::sigPlayRecordByFile, this, onPlay);
 }
 
-void VideoPlay::NotePlayRequest(bool bFile)
+void VideoPlay::NotePlayRequest()
 {
     m_bPlayPending = true;
-    ++m_nPlayRequestSeq;
-    if (bFile)
-    {
-        // Queued behind the file request on this thread.
-        ++m_nQueuedFiles;
-        QMetaObject::invokeMethod(m_pPlaybackMgr, [this]() { --m_nQueuedFiles; }, Qt::QueuedConnection);
-        return;
-    }
     // Queued behind the request in the worker's queue; runs on its thread.
     ++m_pUnservedPlays->n;
     QMetaObject::invokeMethod(m_pBackground, [pCount = m_pUnservedPlays]() { --pCount->n; }, Qt::QueuedConnection);
@@ -492,17 +485,6 @@ void VideoPlay::StopPlay()
     if (m_pStatusBean->GetPlayType() != PLAYTYPE_NONE || m_bPlayPending)
     {
         emit stop_play(m_hWnd);
-        if (m_nQueuedFiles > 0)
-        {
-            // A local file opens on this thread when its queued request runs,
-            // possibly after the worker served this stop: stop again behind
-            // it, unless a newer request came meanwhile.
-            const quint64 nSeq = m_nPlayRequestSeq;
-            QMetaObject::invokeMethod(m_pPlaybackMgr, [this, nSeq]() {
-                if (nSeq == m_nPlayRequestSeq)
-                    emit stop_play(m_hWnd);
-            }, Qt::QueuedConnection);
-        }
         m_bPlayPending = false;
         m_pPlayStatus->SetAlarm(false);
     }

@@ -358,9 +358,8 @@ private:
     // Wires the bookkeeping of play requests (after the worker connections,
     // so that each mark is queued behind its request).
     void TrackPlayRequests();
-    // A request that opens a session left the pane (bFile: a local file,
-    // opened by the playback state on this thread).
-    void NotePlayRequest(bool bFile);
+    // A request that opens a session left the pane for the worker.
+    void NotePlayRequest();
 
     // The form "VideoPlay".
     QFrame* m_pVideoFrame = nullptr;        // "VideoFrame"
@@ -420,9 +419,6 @@ private:
         std::atomic<int> n{0};
     };
     std::shared_ptr<PlayCount> m_pUnservedPlays;
-    // Local-file requests queued to the playback state, not yet served.
-    int m_nQueuedFiles = 0;
-    quint64 m_nPlayRequestSeq = 0;
     bool m_bCloseBegun = false;
     bool m_bWaited = false;
     bool m_bThreadDone = false;

@@ -45,7 +45,7 @@ void VideoPlay::RefreshPlayStatus()
 
     // Whether every play request had been served before the status is read
     // (taken first: the worker may serve one while the status is read).
-    const bool bAllServed = m_pUnservedPlays->n == 0 && m_nQueuedFiles == 0;
+    const bool bAllServed = m_pUnservedPlays->n == 0;
 
     // 1. The result is not looked at: a fresh record goes on, filled or not.
     CPlayStatusBean oStatus;

@@ -713,18 +713,20 @@ void VideoPlaybackMgr::OnFinshRecDailyStatus(const CRecMonthResult& oResult)
     emit refresh_dailyrecresult(oCopy);
 }
 
-void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
+void VideoPlaybackMgr::OnFinishPlayFile(N_HWND hWnd, int nRet)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     // A file that cannot be played (missing, damaged, not a video) leaves
     // the pane as it was and says why.
-    if (const int nRet = pSvc->AvFilePlay(hWnd, szFilePath))
+    if (nRet)
     {
         ShowError(nRet);
         return;
     }
+    // The file's session may have been stopped or replaced meanwhile.
     int nLength = 1;
-    pSvc->AvGetFileTime(hWnd, nLength);
+    if (pSvc->AvGetFileTime(hWnd, nLength) != 0)
+        return;
     CRecordBean oRecord;
     oRecord.nStartTime = 0;
     oRecord.nEndTime = nLength;

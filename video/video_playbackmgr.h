@@ -120,7 +120,8 @@ public slots:
     void OnFinishSmartPlay(int lRet);
     void OnFinishGetPlayTime(N_TIME_T lTime);
     void OnFinshRecDailyStatus(const CRecMonthResult& oResult);
-    void OnPlayFile(N_HWND hWnd, QString szFilePath);
+    // The worker's answer to a local file it opened in the window.
+    void OnFinishPlayFile(N_HWND hWnd, int nRet);
     void OnTimeOut();
     void OnSetPlayPos(int nPos);
     void SliderTimeOut(QPoint pt, int nPos);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "av_api.h"
+#include "media_input.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ public:
 private:
     struct Media
     {
+        CMediaInput input;              // owns fmt
         AVFormatContext* fmt = nullptr;
         AVCodecContext* dec = nullptr;
         AVPacket* packet = nullptr;
@@ -74,27 +76,21 @@ private:
             avApi().sws_freeContext(sws);
             avApi().av_packet_free(&packet);
             avApi().avcodec_free_context(&dec);
-            avApi().avformat_close_input(&fmt);
         }
 
         bool Open(const QString& path)
         {
-            const QByteArray name = QFile::encodeName(path);
-            if (avApi().avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0
-                || avApi().avformat_find_stream_info(fmt, nullptr) < 0)
+            if (input.Open(path) != 0)
                 return false;
-            const AVCodec* codec = nullptr;
-            index = avApi().av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-            if (index < 0 || !codec)
-                return false;
+            fmt = input.Format();
+            index = input.VideoIndex();
             const AVStream* st = fmt->streams[index];
             timeBase = st->time_base;
             start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
             turn = QuarterTurns(st);
-            dec = avApi().avcodec_alloc_context3(codec);
+            dec = input.OpenDecoder();
             packet = avApi().av_packet_alloc();
-            return dec && packet && avApi().avcodec_parameters_to_context(dec, st->codecpar) >= 0
-                   && avApi().avcodec_open2(dec, codec, nullptr) >= 0;
+            return dec && packet;
         }
 
         qint64 MsOf(const AVFrame* f) const

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kMagic("WCREC 1\n");
@@ -15,8 +19,20 @@ const QByteArray kMagic("WCREC 1\n");
 
 bool CLocalFile::IsOwn(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(kMagic.size()) == kMagic;
+    // Only a regular file is opened (a fifo's open waits for a writer); it
+    // is opened without waiting and checked again, should it have changed.
+    if (!QFileInfo(path).isFile())
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return file.read(kMagic.size()) == kMagic;
 }
 
 int CLocalFile::Read(const QString& path, CLocalFileInfo& info)

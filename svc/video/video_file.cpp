@@ -25,6 +25,7 @@
 #include <mutex>
 
 #include "av_api.h"
+#include "media_input.h"
 
 namespace {
 
@@ -654,31 +655,19 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
 int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
 {
     info = CVideoFileInfo();
-    if (!QFileInfo(path).isFile())
-        return SVC_ERR_FILE_MISSING;
-    if (!CAvApi::Get())
-        return SVC_ERR_FILE_CORRUPTED;
-    AVFormatContext* fmt = nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    if (avApi().avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0)
-        return SVC_ERR_FILE_CORRUPTED;
-    std::unique_ptr<AVFormatContext*, void (*)(AVFormatContext**)> closer(
-        &fmt, [](AVFormatContext** f) { avApi().avformat_close_input(f); });
-    if (avApi().avformat_find_stream_info(fmt, nullptr) < 0)
-        return SVC_ERR_FILE_CORRUPTED;
-    const AVCodec* codec = nullptr;
-    const int index = avApi().av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (index < 0 || !codec)
-        return SVC_ERR_FILE_CORRUPTED;
+    CMediaInput input;
+    if (int rc = input.Open(path))
+        return rc;
+    AVFormatContext* fmt = input.Format();
+    const AVCodec* codec = input.Codec();
+    const int index = input.VideoIndex();
     const AVStream* st = fmt->streams[index];
-    if (st->codecpar->width <= 0 || st->codecpar->height <= 0)
-        return SVC_ERR_FILE_CORRUPTED;
 
     // A picture must decode.
-    AVCodecContext* dec = avApi().avcodec_alloc_context3(codec);
+    AVCodecContext* dec = input.OpenDecoder();
     std::unique_ptr<AVCodecContext*, void (*)(AVCodecContext**)> decCloser(
         &dec, [](AVCodecContext** c) { avApi().avcodec_free_context(c); });
-    if (!dec || avApi().avcodec_parameters_to_context(dec, st->codecpar) < 0 || avApi().avcodec_open2(dec, codec, nullptr) < 0)
+    if (!dec)
         return SVC_ERR_FILE_CORRUPTED;
     AVPacket* packet = avApi().av_packet_alloc();
     AVFrame* frame = avApi().av_frame_alloc();

@@ -11,6 +11,7 @@
 #include "tests/notices_capture.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -586,21 +587,46 @@ void tst_VideoPlaybackMgr::playLocalFile()
     QVERIFY(oRecDir.isValid());
     svc_test::SetRecordDir(oRecDir.path() + QStringLiteral("/"));
     CServiceManager* pSvc = CServiceManager::GetInstance();
+    // The pane's worker opens the file on its thread; its answer reaches
+    // the playback state queued.
+    QThread oThread;
+    VideoBackground oWorker;
+    oWorker.moveToThread(&oThread);
+    connect(&oWorker, &VideoBackground::finish_playfile, m_pMgr.get(), &VideoPlaybackMgr::OnFinishPlayFile,
+            Qt::QueuedConnection);
+    QSignalSpy oAnswers(&oWorker, &VideoBackground::finish_playfile);
+    oThread.start();
+    const auto oStop = qScopeGuard([&oThread]() {
+        oThread.quit();
+        oThread.wait();
+    });
+    const auto playFile = [&](N_HWND h, const QString& strPath) {
+        const int nBefore = oAnswers.count();
+        QMetaObject::invokeMethod(&oWorker, [&oWorker, h, strPath]() { oWorker.OnPlayFile(h, strPath); },
+                                  Qt::QueuedConnection);
+        // The answer is posted to the playback state before the spy sees it.
+        const bool bAnswered = QTest::qWaitFor([&]() { return oAnswers.count() > nBefore; }, 10000);
+        QCoreApplication::processEvents();
+        return bAnswered;
+    };
 
     // A file that does not exist, or that holds no video, changes nothing
     // and says why.
     const N_HWND hWnd = m_pMgr->GetHwnd();
     {
         test_notices::Notices oNotices;
-        m_pMgr->OnPlayFile(hWnd, oRecDir.filePath(QStringLiteral("missing.ts")));
+        QVERIFY(playFile(hWnd, oRecDir.filePath(QStringLiteral("missing.ts"))));
         QFile oBad(oRecDir.filePath(QStringLiteral("damaged.ts")));
         QVERIFY(oBad.open(QIODevice::WriteOnly));
         oBad.write(QByteArray("\0\0\0\x18" "ftypmp42") + QByteArray(3000, '\x5a'));
         oBad.close();
-        m_pMgr->OnPlayFile(hWnd, oBad.fileName());
+        QVERIFY(playFile(hWnd, oBad.fileName()));
         QCOMPARE(oNotices.Texts(), (QStringList{QStringLiteral("The file does not exist."),
                                                 QStringLiteral("File corrupted.")}));
     }
+    QVERIFY(!m_pMgr->IsRecordMode());
+    // An answer whose session is gone by now (stopped meanwhile) changes nothing.
+    m_pMgr->OnFinishPlayFile(hWnd, 0);
     QVERIFY(!m_pMgr->IsRecordMode());
     QCOMPARE(m_pLog->Take(), QStringList());
 
@@ -615,7 +641,7 @@ void tst_VideoPlaybackMgr::playLocalFile()
 
     m_pState->Status().nPlayType = PLAYTYPE_FILE;
     m_pState->Status().nSpeed = 0;
-    m_pMgr->OnPlayFile(hWnd, oRecDir.filePath(lstFiles.first()));
+    QVERIFY(playFile(hWnd, oRecDir.filePath(lstFiles.first())));
     QVERIFY(m_pMgr->IsRecordMode());
     QVERIFY(m_pMgr->IsSliderMode());
     QVERIFY(m_pMgr->IsSliderTimerActive());

@@ -4,6 +4,7 @@
 // decoded pictures: length, seek, pause and frame steps.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/crafted_video.h"
 #include "tests/phone_video.h"
 #include "tests/video_probe.h"
 
@@ -22,8 +23,13 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +134,8 @@ private slots:
     void unwritableFolderLeavesNothing();
     void refusesDamagedAndForeignFiles_data();
     void refusesDamagedAndForeignFiles();
+    void craftedFilesAnswerAtOnce_data();
+    void craftedFilesAnswerAtOnce();
     void playsDecodedPictures();
     void stepsGoFrameToFrame_data();
     void stepsGoFrameToFrame();
@@ -366,6 +374,70 @@ void tst_VideoFile::refusesDamagedAndForeignFiles()
     QCOMPARE(m_svc->AvPlayGetStatus(hwnd, st), int(SVC_OK));
     QCOMPARE(st.nPlayType, int(PLAYTYPE_LIVE));
     QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+}
+
+void tst_VideoFile::craftedFilesAnswerAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result");
+    for (const crafted_video::Case& c : crafted_video::Cases())
+        QTest::newRow(c.pName) << QString::fromLatin1(c.pName) << c.nResult;
+}
+
+// Probing and playing a crafted file answers without waiting on it: a fifo
+// is never opened, a picture larger than 8K is refused before anything is
+// decoded, and of many streams only the first video stream is read.
+void tst_VideoFile::craftedFilesAnswerAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+
+    const QString file = crafted_video::Make(QDir(folder()), kind);
+    if (file.isEmpty() && kind != QLatin1String("fifo") && !avcodec_find_encoder_by_name("libx264"))
+        QSKIP("no H.264 encoder");
+    QVERIFY2(!file.isEmpty(), "the file could not be made");
+
+    void* hwnd = reinterpret_cast<void*>(quintptr(0x3002));
+    std::atomic<bool> done{false};
+    int probed = -1, played = -1, length = 0;
+    std::thread call([&] {
+        CVideoFileInfo info;
+        probed = CVideoFile::Probe(file, info);
+        played = m_svc->AvFilePlay(hwnd, file);
+        if (played == SVC_OK)
+            m_svc->AvGetFileTime(hwnd, length);
+        done = true;
+    });
+    // A reader waiting in the fifo's open lets a writer open it without
+    // waiting; the writer then ends the wait.
+    bool readerWaited = false;
+    const auto fifoReaderWaits = [&] {
+        if (kind != QLatin1String("fifo"))
+            return false;
+        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(done || (readerWaited = fifoReaderWaits()), 60000);
+    if (readerWaited) {
+        // Released over and over until the call has returned.
+        while (!done)
+            fifoReaderWaits();
+    }
+    call.join();
+    QVERIFY2(!readerWaited, "the fifo was opened and waited on");
+    QCOMPARE(probed, result);
+    QCOMPARE(played, result);
+    CPlayStatusBean st;
+    if (result == SVC_OK) {
+        QVERIFY(length >= 1);
+        QCOMPARE(m_svc->AvPlayGetStatus(hwnd, st), int(SVC_OK));
+        QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+    } else {
+        QVERIFY(!svc_test::SessionState(hwnd, st));
+    }
 }
 
 void tst_VideoFile::playsDecodedPictures()

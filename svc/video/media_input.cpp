@@ -1,0 +1,165 @@
+#include "media_input.h"
+
+#include "../resultcode.h"
+#include "av_api.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const CAvApi& avApi()
+{
+    return *CAvApi::Get();
+}
+
+// Packets read at most to find the size in the parameter sets.
+constexpr int kParsePackets = 32;
+
+QByteArray maxPixels()
+{
+    return QByteArray::number(qint64(CMediaInput::kMaxLongSide) * CMediaInput::kMaxShortSide);
+}
+
+} // namespace
+
+CMediaInput::~CMediaInput()
+{
+    Close();
+}
+
+void CMediaInput::Close()
+{
+    if (m_fmt)
+        avApi().avformat_close_input(&m_fmt);
+    m_fmt = nullptr;
+    m_video = m_audio = -1;
+    m_codec = nullptr;
+}
+
+bool CMediaInput::SizeFits(int width, int height)
+{
+    return width > 0 && height > 0 && std::max(width, height) <= kMaxLongSide
+           && std::min(width, height) <= kMaxShortSide;
+}
+
+int CMediaInput::OpenContainer(const QByteArray& name)
+{
+    AVDictionary* options = nullptr;
+    avApi().av_dict_set(&options, "max_streams", QByteArray::number(kMaxStreams).constData(), 0);
+    const int rc = avApi().avformat_open_input(&m_fmt, name.constData(), nullptr, &options);
+    avApi().av_dict_free(&options);
+    if (rc < 0) {
+        m_fmt = nullptr;
+        return SVC_ERR_FILE_CORRUPTED;
+    }
+    for (unsigned i = 0; i < m_fmt->nb_streams; ++i) {
+        AVStream* st = m_fmt->streams[i];
+        const AVMediaType type = st->codecpar->codec_type;
+        if (type == AVMEDIA_TYPE_VIDEO && m_video < 0 && !(st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            m_video = int(i);
+        else if (type == AVMEDIA_TYPE_AUDIO && m_audio < 0)
+            m_audio = int(i);
+        else
+            st->discard = AVDISCARD_ALL;
+    }
+    if (m_video < 0)
+        return SVC_ERR_FILE_CORRUPTED;
+    m_codec = avApi().avcodec_find_decoder(m_fmt->streams[m_video]->codecpar->codec_id);
+    return m_codec ? int(SVC_OK) : int(SVC_ERR_FILE_CORRUPTED);
+}
+
+bool CMediaInput::DeclaredSize(int& width, int& height)
+{
+    const AVCodecParameters* par = m_fmt->streams[m_video]->codecpar;
+    width = par->width;
+    height = par->height;
+    if (width > 0 && height > 0)
+        return true;
+    AVCodecParserContext* parser = avApi().av_parser_init(par->codec_id);
+    if (!parser)
+        return false;
+    // The demuxer's packets are whole frames: each is parsed as it comes.
+    parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+    AVCodecContext* ctx = avApi().avcodec_alloc_context3(nullptr);
+    AVPacket* packet = avApi().av_packet_alloc();
+    bool found = false;
+    if (ctx && packet && avApi().avcodec_parameters_to_context(ctx, par) >= 0) {
+        for (int n = 0; !found && n < kParsePackets && avApi().av_read_frame(m_fmt, packet) >= 0; ++n) {
+            const uint8_t* data = packet->data;
+            int size = packet->size;
+            while (packet->stream_index == m_video && size > 0 && !found) {
+                uint8_t* out = nullptr;
+                int outSize = 0;
+                const int used = avApi().av_parser_parse2(parser, ctx, &out, &outSize, data, size, AV_NOPTS_VALUE,
+                                                          AV_NOPTS_VALUE, 0);
+                if (used <= 0)
+                    break;
+                data += used;
+                size -= used;
+                width = parser->width > 0 ? parser->width : ctx->width;
+                height = parser->height > 0 ? parser->height : ctx->height;
+                found = width > 0 && height > 0;
+            }
+            avApi().av_packet_unref(packet);
+        }
+    }
+    avApi().av_packet_free(&packet);
+    avApi().avcodec_free_context(&ctx);
+    avApi().av_parser_close(parser);
+    return found;
+}
+
+int CMediaInput::Open(const QString& path)
+{
+    Close();
+    // Told without opening: a fifo or a device would block or never end.
+    if (!QFileInfo(path).isFile())
+        return SVC_ERR_FILE_MISSING;
+    if (!CAvApi::Get())
+        return SVC_ERR_FILE_CORRUPTED;
+    const QByteArray name = QFile::encodeName(path);
+    if (int rc = OpenContainer(name))
+        return rc;
+    const AVCodecParameters* par = m_fmt->streams[m_video]->codecpar;
+    const bool readPackets = par->width <= 0 || par->height <= 0;
+    int width = 0, height = 0;
+    if (DeclaredSize(width, height) && !SizeFits(width, height))
+        return SVC_ERR_FILE_CORRUPTED;
+    if (readPackets) {
+        // From the start again for the analysis.
+        Close();
+        if (int rc = OpenContainer(name))
+            return rc;
+    }
+    const unsigned opened = m_fmt->nb_streams;
+    std::vector<AVDictionary*> options(opened, nullptr);
+    for (AVDictionary*& o : options)
+        avApi().av_dict_set(&o, "max_pixels", maxPixels().constData(), 0);
+    const int rc = avApi().avformat_find_stream_info(m_fmt, options.data());
+    for (AVDictionary*& o : options)
+        avApi().av_dict_free(&o);
+    if (rc < 0)
+        return SVC_ERR_FILE_CORRUPTED;
+    for (unsigned i = opened; i < m_fmt->nb_streams; ++i)
+        m_fmt->streams[i]->discard = AVDISCARD_ALL;
+    par = m_fmt->streams[m_video]->codecpar;
+    return SizeFits(par->width, par->height) ? int(SVC_OK) : int(SVC_ERR_FILE_CORRUPTED);
+}
+
+AVCodecContext* CMediaInput::OpenDecoder() const
+{
+    if (!m_fmt || m_video < 0 || !m_codec)
+        return nullptr;
+    AVCodecContext* dec = avApi().avcodec_alloc_context3(m_codec);
+    AVDictionary* options = nullptr;
+    avApi().av_dict_set(&options, "max_pixels", maxPixels().constData(), 0);
+    if (!dec || avApi().avcodec_parameters_to_context(dec, m_fmt->streams[m_video]->codecpar) < 0
+        || avApi().avcodec_open2(dec, m_codec, &options) < 0)
+        avApi().avcodec_free_context(&dec);
+    avApi().av_dict_free(&options);
+    return dec;
+}
