@@ -137,6 +137,18 @@ int CServiceManager::SessionGetLoginStatus()
 
 int CServiceManager::SessionUnlock(const std::string& password)
 {
+    CUserBean user;
+    const bool open = d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK;
+    const int rc = SessionUnlockRun(password);
+    if (rc == SVC_OK || !open)
+        return rc;
+    // A refused unlock is logged as the failed login it counts as.
+    const QString name = QString::fromStdString(user.strUserName);
+    return OpLog::Logged(*d, rc, 1, name, QString::number(rc), QString(), name);
+}
+
+int CServiceManager::SessionUnlockRun(const std::string& password)
+{
     CServiceManagerPrivate::Call call(*d, "SessionUnlock");
     if (call.rc)
         return call.rc;
