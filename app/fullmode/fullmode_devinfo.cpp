@@ -237,7 +237,7 @@ void FullModeDevInfo::SetDevice(CDeviceBean oDevice)
     m_pEditName->setText(QString::fromStdString(oDevice.strName));
     m_pIpEdit->setText(QString::fromStdString(oDevice.strIp));
     m_pEditUser->setText(QString::fromStdString(oDevice.strUser));
-    m_pEditPassword->setText(QString::fromStdString(oDevice.strPassword));
+    m_pEditPassword->setText(ShownPassword(oDevice));
 }
 
 bool FullModeDevInfo::IsTesting() const
@@ -281,6 +281,19 @@ int FullModeDevInfo::PortFor(const std::string& strIp) const
     return kDefaultPort;
 }
 
+std::string FullModeDevInfo::PasswordFor(const std::string& strIp) const
+{
+    if (!m_bAddMode && m_pEditPassword->text().isEmpty() && m_oDevice.strIp == strIp
+        && m_oDevice.strPassword == USER_PASSWORD_PLACEHOLDER)
+        return USER_PASSWORD_PLACEHOLDER;
+    return m_pEditPassword->text().toStdString();
+}
+
+QString FullModeDevInfo::ShownPassword(const CDeviceBean& oDevice)
+{
+    return oDevice.strPassword == USER_PASSWORD_PLACEHOLDER ? QString() : QString::fromStdString(oDevice.strPassword);
+}
+
 void FullModeDevInfo::on_btnVerify_clicked()
 {
     if (IsTesting() || !CheckFields())
@@ -289,7 +302,7 @@ void FullModeDevInfo::on_btnVerify_clicked()
     oTest.strName = m_pEditName->text().toStdString();
     oTest.strIp = m_pIpEdit->text().toStdString();
     oTest.strUser = m_pEditUser->text().toStdString();
-    oTest.strPassword = m_pEditPassword->text().toStdString();
+    oTest.strPassword = PasswordFor(oTest.strIp);
     oTest.nPort = PortFor(oTest.strIp);
     m_pVerifyThread->SetDevice(oTest);
     m_pVerifyThread->start(QThread::InheritPriority);
@@ -330,7 +343,7 @@ void FullModeDevInfo::on_btnAddDev_clicked()
     m_oDevice.strName = m_pEditName->text().toStdString();
     m_oDevice.strIp = m_pIpEdit->text().toStdString();
     m_oDevice.strUser = m_pEditUser->text().toStdString();
-    m_oDevice.strPassword = m_pEditPassword->text().toStdString();
+    m_oDevice.strPassword = PasswordFor(m_oDevice.strIp);
     m_oDevice.nPort = PortFor(m_oDevice.strIp);
     m_oDevice.nDevSubType = m_nDevSubType;
     m_oDevice.nFullMode = 1;
@@ -370,7 +383,7 @@ void FullModeDevInfo::SearchItemChange_slot(QList<CDeviceBean>& oDevList, bool b
     m_pIpEdit->setText(QString::fromStdString(m_oDevice.strIp));
     if (!m_bAddMode) {
         m_pEditUser->setText(QString::fromStdString(m_oDevice.strUser));
-        m_pEditPassword->setText(QString::fromStdString(m_oDevice.strPassword));
+        m_pEditPassword->setText(ShownPassword(m_oDevice));
     }
 }
 

@@ -75,6 +75,12 @@ private:
     // The port to use for the address: the record's, when it is the
     // record's address.
     int PortFor(const std::string& strIp) const;
+    // The password to send: the box, or with the box left empty on a
+    // stored device at its own address the service's placeholder for the
+    // stored password.
+    std::string PasswordFor(const std::string& strIp) const;
+    // What the box shows of a record's password (nothing of a stored one).
+    static QString ShownPassword(const CDeviceBean& oDevice);
     void SetSaveText();
 
     int m_nDevSubType = DEV_SUBTYPE_DECODER;

@@ -237,8 +237,11 @@ void LoginDlg::SetDlgMode(int nMode)
         m_pUi->cbxModeType->show();
         m_pUi->btn_Close->show();
         m_pUi->frame_2->hide();
+        // Also after the lock screen, which disables them.
+        m_pUi->lineEdit_UserName->setEnabled(true);
         m_pUi->cbxServer->setEnabled(true);
         m_pUi->editPort->setEnabled(true);
+        m_pUi->cbxSerArea->setEnabled(true);
         m_pUi->btnLoginServe->show();
 
         pServerEdit->setText(v.strAddr);

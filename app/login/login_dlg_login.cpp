@@ -165,14 +165,24 @@ void LoginDlg::on_btnLogin_clicked()
         if (m_bCloudLogin)
             Logout(true);
         break;
-    case ModeLock:
-        if (Svc()->SessionUnlock(strPassword.toStdString()) != 0) {
-            ShowMsg(tr("Incorrect password."));
-        } else {
+    case ModeLock: {
+        const int nUnlock = Svc()->SessionUnlock(strPassword.toStdString());
+        if (nUnlock == 0) {
             m_pUi->lineEdit_Pwd->clear();
             accept();
+            return;
         }
+        CUserBean after;
+        Svc()->SessionQueryUserInfo(after);
+        if (nUnlock == SVC_ERR_USER_LOCKED || (nUnlock == SVC_ERR_WRONG_LOGIN && after.nRemainTimes == 0)) {
+            // The user is locked as at the login form: the session ends.
+            ReturnLoginForm();
+            ShowMsg(LoginResult::FailureText(nUnlock, after.nRemainTimes, after.nLockMinutes));
+            return;
+        }
+        ShowMsg(tr("Incorrect password."));
         return;
+    }
     case ModeRelogin:
         Logout(true);
         break;

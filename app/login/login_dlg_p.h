@@ -21,6 +21,7 @@
 #include "framework/reloginmessagebox.h"
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/inputs/pasteguard.h"
 #include <QApplication>

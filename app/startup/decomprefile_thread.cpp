@@ -155,6 +155,10 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
             *pError = QStringLiteral("link entry \"%1\"").arg(info.name);
             return false;
         }
+        if (info.IsEncrypted()) {
+            *pError = QStringLiteral("encrypted entry \"%1\"").arg(info.name);
+            return false;
+        }
         if (++nEntries > oLimits.nMaxEntries)
             return overLimit(QStringLiteral("more than %1 entries").arg(oLimits.nMaxEntries));
         // The headers' sizes first (a quick refusal), then the bytes as they come.

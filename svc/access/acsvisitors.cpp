@@ -5,6 +5,7 @@
 
 #include "svc/core/condsql.h"
 #include "svc/core/picturegate.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/device/beans_device.h"
@@ -71,6 +72,8 @@ QString whereSql(const QStringList& parts)
 
 int checkPerson(CStore& store, CAcsPersonInfo& info)
 {
+    if (const int rc = SvcNames::Check(text(info.strName), "strName"))
+        return rc;
     const QString name = text(info.strName).trimmed();
     if (name.isEmpty() || name.size() > kMaxName)
         return SVC_ERR_INVALID_PARAM;

@@ -106,6 +106,9 @@ void SetQuickPasswordHashes(bool quick);
 // simulated network; emits group 0 code 119 when it changed. 0, 1 before
 // start-up, 8 when no device is there.
 int SetLoginDevStatus(const std::string& ip, int port, int status);
+// The stored (opened) password of the login device at ip:port; "<none>"
+// when there is no such device.
+std::string StoredLoginDevPassword(const std::string& ip, int port);
 
 // How long a connection test (VerifyLoginDev) or a device login takes, in
 // ms (default 0).

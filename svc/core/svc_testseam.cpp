@@ -228,6 +228,18 @@ int SetLoginDevStatus(const std::string& ip, int port, int status)
     });
 }
 
+std::string StoredLoginDevPassword(const std::string& ip, int port)
+{
+    std::string password = "<none>";
+    WithRunning([&](CServiceManagerPrivate& p) {
+        bool exists = false;
+        if (CLoginDevStore::Exists(*p.store, ip, port, -1, exists) == SVC_OK && exists)
+            password = CLoginDevStore::PasswordFor(*p.store, ip, port, USER_PASSWORD_PLACEHOLDER);
+        return SVC_OK;
+    });
+    return password;
+}
+
 void SetLoginDevDelay(int ms)
 {
     CLoginDevStore::SetConnectDelay(ms);

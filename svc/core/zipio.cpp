@@ -205,6 +205,14 @@ bool CZipReader::OpenEntry()
 {
     if (!d->zip || d->entryOpen)
         return false;
+    // Entries flagged as encrypted are never read (no password is taken).
+    Entry current;
+    if (!Current(current))
+        return false;
+    if (current.IsEncrypted()) {
+        d->error = kEncryptedEntry;
+        return false;
+    }
     d->error = unzOpenCurrentFile(d->zip);
     d->entryOpen = d->error == UNZ_OK;
     return d->entryOpen;

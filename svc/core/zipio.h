@@ -51,6 +51,8 @@ public:
 
     // The current entry's bytes: Read returns 0 at its end and -1 on damaged
     // data; CloseEntry is false when the entry read whole fails its checksum.
+    // An entry flagged as encrypted does not open (Error() kEncryptedEntry).
+    static constexpr int kEncryptedEntry = -1001;
     bool OpenEntry();
     qint64 Read(char* buffer, qint64 max);
     bool CloseEntry();

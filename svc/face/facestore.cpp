@@ -5,6 +5,7 @@
 #include "face_portrait.h"
 #include "svc/core/condsql.h"
 #include "svc/core/idkey.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -309,6 +310,8 @@ bool deleteMembersTx(QSqlDatabase& db, const std::vector<qint64>& ids, CFaceChan
 int checkLibName(const QString& raw, QString& name)
 {
     name = raw.trimmed();
+    if (const int rc = SvcNames::Check(raw, "m_strLibName"))
+        return rc;
     if (name.isEmpty() || name.size() > CFaceStore::kMaxLibNameLength)
         return SVC_ERR_FAILED;
     return SVC_OK;

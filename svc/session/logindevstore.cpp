@@ -95,7 +95,9 @@ CDeviceBean deviceFrom(const QSqlQuery& q)
     dev.strIp = q.value(2).toString().toStdString();
     dev.nPort = q.value(3).toInt();
     dev.strUser = q.value(4).toString().toStdString();
-    dev.strPassword = open(q.value(5).toString().toStdString());
+    // The password stays in the store: a record carries the placeholder,
+    // which the login, the connection test and a change take for it.
+    dev.strPassword = q.value(5).toString().isEmpty() ? std::string() : std::string(USER_PASSWORD_PLACEHOLDER);
     dev.nDevSubType = q.value(6).toInt();
     dev.nDevType = dev.nDevSubType;
     dev.nFullMode = 1;
@@ -177,6 +179,9 @@ int CLoginDevStore::Add(CStore& store, CDeviceBean& dev)
 {
     if (int rc = checkRecord(dev))
         return rc;
+    // A new device has no stored password to keep.
+    if (dev.strPassword == USER_PASSWORD_PLACEHOLDER)
+        return SVC_ERR_INVALID_PARAM;
     bool exists = false;
     if (int rc = Exists(store, dev.strIp, dev.nPort, -1, exists))
         return rc;
@@ -227,8 +232,17 @@ int CLoginDevStore::Modify(CStore& store, qint64 devId, const CDeviceBean& dev)
     if (taken)
         return SVC_ERR_EXISTS;
     std::string sealed;
-    if (!seal(dev.strPassword, sealed))
+    if (dev.strPassword == USER_PASSWORD_PLACEHOLDER) {
+        // The placeholder keeps the stored password.
+        QSqlQuery kept(db);
+        kept.prepare(QStringLiteral("SELECT password FROM login_devices WHERE id = ?"));
+        kept.addBindValue(devId);
+        if (!run(kept, __LINE__) || !kept.next())
+            return SVC_ERR_DB_OPERATE;
+        sealed = kept.value(0).toString().toStdString();
+    } else if (!seal(dev.strPassword, sealed)) {
         return SVC_ERR_FAILED;
+    }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE login_devices SET name = ?, ip = ?, port = ?, user_name = ?, password = ?,"
                              " sub_type = ? WHERE id = ?"));
@@ -265,6 +279,20 @@ int CLoginDevStore::ByAddress(CStore& store, const std::string& ip, int port, CD
     return SVC_OK;
 }
 
+std::string CLoginDevStore::PasswordFor(CStore& store, const std::string& ip, int port, const std::string& given)
+{
+    if (given != USER_PASSWORD_PLACEHOLDER)
+        return given;
+    QSqlQuery q(store.Connection());
+    q.prepare(QStringLiteral("SELECT password FROM login_devices WHERE ip = ? AND port = ?"));
+    q.addBindValue(QString::fromStdString(ip));
+    q.addBindValue(port);
+    // No stored device: the placeholder itself, which no device takes.
+    if (!run(q, __LINE__) || !q.next())
+        return given;
+    return open(q.value(0).toString().toStdString());
+}
+
 int CLoginDevStore::Connect(CStore& store, const std::string& ip, int port, const std::string& user,
                             const std::string& password, ConnectInfo* info)
 {
@@ -282,7 +310,7 @@ int CLoginDevStore::Connect(CStore& store, const std::string& ip, int port, cons
         return SVC_ERR_NETWORK;
     }
     const std::string stored = open(q.value(2).toString().toStdString());
-    if (q.value(1).toString().toStdString() != user || stored != plainOf(password)) {
+    if (q.value(1).toString().toStdString() != user || stored != plainOf(PasswordFor(store, ip, port, password))) {
         LOGINDEV_LOG(2, QStringLiteral("The device at %1:%2 refused the user name or password")
                             .arg(QString::fromStdString(ip))
                             .arg(port));

@@ -3,7 +3,8 @@
 // simulated network that a client can reach directly (decoders, video wall
 // controllers, distributed devices) with their own credentials and online
 // state. Passwords are kept sealed with CCommonUtil::Encrypt in both tables;
-// records handed out carry them opened. No password is ever logged.
+// records handed out carry USER_PASSWORD_PLACEHOLDER for a stored password
+// (empty for none), never the password. No password is ever logged.
 
 #include "svc/device/beans_device.h"
 
@@ -42,6 +43,10 @@ public:
     // The device of the simulated network at ip:port checks the credentials:
     // 0, 2035 (none there or offline), 5013 (refused), 5045 (bad address).
     // info receives the device's own name, model and version on success.
+    // The password given, or for USER_PASSWORD_PLACEHOLDER the stored
+    // password of the login device at ip:port (opened).
+    static std::string PasswordFor(CStore& store, const std::string& ip, int port, const std::string& given);
+    // A USER_PASSWORD_PLACEHOLDER password is the stored login device's.
     static int Connect(CStore& store, const std::string& ip, int port, const std::string& user,
                        const std::string& password, ConnectInfo* info = nullptr);
     // Every online device of the simulated network as a discovery answer.

@@ -3,6 +3,7 @@
 #include "svc/settings/settingsarchive.h"
 #include "svc/oplog/oplog.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/servicemanager.h"
 #include "svc/alarm/alarmcenter.h"
 
@@ -72,7 +73,9 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
     if (const int delay = CLoginDevStore::ConnectDelay())
         QThread::msleep(static_cast<unsigned long>(delay));
     CLoginDevStore::ConnectInfo device;
-    const int rc = CLoginDevStore::Connect(*d->store, address, port, user, password, &device);
+    // A device of the list logs in with its stored password.
+    const std::string typed = CLoginDevStore::PasswordFor(*d->store, address, port, password);
+    const int rc = CLoginDevStore::Connect(*d->store, address, port, user, typed, &device);
     if (rc != SVC_OK) {
         if (!d->session.LoggedIn())
             d->session.DeviceLoginFailed(address, port, user);
@@ -91,7 +94,7 @@ int CServiceManager::LoginDevSession(const std::string& address, int port, const
     u.nRemainTimes = CSession::kMaxTries;
     u.nLockMinutes = CSession::kLockMinutes;
     u.nWallRight = 1;
-    d->session.StartDeviceSession(u, password);
+    d->session.StartDeviceSession(u, typed);
     d->Emit(EVENT_LOGIN_PROGRESS, EVENT_GROUP_LOGIN, 3);
     return SVC_OK;
 }
@@ -136,6 +139,18 @@ int CServiceManager::SessionGetLoginStatus()
 }
 
 int CServiceManager::SessionUnlock(const std::string& password)
+{
+    CUserBean user;
+    const bool open = d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK;
+    const int rc = SessionUnlockRun(password);
+    if (rc == SVC_OK || !open)
+        return rc;
+    // A refused unlock is logged as the failed login it counts as.
+    const QString name = QString::fromStdString(user.strUserName);
+    return OpLog::Logged(*d, rc, 1, name, QString::number(rc), QString(), name);
+}
+
+int CServiceManager::SessionUnlockRun(const std::string& password)
 {
     CServiceManagerPrivate::Call call(*d, "SessionUnlock");
     if (call.rc)
@@ -219,8 +234,19 @@ int CServiceManager::GetSysConfigOf(int type, void* rec, const std::type_info* r
     }
     CStore* store = d->started.load() ? d->store.get() : nullptr;
     const int rc = CSettingsRecords::Get(store, type, rec, recType);
-    if (rc != SVC_OK)
+    if (rc != SVC_OK) {
         CSettingsRecords::Clear(type, rec, recType);
+        return rc;
+    }
+    // The mail account's sealed password leaves the store only for a user
+    // who may configure the client (who edits and tests the account); as
+    // with every right, nothing is checked without a session.
+    if (type == SYSCFG_EMAIL) {
+        CUserBean user;
+        const bool session = store && d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK;
+        if (session && !SvcRights::Holds(*store, user, SvcOps::kClientConfig))
+            static_cast<CEmailParam*>(rec)->strMailPassword.clear();
+    }
     return rc;
 }
 

@@ -8,6 +8,7 @@
 #include "userstore.h"
 #include "svc/commonutil.h"
 #include "svc/core/passwordhash.h"
+#include "svc/core/nametext.h"
 #include "svc/core/secretbox.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -325,6 +326,8 @@ int CServiceManager::UserAddElementRun(CUserBean& user)
         return rc;
     if (const int rc = needManager(c, "UserAddElement"))
         return rc;
+    if (const int rc = SvcNames::Check(user.strUserName, "strUserName"))
+        return rc;
     if (!validName(user.strUserName) || user.nUserLevel < 0 || user.nUserLevel > 2)
         return SVC_ERR_INVALID_PARAM;
     if (user.nUserLevel <= 1 && isKept(user.strPassword))
@@ -370,6 +373,8 @@ int CServiceManager::UserModifyElementRun(CUserBean& user)
         return rc;
     CUserBean stored;
     if (const int rc = CUserStore::User(*d->store, user.lUserId, stored))
+        return rc;
+    if (const int rc = SvcNames::Check(user.strUserName, "strUserName"))
         return rc;
     if (!validName(user.strUserName) || user.nUserLevel < 0 || user.nUserLevel > 2)
         return SVC_ERR_INVALID_PARAM;
@@ -550,6 +555,8 @@ namespace {
 int checkRoleWrite(CStore& store, const Caller& c, const CRoleBean& role, qint64 exceptId, const char* operation)
 {
     if (const int rc = needManager(c, operation))
+        return rc;
+    if (const int rc = SvcNames::Check(role.strRoleName, "strRoleName"))
         return rc;
     if (role.strRoleName.isEmpty() || role.strRoleName.size() > kNameMax)
         return SVC_ERR_INVALID_PARAM;

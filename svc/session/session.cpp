@@ -429,9 +429,24 @@ int CSession::Unlock(CStore& store, const std::string& password)
     const int found = findUser(store, QStringLiteral("id"), userId, row);
     if (found < 0)
         return SVC_ERR_DB_OPERATE;
-    if (found == 0 || !passwordMatches(password, row.hash))
+    if (found == 0)
         return SVC_ERR_WRONG_LOGIN;
-    return SVC_OK;
+    // A wrong password counts as a wrong login: the fifth locks the user.
+    int remain = kMaxTries;
+    int lockMinutes = kLockMinutes;
+    const int rc = checkCounted(store, row.id, row.name, row.hash, password, remain, lockMinutes);
+    QMutexLocker lock(&m_mutex);
+    if (m_loggedIn && m_user.lUserId == userId) {
+        // The session's user record tells the counters of the attempt.
+        m_haveAttempt = rc != SVC_OK;
+        m_attempt = CUserBean();
+        if (m_haveAttempt) {
+            m_attempt = m_user;
+            m_attempt.nRemainTimes = remain;
+            m_attempt.nLockMinutes = lockMinutes;
+        }
+    }
+    return rc;
 }
 
 int CSession::QueryUserInfo(CUserBean& user) const

@@ -4,6 +4,7 @@
 #include "vehicle_pictures.h"
 #include "svc/core/condsql.h"
 #include "svc/core/idkey.h"
+#include "svc/core/nametext.h"
 #include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -480,6 +481,8 @@ int CVehicleLibStore::LibraryName(CStore& store, qint64 libId, QString& name)
 
 int CVehicleLibStore::AddLibrary(CStore& store, CVehicleLibInfo& lib)
 {
+    if (const int rc = SvcNames::Check(lib.strLibName, "strLibName"))
+        return rc;
     const QString name = trimmedName(lib.strLibName);
     qint64 id = 0;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
@@ -503,6 +506,8 @@ int CVehicleLibStore::AddLibrary(CStore& store, CVehicleLibInfo& lib)
 
 int CVehicleLibStore::RenameLibrary(CStore& store, const CVehicleLibInfo& lib)
 {
+    if (const int rc = SvcNames::Check(lib.strLibName, "strLibName"))
+        return rc;
     const QString name = trimmedName(lib.strLibName);
     return RunInWriteTx(store, [&](QSqlDatabase& db) {
         if (const int rc = libExists(db, lib.lLibId))

@@ -1,6 +1,7 @@
 // Renaming channel groups and the cameras in them.
 
 #include "svc/core/servicemanager_p.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
@@ -30,6 +31,8 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
 {
     const int result = [&]() -> int {
         SVC_CALL("GroupModifyElement");
+        if (const int rc = SvcNames::Check(group.strName, "strName"))
+            return groupLogged(rc, __LINE__, "GroupModifyElement", group.lGroupId);
         const QString name = QString::fromStdString(group.strName).trimmed();
         if (name.isEmpty() || name.size() > kMaxGroupNameChars)
             return groupLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupModifyElement", group.lGroupId);

@@ -14,6 +14,7 @@
 
 #include "app_test_env.h"
 #include "tests/stays_still.h"
+#include "tests/zip_flags.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +69,8 @@ private slots:
     void unpackReplacesProject();
     void unsafeArchivesChangeNothing_data();
     void unsafeArchivesChangeNothing();
+    void encryptedEntriesChangeNothing_data();
+    void encryptedEntriesChangeNothing();
     void limitsRefuseArchives_data();
     void limitsRefuseArchives();
     void threadReportsOutcome();
@@ -198,6 +201,42 @@ void tst_DecompreFile::unsafeArchivesChangeNothing()
         QVERIFY(!QFile::exists(m_pDir->path() + QLatin1Char('/') + escape));
         QVERIFY(!QFile::exists(QStringLiteral("/") + escape));
     }
+    QCOMPARE(leftovers(m_strProject), QStringList());
+}
+
+void tst_DecompreFile::encryptedEntriesChangeNothing_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QString>("flagged");
+    const Entries project{{"build/", {}}, {"build/index.html", "<html>new</html>"}, {"build/js/a.js", "var a;"}};
+    QTest::newRow("one file of several") << project << QStringLiteral("build/js/a.js");
+    QTest::newRow("the first file") << project << QStringLiteral("build/index.html");
+    QTest::newRow("a folder") << project << QStringLiteral("build/");
+    QTest::newRow("the only file") << Entries{{"build/index.html", "<html>new</html>"}}
+                                   << QStringLiteral("build/index.html");
+}
+
+// An entry flagged as encrypted (its bytes plain, its checksum right) is
+// refused as the configuration import refuses it: nothing is unpacked.
+void tst_DecompreFile::encryptedEntriesChangeNothing()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QString, flagged);
+    const QString strZip = m_strProject + QStringLiteral("project.zip");
+    QVERIFY(writeZip(strZip, entries));
+    QByteArray bytes = readFile(strZip);
+    QCOMPARE(zip_flags::FlagEncrypted(bytes, flagged), 2);
+    {
+        QFile f(strZip);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    }
+    QString strError;
+    QVERIFY(!DecompreFileThread::Unpack(strZip, m_strProject, &strError));
+    QVERIFY2(strError.contains(QStringLiteral("encrypted")), qPrintable(strError));
+    QCOMPARE(readFile(m_strProject + QStringLiteral("build/old.html")), QByteArray("old project"));
+    QVERIFY(!QFile::exists(m_strProject + QStringLiteral("build/index.html")));
+    QCOMPARE(readFile(strZip), bytes);
     QCOMPARE(leftovers(m_strProject), QStringList());
 }
 

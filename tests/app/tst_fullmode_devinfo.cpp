@@ -265,7 +265,8 @@ void tst_FullModeDevInfo::addSavesAndRefusesDuplicate()
     QVERIFY(pAdded);
     QCOMPARE(pAdded->nPort, 80);
     QCOMPARE(pAdded->strName, std::string("Lobby"));
-    QCOMPARE(pAdded->strPassword, std::string("Dec@5678"));
+    QCOMPARE(pAdded->strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
+    QCOMPARE(svc_test::StoredLoginDevPassword(kLobby, 80), std::string("Dec@5678"));
     QCOMPARE(pAdded->nDevSubType, int(DEV_SUBTYPE_DECODER));
     // The form stays as it is; a second save is the duplicate.
     QVERIFY(m_pDlg->IsAddMode());
@@ -295,7 +296,8 @@ void tst_FullModeDevInfo::editKeepsStoredPort()
     QVERIFY(!m_pDlg->IsAddMode());
     QCOMPARE(m_pDlg->SaveButton()->text(), QStringLiteral("Edit"));
     QCOMPARE(m_pDlg->AddressEdit()->text(), QString::fromLatin1(kDecB));
-    QCOMPARE(m_pDlg->PasswordEdit()->text(), QStringLiteral("Dec@1234"));
+    // The stored password is not shown; the box left empty keeps it.
+    QVERIFY(m_pDlg->PasswordEdit()->text().isEmpty());
     m_pDlg->NameEdit()->setText(QStringLiteral("Hall B (east)"));
     // The device answers at its own port only: the test passes with 8080.
     QVERIFY(RunTest());
@@ -307,6 +309,7 @@ void tst_FullModeDevInfo::editKeepsStoredPort()
     QCOMPARE(pAfter->nPort, 8080);
     QCOMPARE(pAfter->lDevId, oB.lDevId);
     QCOMPARE(pAfter->strName, std::string("Hall B (east)"));
+    QCOMPARE(svc_test::StoredLoginDevPassword(kDecB, 8080), std::string("Dec@1234"));
 }
 
 void tst_FullModeDevInfo::editFailureShowsCodeText()
@@ -400,7 +403,9 @@ void tst_FullModeDevInfo::pickFromSearchList()
     QCOMPARE(m_pDlg->SaveButton()->text(), QStringLiteral("Edit"));
     QCOMPARE(m_pDlg->AddressEdit()->text(), QString::fromLatin1(kDecA));
     QCOMPARE(m_pDlg->UserEdit()->text(), QStringLiteral("admin"));
-    QCOMPARE(m_pDlg->PasswordEdit()->text(), QStringLiteral("Dec@1234"));
+    // Its password stays in the store.
+    QVERIFY(m_pDlg->PasswordEdit()->text().isEmpty());
+    QCOMPARE(m_pDlg->Device().strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
     QVERIFY(m_pDlg->Device().lDevId > 0);
 
     // A new device: add mode, no credentials.

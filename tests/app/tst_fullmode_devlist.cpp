@@ -227,7 +227,8 @@ void tst_FullModeDevList::enterSystem()
         QCOMPARE(login.first().at(0).toBool(), false);
         const CDeviceBean dev = qvariant_cast<CDeviceBean>(login.first().at(1));
         QCOMPARE(dev.strIp, std::string(kDecA));
-        QCOMPARE(dev.strPassword, std::string("Dec@1234"));
+        // The password stays in the store; the login takes it from there.
+        QCOMPARE(dev.strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
     }
     QCOMPARE(m_lstNotice.isEmpty() ? QString() : m_lstNotice.last().second, notice);
     QCOMPARE(m_lstAsk.isEmpty() ? QString() : m_lstAsk.last().second, ask);

@@ -27,6 +27,8 @@ private slots:
     void levelIsClamped_data();
     void levelIsClamped();
     void textStaysOnOneLine();
+    void controlCharactersAreWrittenVisibly_data();
+    void controlCharactersAreWrittenVisibly();
     void concurrentWritersKeepLinesWhole();
     void captureStops();
 
@@ -114,6 +116,35 @@ void tst_SvcLog::textStaysOnOneLine()
     const QStringList lines = fileLines();
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().endsWith(QStringLiteral("first second  third")));
+}
+
+void tst_SvcLog::controlCharactersAreWrittenVisibly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QString withNul = QStringLiteral("User a");
+    withNul += QChar(0);
+    withNul += QStringLiteral("b logged in");
+    QTest::newRow("nul") << withNul << QStringLiteral("User a\\x00b logged in");
+    QTest::newRow("escape sequence") << QStringLiteral("User a\x01\x02\x1b[31m logged in")
+                                     << QStringLiteral("User a\\x01\\x02\\x1b[31m logged in");
+    QTest::newRow("tab and bell") << QStringLiteral("a\tb\ac") << QStringLiteral("a\\x09b\\x07c");
+    QTest::newRow("delete and C1") << QStringLiteral("a\x7f") + QChar(0x9b) + QStringLiteral("b")
+                                   << QStringLiteral("a\\x7f\\x9bb");
+    QTest::newRow("Chinese kept") << QStringLiteral("用户 张三") << QStringLiteral("用户 张三");
+}
+
+void tst_SvcLog::controlCharactersAreWrittenVisibly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    CServiceManager::SysLog(1, nullptr, 2, "src", 5, text);
+    const QStringList lines = fileLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().endsWith(QStringLiteral(" ") + written), qPrintable(lines.first()));
+    for (const QChar ch : lines.first())
+        QVERIFY2(ch.unicode() >= 0x20 && !(ch.unicode() >= 0x7f && ch.unicode() < 0xa0), qPrintable(lines.first()));
+    QCOMPARE(svc_test::CapturedLog().last().text, written);
 }
 
 void tst_SvcLog::concurrentWritersKeepLinesWhole()

@@ -108,6 +108,10 @@ private slots:
     void badRecordsRefused();
     void modifyKeepsPortAndRefusesClash();
     void existenceAndLookup();
+    void noPasswordLeavesTheStore_data();
+    void noPasswordLeavesTheStore();
+    void storedPasswordUsedForTheList_data();
+    void storedPasswordUsedForTheList();
     void deviceSession();
     void deviceSessionRefused();
     void refusedDeviceLoginIsNoLock();
@@ -138,7 +142,9 @@ void tst_LoginDev::listsBySubType()
     QCOMPARE(int(dec.size()), 2);
     QCOMPARE(dec.front().strIp, std::string(kDecA));
     QCOMPARE(dec.front().nStatus, 1);
-    QCOMPARE(dec.front().strPassword, std::string("Dec@1234"));
+    // The password stays in the store: the record carries the placeholder.
+    QCOMPARE(dec.front().strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
+    QCOMPARE(svc_test::StoredLoginDevPassword(kDecA, 80), std::string("Dec@1234"));
     QCOMPARE(dec.front().nFullMode, 1);
     QCOMPARE(dec.front().nDevSubType, int(DEV_SUBTYPE_DECODER));
     QCOMPARE(dec.back().strIp, std::string(kDecB));
@@ -173,7 +179,8 @@ void tst_LoginDev::passwordsSealedInStore()
     QSqlDatabase::removeDatabase(QStringLiteral("peek"));
     const std::optional<CDeviceBean> pAdded = Find(List(DEV_SUBTYPE_DECODER), "192.168.20.5");
     QVERIFY(pAdded);
-    QCOMPARE(pAdded->strPassword, std::string("Secret#99"));
+    QCOMPARE(pAdded->strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
+    QCOMPARE(svc_test::StoredLoginDevPassword("192.168.20.5", 80), std::string("Secret#99"));
 }
 
 void tst_LoginDev::verify_data()
@@ -304,7 +311,8 @@ void tst_LoginDev::modifyKeepsPortAndRefusesClash()
     const std::optional<CDeviceBean> pB = Find(List(DEV_SUBTYPE_DECODER), kDecB);
     QVERIFY(pB);
     QCOMPARE(pB->nPort, 8080);
-    QCOMPARE(pB->strPassword, std::string("Dec@1234"));
+    // Changed with the placeholder, the stored password stays.
+    QCOMPARE(svc_test::StoredLoginDevPassword(kDecB, 8080), std::string("Dec@1234"));
 
     CDeviceBean clash = b;
     clash.strIp = kDecA;
@@ -333,7 +341,7 @@ void tst_LoginDev::existenceAndLookup()
     QCOMPARE(m_svc->GetDevInfoByIpPort(info), 0);
     QCOMPARE(info.strName, std::string("Decoder Hall A"));
     QCOMPARE(info.strUser, std::string("admin"));
-    QCOMPARE(info.strPassword, std::string("Dec@1234"));
+    QCOMPARE(info.strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
     QCOMPARE(info.nDevSubType, int(DEV_SUBTYPE_DECODER));
 
     CDeviceBean unknown;
@@ -344,6 +352,84 @@ void tst_LoginDev::existenceAndLookup()
     QCOMPARE(unknown.strIp, std::string(kDecLobby));
     QCOMPARE(unknown.nPort, 80);
     QVERIFY(unknown.strUser.empty());
+}
+
+void tst_LoginDev::noPasswordLeavesTheStore_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("before any login") << false;
+    QTest::newRow("logged in") << true;
+}
+
+// Neither the list nor the lookup by address hands a password out, before
+// a login or in a session.
+void tst_LoginDev::noPasswordLeavesTheStore()
+{
+    QFETCH(bool, loggedIn);
+    if (loggedIn)
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+    int nDevices = 0;
+    for (int sub : {DEV_SUBTYPE_DECODER, DEV_SUBTYPE_WALL_CONTROLLER, DEV_SUBTYPE_DISTRIBUTED}) {
+        for (const CDeviceBean& dev : List(sub)) {
+            ++nDevices;
+            QCOMPARE(dev.strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
+            CDeviceBean info;
+            info.strIp = dev.strIp;
+            info.nPort = dev.nPort;
+            QCOMPARE(m_svc->GetDevInfoByIpPort(info), 0);
+            QCOMPARE(info.strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
+            // What the store holds is a password, none of which came out.
+            const std::string stored = svc_test::StoredLoginDevPassword(dev.strIp, dev.nPort);
+            QVERIFY(!stored.empty() && stored != "<none>");
+            QVERIFY(stored != USER_PASSWORD_PLACEHOLDER);
+        }
+    }
+    QVERIFY(nDevices >= 4);
+}
+
+void tst_LoginDev::storedPasswordUsedForTheList_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("verified");
+    QTest::newRow("online decoder") << QString::fromLatin1(kDecA) << 80 << "admin" << 0;
+    QTest::newRow("offline decoder") << QString::fromLatin1(kDecB) << 8080 << "admin" << int(SVC_ERR_NETWORK);
+    QTest::newRow("wrong user") << QString::fromLatin1(kDecA) << 80 << "other" << int(SVC_ERR_WRONG_LOGIN);
+    // The placeholder for a device not in the list opens nothing.
+    QTest::newRow("device not listed") << QString::fromLatin1(kDecLobby) << 80 << "admin" << int(SVC_ERR_WRONG_LOGIN);
+}
+
+// The record of the list logs in as it is: the service takes the stored
+// password itself, also for the connection test and the unlock.
+void tst_LoginDev::storedPasswordUsedForTheList()
+{
+    QFETCH(QString, ip);
+    QFETCH(int, port);
+    QFETCH(QString, user);
+    QFETCH(int, verified);
+    CDeviceBean dev = Record("Any", ip.toLatin1().constData(), port, DEV_SUBTYPE_DECODER,
+                             user.toLatin1().constData(), USER_PASSWORD_PLACEHOLDER);
+    QCOMPARE(m_svc->VerifyLoginDev(dev), verified);
+    QCOMPARE(m_svc->SessionLogin(dev.strIp, dev.nPort, dev.strUser, dev.strPassword, LOGIN_FORM_FULL_DEVICE, "Any"),
+             verified);
+    QCOMPARE(m_svc->SessionGetLoginStatus(), verified == 0 ? 1 : 0);
+    if (verified != 0)
+        return;
+    // The lock screen opens with the device's own password, not with the
+    // placeholder.
+    QVERIFY(m_svc->SessionUnlock(USER_PASSWORD_PLACEHOLDER) != 0);
+    QCOMPARE(m_svc->SessionUnlock("Dec@1234"), 0);
+    // A new device cannot be given the placeholder as its password.
+    CDeviceBean added = Record("New", "192.168.20.6", 80, DEV_SUBTYPE_DECODER, "admin", USER_PASSWORD_PLACEHOLDER);
+    QCOMPARE(m_svc->AddLoginDev(added), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(svc_test::StoredLoginDevPassword("192.168.20.6", 80), std::string("<none>"));
+    // A password given replaces the stored one.
+    CDeviceBean listed = *Find(List(DEV_SUBTYPE_DECODER), kDecA);
+    listed.strPassword = "Other@1234";
+    QCOMPARE(m_svc->ModifyLoginDev(listed.lDevId, listed), 0);
+    QCOMPARE(svc_test::StoredLoginDevPassword(kDecA, 80), std::string("Other@1234"));
+    QCOMPARE(m_svc->VerifyLoginDev(*Find(List(DEV_SUBTYPE_DECODER), kDecA)), int(SVC_ERR_WRONG_LOGIN));
 }
 
 void tst_LoginDev::deviceSession()

@@ -87,6 +87,8 @@ private slots:
     void refusedPasswordChangeIsLogged_data();
     void refusedPasswordChangeIsLogged();
     void unlock();
+    void wrongUnlocksCountAsWrongLogins_data();
+    void wrongUnlocksCountAsWrongLogins();
     void sessionEndNotices_data();
     void sessionEndNotices();
     void loginProgressNotices();
@@ -498,6 +500,56 @@ void tst_Session::unlock()
     QCOMPARE(m_svc->SessionUnlock(sealed), 0);
     // A wrong unlock keeps the session.
     QCOMPARE(m_svc->SessionGetLoginStatus(), 1);
+}
+
+void tst_Session::wrongUnlocksCountAsWrongLogins_data()
+{
+    // Steps "l|u|- password result remain": a login of the operator, an
+    // unlock, a logout; remain -1 is not checked.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("lines");   // before the reading login
+    const QString right = QStringLiteral("Operator@123");
+    QTest::newRow("the fifth wrong unlock locks")
+        << QStringList{"l " + right + " 0 5", "u x 5013 4", "u x 5013 3", "u x 5013 2", "u x 5013 1", "u x 5013 0",
+                       "u " + right + " 2065 0", "-", "l " + right + " 2065 0"}
+        << QStringList{"0 operator 0", "1 operator 5013", "1 operator 5013", "1 operator 5013", "1 operator 5013",
+                       "1 operator 5013", "1 operator 2065", "2 operator 0", "1 operator 2065"};
+    QTest::newRow("unlocks and logins count together")
+        << QStringList{"l " + right + " 0 5", "u x 5013 4", "u x 5013 3", "-", "l x 5013 2", "l x 5013 1",
+                       "l x 5013 0", "l " + right + " 2065 0"}
+        << QStringList{"0 operator 0",    "1 operator 5013", "1 operator 5013", "2 operator 0",
+                       "1 operator 5013", "1 operator 5013", "1 operator 5013", "1 operator 2065"};
+    QTest::newRow("a right unlock starts afresh")
+        << QStringList{"l " + right + " 0 5", "u x 5013 4", "u x 5013 3", "u x 5013 2", "u x 5013 1",
+                       "u " + right + " 0 5", "u x 5013 4", "u " + right + " 0 5", "-"}
+        << QStringList{"0 operator 0",    "1 operator 5013", "1 operator 5013", "1 operator 5013",
+                       "1 operator 5013", "1 operator 5013", "2 operator 0"};
+}
+
+void tst_Session::wrongUnlocksCountAsWrongLogins()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, lines);
+    for (const QString& step : steps) {
+        if (step == QLatin1String("-")) {
+            QCOMPARE(m_svc->SessionLogout(), 0);
+            continue;
+        }
+        const QStringList parts = step.split(QLatin1Char(' '));
+        QCOMPARE(parts.size(), 4);
+        const std::string password = parts.at(1).toStdString();
+        const int rc = parts.at(0) == QLatin1String("l") ? login("operator", password)
+                                                         : m_svc->SessionUnlock(password);
+        QVERIFY2(rc == parts.at(2).toInt(), qPrintable(step + QStringLiteral(": ") + QString::number(rc)));
+        const CUserBean u = query();
+        QCOMPARE(u.strUserName, std::string("operator"));
+        if (parts.at(3).toInt() >= 0)
+            QVERIFY2(u.nRemainTimes == parts.at(3).toInt(),
+                     qPrintable(step + QStringLiteral(": ") + QString::number(u.nRemainTimes)));
+        if (u.nRemainTimes == 0)
+            QCOMPARE(u.nLockMinutes, 30);
+    }
+    QCOMPARE(logLines(), lines + QStringList{"0 admin 0"});
 }
 
 void tst_Session::sessionEndNotices_data()

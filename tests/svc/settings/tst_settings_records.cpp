@@ -53,6 +53,8 @@ private slots:
     void mailRecord_data();
     void mailRecord();
     void mailPasswordSealedAtRest();
+    void mailPasswordOnlyWithClientConfiguration_data();
+    void mailPasswordOnlyWithClientConfiguration();
     void resetRestoresDefaults_data();
     void resetRestoresDefaults();
     void oldCodesMigrated_data();
@@ -205,6 +207,45 @@ void tst_SettingsRecords::mailPasswordSealedAtRest()
     QFile wal(m_dir->path() + QStringLiteral("/wallclient.db-wal"));
     if (wal.open(QIODevice::ReadOnly))
         QVERIFY(!wal.readAll().contains("Mail-Secret-7"));
+}
+
+void tst_SettingsRecords::mailPasswordOnlyWithClientConfiguration_data()
+{
+    QTest::addColumn<QString>("user");        // empty: no session
+    QTest::addColumn<QList<int>>("rights");   // of the operator's role
+    QTest::addColumn<bool>("password");
+    QTest::newRow("operator with live view only") << "operator" << QList<int>{0} << false;
+    QTest::newRow("operator with every right but configuration")
+        << "operator" << QList<int>{0, 1, 2, 32, 33, 34, 35} << false;
+    QTest::newRow("operator with client configuration") << "operator" << QList<int>{0, 36} << true;
+    QTest::newRow("administrator") << "admin" << QList<int>{0} << true;
+    QTest::newRow("no session") << "" << QList<int>{0} << true;
+}
+
+// The sealed mail password reaches only a user who may configure the
+// client; the rest of the record reads the same for everyone.
+void tst_SettingsRecords::mailPasswordOnlyWithClientConfiguration()
+{
+    QFETCH(QString, user);
+    QFETCH(QList<int>, rights);
+    QFETCH(bool, password);
+    QCOMPARE(m_svc->SetSysConfig(SYSCFG_EMAIL, sampleMail()), int(SVC_OK));
+    QCOMPARE(svc_test::SetRolePermissions(2, std::list<int>(rights.begin(), rights.end())), 0);
+    if (user == QLatin1String("admin"))
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+    else if (!user.isEmpty())
+        QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
+    CEmailParam read;
+    QCOMPARE(m_svc->GetSysConfig(SYSCFG_EMAIL, read), int(SVC_OK));
+    std::string plain;
+    if (password) {
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(read.strMailPassword, plain), 0);
+        QCOMPARE(plain, sampleMail().strMailPassword);
+    } else {
+        QVERIFY(read.strMailPassword.empty());
+    }
+    read.strMailPassword = sampleMail().strMailPassword;
+    QVERIFY(read == sampleMail());
 }
 
 void tst_SettingsRecords::resetRestoresDefaults_data()
