@@ -13,9 +13,9 @@ enum CHN_TYPE_E {
 namespace MapLimits {
 // Live windows open at once per map view.
 constexpr int kMaxLiveWnd = 4;
-// A live window floats over its map view, given these flags when it is made;
-// it is shown without taking the focus.
-constexpr Qt::WindowFlags kLiveWndFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+// A live window floats over its map view's window, given these flags when it
+// is made; it is shown without taking the focus, below the program's dialogs.
+constexpr Qt::WindowFlags kLiveWndFlags = Qt::Tool | Qt::FramelessWindowHint;
 // The top-left corner that keeps a window of that place wholly on the screen
 // that holds its corner (as far as it fits).
 QPoint InsideScreen(const QRect& rcWnd);

@@ -21,7 +21,9 @@ constexpr int kPlaceChecks = 50;
 } // namespace
 
 WidgetForm::WidgetForm(bool bLive, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
+    // Kept on top, a window manager would stack it above every dialog of
+    // the program, the modal ones too.
+    : QWidget(parent, flags & ~Qt::WindowStaysOnTopHint)
 {
     resize(405, 305);
     m_pOuter = new QHBoxLayout(this);

@@ -4,7 +4,11 @@
 // forgets the window when it reports its own closing (wdtClosedSelf), with a
 // deferred deletion since the close is still in progress then. The window
 // flags are given at construction: the pane's native window is made then,
-// and changing them later would make the window anew under it.
+// and changing them later would make the window anew under it. A floating
+// window never stays on top (Qt::WindowStaysOnTopHint is dropped): as a tool
+// window of its parent's window it floats over that window, and the modal
+// dialogs and message boxes of the program open above it and take the clicks
+// on their buttons.
 
 #include <QWidget>
 
