@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include <functional>
@@ -272,5 +273,13 @@ void tst_PtzRecording::playbackShowsThePtzView()
     });
 }
 
-QTEST_MAIN(tst_PtzRecording)
+// An executable of its own: it links FFmpeg's libraries for its probe, which
+// the other service tests' bundle must not map (they bring the OpenCL loader).
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    tst_PtzRecording test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ptz_recording.moc"
