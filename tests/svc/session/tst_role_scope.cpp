@@ -8,11 +8,14 @@
 #include "svc/access/beans_access.h"
 #include "svc/alarm/alarm_testseam.h"
 #include "svc/behaviour/beans_behaviour.h"
+#include "svc/download/beans_download.h"
 #include "svc/behaviour/behaviour_testseam.h"
 #include "svc/counting/beans_counting.h"
 #include "svc/counting/counting_testseam.h"
 #include "svc/recognition/recognition_testseam.h"
 #include "svc/resultcode.h"
+#include "svc/vehicle/beans_vehicle.h"
+#include "svc/vehicle/vehicle_testseam.h"
 #include "svc/video/beans_video.h"
 #include "svc/wall/beans_wall.h"
 
@@ -49,10 +52,13 @@ enum Read {
     AlarmCount,
     AlarmById,
     AlarmAck,
+    AlarmSnapshots,
     AlarmPopup,
     AlarmLinkLive,
     FaceRecords,
     FacePicture,
+    VehicleRecords,
+    VehiclePicture,
     FaceLive,
     Behaviour,
     Counting,
@@ -67,6 +73,14 @@ enum Read {
 
 // What the answers name: channels, sources (channels or devices) or walls.
 enum Kind { Channels, Sources, WallIds };
+
+// An alarm of the fixture.
+struct Fired
+{
+    qint64 id;
+    qint64 source;
+    int type;
+};
 
 class AlarmProbe : public IObserver<CAlarmBean>
 {
@@ -121,6 +135,13 @@ CAlarmQueryCond allRecords()
     return c;
 }
 
+CAlarmQueryCond vehicleRecords()
+{
+    CAlarmQueryCond c;
+    c.nCount = 100;
+    return c;
+}
+
 } // namespace
 
 class tst_RoleScope : public QObject, private DemoSiteFixture
@@ -137,7 +158,7 @@ private slots:
 
 private:
     // The alarms of the fixture, hidden sources first: id -> source.
-    std::list<std::pair<qint64, qint64>> fireAlarms();
+    std::list<Fired> fireAlarms();
     // The ids the read answers for under the session.
     QSet<qint64> answered(Read read);
     // Whether the role sees what an answer names.
@@ -148,8 +169,9 @@ private:
         return m_svc->SessionLogin("127.0.0.1", 9000, "scoped", kPwd, LOGIN_FORM_SERVER, std::string());
     }
 
-    std::list<std::pair<qint64, qint64>> m_alarms;
+    std::list<Fired> m_alarms;
     std::list<CFaceRecordLogInfo> m_faces;
+    std::list<CVehicleRecordLogInfo> m_vehicles;
 };
 
 void tst_RoleScope::init()
@@ -182,6 +204,8 @@ void tst_RoleScope::init()
     CAlarmQueryCond faces = allRecords();
     faces.lstItem.push_back({5, 7, std::string()});
     QCOMPARE(m_svc->FaceAlarmGetElement(faces, FACE_RECORD_PASS, total, m_faces), 0);
+    QCOMPARE(svc_test::StoreVehicleRecords(400, kNow - kDay, kNow - 60, 3), 0);
+    QCOMPARE(m_svc->VehicleRecordGetElement(vehicleRecords(), VEHICLE_RECORD_PASS, total, m_vehicles), 0);
     QCOMPARE(svc_test::StoreCounts({kEntrance, kLobby, kBEntrance}, kNow - kDay, kNow - kDay / 2), 0);
     QCOMPARE(svc_test::SetAcsPassages({{kNow - 600, kMainDoor, 0, QString()}, {kNow - 300, kLobbyGate, 1, QString()}}),
              0);
@@ -191,6 +215,7 @@ void tst_RoleScope::cleanup()
 {
     m_alarms.clear();
     m_faces.clear();
+    m_vehicles.clear();
     LeaveDemoSite();
     svc_test::SetQuickPasswordHashes(false);
     svc_test::SeedVcaHistory(false);
@@ -198,16 +223,16 @@ void tst_RoleScope::cleanup()
     svc_test::SetClock(nullptr);
 }
 
-std::list<std::pair<qint64, qint64>> tst_RoleScope::fireAlarms()
+std::list<Fired> tst_RoleScope::fireAlarms()
 {
-    std::list<std::pair<qint64, qint64>> fired;
+    std::list<Fired> fired;
     auto fire = [&fired](int type, qint64 source) {
         svc_test::AlarmSpec spec;
         spec.nAlarmType = type;
         spec.lSourceId = source;
         qint64 id = 0;
         if (svc_test::FireAlarm(spec, &id) == 0)
-            fired.emplace_back(id, source);
+            fired.push_back({id, source, type});
     };
     fire(ALARM_TYPE_MOTION_START, kLobby);
     fire(ALARM_TYPE_MOTION_START, kBEntrance);
@@ -259,27 +284,39 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         break;
     }
     case AlarmById:
-        for (const auto& a : m_alarms) {
+        for (const Fired& a : m_alarms) {
             CAlarmBean alarm;
-            if (m_svc->AlarmGetElement(a.first, alarm) == 0)
+            if (m_svc->AlarmGetElement(a.id, alarm) == 0)
                 ids.insert(alarm.lSourceId);
         }
         break;
+    case AlarmSnapshots:
+        for (const Fired& a : m_alarms) {
+            std::list<CAlarmSnapshotPic> pics;
+            if (m_svc->AlarmFindAlarmSnapShotURL(a.source, kNow, a.type, 0, pics) == 0 && !pics.empty()) {
+                const QString path = m_dir->filePath(QStringLiteral("snap_%1_%2").arg(a.id).arg(pics.size()));
+                if (m_svc->AlarmSaveSnapshotFile(pics.front().strUrl, path) == 0
+                    && QFileInfo::exists(path + QStringLiteral(".jpg")))
+                    ids.insert(a.source);
+                else
+                    ids.insert(-1);
+            }
+        }
+        break;
     case AlarmAck:
-        for (const auto& a : m_alarms) {
-            std::list<qint64> one{a.first};
+        for (const Fired& a : m_alarms) {
+            std::list<qint64> one{a.id};
             const int rc = m_svc->AlarmCheck(one, "seen");
-            CAlarmBean stored;
             if (rc == 0)
-                ids.insert(a.second);
+                ids.insert(a.source);
             else if (rc != SVC_ERR_NO_PERMISSION)
                 ids.insert(-1);
         }
         // A refused acknowledgement changed nothing.
         m_svc->SessionLogout();
-        for (const auto& a : m_alarms) {
+        for (const Fired& a : m_alarms) {
             CAlarmBean stored;
-            if (m_svc->AlarmGetElement(a.first, stored) != 0 || stored.bConfirmed != ids.contains(a.second))
+            if (m_svc->AlarmGetElement(a.id, stored) != 0 || stored.bConfirmed != ids.contains(a.source))
                 ids.insert(-2);
         }
         break;
@@ -288,7 +325,7 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         m_svc->AlarmAttachEvent(&probe);
         const auto fired = fireAlarms();
         // Delivered in order: when the last has come, every other has.
-        if (!fired.empty() && QTest::qWaitFor([&] { return probe.Has(fired.back().first); }, 20000)) {
+        if (!fired.empty() && QTest::qWaitFor([&] { return probe.Has(fired.back().id); }, 20000)) {
             QMutexLocker lock(&probe.mutex);
             for (const auto& a : probe.alarms)
                 ids.insert(a.second);
@@ -300,7 +337,7 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         LinkProbe probe;
         m_svc->AttachServiceEvent(&probe, EVENT_GROUP_ALARM_POPUP);
         const auto fired = fireAlarms();
-        if (!fired.empty() && QTest::qWaitFor([&] { return probe.Has(fired.back().first); }, 20000)) {
+        if (!fired.empty() && QTest::qWaitFor([&] { return probe.Has(fired.back().id); }, 20000)) {
             QMutexLocker lock(&probe.mutex);
             for (const auto& v : probe.views)
                 ids.unite(v.second);
@@ -322,6 +359,21 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         for (const CFaceRecordLogInfo& r : m_faces) {
             CPicFile pic;
             if (m_svc->FaceGetBigPicSingle(r.lId, FACE_IMAGE_PASS, pic) == 0 && !pic.baData.isEmpty())
+                ids.insert(r.lChannelId);
+        }
+        break;
+    case VehicleRecords: {
+        unsigned total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        if (m_svc->VehicleRecordGetElement(vehicleRecords(), VEHICLE_RECORD_PASS, total, records) == 0)
+            for (const CVehicleRecordLogInfo& r : records)
+                ids.insert(r.lChannelId);
+        break;
+    }
+    case VehiclePicture:
+        for (const CVehicleRecordLogInfo& r : m_vehicles) {
+            CVehicleRecordLogInfo rec = r;
+            if (m_svc->VehicleGetRecordPicSingle(rec) == 0 && !rec.baBigPicData.isEmpty())
                 ids.insert(r.lChannelId);
         }
         break;
@@ -442,6 +494,10 @@ QSet<qint64> tst_RoleScope::answered(Read read)
             if (m_svc->AvPlayLive(chn, hwnd, 0) != SVC_ERR_NO_PERMISSION)
                 ids.insert(chn);
             m_svc->AvStopPlay(hwnd);
+            // An empty span: refused before a task begins, or answered 2.
+            if (m_svc->AvRecordStartDownload(chn, RECSRC_CENTER, RECTYPE_ALL, kNow, kNow, DOWNLOAD_SPEED_NORMAL)
+                != SVC_ERR_NO_PERMISSION)
+                ids.insert(chn);
         }
         break;
     }
@@ -472,11 +528,14 @@ void tst_RoleScope::answeredOnlyForTheRole_data()
     QTest::newRow("alarm records") << int(AlarmPage) << int(Sources) << true;
     QTest::newRow("alarm record count") << int(AlarmCount) << int(Sources) << true;
     QTest::newRow("alarm by id") << int(AlarmById) << int(Sources) << true;
+    QTest::newRow("alarm snapshots") << int(AlarmSnapshots) << int(Sources) << true;
     QTest::newRow("alarm acknowledgement") << int(AlarmAck) << int(Sources) << true;
     QTest::newRow("alarm pop-up notice") << int(AlarmPopup) << int(Sources) << true;
     QTest::newRow("alarm linked live view notice") << int(AlarmLinkLive) << int(Channels) << true;
     QTest::newRow("face records") << int(FaceRecords) << int(Channels) << true;
     QTest::newRow("face record picture") << int(FacePicture) << int(Channels) << true;
+    QTest::newRow("vehicle records") << int(VehicleRecords) << int(Channels) << true;
+    QTest::newRow("vehicle record picture") << int(VehiclePicture) << int(Channels) << true;
     QTest::newRow("face live subscription") << int(FaceLive) << int(Channels) << true;
     QTest::newRow("behaviour search") << int(Behaviour) << int(Channels) << true;
     QTest::newRow("people counting search") << int(Counting) << int(Channels) << true;
@@ -484,7 +543,7 @@ void tst_RoleScope::answeredOnlyForTheRole_data()
     QTest::newRow("recordings, locks and tags") << int(Recordings) << int(Channels) << true;
     QTest::newRow("recording month") << int(RecordMonth) << int(Channels) << true;
     QTest::newRow("snapshots") << int(Snapshots) << int(Channels) << true;
-    QTest::newRow("live and recorded play") << int(PlayRecorded) << int(Channels) << true;
+    QTest::newRow("live and recorded play, download") << int(PlayRecorded) << int(Channels) << true;
     QTest::newRow("wall list") << int(Walls) << int(WallIds) << false;
     QTest::newRow("wall by id") << int(WallById) << int(WallIds) << false;
 }
@@ -525,8 +584,8 @@ void tst_RoleScope::demoOperatorSeesEverything()
     m_alarms = fireAlarms();
     QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
     const QSet<qint64> sources = answered(AlarmPage);
-    for (const auto& a : m_alarms)
-        QVERIFY(sources.contains(a.second));
+    for (const Fired& a : m_alarms)
+        QVERIFY(sources.contains(a.source));
     QCOMPARE(answered(Walls), (QSet<qint64>{1, 2, 3}));
     QVERIFY(answered(Recordings).contains(kLobby));
 }
