@@ -60,6 +60,7 @@ enum Read {
     VehicleRecords,
     VehiclePicture,
     FaceLive,
+    FaceLiveNotice,
     Behaviour,
     Counting,
     DoorPassages,
@@ -123,6 +124,29 @@ public:
     std::map<qint64, QSet<qint64>> views;
 };
 
+// The channels of live face results (group 20 code 96).
+class FaceProbe : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* p) override
+    {
+        if (p->nType != 96)
+            return;
+        const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(p->lParam2);
+        QMutexLocker lock(&mutex);
+        chns.insert(rec->lChannelId);
+        ids.insert(rec->lId);
+    }
+    bool Has(qint64 id)
+    {
+        QMutexLocker lock(&mutex);
+        return ids.contains(id);
+    }
+    QMutex mutex;
+    QSet<qint64> chns;
+    QSet<qint64> ids;
+};
+
 void* window(int n)
 {
     return reinterpret_cast<void*>(quintptr(0x3000 + n * 16));
@@ -170,6 +194,7 @@ private:
     }
 
     std::list<Fired> m_alarms;
+    bool m_roleCase = false;   // the role's turn of a case
     std::list<CFaceRecordLogInfo> m_faces;
     std::list<CVehicleRecordLogInfo> m_vehicles;
 };
@@ -214,6 +239,7 @@ void tst_RoleScope::init()
 void tst_RoleScope::cleanup()
 {
     m_alarms.clear();
+    m_roleCase = false;
     m_faces.clear();
     m_vehicles.clear();
     LeaveDemoSite();
@@ -386,6 +412,35 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         m_svc->SmartSubscribeClear();
         break;
     }
+    case FaceLiveNotice: {
+        // Subscribed before the login (nothing asked then), as a session
+        // before this one may have left them.
+        m_svc->SessionLogout();
+        const QList<CHN_ID> faces{kLobby, kCorridor, kBEntrance, kLobbyPtz, kEntrance};
+        int n = 0;
+        for (CHN_ID chn : faces)
+            m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, chn, window(n++));
+        const std::string user = m_roleCase ? "scoped" : "admin";
+        if (m_svc->SessionLogin("127.0.0.1", 9000, user, m_roleCase ? kPwd : "123456", LOGIN_FORM_SERVER,
+                                std::string())
+            != 0) {
+            ids.insert(-1);
+            break;
+        }
+        FaceProbe probe;
+        m_svc->AttachServiceEvent(&probe, EVENT_GROUP_FACE_LIVE);
+        CFaceRecordLogInfo last;
+        for (CHN_ID chn : faces)
+            svc_test::RaiseFaceResult(chn, CFaceRecordLogInfo::kSnapOnly, 0, &last);
+        // Delivered in order: when the last has come, every other has.
+        if (last.lId > 0 && QTest::qWaitFor([&] { return probe.Has(last.lId); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            ids = probe.chns;
+        }
+        m_svc->DetachServiceEvent(&probe, EVENT_GROUP_FACE_LIVE);
+        m_svc->SmartSubscribeClear();
+        break;
+    }
     case Behaviour: {
         const auto type = static_cast<tagAlarmType>(904);
         auto search = [&](const QList<qint64>& chns) {
@@ -536,6 +591,7 @@ void tst_RoleScope::answeredOnlyForTheRole_data()
     QTest::newRow("face record picture") << int(FacePicture) << int(Channels) << true;
     QTest::newRow("vehicle records") << int(VehicleRecords) << int(Channels) << true;
     QTest::newRow("vehicle record picture") << int(VehiclePicture) << int(Channels) << true;
+    QTest::newRow("face live notice") << int(FaceLiveNotice) << int(Channels) << true;
     QTest::newRow("face live subscription") << int(FaceLive) << int(Channels) << true;
     QTest::newRow("behaviour search") << int(Behaviour) << int(Channels) << true;
     QTest::newRow("people counting search") << int(Counting) << int(Channels) << true;
@@ -568,6 +624,7 @@ void tst_RoleScope::answeredOnlyForTheRole()
         m_alarms = fireAlarms();
     }
 
+    m_roleCase = true;
     QCOMPARE(loginRole(), 0);
     const QSet<qint64> mine = answered(r);
     QVERIFY2(!mine.contains(-1), "a read answers or refuses with 5070");
