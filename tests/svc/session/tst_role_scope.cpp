@@ -70,6 +70,7 @@ enum Read {
     PlayRecorded,
     Walls,
     WallById,
+    WallNotices,
 };
 
 // What the answers name: channels, sources (channels or devices) or walls.
@@ -145,6 +146,34 @@ public:
     QMutex mutex;
     QSet<qint64> chns;
     QSet<qint64> ids;
+};
+
+// The walls of wall notices (codes 47 to 50), until the linked live view
+// of an alarm of the role's entrance camera comes (group 4 code 42).
+class WallProbe : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* p) override
+    {
+        QMutexLocker lock(&mutex);
+        if (p->nType == EVENT_ALARM_LINK_LIVE) {
+            if (reinterpret_cast<const CAlarmBean*>(p->lParam1)->lSourceId == kEntrance)
+                done = true;
+            return;
+        }
+        if (done || p->nType < EVENT_WALL_SCENES_CHANGED || p->nType > EVENT_WALL_LEDS_CHANGED || !p->lParam1)
+            return;
+        for (const CEventRes& res : *reinterpret_cast<const std::list<CEventRes>*>(p->lParam1))
+            walls.insert(res.lWallId);
+    }
+    bool Done()
+    {
+        QMutexLocker lock(&mutex);
+        return done;
+    }
+    QMutex mutex;
+    bool done = false;
+    QSet<qint64> walls;
 };
 
 void* window(int n)
@@ -563,6 +592,29 @@ QSet<qint64> tst_RoleScope::answered(Read read)
                 ids.insert(w.lWallId);
         break;
     }
+    case WallNotices: {
+        WallProbe probe;
+        std::list<tagEventGroup> groups{EVENT_GROUP_WALL, EVENT_GROUP_ALARM_POPUP};
+        m_svc->AttachServiceEvent(&probe, groups);
+        // A window locked and unlocked on every wall, then an alarm of the
+        // role's camera: its live view comes after the walls' notices.
+        for (WALL_ID wall : {1, 2, 3}) {
+            std::list<CVideoWallSceneWndBean> wnds;
+            m_svc->VideoWallGetSceneWndList(wall, wnds);
+            if (!wnds.empty()) {
+                m_svc->VideoWallSetLocked(wall, wnds.front().m_nWndId, 1);
+                m_svc->VideoWallSetLocked(wall, wnds.front().m_nWndId, 0);
+            }
+        }
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kEntrance;
+        if (svc_test::FireAlarm(spec) == 0 && QTest::qWaitFor([&] { return probe.Done(); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            ids = probe.walls;
+        }
+        m_svc->DetachServiceEvent(&probe, groups);
+        break;
+    }
     case WallById:
         for (WALL_ID id : {1, 2, 3}) {
             CVideoWallInfo wall;
@@ -601,6 +653,7 @@ void tst_RoleScope::answeredOnlyForTheRole_data()
     QTest::newRow("snapshots") << int(Snapshots) << int(Channels) << true;
     QTest::newRow("live and recorded play, download") << int(PlayRecorded) << int(Channels) << true;
     QTest::newRow("wall list") << int(Walls) << int(WallIds) << false;
+    QTest::newRow("wall notices") << int(WallNotices) << int(WallIds) << false;
     QTest::newRow("wall by id") << int(WallById) << int(WallIds) << false;
 }
 
