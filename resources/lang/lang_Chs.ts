@@ -19562,6 +19562,13 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
     </message>
 </context>
 <context>
+    <name>WallConfigForm</name>
+    <message>
+        <source>No video wall to control.</source>
+        <translation>没有可控制的电视墙。</translation>
+    </message>
+</context>
+<context>
     <name>WallContral</name>
     <message>
         <source>RSKANGGUAN</source>

@@ -29,6 +29,13 @@ struct Where
     bool oldestFirst = false;
 
     QString Sql() const { return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND ")); }
+    // Only the passages of the doors the scope sees.
+    void Limit(const SvcRights::Scope& scope, const QString& doorColumn)
+    {
+        const QString term = scope.SourceTerm(doorColumn, values);
+        if (!term.isEmpty())
+            parts << term.mid(int(qstrlen(" AND ")));
+    }
 };
 
 bool toNumber(const std::string& text, qint64& out)
@@ -226,13 +233,14 @@ int CAccessStore::SetDoorState(CStore& store, CHN_ID chnId, int state, bool& cha
 }
 
 int CAccessStore::FindInout(CStore& store, const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& out,
-                            unsigned& total)
+                            unsigned& total, const SvcRights::Scope& scope)
 {
     out.clear();
     total = 0;
     Where w;
     if (!inoutWhere(cond, w))
         return SVC_ERR_INVALID_PARAM;
+    w.Limit(scope, QStringLiteral("door_id"));
     QSqlQuery q;
     if (!acsExec(store, q, QStringLiteral("SELECT COUNT(*) FROM acs_passages") + w.Sql(), w.values) || !q.next())
         return SVC_ERR_DB_OPERATE;
@@ -267,12 +275,14 @@ int CAccessStore::FindInout(CStore& store, const CAlarmQueryCond& cond, std::lis
 }
 
 int CAccessStore::FindInoutAfter(CStore& store, const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId,
-                                 unsigned count, std::list<CAcsPersonInoutRrecord>& out)
+                                 unsigned count, std::list<CAcsPersonInoutRrecord>& out,
+                                 const SvcRights::Scope& scope)
 {
     out.clear();
     Where w;
     if (!inoutWhere(cond, w) || afterId < 0)
         return SVC_ERR_INVALID_PARAM;
+    w.Limit(scope, QStringLiteral("door_id"));
     if (count == 0)
         return SVC_OK;
     if (afterId > 0) {
@@ -291,13 +301,14 @@ int CAccessStore::FindInoutAfter(CStore& store, const CAlarmQueryCond& cond, N_T
 }
 
 int CAccessStore::Attendance(CStore& store, const CAlarmQueryCond& cond, unsigned& total,
-                             std::list<CAttendanceRecord>& out)
+                             std::list<CAttendanceRecord>& out, const SvcRights::Scope& scope)
 {
     out.clear();
     total = 0;
     Where w;
     if (!attendanceWhere(cond, w))
         return SVC_ERR_INVALID_PARAM;
+    w.Limit(scope, QStringLiteral("p.door_id"));
     w.parts.prepend(QStringLiteral("s.person_type = 1"));
     // The local day of a passage. Over a range with one offset from UTC
     // (no daylight-saving change inside) it is plain arithmetic, far cheaper

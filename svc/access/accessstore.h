@@ -6,6 +6,7 @@
 #include "svc/access/beans_access.h"
 #include "svc/alarm/beans_alarm.h"
 #include "svc/device/beans_device.h"
+#include "svc/session/rightcheck.h"
 
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -26,16 +27,18 @@ public:
 
     // Passages matching cond, newest first (or oldest first with (5,6)):
     // at most nCount from nStart, and the number of all matches. An unknown
-    // key, operator or value answers SVC_ERR_INVALID_PARAM.
+    // key, operator or value answers SVC_ERR_INVALID_PARAM. Each search
+    // counts only the passages of the doors scope sees.
     static int FindInout(CStore& store, const CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& out,
-                         unsigned& total);
+                         unsigned& total, const SvcRights::Scope& scope = SvcRights::Scope());
     // The passages of cond in its order after (afterTime, afterId), at most
     // count, without photos; afterId 0 from the first.
     static int FindInoutAfter(CStore& store, const CAlarmQueryCond& cond, N_TIME_T afterTime, qint64 afterId,
-                              unsigned count, std::list<CAcsPersonInoutRrecord>& out);
+                              unsigned count, std::list<CAcsPersonInoutRrecord>& out,
+                              const SvcRights::Scope& scope = SvcRights::Scope());
     // Attendance per employee and local day, newest day first.
     static int Attendance(CStore& store, const CAlarmQueryCond& cond, unsigned& total,
-                          std::list<CAttendanceRecord>& out);
+                          std::list<CAttendanceRecord>& out, const SvcRights::Scope& scope = SvcRights::Scope());
 
     static int DeptRoot(CStore& store, COrgBean& root);
     static int SubDepts(CStore& store, qint64 deptId, std::list<COrgBean>& out);

@@ -62,7 +62,7 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& given, std::list<
         return rc;
     if (const int rc = d->acsPortraits.Ready(*d->store))
         return rc;
-    return CAccessStore::FindInout(*d->store, cond, lstRecord, total);
+    return CAccessStore::FindInout(*d->store, cond, lstRecord, total, SvcRights::SessionScope(*d));
 }
 
 int CServiceManager::AcsFindInoutRecordAfter(const CAlarmQueryCond& given, N_TIME_T afterTime, qint64 afterId,
@@ -73,7 +73,8 @@ int CServiceManager::AcsFindInoutRecordAfter(const CAlarmQueryCond& given, N_TIM
     CAlarmQueryCond cond = given;
     if (const int rc = CheckSearchTexts(cond))
         return rc;
-    return CAccessStore::FindInoutAfter(*d->store, cond, afterTime, afterId, nCount, lstRecord);
+    return CAccessStore::FindInoutAfter(*d->store, cond, afterTime, afterId, nCount, lstRecord,
+                                         SvcRights::SessionScope(*d));
 }
 
 int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& given, unsigned& total,
@@ -85,7 +86,7 @@ int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& given, unsi
     CAlarmQueryCond cond = given;
     if (const int rc = CheckSearchTexts(cond))
         return rc;
-    return CAccessStore::Attendance(*d->store, cond, total, lstRecord);
+    return CAccessStore::Attendance(*d->store, cond, total, lstRecord, SvcRights::SessionScope(*d));
 }
 
 int CServiceManager::GetDeptRoot(COrgBean& root)

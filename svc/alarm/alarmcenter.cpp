@@ -15,6 +15,7 @@
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
+#include "svc/session/rightcheck.h"
 #include "svc/vehicle/vehicle_testseam.h"
 
 #include <QCoreApplication>
@@ -337,6 +338,12 @@ int CAlarmCenter::Raise(CServiceManagerPrivate& d, const svc_test::AlarmSpec& sp
     payload->lstText.insert(payload->lstText.end(), lstPlanText.begin(), lstPlanText.end());
     const bool bSound = !payload->lstText.empty();
 
+    // The pop-up, its linked live view and sound reach only a session whose
+    // role sees the source; the view plays only the cameras it sees.
+    const SvcRights::Scope scope = SvcRights::SessionScope(d);
+    if (!scope.SeesSource(alarm.lSourceId))
+        return SVC_OK;
+    scope.KeepChannels(payload->lstLive, [](const CLinkLiveBean& l) { return l.m_lChnId; });
     m->alarmBus.Publish(alarm, {0});
     const qint64 pAlarm = reinterpret_cast<qint64>(&payload->alarm);
     if (!payload->lstLive.empty())

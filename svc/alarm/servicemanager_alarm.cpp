@@ -13,6 +13,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/svcconfig.h"
 #include "svc/resultcode.h"
 #include "svc/vehicle/vehicle_testseam.h"
@@ -34,6 +35,25 @@ const int kMaxRemarks = 128;
 QString snapshotUrl(qint64 alarmId, int pos)
 {
     return QStringLiteral("alarmsnap://%1/%2").arg(alarmId).arg(pos);
+}
+
+// The search limited to the sources the session's role sees.
+void limitToScope(CServiceManagerPrivate& d, CAlarmFilter& filter)
+{
+    const QString term = SvcRights::SessionScope(d).SourceTerm(QStringLiteral("source_id"), filter.lstValues);
+    if (term.isEmpty())
+        return;
+    filter.strWhere = (filter.strWhere.isEmpty() ? QStringLiteral(" WHERE 1") : filter.strWhere) + term;
+}
+
+// An alarm of a source the session's role does not see is not found.
+int visibleAlarm(CServiceManagerPrivate& d, int rc, CAlarmBean& alarm)
+{
+    if (rc == SVC_OK && !SvcRights::SessionScope(d).SeesSource(alarm.lSourceId)) {
+        alarm = CAlarmBean();
+        return SVC_ERR_NOT_FOUND;
+    }
+    return rc;
 }
 
 } // namespace
@@ -62,7 +82,7 @@ int CServiceManager::AlarmGetElement(qint64 alarmId, CAlarmBean& alarm)
 {
     alarm = CAlarmBean();
     SVC_CALL("AlarmGetElement");
-    return CAlarmStore::Get(*d->store, alarmId, alarm);
+    return visibleAlarm(*d, CAlarmStore::Get(*d->store, alarmId, alarm), alarm);
 }
 
 int CServiceManager::AlarmCheck(std::list<qint64>& ids, const char* remarks)
@@ -80,6 +100,16 @@ int CServiceManager::AlarmCheckRun(std::list<qint64>& ids, const char* remarks)
     CUserBean user;
     if (int rc = d->session.QueryUserInfo(user))
         return LogOperationResult(rc, "servicemanager_alarm", __LINE__, "AlarmCheck");
+    // Only alarms of sources the role sees: a hidden one refuses the whole list.
+    const SvcRights::Scope scope = SvcRights::SessionScope(*d);
+    if (scope.limited) {
+        for (qint64 id : ids) {
+            CAlarmBean alarm;
+            if (CAlarmStore::Get(*d->store, id, alarm) == SVC_OK && !scope.SeesSource(alarm.lSourceId))
+                return LogOperationResult(SVC_ERR_NO_PERMISSION, "servicemanager_alarm", __LINE__, "AlarmCheck",
+                                          QStringLiteral("[alarm %1]").arg(id));
+        }
+    }
     const int rc = CAlarmStore::Check(*d->store, ids, user.strUserName, CSvcConfig::Instance().Now(), strRemarks);
     if (rc != SVC_OK)
         return LogOperationResult(rc, "servicemanager_alarm", __LINE__, "AlarmCheck",
@@ -118,7 +148,7 @@ int CServiceManager::AlarmFindAlarmSnapShotURL(qint64 sourceId, N_TIME_T time, i
     lstPic.clear();
     SVC_CALL("AlarmFindAlarmSnapShotURL");
     CAlarmBean alarm;
-    const int rc = CAlarmStore::Find(*d->store, sourceId, time, type, alarm);
+    const int rc = visibleAlarm(*d, CAlarmStore::Find(*d->store, sourceId, time, type, alarm), alarm);
     if (rc == SVC_ERR_NOT_FOUND || (rc == SVC_OK && !alarm.bHasPicture))
         return SVC_ERR_NO_PICTURE;
     if (rc != SVC_OK)
@@ -139,7 +169,7 @@ int CServiceManager::AlarmSaveSnapshotFile(const std::string& url, const QString
     if (!m.hasMatch() || path.isEmpty())
         return SVC_ERR_INVALID_PARAM;
     CAlarmBean alarm;
-    if (int rc = CAlarmStore::Get(*d->store, m.captured(1).toLongLong(), alarm))
+    if (int rc = visibleAlarm(*d, CAlarmStore::Get(*d->store, m.captured(1).toLongLong(), alarm), alarm))
         return rc;
     if (!alarm.bHasPicture)
         return SVC_ERR_NO_PICTURE;
@@ -160,6 +190,7 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int
     CAlarmFilter filter;
     if (int rc = AlarmQuery::Parse(cond, filter))
         return LogOperationResult(rc, "servicemanager_alarm", __LINE__, "AlarmQueryElement");
+    limitToScope(*d, filter);
     return CAlarmStore::Count(*d->store, filter, total);
 }
 
@@ -173,6 +204,7 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CA
         rc = SVC_ERR_INVALID_PARAM;
     if (rc != SVC_OK)
         return LogOperationResult(rc, "servicemanager_alarm", __LINE__, "AlarmQueryElement");
+    limitToScope(*d, filter);
     return CAlarmStore::Page(*d->store, filter, cond.nStart, cond.nCount, lstAlarm);
 }
 

@@ -8,6 +8,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/core_testseam.h"
 #include "svc/behaviour/behaviour_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -106,6 +107,8 @@ int CServiceManager::BehaviorSearchStartRun(tagAlarmType type, const CBehaviorSt
     CBehaviourFilter filter;
     filter.nType = type;
     filter.lstChnId = cond.lstChnId;
+    if (int rc = SvcRights::SessionScope(*d).KeepChannelIds(filter.lstChnId))
+        return rc;
     filter.nFrom = cond.nStartTime;
     filter.nTo = cond.nEndTime;
     const quint64 owner = d->session.Generation();

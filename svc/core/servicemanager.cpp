@@ -171,7 +171,8 @@ void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndI
 
 void CServiceManagerPrivate::EmitItems(int code, WALL_ID wallId, const std::list<qint64>& ids, int kind)
 {
-    if (ids.empty())
+    // Notices of a wall reach only a session whose role sees it.
+    if (ids.empty() || !SvcRights::SessionScope(*this).SeesWall(wallId))
         return;
     auto list = std::make_shared<std::list<CEventRes>>();
     for (qint64 id : ids) {
@@ -186,6 +187,8 @@ void CServiceManagerPrivate::EmitItems(int code, WALL_ID wallId, const std::list
 
 void CServiceManagerPrivate::EmitCurScene(WALL_ID wallId)
 {
+    if (!SvcRights::SessionScope(*this).SeesWall(wallId))
+        return;
     auto list = std::make_shared<std::list<CEventRes>>();
     CEventRes res;
     res.lId = wallId;

@@ -8,6 +8,7 @@
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/core_testseam.h"
 #include "svc/counting/counting_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -71,10 +72,13 @@ int CServiceManager::AvSearchPassengerFlowRun(const CTrafficStatisticsCond& cond
     if (cond.lstChnId.empty() || cond.lstChnId.size() > static_cast<size_t>(CountingData::kMaxChannels)
         || CountingData::UnitBounds(cond.nReportType, cond.nStartTime, cond.nEndTime, bounds) != SVC_OK)
         return LogOperationResult(SVC_ERR_INVALID_PARAM, kSource, __LINE__, "AvSearchPassengerFlow");
+    CTrafficStatisticsCond seen = cond;
+    if (int rc = SvcRights::SessionScope(*d).KeepChannelIds(seen.lstChnId))
+        return rc;
     const quint64 owner = d->session.Generation();
     d->searches.KeepOnly(owner);
     unsigned handle = 0;
-    const int rc = d->searches.Start(owner, std::make_shared<CCountingJob>(d.get(), cond), handle);
+    const int rc = d->searches.Start(owner, std::make_shared<CCountingJob>(d.get(), seen), handle);
     if (rc == SVC_OK)
         lSearchId = handle;
     return LogOperationResult(rc, kSource, __LINE__, "AvSearchPassengerFlow");

@@ -6,6 +6,7 @@
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
 #include "svc/oplog/oplog.h"
@@ -119,6 +120,8 @@ int CServiceManager::AvRecordStartDownload(qint64 chnId, int recordSrc, tagRecor
 {
     const int result = [&]() -> int {
         SVC_CALL("AvRecordStartDownload");
+        if (int rc = SvcRights::SessionScope(*d).RequireChannel(chnId))
+            return rc;
         CDownloadTaskBean reported;
         return startDownload(*d->store, chnId, recordSrc, type, start, end, speed, 0, reported);
     }();

@@ -8,6 +8,7 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/wall/wallstore.h"
 #include "svc/view/beans_view.h"
 
@@ -228,6 +229,7 @@ int CServiceManager::VideoWallGetListOfDev(DEV_ID devId, std::list<CVideoWallInf
     std::list<CVideoWallInfo> walls;
     if (const int rc = CWallStore::Walls(*d->store, walls))
         return rc;
+    SvcRights::SessionScope(*d).KeepWalls(walls, [](const CVideoWallInfo& w) { return w.lWallId; });
     for (CVideoWallInfo& wall : walls) {
         if (wall.lDevId == devId)
             lstWall.push_back(std::move(wall));

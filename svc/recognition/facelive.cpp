@@ -9,6 +9,7 @@
 #include "svc/core/eventroutes.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
 #include "svc/face/face_feature.h"
@@ -363,7 +364,8 @@ int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int for
     }
     if (out)
         *out = *rec;
-    RecognitionKinds::Publish(d, *RecognitionKinds::Of(SMART_SUBSCRIBE_FACE), *rec);
+    if (SvcRights::SessionScope(d).SeesChannel(chnId))
+        RecognitionKinds::Publish(d, *RecognitionKinds::Of(SMART_SUBSCRIBE_FACE), *rec);
     if (kind == CFaceRecordLogInfo::kMatch || kind == CFaceRecordLogInfo::kNoMatch)
         RecognitionKinds::RaiseLinkedAlarm(d, kind == CFaceRecordLogInfo::kMatch ? kMatchAlarm : kNoMatchAlarm, chnId);
     return SVC_OK;
@@ -377,6 +379,9 @@ int CFaceLive::ScenePicture(CServiceManagerPrivate& d, qint64 recordId, int imag
     CFaceRecordStore::Seeds seeds;
     if (int rc = CFaceRecordStore::ReadSeeds(*d.store, recordId, seeds))
         return rc;
+    // A record of a channel the session's role does not see is unknown.
+    if (!SvcRights::SessionScope(d).SeesChannel(seeds.chnId))
+        return kUnknownRecord;
     // Alarm pictures belong to alarm records; every record is a pass.
     if (imageType == FACE_IMAGE_ALARM && seeds.recordType != CFaceRecordLogInfo::kMatch
         && seeds.recordType != CFaceRecordLogInfo::kNoMatch)

@@ -163,14 +163,17 @@ int FaceRecordSearch::Parse(const CAlarmQueryCond& cond, tagFaceRecordType type,
     return SVC_OK;
 }
 
-int FaceRecordSearch::Run(CStore& store, const CAlarmQueryCond& cond, tagFaceRecordType type, unsigned int& total,
-                          std::list<CFaceRecordLogInfo>& records)
+int FaceRecordSearch::Run(CStore& store, const CAlarmQueryCond& cond, tagFaceRecordType type,
+                          const SvcRights::Scope& scope, unsigned int& total, std::list<CFaceRecordLogInfo>& records)
 {
     total = 0;
     records.clear();
     Filter filter;
     if (int rc = Parse(cond, type, filter))
         return rc;
+    const QString term = scope.ChannelTerm(QStringLiteral("chn_id"), filter.lstValues);
+    if (!term.isEmpty())
+        filter.strWhere = (filter.strWhere.isEmpty() ? QStringLiteral(" WHERE 1") : filter.strWhere) + term;
     QSqlQuery count;
     if (int rc = RunStoreQuery(store, count, QStringLiteral("SELECT COUNT(*) FROM face_records") + filter.strWhere,
                                filter.lstValues))

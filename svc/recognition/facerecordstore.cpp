@@ -115,8 +115,8 @@ int CFaceRecordStore::ReadSeeds(CStore& store, qint64 id, Seeds& out)
     out = Seeds();
     QSqlQuery q;
     const int rc = RunStoreQuery(store, q,
-                                 QStringLiteral("SELECT identity, rendering, gender, scene_seed, face_empty, record_type"
-                                                " FROM face_records WHERE id = ?"),
+                                 QStringLiteral("SELECT identity, rendering, gender, scene_seed, face_empty, record_type,"
+                                                " chn_id FROM face_records WHERE id = ?"),
                                  {id});
     if (rc != SVC_OK)
         return rc;
@@ -128,6 +128,7 @@ int CFaceRecordStore::ReadSeeds(CStore& store, qint64 id, Seeds& out)
     out.scene = quint64(q.value(3).toLongLong());
     out.faceEmpty = q.value(4).toInt() != 0;
     out.recordType = q.value(5).toInt();
+    out.chnId = q.value(6).toLongLong();
     return SVC_OK;
 }
 

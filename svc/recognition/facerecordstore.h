@@ -23,6 +23,7 @@ public:
         quint64 scene = 0;          // the scene around it
         bool faceEmpty = false;     // the record came without its cut-out
         int recordType = 0;
+        qint64 chnId = 0;           // the record's channel
     };
 
     // Stores rec under a new id (written into rec.lId), above every id

@@ -40,6 +40,9 @@ int CServiceManager::SmartSubscribe(tagSmartSubscribeInfo kind, qint64 chnId, vo
     CChannelBean chn;
     if (d->store->Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return 0;
+    // Live results only of the channels the session's role sees.
+    if (!SvcRights::SessionScope(*d).SeesChannel(chnId))
+        return 0;
     if (kind == SMART_SUBSCRIBE_VEHICLE && !VehicleLiveAllowed(*d, chnId))
         return 0;
     if (kind == SMART_SUBSCRIBE_STRUCT && !CMixedLive::MaySubscribe(*d, chn))
@@ -116,7 +119,7 @@ int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& given, const tag
     if (int rc = SvcOps::RequireRight(*d, "FaceAlarmGetElement",
                                       type == FACE_RECORD_ALARM ? SvcOps::kFaceAlarmRecord : SvcOps::kFacePassRecord))
         return rc;
-    const int rc = FaceRecordSearch::Run(*d->store, cond, type, total, records);
+    const int rc = FaceRecordSearch::Run(*d->store, cond, type, SvcRights::SessionScope(*d), total, records);
     return LogOperationResult(rc, kRecognitionSource, __LINE__, "FaceAlarmGetElement", QString::number(int(type)));
 }
 

@@ -2,8 +2,13 @@
 #include "rightcheck.h"
 
 #include "userstore.h"
+#include "svc/core/condsql.h"
 #include "svc/core/servicemanager_p.h"
+#include "svc/core/store.h"
 #include "svc/resultcode.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <set>
 
@@ -13,7 +18,7 @@ namespace {
 bool sessionVisibleChannels(CServiceManagerPrivate& d, std::set<qint64>& ids)
 {
     CUserBean user;
-    if (!d.session.LoggedIn() || d.session.QueryUserInfo(user) != SVC_OK || user.nRoleId <= 0)
+    if (!d.store || !d.session.LoggedIn() || d.session.QueryUserInfo(user) != SVC_OK || user.nRoleId <= 0)
         return false;
     bool limited = false;
     if (CUserStore::RoleLimited(*d.store, user.nRoleId, limited) != SVC_OK || !limited)
@@ -55,6 +60,91 @@ void KeepVisibleChannels(CServiceManagerPrivate& d, std::map<qint64, std::list<C
         dropHiddenChannels(ids, it->second);
         it = it->second.empty() ? channels.erase(it) : std::next(it);
     }
+}
+
+bool Scope::SeesChannel(qint64 chnId) const
+{
+    return !limited || channels.count(chnId) != 0;
+}
+
+bool Scope::SeesSource(qint64 sourceId) const
+{
+    if (!limited || channels.count(sourceId) != 0)
+        return true;
+    return deviceVideo.count(sourceId) == 0 && devices.count(DevIdOfChn(sourceId)) != 0;
+}
+
+int Scope::RequireChannel(qint64 chnId) const
+{
+    if (SeesChannel(chnId))
+        return SVC_OK;
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "channelvisibility",
+                            __LINE__, QStringLiteral("Read refused: channel %1 is not the role's").arg(chnId));
+    return SVC_ERR_NO_PERMISSION;
+}
+
+bool Scope::SeesWall(qint64 wallId) const
+{
+    return !limited || walls.count(wallId) != 0;
+}
+
+namespace {
+
+QString idTerm(const QString& column, const std::set<qint64>& ids, QVariantList& values)
+{
+    if (ids.empty())
+        return QStringLiteral("0");
+    for (qint64 id : ids)
+        values << id;
+    return QStringLiteral("%1 IN (%2)").arg(column, CondSql::Marks(int(ids.size())));
+}
+
+} // namespace
+
+QString Scope::ChannelTerm(const QString& column, QVariantList& values) const
+{
+    if (!limited)
+        return QString();
+    return QStringLiteral(" AND ") + idTerm(column, channels, values);
+}
+
+QString Scope::SourceTerm(const QString& column, QVariantList& values) const
+{
+    if (!limited)
+        return QString();
+    QString term = QStringLiteral(" AND (") + idTerm(column, channels, values);
+    if (!devices.empty()) {
+        term += QStringLiteral(" OR ((%1 & 4294967295) IN (%2)").arg(column, CondSql::Marks(int(devices.size())));
+        for (qint64 id : devices)
+            values << id;
+        if (!deviceVideo.empty()) {
+            term += QStringLiteral(" AND %1 NOT IN (%2)").arg(column, CondSql::Marks(int(deviceVideo.size())));
+            for (qint64 id : deviceVideo)
+                values << id;
+        }
+        term += QLatin1Char(')');
+    }
+    return term + QLatin1Char(')');
+}
+
+Scope SessionScope(CServiceManagerPrivate& d)
+{
+    Scope scope;
+    CUserBean user;
+    if (!sessionVisibleChannels(d, scope.channels))
+        return scope;
+    scope.limited = true;
+    if (d.session.QueryUserInfo(user) == SVC_OK)
+        CUserStore::RoleWalls(*d.store, user.nRoleId, scope.walls);
+    for (qint64 chn : scope.channels)
+        scope.devices.insert(DevIdOfChn(chn));
+    for (qint64 dev : scope.devices) {
+        std::list<CChannelBean> video;
+        d.store->Channels(dev, CHANNEL_TYPE_VIDEO, 0, video);
+        for (const CChannelBean& c : video)
+            scope.deviceVideo.insert(c.lChnId);
+    }
+    return scope;
 }
 
 } // namespace SvcRights

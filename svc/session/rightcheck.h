@@ -9,6 +9,9 @@
 #include "svc/device/beans_device.h"
 #include "svc/session/beans_session.h"
 
+#include <QString>
+#include <QVariantList>
+
 #include <list>
 #include <map>
 #include <set>
@@ -43,6 +46,65 @@ void KeepVisibleChannels(CServiceManagerPrivate& d, std::map<qint64, std::list<C
 // False when the session sees every channel; else ids holds the video
 // channels it sees.
 bool VisibleChannelIds(CServiceManagerPrivate& d, std::set<qint64>& ids);
+// What the session's role sees: a role written by the role editor sees the
+// video channels and walls it holds a level of; any other session (and no
+// session) sees everything. Every read by source, every wall list and
+// every notice of a channel asks this one scope.
+struct Scope
+{
+    bool limited = false;
+    std::set<qint64> channels;      // the video channels held
+    std::set<qint64> devices;       // the devices of those channels
+    std::set<qint64> deviceVideo;   // every video channel of those devices
+    std::set<qint64> walls;         // the walls and operator walls held
+
+    // A record of one video channel.
+    bool SeesChannel(qint64 chnId) const;
+    // A record by its source: a video channel the role holds, or a device
+    // or another of its channels (alarm input, door, ...) of a device one of
+    // whose held cameras it is.
+    bool SeesSource(qint64 sourceId) const;
+    bool SeesWall(qint64 wallId) const;
+    // " AND ..." limiting a column of channel ids (of source ids) to the
+    // scope, its values appended; "" when nothing is limited.
+    QString ChannelTerm(const QString& column, QVariantList& values) const;
+    QString SourceTerm(const QString& column, QVariantList& values) const;
+    // Drops the items whose id (idOf) the scope does not see.
+    template <class List, class IdOf>
+    void KeepChannels(List& items, IdOf idOf) const
+    {
+        if (limited)
+            items.remove_if([&](const typename List::value_type& v) { return !SeesChannel(idOf(v)); });
+    }
+    // A read of one channel: 0, or 5070 when the scope does not see it.
+    int RequireChannel(qint64 chnId) const;
+    // A read of listed channels keeps those the scope sees: 0, or 5070 (the
+    // list unchanged) when it sees none of a list that held some.
+    template <class Ids>
+    int KeepChannelIds(Ids& ids) const
+    {
+        if (!limited || ids.empty())
+            return 0;
+        Ids kept;
+        for (qint64 id : ids) {
+            if (SeesChannel(id))
+                kept.push_back(id);
+        }
+        if (kept.empty())
+            return RequireChannel(ids.front());
+        ids.swap(kept);
+        return 0;
+    }
+    template <class List, class IdOf>
+    void KeepWalls(List& items, IdOf idOf) const
+    {
+        if (limited)
+            items.remove_if([&](const typename List::value_type& v) { return !SeesWall(idOf(v)); });
+    }
+};
+// The scope of the session's role (read from the store on each call).
+Scope SessionScope(CServiceManagerPrivate& d);
+
 // Whether the session's user is a user of the installation, who may change
 // the own password (UserModifyPassword with the old one).
 bool OwnPasswordChangeable(CServiceManagerPrivate& d);

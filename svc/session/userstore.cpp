@@ -466,6 +466,20 @@ int CUserStore::RoleChannels(CStore& store, qint64 roleId, std::set<qint64>& out
     return SVC_OK;
 }
 
+int CUserStore::RoleWalls(CStore& store, qint64 roleId, std::set<qint64>& out)
+{
+    out.clear();
+    QSqlDatabase db = store.Connection();
+    QSqlQuery q(db);
+    if (!userSql(db, q,
+                 QStringLiteral("SELECT res_id FROM role_resources WHERE role_id = ? AND kind IN (1, 2) AND level > 0"),
+                 {roleId}, __LINE__))
+        return SVC_ERR_DB_OPERATE;
+    while (q.next())
+        out.insert(q.value(0).toLongLong());
+    return SVC_OK;
+}
+
 int CUserStore::ExtendFullRoles(CStore& store, const std::list<qint64>& newDevIds)
 {
     if (newDevIds.empty())

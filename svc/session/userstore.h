@@ -55,4 +55,6 @@ public:
     static int DeleteRoles(CStore& store, const std::list<qint64>& ids);
     // The channels the role holds a level above 0 of.
     static int RoleChannels(CStore& store, qint64 roleId, std::set<qint64>& out);
+    // The walls and operator walls the role holds a level above 0 of.
+    static int RoleWalls(CStore& store, qint64 roleId, std::set<qint64>& out);
 };

@@ -68,7 +68,7 @@ int CServiceManager::VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record)
     const int passRc = SvcRights::Require(*d, SvcOps::kVehiclePassRecord, "VehicleGetRecordPicSingle");
     if (passRc != SVC_OK)
         SVC_NEED_RIGHT(SvcOps::kVehicleAlarmRecord, "VehicleGetRecordPicSingle");
-    return CVehicleStore::ScenePicture(*d->store, record);
+    return CVehicleStore::ScenePicture(*d->store, record, SvcRights::SessionScope(*d));
 }
 
 int CServiceManager::VehicleGetMemberInfo(qint64 memberId, CVehicleInfo& member)

@@ -593,7 +593,7 @@ int CVehicleStore::Query(CStore& store, const CAlarmQueryCond& cond, int kind, c
     return SVC_OK;
 }
 
-int CVehicleStore::ScenePicture(CStore& store, CVehicleRecordLogInfo& rec)
+int CVehicleStore::ScenePicture(CStore& store, CVehicleRecordLogInfo& rec, const SvcRights::Scope& scope)
 {
     rec.baBigPicData.clear();
     QSqlDatabase db = store.Connection();
@@ -601,11 +601,11 @@ int CVehicleStore::ScenePicture(CStore& store, CVehicleRecordLogInfo& rec)
         return SVC_ERR_DB_CONNECT;
     QSqlQuery q(db);
     if (!run(db, q,
-             QStringLiteral("SELECT camera, plate, plate_color, vehicle_color, vehicle_type, snap_time, scene_seed"
-                            " FROM vehicle_records WHERE id = ?"),
+             QStringLiteral("SELECT camera, plate, plate_color, vehicle_color, vehicle_type, snap_time, scene_seed,"
+                            " chn_id FROM vehicle_records WHERE id = ?"),
              {rec.lRecordId}, __LINE__, "vehicle scene"))
         return SVC_ERR_DB_OPERATE;
-    if (!q.next())
+    if (!q.next() || !scope.SeesChannel(q.value(7).toLongLong()))
         return SVC_ERR_VEHICLE_RECORD_NOT_FOUND;
     if (VehiclePictures::SceneMissing(rec.lRecordId))
         return SVC_ERR_INVALID_PARAM;

@@ -2,6 +2,7 @@
 // Vehicle libraries, members and plate records in the store. A record keeps
 // its fields and the seeds of its pictures; the pictures are drawn again.
 
+#include "svc/session/rightcheck.h"
 #include "svc/vehicle/beans_vehicle.h"
 
 #include <QtGlobal>
@@ -31,7 +32,9 @@ public:
                      unsigned int& total, std::list<CVehicleRecordLogInfo>& records);
     // Fills the scene of the record rec.lRecordId: 2123 unknown, 2 for a
     // record that has no scene.
-    static int ScenePicture(CStore& store, CVehicleRecordLogInfo& rec);
+    // A record of a channel scope does not see is not found.
+    static int ScenePicture(CStore& store, CVehicleRecordLogInfo& rec,
+                            const SvcRights::Scope& scope = SvcRights::Scope());
     // 8 for an unknown member.
     static int Member(CStore& store, qint64 id, CVehicleInfo& member);
     static const std::list<std::string>& Provinces();

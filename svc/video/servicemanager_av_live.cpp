@@ -49,6 +49,8 @@ int CServiceManager::AvPlayLive(qint64 chnId, void* hwnd, int stream)
     bool online = false;
     if (rc == SVC_OK)
         rc = videoChannel(*d->store, chnId, chn, online);
+    if (rc == SVC_OK)
+        rc = SvcRights::SessionScope(*d).RequireChannel(chnId);
     if (hwnd && d->store)
         finishLocalRecording(*d, hwnd);
     if (rc != SVC_OK) {

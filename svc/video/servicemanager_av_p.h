@@ -5,6 +5,7 @@
 #include "svc/commonutil.h"
 #include "svc/audio/voice_talk.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/eventroutes.h"
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_sim.h"
@@ -216,6 +217,8 @@ inline int openRecorded(CServiceManagerPrivate& d, void* hwnd, const CVideoRecor
     CChannelBean chn;
     bool online = false;
     int rc = videoChannel(*d.store, p.lChnId, chn, online);
+    if (rc == SVC_OK)
+        rc = SvcRights::SessionScope(d).RequireChannel(p.lChnId);
     if (rc == SVC_OK)
         rc = CVideoSim::SourceFailure(p.nRecordSrc);
     if (rc == SVC_OK && !spanHasRecording(*d.store, p, wallSecs()))

@@ -6,6 +6,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
+#include "svc/session/rightcheck.h"
 #include "play_engine.h"
 #include "record_store.h"
 #include "video_sim.h"
@@ -31,6 +32,12 @@ int checkChannel(CStore& store, qint64 chnId)
     if (store.Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return SVC_ERR_NO_CAMERA;
     return SVC_OK;
+}
+
+// 0, or 5070 when the session's role does not see the channel.
+int seenChannel(CServiceManagerPrivate& d, qint64 chnId)
+{
+    return SvcRights::SessionScope(d).RequireChannel(chnId);
 }
 
 // Runs search for each channel; out keeps the channels that found something,
@@ -59,6 +66,8 @@ int CServiceManager::AvSearchRecord(qint64 chnId, tagRecordSrc src, tagRecordTyp
     SVC_CALL("AvSearchRecord");
     if (int rc = checkChannel(*d->store, chnId))
         return rc;
+    if (int rc = seenChannel(*d, chnId))
+        return rc;
     if (int rc = CVideoSim::SourceFailure(src))
         return rc;
     return CRecordStore::Search(*d->store, chnId, src, type, begin, end, now(), lstRecord);
@@ -71,6 +80,8 @@ int CServiceManager::AvSmartRecordSearch(qint64 chnId, tagRecordSrc src, N_TIME_
     SVC_CALL("AvSmartRecordSearch");
     if (int rc = checkChannel(*d->store, chnId))
         return rc;
+    if (int rc = seenChannel(*d, chnId))
+        return rc;
     if (int rc = CVideoSim::SourceFailure(src))
         return rc;
     return CRecordStore::SmartSearch(*d->store, chnId, src, begin, end, macroBlocks, sensitivity, now(), lstRecord);
@@ -80,8 +91,11 @@ int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& info, CRecMo
 {
     result = CRecMonthResult();
     SVC_CALL("AvQureryRecordMonthStatus");
+    const SvcRights::Scope scope = SvcRights::SessionScope(*d);
     for (qint64 chn : info.lstChnId) {
         if (int rc = checkChannel(*d->store, chn))
+            return rc;
+        if (int rc = scope.RequireChannel(chn))
             return rc;
     }
     if (int rc = CVideoSim::SourceFailure(info.nRecordSrc))
@@ -96,6 +110,9 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
     SVC_CALL("AvSearchSnap");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
+    std::list<qint64> channels = lstChnId;
+    if (int rc = SvcRights::SessionScope(*d).KeepChannelIds(channels))
+        return rc;
     // Snapshot files are named "<channel>_<yyyyMMddhhmmsszzz>[_n].<ext>",
     // the channel by its file-safe name (by its id in older files).
     // The folder of the stored snapshot settings, where AvSnapshot writes.
@@ -106,7 +123,7 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
     const QDir dir(stored ? cfg.strSavePath : CVideoSim::SnapshotDir());
     std::map<qint64, std::list<CSnapBean>> found;
     const QStringList files = dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
-    for (qint64 chn : lstChnId) {
+    for (qint64 chn : channels) {
         std::list<CSnapBean>& list = found[chn];
         QStringList prefixes{QStringLiteral("%1_").arg(chn)};
         CChannelBean bean;
@@ -185,6 +202,8 @@ int CServiceManager::AvSearchRecordTags(qint64 chnId, tagRecordSrc src, N_TIME_T
     SVC_CALL("AvSearchRecordTags");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
+    if (int rc = seenChannel(*d, chnId))
+        return rc;
     return CRecordStore::SearchTags(*d->store, chnId, src, begin, end, keyWords, lstTag);
 }
 
@@ -196,7 +215,10 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<qint64>& lstChnId, tagR
     SVC_CALL("AvSearchChnsRecTags");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
-    return perChannel(lstChnId, mapTag, [&](qint64 chn, std::list<CPlaybackTagInfo>& tags) {
+    std::list<qint64> channels = lstChnId;
+    if (int rc = SvcRights::SessionScope(*d).KeepChannelIds(channels))
+        return rc;
+    return perChannel(channels, mapTag, [&](qint64 chn, std::list<CPlaybackTagInfo>& tags) {
         return CRecordStore::SearchTags(*d->store, chn, src, begin, end, keyWords, tags);
     });
 }
@@ -227,6 +249,8 @@ int CServiceManager::AvSearchLockedRecord(qint64 chnId, N_TIME_T begin, N_TIME_T
     SVC_CALL("AvSearchLockedRecord");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
+    if (int rc = seenChannel(*d, chnId))
+        return rc;
     return CRecordStore::SearchLocks(*d->store, chnId, begin, end, src, lstLock);
 }
 
@@ -237,7 +261,10 @@ int CServiceManager::AvSearchLockedRecord(const std::list<qint64>& lstChnId, N_T
     SVC_CALL("AvSearchLockedRecord");
     if (end < begin)
         return SVC_ERR_INVALID_PARAM;
-    return perChannel(lstChnId, mapLock, [&](qint64 chn, std::list<CPlaybackLockInfo>& locks) {
+    std::list<qint64> channels = lstChnId;
+    if (int rc = SvcRights::SessionScope(*d).KeepChannelIds(channels))
+        return rc;
+    return perChannel(channels, mapLock, [&](qint64 chn, std::list<CPlaybackLockInfo>& locks) {
         return CRecordStore::SearchLocks(*d->store, chn, begin, end, src, locks);
     });
 }

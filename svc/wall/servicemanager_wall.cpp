@@ -68,13 +68,17 @@ int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& lstWall)
 {
     lstWall.clear();
     SVC_CALL("VideoWallGetList");
-    return CWallStore::Walls(*d->store, lstWall);
+    const int rc = CWallStore::Walls(*d->store, lstWall);
+    SvcRights::SessionScope(*d).KeepWalls(lstWall, [](const CVideoWallInfo& w) { return w.lWallId; });
+    return rc;
 }
 
 int CServiceManager::VideoWallGetWall(WALL_ID wallId, CVideoWallInfo& wall)
 {
     wall = CVideoWallInfo();
     SVC_CALL("VideoWallGetWall");
+    if (!SvcRights::SessionScope(*d).SeesWall(wallId))
+        return SVC_ERR_NOT_FOUND;
     return CWallStore::Wall(*d->store, wallId, wall);
 }
 

@@ -317,7 +317,9 @@ int CServiceManager::OrgGetKVMWallList(qint64 orgId, std::list<CVideoWallInfo>& 
 {
     lstWall.clear();
     SVC_CALL("OrgGetKVMWallList");
-    return CWallCfgStore::KvmWalls(*d->store, orgId, lstWall);
+    const int rc = CWallCfgStore::KvmWalls(*d->store, orgId, lstWall);
+    SvcRights::SessionScope(*d).KeepWalls(lstWall, [](const CVideoWallInfo& w) { return w.lWallId; });
+    return rc;
 }
 
 int CServiceManager::VideoWallGetKVMGroup(WALL_ID wallId, qint64& orgId)

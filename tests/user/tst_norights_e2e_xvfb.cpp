@@ -66,6 +66,7 @@ const PAGE_BTN_E kRightModules[] = {
 };
 
 const CHN_ID kChnA = MakeChnId(1, 101);
+const WALL_ID kLargeWall = 2;
 
 // A control of a page: its object name and, where the style's name is
 // shared, its text; the operation it leads to.
@@ -177,6 +178,21 @@ void tst_NoRightsE2e::adminMakesRoleAndUser()
     auto* pPage = app_test::OpenFromHome<CUserManageForm>(pFrame, PAGE_BTN_USER_MANAGE, TAB_PAGE_USER_MANAGE);
     QVERIFY(pPage);
     QVERIFY(admin_steps::AddRole(pPage, QLatin1String(kRole), {}));
+    // The role holds the large wall, so that Screen Control shows it (and
+    // its controls) to the user; still without any right.
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    std::list<CRoleBean> roles;
+    QCOMPARE(pSvc->getRoleList(roles), 0);
+    const auto it = std::find_if(roles.begin(), roles.end(),
+                                 [](const CRoleBean& r) { return r.strRoleName == QLatin1String(kRole); });
+    QVERIFY(it != roles.end());
+    CRoleBean role;
+    QCOMPARE(pSvc->getRoleBeanByID(it->nRoleId, role), 0);
+    role.mapWallPermission[kLargeWall] = 1;
+    role.nRightsSet = 1;
+    QCOMPARE(pSvc->modifyRoleElement(role), 0);
+    QCOMPARE(pSvc->getRoleBeanByID(it->nRoleId, role), 0);
+    QVERIFY(role.lstRights.empty());
     QVERIFY(admin_steps::AddUser(pPage, QLatin1String(kUser), QLatin1String(kRole), QLatin1String(kPwd)));
 }
 

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -51,8 +52,12 @@ WallConfigForm::WallConfigForm(QWidget* parent)
     m_pMenuPanel->setObjectName(QStringLiteral("oMenuPanel"));
     m_pWallTabWidget = Stack(this, "oWallTabWidget");
     m_pCfgTabWidget = Stack(this, "oCfgTabWidget");
+    m_pNoWallLabel = new QLabel(tr("No video wall to control."), this);
+    m_pNoWallLabel->setObjectName(QStringLiteral("labelNoWall"));
+    m_pNoWallLabel->setAlignment(Qt::AlignCenter);
     pLeft->addWidget(m_pMenuPanel);
     pLeft->addWidget(m_pWallTabWidget, 1);
+    pLeft->addWidget(m_pNoWallLabel, 1);
     pTop->addLayout(pLeft, 1);
     pTop->addWidget(m_pCfgTabWidget);
 
@@ -119,6 +124,7 @@ void WallConfigForm::SetStacksVisible(bool bVisible)
     m_pMenuPanel->setVisible(bVisible);
     m_pWallTabWidget->setVisible(bVisible);
     m_pCfgTabWidget->setVisible(bVisible);
+    m_pNoWallLabel->setVisible(!bVisible);
 }
 
 void WallConfigForm::ShowByWallCount()

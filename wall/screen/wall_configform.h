@@ -10,6 +10,7 @@
 
 #include <map>
 
+class QLabel;
 class QTabWidget;
 class WallAddWallBtn;
 class WallContral;
@@ -53,6 +54,7 @@ private:
     void SetStacksVisible(bool bVisible);
 
     WallCustomMenu* m_pMenuPanel = nullptr;
+    QLabel* m_pNoWallLabel = nullptr;   // shown while there is no wall
     QTabWidget* m_pWallTabWidget = nullptr;
     QTabWidget* m_pCfgTabWidget = nullptr;
     std::map<qint64, WallAddWallBtn*> m_mapWallBtn;

@@ -1,0 +1,704 @@
+// A role written by the role editor: its cameras and walls limit every read
+// by source, every wall list and every notice the session receives; the
+// administrator sees everything.
+
+#include "tests/svc/demosite_fixture.h"
+
+#include "svc/access/access_testseam.h"
+#include "svc/access/beans_access.h"
+#include "svc/alarm/alarm_testseam.h"
+#include "svc/behaviour/beans_behaviour.h"
+#include "svc/download/beans_download.h"
+#include "svc/behaviour/behaviour_testseam.h"
+#include "svc/counting/beans_counting.h"
+#include "svc/counting/counting_testseam.h"
+#include "svc/recognition/recognition_testseam.h"
+#include "svc/resultcode.h"
+#include "svc/vehicle/beans_vehicle.h"
+#include "svc/vehicle/vehicle_testseam.h"
+#include "svc/video/beans_video.h"
+#include "svc/wall/beans_wall.h"
+
+#include <QMutex>
+#include <QSet>
+#include <QThread>
+#include <QtTest>
+
+#include <map>
+
+namespace {
+
+const N_TIME_T kNow = 1800000000;
+const N_TIME_T kDay = 86400;
+const char kPwd[] = "Scope_Pass1";
+
+// The role's cameras: one of the NVR of building A, two single cameras.
+const CHN_ID kEntrance = MakeChnId(1, 101);   // face, counting, analysis
+const CHN_ID kLobbyPtz = MakeChnId(1, 201);   // face
+const CHN_ID kBarrier = MakeChnId(1, 202);
+// Cameras it does not hold: beside its own on the same NVR, and elsewhere.
+const CHN_ID kLobby = MakeChnId(2, 101);      // face, counting, analysis
+const CHN_ID kCorridor = MakeChnId(3, 101);   // face, analysis
+const CHN_ID kBEntrance = MakeChnId(1, 102);  // face, counting
+const CHN_ID kDoorContact = MakeChnId(9, 102);
+const CHN_ID kMainDoor = MakeChnId(1, 601);
+const CHN_ID kLobbyGate = MakeChnId(2, 601);
+
+const QList<CHN_ID> kHeld{kEntrance, kLobbyPtz, kBarrier};
+const QList<CHN_ID> kCameras{kEntrance, kLobbyPtz, kBarrier, kLobby, kCorridor, kBEntrance};
+
+enum Read {
+    AlarmPage,
+    AlarmCount,
+    AlarmById,
+    AlarmAck,
+    AlarmSnapshots,
+    AlarmPopup,
+    AlarmLinkLive,
+    FaceRecords,
+    FacePicture,
+    VehicleRecords,
+    VehiclePicture,
+    FaceLive,
+    FaceLiveNotice,
+    Behaviour,
+    Counting,
+    DoorPassages,
+    Recordings,
+    RecordMonth,
+    Snapshots,
+    PlayRecorded,
+    Walls,
+    WallById,
+    WallNotices,
+};
+
+// What the answers name: channels, sources (channels or devices) or walls.
+enum Kind { Channels, Sources, WallIds };
+
+// An alarm of the fixture.
+struct Fired
+{
+    qint64 id;
+    qint64 source;
+    int type;
+};
+
+class AlarmProbe : public IObserver<CAlarmBean>
+{
+public:
+    void Update(CAlarmBean* p) override
+    {
+        QMutexLocker lock(&mutex);
+        alarms[p->lAlarmId] = p->lSourceId;
+    }
+    bool Has(qint64 id)
+    {
+        QMutexLocker lock(&mutex);
+        return alarms.count(id) != 0;
+    }
+    QMutex mutex;
+    std::map<qint64, qint64> alarms;   // id -> source
+};
+
+// The linked live views of the alarm pop-up (group 4 code 42).
+class LinkProbe : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* p) override
+    {
+        if (p->nType != EVENT_ALARM_LINK_LIVE)
+            return;
+        const auto* alarm = reinterpret_cast<const CAlarmBean*>(p->lParam1);
+        const auto* live = reinterpret_cast<const std::list<CLinkLiveBean>*>(p->lParam2);
+        QMutexLocker lock(&mutex);
+        QSet<qint64>& chns = views[alarm->lAlarmId];
+        for (const CLinkLiveBean& l : *live)
+            chns.insert(l.m_lChnId);
+    }
+    bool Has(qint64 id)
+    {
+        QMutexLocker lock(&mutex);
+        return views.count(id) != 0;
+    }
+    QMutex mutex;
+    std::map<qint64, QSet<qint64>> views;
+};
+
+// The channels of live face results (group 20 code 96).
+class FaceProbe : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* p) override
+    {
+        if (p->nType != 96)
+            return;
+        const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(p->lParam2);
+        QMutexLocker lock(&mutex);
+        chns.insert(rec->lChannelId);
+        ids.insert(rec->lId);
+    }
+    bool Has(qint64 id)
+    {
+        QMutexLocker lock(&mutex);
+        return ids.contains(id);
+    }
+    QMutex mutex;
+    QSet<qint64> chns;
+    QSet<qint64> ids;
+};
+
+// The walls of wall notices (codes 47 to 50), until the linked live view
+// of an alarm of the role's entrance camera comes (group 4 code 42).
+class WallProbe : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* p) override
+    {
+        QMutexLocker lock(&mutex);
+        if (p->nType == EVENT_ALARM_LINK_LIVE) {
+            if (reinterpret_cast<const CAlarmBean*>(p->lParam1)->lSourceId == kEntrance)
+                done = true;
+            return;
+        }
+        if (done || p->nType < EVENT_WALL_SCENES_CHANGED || p->nType > EVENT_WALL_LEDS_CHANGED || !p->lParam1)
+            return;
+        for (const CEventRes& res : *reinterpret_cast<const std::list<CEventRes>*>(p->lParam1))
+            walls.insert(res.lWallId);
+    }
+    bool Done()
+    {
+        QMutexLocker lock(&mutex);
+        return done;
+    }
+    QMutex mutex;
+    bool done = false;
+    QSet<qint64> walls;
+};
+
+void* window(int n)
+{
+    return reinterpret_cast<void*>(quintptr(0x3000 + n * 16));
+}
+
+CAlarmQueryCond allRecords()
+{
+    CAlarmQueryCond c;
+    c.nCount = 5000;
+    return c;
+}
+
+CAlarmQueryCond vehicleRecords()
+{
+    CAlarmQueryCond c;
+    c.nCount = 100;
+    return c;
+}
+
+} // namespace
+
+class tst_RoleScope : public QObject, private DemoSiteFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void answeredOnlyForTheRole_data();
+    void answeredOnlyForTheRole();
+    void demoOperatorSeesEverything();
+
+private:
+    // The alarms of the fixture, hidden sources first: id -> source.
+    std::list<Fired> fireAlarms();
+    // The ids the read answers for under the session.
+    QSet<qint64> answered(Read read);
+    // Whether the role sees what an answer names.
+    static bool roleSees(Kind kind, qint64 id);
+    int loginRole()
+    {
+        m_svc->SessionLogout();
+        return m_svc->SessionLogin("127.0.0.1", 9000, "scoped", kPwd, LOGIN_FORM_SERVER, std::string());
+    }
+
+    std::list<Fired> m_alarms;
+    bool m_roleCase = false;   // the role's turn of a case
+    std::list<CFaceRecordLogInfo> m_faces;
+    std::list<CVehicleRecordLogInfo> m_vehicles;
+};
+
+void tst_RoleScope::init()
+{
+    svc_test::SetClock([] { return kNow; });
+    svc_test::SeedVcaHistory(true);
+    svc_test::SetQuickPasswordHashes(true);
+    QVERIFY(UseDemoSite());
+    QCOMPARE(m_svc->StartupService(), 0);
+    svc_test::SetAlarmRate(0);
+    // Set up without a session: the installation's own work.
+    CRoleBean role;
+    role.strRoleName = QStringLiteral("Three cameras");
+    for (CHN_ID chn : kHeld)
+        role.mapChnPermission[chn] = 3;
+    // Every right: what limits it here is its cameras and walls alone.
+    for (int right = 0; right <= 38; ++right)
+        role.lstRights.push_back(right);
+    role.nRightsSet = 1;
+    QCOMPARE(m_svc->addRoleElement(role), 0);
+    CUserBean user;
+    user.strUserName = "scoped";
+    user.nUserLevel = 2;
+    user.nRoleId = role.nRoleId;
+    user.strPassword = kPwd;
+    QCOMPARE(m_svc->UserAddElement(user), 0);
+
+    QCOMPARE(svc_test::SeedFaceRecords(600, 11), 0);
+    unsigned total = 0;
+    CAlarmQueryCond faces = allRecords();
+    faces.lstItem.push_back({5, 7, std::string()});
+    QCOMPARE(m_svc->FaceAlarmGetElement(faces, FACE_RECORD_PASS, total, m_faces), 0);
+    QCOMPARE(svc_test::StoreVehicleRecords(400, kNow - kDay, kNow - 60, 3), 0);
+    QCOMPARE(m_svc->VehicleRecordGetElement(vehicleRecords(), VEHICLE_RECORD_PASS, total, m_vehicles), 0);
+    QCOMPARE(svc_test::StoreCounts({kEntrance, kLobby, kBEntrance}, kNow - kDay, kNow - kDay / 2), 0);
+    QCOMPARE(svc_test::SetAcsPassages({{kNow - 600, kMainDoor, 0, QString()}, {kNow - 300, kLobbyGate, 1, QString()}}),
+             0);
+}
+
+void tst_RoleScope::cleanup()
+{
+    m_alarms.clear();
+    m_roleCase = false;
+    m_faces.clear();
+    m_vehicles.clear();
+    LeaveDemoSite();
+    svc_test::SetQuickPasswordHashes(false);
+    svc_test::SeedVcaHistory(false);
+    svc_test::SetAlarmRate(-1);
+    svc_test::SetClock(nullptr);
+}
+
+std::list<Fired> tst_RoleScope::fireAlarms()
+{
+    std::list<Fired> fired;
+    auto fire = [&fired](int type, qint64 source) {
+        svc_test::AlarmSpec spec;
+        spec.nAlarmType = type;
+        spec.lSourceId = source;
+        qint64 id = 0;
+        if (svc_test::FireAlarm(spec, &id) == 0)
+            fired.push_back({id, source, type});
+    };
+    fire(ALARM_TYPE_MOTION_START, kLobby);
+    fire(ALARM_TYPE_MOTION_START, kBEntrance);
+    fire(ALARM_TYPE_ALARM_INPUT_START, kDoorContact);
+    fire(ALARM_TYPE_DEVICE_OFFLINE, 102);
+    // Of the role: its device, and its cameras last.
+    fire(ALARM_TYPE_DEVICE_OFFLINE, 101);
+    fire(ALARM_TYPE_MOTION_START, kLobbyPtz);
+    fire(ALARM_TYPE_MOTION_START, kEntrance);
+    return fired;
+}
+
+bool tst_RoleScope::roleSees(Kind kind, qint64 id)
+{
+    switch (kind) {
+    case Channels:
+        return kHeld.contains(id);
+    case Sources:
+        // A held camera, or the device (or a channel other than a camera)
+        // of a held camera's device.
+        return kHeld.contains(id) || id == 101 || id == 201 || id == 202;
+    case WallIds:
+        return false;   // the role holds no wall
+    }
+    return false;
+}
+
+QSet<qint64> tst_RoleScope::answered(Read read)
+{
+    QSet<qint64> ids;
+    switch (read) {
+    case AlarmPage: {
+        std::list<CAlarmBean> page;
+        if (m_svc->AlarmQueryElement(allRecords(), page) == 0)
+            for (const CAlarmBean& a : page)
+                ids.insert(a.lSourceId);
+        break;
+    }
+    case AlarmCount: {
+        // The count of a search counts what its pages list.
+        unsigned total = 0;
+        std::list<CAlarmBean> page;
+        if (m_svc->AlarmQueryElement(allRecords(), total) == 0 && m_svc->AlarmQueryElement(allRecords(), page) == 0
+            && total == page.size())
+            for (const CAlarmBean& a : page)
+                ids.insert(a.lSourceId);
+        else
+            ids.insert(-1);
+        break;
+    }
+    case AlarmById:
+        for (const Fired& a : m_alarms) {
+            CAlarmBean alarm;
+            if (m_svc->AlarmGetElement(a.id, alarm) == 0)
+                ids.insert(alarm.lSourceId);
+        }
+        break;
+    case AlarmSnapshots:
+        for (const Fired& a : m_alarms) {
+            std::list<CAlarmSnapshotPic> pics;
+            if (m_svc->AlarmFindAlarmSnapShotURL(a.source, kNow, a.type, 0, pics) == 0 && !pics.empty()) {
+                const QString path = m_dir->filePath(QStringLiteral("snap_%1_%2").arg(a.id).arg(pics.size()));
+                if (m_svc->AlarmSaveSnapshotFile(pics.front().strUrl, path) == 0
+                    && QFileInfo::exists(path + QStringLiteral(".jpg")))
+                    ids.insert(a.source);
+                else
+                    ids.insert(-1);
+            }
+        }
+        break;
+    case AlarmAck:
+        for (const Fired& a : m_alarms) {
+            std::list<qint64> one{a.id};
+            const int rc = m_svc->AlarmCheck(one, "seen");
+            if (rc == 0)
+                ids.insert(a.source);
+            else if (rc != SVC_ERR_NO_PERMISSION)
+                ids.insert(-1);
+        }
+        // A refused acknowledgement changed nothing.
+        m_svc->SessionLogout();
+        for (const Fired& a : m_alarms) {
+            CAlarmBean stored;
+            if (m_svc->AlarmGetElement(a.id, stored) != 0 || stored.bConfirmed != ids.contains(a.source))
+                ids.insert(-2);
+        }
+        break;
+    case AlarmPopup: {
+        AlarmProbe probe;
+        m_svc->AlarmAttachEvent(&probe);
+        const auto fired = fireAlarms();
+        // Delivered in order: when the last has come, every other has.
+        if (!fired.empty() && QTest::qWaitFor([&] { return probe.Has(fired.back().id); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            for (const auto& a : probe.alarms)
+                ids.insert(a.second);
+        }
+        m_svc->AlarmDetachEvent(&probe);
+        break;
+    }
+    case AlarmLinkLive: {
+        LinkProbe probe;
+        m_svc->AttachServiceEvent(&probe, EVENT_GROUP_ALARM_POPUP);
+        const auto fired = fireAlarms();
+        if (!fired.empty() && QTest::qWaitFor([&] { return probe.Has(fired.back().id); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            for (const auto& v : probe.views)
+                ids.unite(v.second);
+        }
+        m_svc->DetachServiceEvent(&probe, EVENT_GROUP_ALARM_POPUP);
+        break;
+    }
+    case FaceRecords: {
+        unsigned total = 0;
+        std::list<CFaceRecordLogInfo> records;
+        CAlarmQueryCond c = allRecords();
+        c.lstItem.push_back({5, 7, std::string()});
+        if (m_svc->FaceAlarmGetElement(c, FACE_RECORD_PASS, total, records) == 0 && total == records.size())
+            for (const CFaceRecordLogInfo& r : records)
+                ids.insert(r.lChannelId);
+        break;
+    }
+    case FacePicture:
+        for (const CFaceRecordLogInfo& r : m_faces) {
+            CPicFile pic;
+            if (m_svc->FaceGetBigPicSingle(r.lId, FACE_IMAGE_PASS, pic) == 0 && !pic.baData.isEmpty())
+                ids.insert(r.lChannelId);
+        }
+        break;
+    case VehicleRecords: {
+        unsigned total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        if (m_svc->VehicleRecordGetElement(vehicleRecords(), VEHICLE_RECORD_PASS, total, records) == 0)
+            for (const CVehicleRecordLogInfo& r : records)
+                ids.insert(r.lChannelId);
+        break;
+    }
+    case VehiclePicture:
+        for (const CVehicleRecordLogInfo& r : m_vehicles) {
+            CVehicleRecordLogInfo rec = r;
+            if (m_svc->VehicleGetRecordPicSingle(rec) == 0 && !rec.baBigPicData.isEmpty())
+                ids.insert(r.lChannelId);
+        }
+        break;
+    case FaceLive: {
+        int n = 0;
+        for (CHN_ID chn : kCameras) {
+            if (m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, chn, window(n++)) == 1)
+                ids.insert(chn);
+        }
+        m_svc->SmartSubscribeClear();
+        break;
+    }
+    case FaceLiveNotice: {
+        // Subscribed before the login (nothing asked then), as a session
+        // before this one may have left them.
+        m_svc->SessionLogout();
+        const QList<CHN_ID> faces{kLobby, kCorridor, kBEntrance, kLobbyPtz, kEntrance};
+        int n = 0;
+        for (CHN_ID chn : faces)
+            m_svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, chn, window(n++));
+        const std::string user = m_roleCase ? "scoped" : "admin";
+        if (m_svc->SessionLogin("127.0.0.1", 9000, user, m_roleCase ? kPwd : "123456", LOGIN_FORM_SERVER,
+                                std::string())
+            != 0) {
+            ids.insert(-1);
+            break;
+        }
+        FaceProbe probe;
+        m_svc->AttachServiceEvent(&probe, EVENT_GROUP_FACE_LIVE);
+        CFaceRecordLogInfo last;
+        for (CHN_ID chn : faces)
+            svc_test::RaiseFaceResult(chn, CFaceRecordLogInfo::kSnapOnly, 0, &last);
+        // Delivered in order: when the last has come, every other has.
+        if (last.lId > 0 && QTest::qWaitFor([&] { return probe.Has(last.lId); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            ids = probe.chns;
+        }
+        m_svc->DetachServiceEvent(&probe, EVENT_GROUP_FACE_LIVE);
+        m_svc->SmartSubscribeClear();
+        break;
+    }
+    case Behaviour: {
+        const auto type = static_cast<tagAlarmType>(904);
+        auto search = [&](const QList<qint64>& chns) {
+            CBehaviorStartCond c;
+            c.lstChnId = chns;
+            c.nChnCount = chns.size();
+            c.nStartTime = kNow - 7 * kDay;
+            c.nEndTime = kNow;
+            unsigned handle = 0;
+            if (m_svc->BehaviorSearchStart(type, c, handle) != 0)
+                return;
+            unsigned progress = 0;
+            if (!QTest::qWaitFor(
+                    [&] { return m_svc->BehaviorGetSearchPro(type, handle, progress) != 0 || progress == 100; }, 20000))
+                ids.insert(-1);
+            CBehaviorSearchResult res;
+            if (progress == 100 && m_svc->BehaviorGetSearchData(type, CBehaviorSearchInfo(handle, 1000, 0), res) == 0)
+                for (const CBehaviorPicData& p : res.lstPicData)
+                    ids.insert(p.lChnId);
+            m_svc->BehaviorSearchStop(type, handle);
+        };
+        search({kEntrance, kLobby, kCorridor});
+        search({kLobby});
+        break;
+    }
+    case Counting: {
+        auto search = [&](const std::list<qint64>& chns) {
+            CTrafficStatisticsCond c;
+            c.lstChnId = chns;
+            c.nStatMode = 2;
+            c.nReportType = ReportType::kByHour;
+            c.nStartTime = kNow - kDay;
+            c.nEndTime = kNow;
+            qint64 id = 0;
+            if (m_svc->AvSearchPassengerFlow(c, id) != 0)
+                return;
+            unsigned progress = 0;
+            if (!QTest::qWaitFor(
+                    [&] { return m_svc->AvGetTreafficSearchPro(id, progress) != 0 || progress == 100; }, 20000))
+                ids.insert(-1);
+            std::list<CTrafficStatisticsData> out;
+            if (progress == 100 && m_svc->AvGetTrafficData(id, out) == 0)
+                for (const CTrafficStatisticsData& d : out)
+                    ids.insert(d.lChnId);
+            m_svc->AvStopTrafficSearch(id);
+        };
+        search({kEntrance, kLobby, kBEntrance});
+        search({kBEntrance});
+        break;
+    }
+    case DoorPassages: {
+        std::list<CAcsPersonInoutRrecord> records;
+        unsigned total = 0;
+        CAlarmQueryCond c = allRecords();
+        if (m_svc->AcsFindInoutRecord(c, records, total) == 0 && total == records.size())
+            for (const CAcsPersonInoutRrecord& r : records)
+                ids.insert(r.lDoorId);
+        std::list<CAcsPersonInoutRrecord> after;
+        if (m_svc->AcsFindInoutRecordAfter(c, 0, 0, 100, after) == 0)
+            for (const CAcsPersonInoutRrecord& r : after)
+                ids.insert(r.lDoorId);
+        break;
+    }
+    case Recordings:
+        for (CHN_ID chn : kCameras) {
+            std::list<CRecordBean> records;
+            std::list<CPlaybackLockInfo> locks;
+            std::string words;
+            std::list<CPlaybackTagInfo> tags;
+            if (m_svc->AvSearchRecord(chn, RECSRC_CENTER, RECTYPE_ALL, kNow - kDay, kNow, records) == 0)
+                ids.insert(chn);
+            if (m_svc->AvSearchLockedRecord(chn, kNow - kDay, kNow, RECSRC_CENTER, locks) == 0)
+                ids.insert(chn);
+            if (m_svc->AvSearchRecordTags(chn, RECSRC_CENTER, kNow - kDay, kNow, words, tags) == 0)
+                ids.insert(chn);
+        }
+        break;
+    case RecordMonth:
+        for (CHN_ID chn : kCameras) {
+            CRecMonthInfo info;
+            info.lstChnId = {chn};
+            info.nRecordSrc = RECSRC_CENTER;
+            info.nYear = 2027;
+            info.nMonth = 1;
+            CRecMonthResult result;
+            if (m_svc->AvQureryRecordMonthStatus(info, result) == 0)
+                ids.insert(chn);
+        }
+        break;
+    case Snapshots: {
+        std::map<qint64, std::list<CSnapBean>> snaps;
+        const std::list<qint64> chns(kCameras.begin(), kCameras.end());
+        if (m_svc->AvSearchSnap(chns, kNow - kDay, kNow, snaps) == 0)
+            for (const auto& s : snaps)
+                ids.insert(s.first);
+        break;
+    }
+    case PlayRecorded: {
+        int n = 0;
+        for (CHN_ID chn : kCameras) {
+            void* hwnd = window(n++);
+            // Refused before anything opens; otherwise it plays or says why.
+            if (m_svc->AvPlayTransByTime(hwnd, chn, kNow - 3600, kNow, RECSRC_CENTER, 0) != SVC_ERR_NO_PERMISSION)
+                ids.insert(chn);
+            m_svc->AvStopPlay(hwnd);
+            if (m_svc->AvPlayLive(chn, hwnd, 0) != SVC_ERR_NO_PERMISSION)
+                ids.insert(chn);
+            m_svc->AvStopPlay(hwnd);
+            // An empty span: refused before a task begins, or answered 2.
+            if (m_svc->AvRecordStartDownload(chn, RECSRC_CENTER, RECTYPE_ALL, kNow, kNow, DOWNLOAD_SPEED_NORMAL)
+                != SVC_ERR_NO_PERMISSION)
+                ids.insert(chn);
+        }
+        break;
+    }
+    case Walls: {
+        std::list<CVideoWallInfo> walls;
+        if (m_svc->VideoWallGetList(walls) == 0)
+            for (const CVideoWallInfo& w : walls)
+                ids.insert(w.lWallId);
+        break;
+    }
+    case WallNotices: {
+        WallProbe probe;
+        std::list<tagEventGroup> groups{EVENT_GROUP_WALL, EVENT_GROUP_ALARM_POPUP};
+        m_svc->AttachServiceEvent(&probe, groups);
+        // A window locked and unlocked on every wall, then an alarm of the
+        // role's camera: its live view comes after the walls' notices.
+        for (WALL_ID wall : {1, 2, 3}) {
+            std::list<CVideoWallSceneWndBean> wnds;
+            m_svc->VideoWallGetSceneWndList(wall, wnds);
+            if (!wnds.empty()) {
+                m_svc->VideoWallSetLocked(wall, wnds.front().m_nWndId, 1);
+                m_svc->VideoWallSetLocked(wall, wnds.front().m_nWndId, 0);
+            }
+        }
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kEntrance;
+        if (svc_test::FireAlarm(spec) == 0 && QTest::qWaitFor([&] { return probe.Done(); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            ids = probe.walls;
+        }
+        m_svc->DetachServiceEvent(&probe, groups);
+        break;
+    }
+    case WallById:
+        for (WALL_ID id : {1, 2, 3}) {
+            CVideoWallInfo wall;
+            if (m_svc->VideoWallGetWall(id, wall) == 0)
+                ids.insert(wall.lWallId);
+        }
+        break;
+    }
+    return ids;
+}
+
+void tst_RoleScope::answeredOnlyForTheRole_data()
+{
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("roleGetsSome");
+
+    QTest::newRow("alarm records") << int(AlarmPage) << int(Sources) << true;
+    QTest::newRow("alarm record count") << int(AlarmCount) << int(Sources) << true;
+    QTest::newRow("alarm by id") << int(AlarmById) << int(Sources) << true;
+    QTest::newRow("alarm snapshots") << int(AlarmSnapshots) << int(Sources) << true;
+    QTest::newRow("alarm acknowledgement") << int(AlarmAck) << int(Sources) << true;
+    QTest::newRow("alarm pop-up notice") << int(AlarmPopup) << int(Sources) << true;
+    QTest::newRow("alarm linked live view notice") << int(AlarmLinkLive) << int(Channels) << true;
+    QTest::newRow("face records") << int(FaceRecords) << int(Channels) << true;
+    QTest::newRow("face record picture") << int(FacePicture) << int(Channels) << true;
+    QTest::newRow("vehicle records") << int(VehicleRecords) << int(Channels) << true;
+    QTest::newRow("vehicle record picture") << int(VehiclePicture) << int(Channels) << true;
+    QTest::newRow("face live notice") << int(FaceLiveNotice) << int(Channels) << true;
+    QTest::newRow("face live subscription") << int(FaceLive) << int(Channels) << true;
+    QTest::newRow("behaviour search") << int(Behaviour) << int(Channels) << true;
+    QTest::newRow("people counting search") << int(Counting) << int(Channels) << true;
+    QTest::newRow("door passages") << int(DoorPassages) << int(Sources) << false;
+    QTest::newRow("recordings, locks and tags") << int(Recordings) << int(Channels) << true;
+    QTest::newRow("recording month") << int(RecordMonth) << int(Channels) << true;
+    QTest::newRow("snapshots") << int(Snapshots) << int(Channels) << true;
+    QTest::newRow("live and recorded play, download") << int(PlayRecorded) << int(Channels) << true;
+    QTest::newRow("wall list") << int(Walls) << int(WallIds) << false;
+    QTest::newRow("wall notices") << int(WallNotices) << int(WallIds) << false;
+    QTest::newRow("wall by id") << int(WallById) << int(WallIds) << false;
+}
+
+void tst_RoleScope::answeredOnlyForTheRole()
+{
+    QFETCH(int, read);
+    QFETCH(int, kind);
+    QFETCH(bool, roleGetsSome);
+    const Read r = static_cast<Read>(read);
+    const bool byNotice = r == AlarmPopup || r == AlarmLinkLive;
+    if (!byNotice)
+        m_alarms = fireAlarms();
+
+    // The administrator is answered for what the role does not see too.
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    const QSet<qint64> all = answered(r);
+    QVERIFY2(!all.contains(-1) && !all.contains(-2), "the administrator's answers are whole");
+    QVERIFY(std::any_of(all.begin(), all.end(), [kind](qint64 id) { return !roleSees(Kind(kind), id); }));
+    if (r == AlarmAck) {
+        // Acknowledged now: the role's turn needs alarms not yet acknowledged.
+        m_alarms = fireAlarms();
+    }
+
+    m_roleCase = true;
+    QCOMPARE(loginRole(), 0);
+    const QSet<qint64> mine = answered(r);
+    QVERIFY2(!mine.contains(-1), "a read answers or refuses with 5070");
+    QVERIFY2(!mine.contains(-2), "a refused acknowledgement changes nothing");
+    for (qint64 id : mine)
+        QVERIFY2(roleSees(Kind(kind), id), qPrintable(QStringLiteral("answered for %1").arg(id)));
+    QCOMPARE(!mine.isEmpty(), roleGetsSome);
+}
+
+// A role of the demo site (no role editor behind it) keeps every camera
+// and wall.
+void tst_RoleScope::demoOperatorSeesEverything()
+{
+    m_alarms = fireAlarms();
+    QCOMPARE(demo_service::Login("operator", "Operator@123"), 0);
+    const QSet<qint64> sources = answered(AlarmPage);
+    for (const Fired& a : m_alarms)
+        QVERIFY(sources.contains(a.source));
+    QCOMPARE(answered(Walls), (QSet<qint64>{1, 2, 3}));
+    QVERIFY(answered(Recordings).contains(kLobby));
+}
+
+QTEST_GUILESS_MAIN(tst_RoleScope)
+#include "tst_role_scope.moc"
