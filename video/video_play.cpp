@@ -451,7 +451,7 @@ void VideoPlay::NotePlayRequest()
 void VideoPlay::OnVideoAreaWinIdChange()
 {
     const N_HWND hNew = reinterpret_cast<N_HWND>(m_pVideoArea->internalWinId());
-    if (!hNew || hNew == m_hWnd)
+    if (!hNew || hNew == m_hWnd || m_bCloseBegun)
         return;
     // The pane's native ancestors keep the video area's window when the pane
     // moves between top-level windows; a new one means it was re-created.
@@ -459,7 +459,41 @@ void VideoPlay::OnVideoAreaWinIdChange()
                          .arg(m_nPaneIndex)
                          .arg(reinterpret_cast<quintptr>(m_hWnd), 0, 16)
                          .arg(reinterpret_cast<quintptr>(hNew), 0, 16));
+    MoveToWindow(hNew);
     emit hwnd_changed(m_nPaneIndex);
+}
+
+void VideoPlay::MoveToWindow(N_HWND hNew)
+{
+    // The library draws into the window a handle names: the session of the
+    // old window ends and a live one opens again in the new window.
+    const N_HWND hOld = m_hWnd;
+    const CPlayStatusBean oStatus = m_pStatusBean->GetPlayStatus();
+    const bool bReplay = (oStatus.nPlayType == PLAYTYPE_LIVE || oStatus.nPlayType == PLAYTYPE_LIVE_LOST)
+                         && oStatus.lChnId > 0;
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    pSvc->DetachVideoPlayEvent(hOld);
+    if (oStatus.nPlayType != PLAYTYPE_NONE || m_bPlayPending)
+        emit stop_play(hOld);
+    // Behind the stop in the worker's queue.
+    QMetaObject::invokeMethod(
+        m_pBackground, [hOld]() { CServiceManager::GetInstance()->DetachPlayCtrl(hOld); }, Qt::QueuedConnection);
+    PlayingChannels::Instance()->Forget(hOld);
+
+    m_hWnd = hNew;
+    m_pPlayCtrl->SetHwnd(hNew);
+    m_pPlaybackMgr->SetHwnd(hNew);
+    if (m_pPtzManager)
+        m_pPtzManager->SetHwnd(hNew);
+    if (m_pSmartSearch)
+        m_pSmartSearch->SetPane(m_pStatusBean, hNew);
+    pSvc->AttachVideoPlayEvent(this, hNew);
+    pSvc->AvSetPlayAreaRect(hNew, contentsRect());
+    UpdatePlayingMarks();
+    if (bReplay)
+        emit play_live(hNew, oStatus.lChnId, oStatus.bAutoStream ? VIDEO_STREAM_ADAPT : oStatus.nStream);
+    else
+        RefreshPlayStatus();
 }
 
 // ---- operations ---------------------------------------------------------------------

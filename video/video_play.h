@@ -355,6 +355,8 @@ private:
     void ShowErrorNotice(int nCode);
     // The video area's native window was re-created.
     void OnVideoAreaWinIdChange();
+    // Moves the pane and its live session to its re-created video window.
+    void MoveToWindow(N_HWND hNew);
     // Wires the bookkeeping of play requests (after the worker connections,
     // so that each mark is queued behind its request).
     void TrackPlayRequests();
