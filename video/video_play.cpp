@@ -428,6 +428,21 @@ void VideoPlay::TrackPlayRequests()
     VideoPlaybackMgr* m = m_pPlaybackMgr;
     m_pUnservedPlays = std::make_shared<PlayCount>();
     auto onPlay = [this]() { NotePlayRequest(); };
+    // The latest request, live or not, for a session that moves to a new
+    // window before its request was seen served.
+    connect(this, &VideoPlay::play_live, this, [this](N_HWND, CHN_ID lChnId, int nStream) {
+        m_lRequestedLive = lChnId;
+        m_nRequestedStream = nStream;
+    });
+    auto onOtherPlay = [this]() { m_lRequestedLive = -1; };
+    connect(this, &VideoPlay::play_trans, this, onOtherPlay);
+    connect(this, &VideoPlay::play_file, this, onOtherPlay);
+    connect(m, &M::search_and_playback, this, onOtherPlay);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), this,
+            onOtherPlay);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onOtherPlay);
+    connect(m, QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onOtherPlay);
+    connect(m, &M::sigPlayRecordByFile, this, onOtherPlay);
     connect(this, &VideoPlay::play_live, this, onPlay);
     connect(this, &VideoPlay::play_trans, this, onPlay);
     connect(this, &VideoPlay::play_file, this, onPlay);
@@ -469,8 +484,19 @@ void VideoPlay::MoveToWindow(N_HWND hNew)
     // old window ends and a live one opens again in the new window.
     const N_HWND hOld = m_hWnd;
     const CPlayStatusBean oStatus = m_pStatusBean->GetPlayStatus();
-    const bool bReplay = (oStatus.nPlayType == PLAYTYPE_LIVE || oStatus.nPlayType == PLAYTYPE_LIVE_LOST)
-                         && oStatus.lChnId > 0;
+    CHN_ID lChnId = -1;
+    int nStream = VIDEO_STREAM_MAIN;
+    if (m_bPlayPending)
+    {
+        // A request not seen served yet is newer than the state record.
+        lChnId = m_lRequestedLive;
+        nStream = m_nRequestedStream;
+    }
+    else if (oStatus.nPlayType == PLAYTYPE_LIVE || oStatus.nPlayType == PLAYTYPE_LIVE_LOST)
+    {
+        lChnId = oStatus.lChnId;
+        nStream = oStatus.bAutoStream ? VIDEO_STREAM_ADAPT : oStatus.nStream;
+    }
     CServiceManager* pSvc = CServiceManager::GetInstance();
     pSvc->DetachVideoPlayEvent(hOld);
     if (oStatus.nPlayType != PLAYTYPE_NONE || m_bPlayPending)
@@ -490,8 +516,8 @@ void VideoPlay::MoveToWindow(N_HWND hNew)
     pSvc->AttachVideoPlayEvent(this, hNew);
     pSvc->AvSetPlayAreaRect(hNew, contentsRect());
     UpdatePlayingMarks();
-    if (bReplay)
-        emit play_live(hNew, oStatus.lChnId, oStatus.bAutoStream ? VIDEO_STREAM_ADAPT : oStatus.nStream);
+    if (lChnId > 0)
+        emit play_live(hNew, lChnId, nStream);
     else
         RefreshPlayStatus();
 }
