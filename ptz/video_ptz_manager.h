@@ -51,6 +51,7 @@ public:
     void StartCursorTimer() override;
     void StopCursorTimer() override { StopTimer(); }
     void SetPaneIndex(int nPaneIndex) override { m_nPaneIndex = nPaneIndex; }
+    void SetHwnd(N_HWND hWnd) override { m_hWnd = hWnd; }
     void SetPaneRect(const QRect& rcPane) override { m_rcPane = rcPane; }
     void SetPaneSize(int nWidth, int nHeight) override;
     void UpdateRect() override;

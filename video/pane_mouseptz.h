@@ -40,6 +40,8 @@ public:
     virtual void StopCursorTimer() = 0;
 
     virtual void SetPaneIndex(int nPaneIndex) = 0;
+    // The pane's video window was re-created under a new handle.
+    virtual void SetHwnd(N_HWND hWnd) = 0;
     virtual void SetPaneRect(const QRect& rcPane) = 0;
     virtual void SetPaneSize(int nWidth, int nHeight) = 0;
     // Recomputes the PTZ area after the pane rectangle or the zoom changed.

@@ -428,6 +428,21 @@ void VideoPlay::TrackPlayRequests()
     VideoPlaybackMgr* m = m_pPlaybackMgr;
     m_pUnservedPlays = std::make_shared<PlayCount>();
     auto onPlay = [this]() { NotePlayRequest(); };
+    // The latest request, live or not, for a session that moves to a new
+    // window before its request was seen served.
+    connect(this, &VideoPlay::play_live, this, [this](N_HWND, CHN_ID lChnId, int nStream) {
+        m_lRequestedLive = lChnId;
+        m_nRequestedStream = nStream;
+    });
+    auto onOtherPlay = [this]() { m_lRequestedLive = -1; };
+    connect(this, &VideoPlay::play_trans, this, onOtherPlay);
+    connect(this, &VideoPlay::play_file, this, onOtherPlay);
+    connect(m, &M::search_and_playback, this, onOtherPlay);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), this,
+            onOtherPlay);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onOtherPlay);
+    connect(m, QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onOtherPlay);
+    connect(m, &M::sigPlayRecordByFile, this, onOtherPlay);
     connect(this, &VideoPlay::play_live, this, onPlay);
     connect(this, &VideoPlay::play_trans, this, onPlay);
     connect(this, &VideoPlay::play_file, this, onPlay);
@@ -451,7 +466,7 @@ void VideoPlay::NotePlayRequest()
 void VideoPlay::OnVideoAreaWinIdChange()
 {
     const N_HWND hNew = reinterpret_cast<N_HWND>(m_pVideoArea->internalWinId());
-    if (!hNew || hNew == m_hWnd)
+    if (!hNew || hNew == m_hWnd || m_bCloseBegun)
         return;
     // The pane's native ancestors keep the video area's window when the pane
     // moves between top-level windows; a new one means it was re-created.
@@ -459,7 +474,52 @@ void VideoPlay::OnVideoAreaWinIdChange()
                          .arg(m_nPaneIndex)
                          .arg(reinterpret_cast<quintptr>(m_hWnd), 0, 16)
                          .arg(reinterpret_cast<quintptr>(hNew), 0, 16));
+    MoveToWindow(hNew);
     emit hwnd_changed(m_nPaneIndex);
+}
+
+void VideoPlay::MoveToWindow(N_HWND hNew)
+{
+    // The library draws into the window a handle names: the session of the
+    // old window ends and a live one opens again in the new window.
+    const N_HWND hOld = m_hWnd;
+    const CPlayStatusBean oStatus = m_pStatusBean->GetPlayStatus();
+    CHN_ID lChnId = -1;
+    int nStream = VIDEO_STREAM_MAIN;
+    if (m_bPlayPending)
+    {
+        // A request not seen served yet is newer than the state record.
+        lChnId = m_lRequestedLive;
+        nStream = m_nRequestedStream;
+    }
+    else if (oStatus.nPlayType == PLAYTYPE_LIVE || oStatus.nPlayType == PLAYTYPE_LIVE_LOST)
+    {
+        lChnId = oStatus.lChnId;
+        nStream = oStatus.bAutoStream ? VIDEO_STREAM_ADAPT : oStatus.nStream;
+    }
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    pSvc->DetachVideoPlayEvent(hOld);
+    if (oStatus.nPlayType != PLAYTYPE_NONE || m_bPlayPending)
+        emit stop_play(hOld);
+    // Behind the stop in the worker's queue.
+    QMetaObject::invokeMethod(
+        m_pBackground, [hOld]() { CServiceManager::GetInstance()->DetachPlayCtrl(hOld); }, Qt::QueuedConnection);
+    PlayingChannels::Instance()->Forget(hOld);
+
+    m_hWnd = hNew;
+    m_pPlayCtrl->SetHwnd(hNew);
+    m_pPlaybackMgr->SetHwnd(hNew);
+    if (m_pPtzManager)
+        m_pPtzManager->SetHwnd(hNew);
+    if (m_pSmartSearch)
+        m_pSmartSearch->SetPane(m_pStatusBean, hNew);
+    pSvc->AttachVideoPlayEvent(this, hNew);
+    pSvc->AvSetPlayAreaRect(hNew, contentsRect());
+    UpdatePlayingMarks();
+    if (lChnId > 0)
+        emit play_live(hNew, lChnId, nStream);
+    else
+        RefreshPlayStatus();
 }
 
 // ---- operations ---------------------------------------------------------------------

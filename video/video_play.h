@@ -355,6 +355,8 @@ private:
     void ShowErrorNotice(int nCode);
     // The video area's native window was re-created.
     void OnVideoAreaWinIdChange();
+    // Moves the pane and its live session to its re-created video window.
+    void MoveToWindow(N_HWND hNew);
     // Wires the bookkeeping of play requests (after the worker connections,
     // so that each mark is queued behind its request).
     void TrackPlayRequests();
@@ -411,6 +413,10 @@ private:
     // A play request was sent and no refresh has shown its result yet, so a
     // stop must go to the worker even while the state record shows nothing.
     bool m_bPlayPending = false;
+    // The channel and stream of the latest live request (-1: the latest was
+    // not live).
+    CHN_ID m_lRequestedLive = -1;
+    int m_nRequestedStream = 0;
     // Play requests queued to the worker and not yet served; the worker's
     // thread counts them down. A type of our own: a library the program
     // loads exports the shared-pointer block of a bare atomic int, built

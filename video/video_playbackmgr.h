@@ -85,6 +85,7 @@ public:
     N_HWND GetHwnd() const { return m_hWnd; }
     int GetPaneIndex() const { return m_nWndId; }
     void SetPaneIndex(int nWndId) { m_nWndId = nWndId; }
+    void SetHwnd(N_HWND hWnd) { m_hWnd = hWnd; }
     CHN_ID GetChannel() const { return m_lChnId; }
     uint GetPlaySrc() const { return m_nPlaySrc; }
     int GetRecordType() const { return m_nRecordType; }

@@ -33,6 +33,7 @@ public:
     // Shows a speed code of the speed table on the button and the slider;
     // other codes change nothing.
     void SetSpeed(int nSpeed);
+    void SetHwnd(N_HWND hWnd) { m_hWnd = hWnd; }
     void SetLinkType(int nType);
     void SetLinkManualVisible(bool bVisible);
     void SetCamInfoText(const QString& strResolution, const QString& strRate, int nStream);

@@ -500,10 +500,11 @@ void tst_AlarmPopupE2e::locateFoldsAndThePanesPlayOn()
 }
 
 // The operator's own clicks through the X server on an alarm of a camera
-// on a map that links its video and its neighbour's for 12 and 10 seconds:
-// the operator watches it, locates it, opens it from the folded bar, folds
-// and opens it, asks to acknowledge and leaves the dialog. Every linked pane
-// shows moving pictures at each step, longer in all than the play times.
+// on a map that links its video and its neighbour's for 30 and 20 seconds:
+// the operator watches it, locates it, opens it from the folded bar and
+// watches it 11 seconds more, folds and opens it, asks to acknowledge and
+// leaves the dialog. Every linked pane shows moving pictures at each step,
+// longer in all than the play times.
 void tst_AlarmPopupE2e::linkedPanesPlayThroughTheOperatorsClicks()
 {
     Frame* pFrame = m_pDlg->GetFrame();
@@ -515,7 +516,7 @@ void tst_AlarmPopupE2e::linkedPanesPlayThroughTheOperatorsClicks()
     pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
     svc_test::AlarmSpec spec;
     spec.lSourceId = kOnMap;
-    for (const auto& oPair : {qMakePair(kOnMap, 12), qMakePair(kBurstSources[0], 10)}) {
+    for (const auto& oPair : {qMakePair(kOnMap, 30), qMakePair(kBurstSources[0], 20)}) {
         CLinkLiveBean oLink;
         oLink.m_lChnId = oPair.first;
         oLink.m_nPlayTime = oPair.second;
@@ -550,6 +551,11 @@ void tst_AlarmPopupE2e::linkedPanesPlayThroughTheOperatorsClicks()
     QTRY_VERIFY(!pView->IsCollapsed());
     QVERIFY(QTest::qWaitForWindowExposed(pView));
     QVERIFY(allPlay("opened after locating"));
+    // Still playing a while later, as the view counts its seconds again.
+    for (int nSeconds : {2, 5, 11}) {
+        QTRY_VERIFY_WITH_TIMEOUT(pView->Elapsed() >= nSeconds, 15000);
+        QVERIFY(allPlay(qPrintable(QStringLiteral("%1 s after opening").arg(nSeconds))));
+    }
     // Folded and opened by its minimise button.
     oX.Click(centre(pView->Title()->GetMinBtn()));
     QTRY_VERIFY(pView->IsCollapsed());

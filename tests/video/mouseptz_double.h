@@ -23,6 +23,7 @@ public:
     void StartCursorTimer() override {}
     void StopCursorTimer() override {}
     void SetPaneIndex(int) override {}
+    void SetHwnd(N_HWND) override {}
     void SetPaneRect(const QRect&) override {}
     void SetPaneSize(int, int) override {}
     void UpdateRect() override {}

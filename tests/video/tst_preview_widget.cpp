@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace video_test;
 
 namespace {
@@ -67,6 +69,7 @@ private slots:
     void previewGeometry();
     void playWhileClosed();
     void playSubStreamAndHide();
+    void playsInItsWindowWhenShownAgain();
     void zoomForm();
     void zoomPrepareAndSeek();
     void zoomPrepareOnce();
@@ -186,6 +189,16 @@ void tst_PreviewWidget::playSubStreamAndHide()
 {
     {
         PreviewWidget oPreview;
+        // The pane's window may be re-created when the preview is shown
+        // again; its session follows it, and none may stay on any of them.
+        VideoPlay* pPane = oPreview.GetVideoPlay();
+        QList<N_HWND> lstWnds{pPane->GetHwnd()};
+        connect(pPane, &VideoPlay::hwnd_changed, this, [&] { lstWnds << pPane->GetHwnd(); });
+        auto hWnd = [pPane] { return pPane->GetHwnd(); };
+        auto noSession = [&] {
+            return std::all_of(lstWnds.begin(), lstWnds.end(),
+                               [](N_HWND h) { return SessionStatus(h).nPlayType == PLAYTYPE_NONE; });
+        };
         // Hiding with nothing playing is harmless.
         oPreview.show();
         oPreview.hide();
@@ -194,35 +207,62 @@ void tst_PreviewWidget::playSubStreamAndHide()
         oPreview.SetClosed(false);
         oPreview.PlayPreview(DemoChannel());
         QVERIFY(oPreview.isVisible());
-        const N_HWND hWnd = oPreview.GetVideoPlay()->GetHwnd();
-        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
-        QCOMPARE(SessionStatus(hWnd).lChnId, DemoChannel());
-        QCOMPARE(SessionStatus(hWnd).nStream, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd()).nPlayType, int(PLAYTYPE_LIVE), 10000);
+        QCOMPARE(SessionStatus(hWnd()).lChnId, DemoChannel());
+        QCOMPARE(SessionStatus(hWnd()).nStream, 1);
 
         // Another channel replaces the first.
         oPreview.PlayPreview(DemoChannel2());
-        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).lChnId, DemoChannel2(), 10000);
-        QCOMPARE(SessionStatus(hWnd).nStream, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd()).lChnId, DemoChannel2(), 10000);
+        QCOMPARE(SessionStatus(hWnd()).nStream, 1);
 
         // The owner sets the closed flag and hides it: the session ends.
         oPreview.SetClosed(true);
         oPreview.hide();
-        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(noSession(), 10000);
 
         // Hidden right after the request, before the pane saw the session.
         oPreview.SetClosed(false);
         oPreview.PlayPreview(DemoChannel2());
         oPreview.hide();
         test_wait::StaysStill(500);
-        QCOMPARE(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE));
+        QVERIFY(noSession());
 
         // And again.
         oPreview.SetClosed(false);
         oPreview.PlayPreview(DemoChannel());
-        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_LIVE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd()).nPlayType, int(PLAYTYPE_LIVE), 10000);
         oPreview.hide();
-        QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(hWnd).nPlayType, int(PLAYTYPE_NONE), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(noSession(), 10000);
     }
+}
+
+void tst_PreviewWidget::playsInItsWindowWhenShownAgain()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    PreviewWidget oPreview;
+    VideoPlay* pPane = oPreview.GetVideoPlay();
+    // Shown and hidden at once before (a preview the operator passed over):
+    // shown again, the pane's window is made anew.
+    oPreview.show();
+    oPreview.hide();
+    oPreview.SetPreviewGeometry(60, 60, 280, 160);
+    oPreview.SetClosed(false);
+    oPreview.PlayPreview(DemoChannel());
+    QVERIFY(QTest::qWaitForWindowExposed(&oPreview));
+
+    // The session plays in the window the pane has now, and the screen
+    // shows its moving picture.
+    QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(pPane->GetHwnd()).nPlayType, int(PLAYTYPE_LIVE), 10000);
+    QCOMPARE(pPane->GetHwnd(), reinterpret_cast<N_HWND>(pPane->GetVideoArea()->internalWinId()));
+    QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(pPane->GetHwnd()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(shot_test::DistinctColours(shot_test::ScreenOf(pPane->GetVideoArea())) > 8, 10000);
+    const QImage oFirst = shot_test::ScreenOf(pPane->GetVideoArea());
+    svc_test::AdvanceClock(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(shot_test::ScreenOf(pPane->GetVideoArea()) != oFirst, 10000);
+    oPreview.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(pPane->GetHwnd()).nPlayType, int(PLAYTYPE_NONE), 10000);
 }
 
 void tst_PreviewWidget::zoomForm()

@@ -1,6 +1,7 @@
 // The pane grid in a real X server: 1, 4, 9, 16 and 64 panes play demo
 // channels into their native windows; in 16 panes a maximise, a swap, a
-// stream change and a snapshot of all panes. With WC_SHOT_DIR set it saves
+// stream change and a snapshot of all panes; a pane whose video window is
+// re-created plays on in the new one. With WC_SHOT_DIR set it saves
 // video_grid16.png, the 16-pane grid playing.
 //
 //   WC_SHOT_DIR=/work/shots xvfb-run -a -s "-screen 0 1280x800x24" tst_video_manager_xvfb
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QWindow>
 
 using namespace video_test;
 using shot_test::DistinctColours;
@@ -136,6 +138,37 @@ private slots:
         QVERIFY(DistinctColours(oShot) > 16);
         QVERIFY(QDir().mkpath(strDir));
         QVERIFY(oShot.save(QDir(strDir).filePath(QStringLiteral("video_grid16.png"))));
+    }
+
+    // A pane's video window re-created: the grid hands the service the new
+    // window, and the pane's live session plays on in it.
+    void recreatedPaneWindow()
+    {
+        VideoManager* pGrid = Start(3, 4);
+        VideoPlay* pPane = pGrid->GetPane(2);
+        const N_HWND hOld = pPane->GetHwnd();
+        const CHN_ID lChnId = pPane->GetPlayStatus().lChnId;
+        QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hOld), 10000);
+        QWidget* pArea = pPane->GetVideoArea();
+        pArea->windowHandle()->destroy();
+        pArea->windowHandle()->create();
+        pArea->hide();
+        pArea->show();
+        const N_HWND hNew = reinterpret_cast<N_HWND>(pArea->internalWinId());
+        QVERIFY(hNew && hNew != hOld);
+        QTRY_COMPARE_WITH_TIMEOUT(pGrid->GetPaneWnd(2), hNew, 5000);
+        const QVector<void*> vecWnds = svc_test::LastScreenWnds(pGrid->GetScreen());
+        QVERIFY(vecWnds.size() > 2);
+        QCOMPARE(vecWnds.at(2), static_cast<void*>(hNew));
+        CPlayStatusBean oStatus;
+        QTRY_VERIFY_WITH_TIMEOUT(svc_test::SessionState(hNew, oStatus) && oStatus.nPlayType == PLAYTYPE_LIVE, 10000);
+        QCOMPARE(oStatus.lChnId, lChnId);
+        QVERIFY(!svc_test::SessionState(hOld, oStatus));
+        QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hNew), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(DistinctColours(ScreenOf(pPane)) > 8, 5000);
+        // The other panes keep their windows and sessions.
+        for (int i : {0, 1, 3})
+            QCOMPARE(pGrid->GetPaneWnd(i), pGrid->GetPane(i)->GetHwnd());
     }
 
 private:

@@ -1,6 +1,7 @@
 // In a real X server: a pane inside a page keeps the native window of its
 // video area, and with it its session, when the page moves into another
-// top-level window (as an auxiliary screen window takes a page) and back.
+// top-level window (as an auxiliary screen window takes a page) and back;
+// when that window is re-created, the live session follows the new window.
 
 #include "video/video_play.h"
 
@@ -8,9 +9,12 @@
 
 #include "svc/video/video_testseam.h"
 
+#include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +44,48 @@ bool Playing(N_HWND hWnd)
     return svc_test::SessionState(hWnd, oStatus) && oStatus.nPlayType == PLAYTYPE_LIVE;
 }
 
+bool HasSession(N_HWND hWnd)
+{
+    CPlayStatusBean oStatus;
+    return svc_test::SessionState(hWnd, oStatus);
+}
+
+N_HWND AreaHandle(VideoPlay* pPane)
+{
+    return reinterpret_cast<N_HWND>(pPane->GetVideoArea()->internalWinId());
+}
+
+// What the screen shows of the pane's video area.
+QImage ShownArea(VideoPlay* pPane)
+{
+    QWidget* pArea = pPane->GetVideoArea();
+    const QPoint ptTopLeft = pArea->mapToGlobal(QPoint(0, 0));
+    return pArea->screen()->grabWindow(0, ptTopLeft.x(), ptTopLeft.y(), pArea->width(), pArea->height()).toImage();
+}
+
+int DistinctColours(const QImage& oImage)
+{
+    QSet<QRgb> setColours;
+    for (int y = 0; y < oImage.height(); y += 4)
+    {
+        for (int x = 0; x < oImage.width(); x += 4)
+            setColours.insert(oImage.pixel(x, y));
+    }
+    return setColours.size();
+}
+
+// Gives a test the widget's own native window calls.
+class NativeWidget : public QWidget
+{
+public:
+    static void Recreate(QWidget* pWidget)
+    {
+        NativeWidget* pNative = static_cast<NativeWidget*>(pWidget);
+        pNative->destroy(true, true);
+        pNative->create();
+    }
+};
+
 } // namespace
 
 class tst_VideoPlayWinId : public QObject
@@ -49,6 +95,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pageMovesBetweenTopLevelWindows();
+    void liveGoesOnInRecreatedWindow_data();
+    void liveGoesOnInRecreatedWindow();
 
 private:
     SvcFixture m_oSvc;
@@ -111,6 +159,83 @@ void tst_VideoPlayWinId::pageMovesBetweenTopLevelWindows()
 
     // The session still answers to the pane.
     pPane->StopPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
+    delete pPage;
+}
+
+void tst_VideoPlayWinId::liveGoesOnInRecreatedWindow_data()
+{
+    QTest::addColumn<bool>("bWidgetWindow");
+    QTest::newRow("platform window re-created") << false;
+    QTest::newRow("widget's window replaced") << true;
+}
+
+void tst_VideoPlayWinId::liveGoesOnInRecreatedWindow()
+{
+    QFETCH(bool, bWidgetWindow);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    TopWindow oMain;
+    QWidget* pPage = new QWidget;
+    QVBoxLayout* pPageLayout = new QVBoxLayout(pPage);
+    VideoPlay* pPane = new VideoPlay(true, 0, 0, pPage, 4);
+    pPageLayout->addWidget(pPane);
+    oMain.pStack->addWidget(pPage);
+    oMain.oWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oMain.oWindow));
+
+    const N_HWND hOld = pPane->GetHwnd();
+    pPane->PlayLive(DemoChannel2(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(Playing(hOld), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hOld), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(DistinctColours(ShownArea(pPane)) > 8, 5000);
+    QSignalSpy oChanged(pPane, &VideoPlay::hwnd_changed);
+
+    QWidget* pArea = pPane->GetVideoArea();
+    if (bWidgetWindow)
+    {
+        NativeWidget::Recreate(pArea);
+    }
+    else
+    {
+        pArea->windowHandle()->destroy();
+        pArea->windowHandle()->create();
+    }
+    pArea->hide();
+    pArea->show();
+    const N_HWND hNew = AreaHandle(pPane);
+    QVERIFY(hNew && hNew != hOld);
+
+    // The pane, its session and its picture are in the new window; nothing
+    // stays on the old handle.
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetHwnd(), hNew, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Playing(hNew), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!HasSession(hOld), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hNew), 5000);
+    CPlayStatusBean oStatus;
+    QVERIFY(svc_test::SessionState(hNew, oStatus));
+    QCOMPARE(oStatus.lChnId, DemoChannel2());
+    QCOMPARE(oStatus.nStream, 1);
+    QCOMPARE(oChanged.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_LIVE), 5000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(DistinctColours(ShownArea(pPane)) > 8, 5000);
+    const QImage oFirst = ShownArea(pPane);
+    svc_test::AdvanceClock(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownArea(pPane) != oFirst, 5000);
+    QVERIFY2(DistinctColours(ShownArea(pPane)) > 8, "the pane shows no picture");
+    const QString strShots = qEnvironmentVariable("WC_SHOT_DIR");
+    if (!strShots.isEmpty())
+    {
+        const QString strName = QStringLiteral("pane_recreated_window_%1.png").arg(bWidgetWindow ? 2 : 1);
+        oMain.oWindow.screen()->grabWindow(0, oMain.oWindow.x(), oMain.oWindow.y(), oMain.oWindow.frameGeometry().width(),
+                                           oMain.oWindow.frameGeometry().height())
+            .save(QDir(strShots).filePath(strName));
+    }
+
+    // The pane's commands reach the session in the new window.
+    pPane->StopPlay();
+    QTRY_VERIFY_WITH_TIMEOUT(!HasSession(hNew), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
     delete pPage;
 }
