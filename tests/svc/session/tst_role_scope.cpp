@@ -9,6 +9,7 @@
 #include "svc/alarm/alarm_testseam.h"
 #include "svc/behaviour/beans_behaviour.h"
 #include "svc/download/beans_download.h"
+#include "svc/emap/beans_emap.h"
 #include "svc/behaviour/behaviour_testseam.h"
 #include "svc/counting/beans_counting.h"
 #include "svc/counting/counting_testseam.h"
@@ -71,6 +72,8 @@ enum Read {
     Walls,
     WallById,
     WallNotices,
+    EmapNotices,
+    EmapRelated,
 };
 
 // What the answers name: channels, sources (channels or devices) or walls.
@@ -174,6 +177,32 @@ public:
     QMutex mutex;
     bool done = false;
     QSet<qint64> walls;
+};
+
+// The hot spots of map alarm notices (group 9 code 58), until the linked
+// live view of an alarm of the role's entrance camera comes.
+class EmapProbe : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* p) override
+    {
+        QMutexLocker lock(&mutex);
+        if (p->nType == EVENT_ALARM_LINK_LIVE) {
+            if (reinterpret_cast<const CAlarmBean*>(p->lParam1)->lSourceId == kEntrance)
+                done = true;
+            return;
+        }
+        if (!done && p->nType == EVENT_EMAP_ALARM_CHANGED)
+            spots.insert(p->lParam2);
+    }
+    bool Done()
+    {
+        QMutexLocker lock(&mutex);
+        return done;
+    }
+    QMutex mutex;
+    bool done = false;
+    QSet<qint64> spots;
 };
 
 void* window(int n)
@@ -615,6 +644,38 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         m_svc->DetachServiceEvent(&probe, groups);
         break;
     }
+    case EmapNotices: {
+        EmapProbe probe;
+        std::list<tagEventGroup> groups{EVENT_GROUP_EMAP, EVENT_GROUP_ALARM_POPUP};
+        m_svc->AttachServiceEvent(&probe, groups);
+        // The role's entrance camera fires last: its live view ends the notices.
+        const auto fired = fireAlarms();
+        if (!fired.empty() && QTest::qWaitFor([&] { return probe.Done(); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            for (qint64 spot : probe.spots) {
+                CEmapPointBean point;
+                ids.insert(m_svc->EmapGetElement(spot, point) == 0 ? point.lLinkId : -1);
+            }
+        }
+        m_svc->DetachServiceEvent(&probe, groups);
+        break;
+    }
+    case EmapRelated: {
+        std::map<qint64, qint64> sourceOf;
+        for (const Fired& a : m_alarms)
+            sourceOf[a.id] = a.source;
+        std::list<CEmapPointBean> maps;
+        m_svc->EmapGetHotZone(0, maps);
+        for (const CEmapPointBean& map : maps) {
+            std::list<qint64> alarms;
+            m_svc->EmapGetRelatedAlarm(map.lId, alarms);
+            for (qint64 id : alarms) {
+                if (sourceOf.count(id))
+                    ids.insert(sourceOf[id]);
+            }
+        }
+        break;
+    }
     case WallById:
         for (WALL_ID id : {1, 2, 3}) {
             CVideoWallInfo wall;
@@ -655,6 +716,8 @@ void tst_RoleScope::answeredOnlyForTheRole_data()
     QTest::newRow("wall list") << int(Walls) << int(WallIds) << false;
     QTest::newRow("wall notices") << int(WallNotices) << int(WallIds) << false;
     QTest::newRow("wall by id") << int(WallById) << int(WallIds) << false;
+    QTest::newRow("map alarm notices") << int(EmapNotices) << int(Sources) << true;
+    QTest::newRow("map alarms of an element") << int(EmapRelated) << int(Sources) << true;
 }
 
 void tst_RoleScope::answeredOnlyForTheRole()
@@ -663,7 +726,7 @@ void tst_RoleScope::answeredOnlyForTheRole()
     QFETCH(int, kind);
     QFETCH(bool, roleGetsSome);
     const Read r = static_cast<Read>(read);
-    const bool byNotice = r == AlarmPopup || r == AlarmLinkLive;
+    const bool byNotice = r == AlarmPopup || r == AlarmLinkLive || r == EmapNotices;
     if (!byNotice)
         m_alarms = fireAlarms();
 
