@@ -237,6 +237,7 @@ private slots:
     void answeredOnlyForTheRole_data();
     void answeredOnlyForTheRole();
     void demoOperatorSeesEverything();
+    void roleSaveKeepsWhatTheEditorCannotSee();
 
 private:
     // The alarms of the fixture, hidden sources first: id -> source.
@@ -761,6 +762,44 @@ void tst_RoleScope::demoOperatorSeesEverything()
         QVERIFY(sources.contains(a.source));
     QCOMPARE(answered(Walls), (QSet<qint64>{1, 2, 3}));
     QVERIFY(answered(Recordings).contains(kLobby));
+}
+
+// The role editor of a limited user shows only its own cameras and walls:
+// saving another role changes those and keeps the rest as stored.
+void tst_RoleScope::roleSaveKeepsWhatTheEditorCannotSee()
+{
+    CRoleBean other;
+    other.strRoleName = QStringLiteral("Lobby and more");
+    other.mapChnPermission = {{kEntrance, 3}, {kLobbyPtz, 1}, {kLobby, 2}, {kCorridor, 1}};
+    other.mapWallPermission = {{2, 1}};
+    other.mapOperatorPermission = {{3, 2}};
+    QCOMPARE(m_svc->addRoleElement(other), 0);
+
+    QCOMPARE(loginRole(), 0);
+    CRoleBean edited;
+    edited.nRoleId = other.nRoleId;
+    edited.strRoleName = QStringLiteral("Lobby and more, edited");
+    // What the editor shows and sends: the own cameras only, one changed,
+    // one taken away, one given.
+    edited.mapChnPermission = {{kEntrance, 1}, {kBarrier, 2}};
+    QCOMPARE(m_svc->modifyRoleElement(edited), 0);
+
+    m_svc->SessionLogout();
+    CRoleBean stored;
+    QCOMPARE(m_svc->getRoleBeanByID(other.nRoleId, stored), 0);
+    QCOMPARE(stored.strRoleName, edited.strRoleName);
+    const std::map<qint64, int> chns{{kEntrance, 1}, {kBarrier, 2}, {kLobby, 2}, {kCorridor, 1}};
+    QCOMPARE(stored.mapChnPermission, chns);
+    QCOMPARE(stored.mapWallPermission, other.mapWallPermission);
+    QCOMPARE(stored.mapOperatorPermission, other.mapOperatorPermission);
+
+    // A level of a camera it does not hold is still refused, changing nothing.
+    QCOMPARE(loginRole(), 0);
+    edited.mapChnPermission = {{kLobby, 3}};
+    QCOMPARE(m_svc->modifyRoleElement(edited), int(SVC_ERR_NO_PERMISSION));
+    m_svc->SessionLogout();
+    QCOMPARE(m_svc->getRoleBeanByID(other.nRoleId, stored), 0);
+    QCOMPARE(stored.mapChnPermission, chns);
 }
 
 QTEST_GUILESS_MAIN(tst_RoleScope)
