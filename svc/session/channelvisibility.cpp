@@ -88,6 +88,15 @@ bool Scope::SeesWall(qint64 wallId) const
     return !limited || walls.count(wallId) != 0;
 }
 
+int Scope::RequireWall(qint64 wallId) const
+{
+    if (SeesWall(wallId))
+        return SVC_OK;
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "channelvisibility",
+                            __LINE__, QStringLiteral("Refused: wall %1 is not the role's").arg(wallId));
+    return SVC_ERR_NO_PERMISSION;
+}
+
 namespace {
 
 QString idTerm(const QString& column, const std::set<qint64>& ids, QVariantList& values)

@@ -19,6 +19,7 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/video/beans_video.h"
 #include "svc/wall/beans_wall.h"
+#include "svc/wall/wall_testseam.h"
 
 #include <QMutex>
 #include <QSet>
@@ -74,6 +75,9 @@ enum Read {
     WallNotices,
     EmapNotices,
     EmapRelated,
+    WallReads,
+    WallOperations,
+    WallChangedNotices,
 };
 
 // What the answers name: channels, sources (channels or devices) or walls.
@@ -164,7 +168,13 @@ public:
                 done = true;
             return;
         }
-        if (done || p->nType < EVENT_WALL_SCENES_CHANGED || p->nType > EVENT_WALL_LEDS_CHANGED || !p->lParam1)
+        if (done)
+            return;
+        if (p->nType == EVENT_WALL_CHANGED || p->nType == EVENT_WALL_CHANGED_2) {
+            plain.insert(p->lParam1);
+            return;
+        }
+        if (p->nType < EVENT_WALL_SCENES_CHANGED || p->nType > EVENT_WALL_LEDS_CHANGED || !p->lParam1)
             return;
         for (const CEventRes& res : *reinterpret_cast<const std::list<CEventRes>*>(p->lParam1))
             walls.insert(res.lWallId);
@@ -177,6 +187,7 @@ public:
     QMutex mutex;
     bool done = false;
     QSet<qint64> walls;
+    QSet<qint64> plain;   // codes 45 and 46: lParam1 the wall
 };
 
 // The hot spots of map alarm notices (group 9 code 58), until the linked
@@ -677,6 +688,76 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         }
         break;
     }
+    case WallReads:
+        for (WALL_ID wall : {1, 2, 3}) {
+            std::list<CVideoWallSceneInfo> scenes;
+            std::list<CVideoWallSceneWndBean> wnds;
+            std::list<CVideoWallLEDBean> leds;
+            QList<CVideoWallBaseMapStatus> pictures;
+            std::list<CPatrolPlanInfo> plans;
+            CVideoWallSceneInfo current;
+            for (int rc : {m_svc->VideoWallGetSceneList(wall, scenes), m_svc->VideoWallGetSceneWndList(wall, wnds),
+                           m_svc->VideoWallGetLEDList(wall, leds), m_svc->VideoWallGetBaseMapList(wall, pictures),
+                           m_svc->ScenePlanGetList(wall, plans)}) {
+                if (rc == 0)
+                    ids.insert(wall);
+                else if (rc != SVC_ERR_NO_PERMISSION)
+                    ids.insert(-1);
+            }
+            if (m_svc->VideoWallGetCurSceneInfo(wall, current) == 0)
+                ids.insert(wall);
+            if (!scenes.empty() || !wnds.empty() || !leds.empty() || !pictures.empty() || !plans.empty())
+                ids.insert(wall);
+        }
+        break;
+    case WallOperations: {
+        // The windows as stored, read without a session.
+        m_svc->SessionLogout();
+        std::map<WALL_ID, CVideoWallSceneWndBean> first;
+        for (WALL_ID wall : {1, 2, 3}) {
+            std::list<CVideoWallSceneWndBean> wnds;
+            if (m_svc->VideoWallGetSceneWndList(wall, wnds) == 0 && !wnds.empty())
+                first[wall] = wnds.front();
+        }
+        if (m_roleCase ? loginRole() != 0 : demo_service::LoginAdmin() != 0) {
+            ids.insert(-1);
+            break;
+        }
+        std::map<WALL_ID, int> rcs;
+        for (const auto& w : first)
+            rcs[w.first] = m_svc->VideoWallSetLocked(w.first, w.second.m_nWndId, w.second.m_nLocked ? 0 : 1);
+        // A refused change changed nothing; an answered one changed the window.
+        m_svc->SessionLogout();
+        for (const auto& w : first) {
+            CVideoWallSceneWndBean now;
+            m_svc->VideoWallGetSceneWnd(w.first, w.second.m_nWndId, now);
+            const int rc = rcs[w.first];
+            if (rc == 0 && now.m_nLocked != w.second.m_nLocked)
+                ids.insert(w.first);
+            else if (rc != SVC_ERR_NO_PERMISSION || now.m_nLocked != w.second.m_nLocked)
+                ids.insert(-2);
+        }
+        break;
+    }
+    case WallChangedNotices: {
+        WallProbe probe;
+        std::list<tagEventGroup> groups{EVENT_GROUP_WALL, EVENT_GROUP_ALARM_POPUP};
+        m_svc->AttachServiceEvent(&probe, groups);
+        // The KVM control of each wall reported on and off, then an alarm of
+        // the role's camera: its live view comes after the walls' notices.
+        for (WALL_ID wall : {1, 2, 3}) {
+            if (svc_test::SetWallKvmControl(wall, true) == 0)
+                svc_test::SetWallKvmControl(wall, false);
+        }
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kEntrance;
+        if (svc_test::FireAlarm(spec) == 0 && QTest::qWaitFor([&] { return probe.Done(); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            ids = probe.plain;
+        }
+        m_svc->DetachServiceEvent(&probe, groups);
+        break;
+    }
     case WallById:
         for (WALL_ID id : {1, 2, 3}) {
             CVideoWallInfo wall;
@@ -717,6 +798,9 @@ void tst_RoleScope::answeredOnlyForTheRole_data()
     QTest::newRow("wall list") << int(Walls) << int(WallIds) << false;
     QTest::newRow("wall notices") << int(WallNotices) << int(WallIds) << false;
     QTest::newRow("wall by id") << int(WallById) << int(WallIds) << false;
+    QTest::newRow("wall reads by id") << int(WallReads) << int(WallIds) << false;
+    QTest::newRow("wall operations") << int(WallOperations) << int(WallIds) << false;
+    QTest::newRow("wall changed notices") << int(WallChangedNotices) << int(WallIds) << false;
     QTest::newRow("map alarm notices") << int(EmapNotices) << int(Sources) << true;
     QTest::newRow("map alarms of an element") << int(EmapRelated) << int(Sources) << true;
 }
