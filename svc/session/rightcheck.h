@@ -106,6 +106,9 @@ struct Scope
 };
 // The scope of the session's role (read from the store on each call).
 Scope SessionScope(CServiceManagerPrivate& d);
+// A wall the session added: a role that holds only its listed walls gets
+// it, so that the session sees what it added.
+void GiveNewWall(CServiceManagerPrivate& d, qint64 wallId, int wallType);
 
 // Whether the session's user is a user of the installation, who may change
 // the own password (UserModifyPassword with the old one).

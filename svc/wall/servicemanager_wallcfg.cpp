@@ -110,6 +110,7 @@ int CServiceManager::VideoWallAddWallRun(CVideoWallInfo& wall)
     if (rc != SVC_OK)
         return logged(rc, "VideoWallAddWall", wall.lWallId);
     wall = next;
+    SvcRights::GiveNewWall(*d, wall.lWallId, wall.nType);
     emitWall(*d, wall.lWallId, WALL_EVENT_ADDED, devices);
     return SVC_OK;
 }

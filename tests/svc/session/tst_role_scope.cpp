@@ -249,6 +249,7 @@ private slots:
     void answeredOnlyForTheRole();
     void demoOperatorSeesEverything();
     void roleSaveKeepsWhatTheEditorCannotSee();
+    void wallTheRoleAddsIsItsOwn();
 
 private:
     // The alarms of the fixture, hidden sources first: id -> source.
@@ -884,6 +885,58 @@ void tst_RoleScope::roleSaveKeepsWhatTheEditorCannotSee()
     m_svc->SessionLogout();
     QCOMPARE(m_svc->getRoleBeanByID(other.nRoleId, stored), 0);
     QCOMPARE(stored.mapChnPermission, chns);
+}
+
+// A wall the role's session adds is listed, read and worked for it; the
+// walls of the installation stay hidden.
+void tst_RoleScope::wallTheRoleAddsIsItsOwn()
+{
+    std::list<CRoleBean> roles;
+    QCOMPARE(m_svc->getRoleList(roles), 0);
+    const auto role = std::find_if(roles.begin(), roles.end(),
+                                   [](const CRoleBean& r) { return r.strRoleName == QStringLiteral("Three cameras"); });
+    QVERIFY(role != roles.end());
+    CRoleBean editsWalls;
+    QCOMPARE(m_svc->getRoleBeanByID(role->nRoleId, editsWalls), 0);
+    editsWalls.nWallManage = 1;
+    QCOMPARE(m_svc->modifyRoleElement(editsWalls), 0);
+
+    QCOMPARE(loginRole(), 0);
+    CVideoWallInfo wall;
+    wall.lWallId = -1;
+    wall.nType = VIDEOWALL_TYPE_DECODER;
+    wall.strName = "Barrier Wall";
+    wall.nRows = 1;
+    wall.nColumns = 2;
+    wall.nVideoFmt = 20;
+    for (int out : {1, 2}) {
+        CVideoWallBindInfo bind;
+        bind.lChnId = MakeChnId(out, 301);
+        wall.mapBind[out] = bind;
+    }
+    QCOMPARE(m_svc->VideoWallAddWall(wall), 0);
+    QVERIFY(wall.lWallId > 3);
+
+    std::list<CVideoWallInfo> walls;
+    QCOMPARE(m_svc->VideoWallGetList(walls), 0);
+    QCOMPARE(int(walls.size()), 1);
+    QCOMPARE(walls.front().lWallId, wall.lWallId);
+    CVideoWallInfo stored;
+    QCOMPARE(m_svc->VideoWallGetWall(wall.lWallId, stored), 0);
+    CVideoWallSceneWndInfo wnd;
+    wnd.m_nLayout = 1;
+    wnd.m_rcWnd = QRectF(0, 0, 1920, 1080);
+    QCOMPARE(m_svc->VideoWallAddSceneWnd(wall.lWallId, wnd), 0);
+    std::list<CVideoWallSceneWndBean> wnds;
+    QCOMPARE(m_svc->VideoWallGetSceneWndList(wall.lWallId, wnds), 0);
+    QCOMPARE(int(wnds.size()), 1);
+
+    // Its role holds the wall at the editor's level, nothing more.
+    m_svc->SessionLogout();
+    CRoleBean full;
+    QCOMPARE(m_svc->getRoleBeanByID(role->nRoleId, full), 0);
+    QCOMPARE(full.mapWallPermission, (std::map<qint64, int>{{wall.lWallId, 1}}));
+    QVERIFY(full.mapOperatorPermission.empty());
 }
 
 QTEST_GUILESS_MAIN(tst_RoleScope)
