@@ -3,6 +3,7 @@
 // administrator sees everything.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/plan_run_util.h"
 
 #include "svc/access/access_testseam.h"
 #include "svc/access/beans_access.h"
@@ -26,6 +27,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <map>
 
 namespace {
@@ -635,9 +637,31 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         break;
     }
     case WallNotices: {
+        // A scene plan of every wall, started without a session: the
+        // service's own switching tells the walls' notices too.
+        static std::atomic<N_TIME_T> now{kNow};
+        now = kNow;
+        svc_test::SetClock([] { return now.load(); });
+        if (!m_roleCase) {
+            m_svc->SessionLogout();
+            for (WALL_ID wall : {1, 2, 3}) {
+                CVideoWallSceneInfo one, two;
+                one.m_strName = "Plan one";
+                two.m_strName = "Plan two";
+                if (m_svc->VideoWallAddScene(wall, one) != 0 || m_svc->VideoWallAddScene(wall, two) != 0)
+                    continue;
+                CPatrolPlanInfo plan = plan_test::IntervalPlan("Rounds", {one.m_lSceneId, two.m_lSceneId});
+                if (m_svc->ScenePlanAddElement(wall, plan) == 0)
+                    m_svc->ScenePlanCtrled(wall, plan_test::PlanCtrl(plan.lPlanId, SEQ_PLAN_CTRL_START));
+            }
+            if (demo_service::LoginAdmin() != 0)
+                ids.insert(-1);
+        }
         WallProbe probe;
         std::list<tagEventGroup> groups{EVENT_GROUP_WALL, EVENT_GROUP_ALARM_POPUP};
         m_svc->AttachServiceEvent(&probe, groups);
+        now = kNow + (m_roleCase ? 70 : 35);
+        svc_test::StepScenePlans();
         // A window locked and unlocked on every wall, then an alarm of the
         // role's camera: its live view comes after the walls' notices.
         for (WALL_ID wall : {1, 2, 3}) {
@@ -652,9 +676,10 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         spec.lSourceId = kEntrance;
         if (svc_test::FireAlarm(spec) == 0 && QTest::qWaitFor([&] { return probe.Done(); }, 20000)) {
             QMutexLocker lock(&probe.mutex);
-            ids = probe.walls;
+            ids += probe.walls;
         }
         m_svc->DetachServiceEvent(&probe, groups);
+        svc_test::SetClock([] { return kNow; });
         break;
     }
     case EmapNotices: {
