@@ -113,7 +113,7 @@ CServiceManagerPrivate::LifeReadLock::~LifeReadLock()
 CServiceManagerPrivate::Call::Call(CServiceManagerPrivate& d, const char* operation)
     : m_lock(t_callDepth > 0 ? nullptr : &d)
 {
-    const bool outermost = t_callDepth == 0;
+    outermost = t_callDepth == 0;
     ++t_callDepth;
     if (!d.started.load())
         rc = SVC_ERR_FAILED;
@@ -159,6 +159,10 @@ CServiceManagerPrivate* CServiceManagerPrivate::Current()
 
 void CServiceManagerPrivate::Emit(int code, tagEventGroup group, qint64 p1, qint64 p2, qint64 p3)
 {
+    // A change of one wall (lParam1) reaches only a session whose role sees it.
+    if ((code == EVENT_WALL_CHANGED || code == EVENT_WALL_CHANGED_2) && group == EVENT_GROUP_WALL && p1 > 0
+        && !SvcRights::SessionScope(*this).SeesWall(p1))
+        return;
     bus.Publish(CEventBean(code, p1, p2, p3), CEventRoutes::GroupsFor(code, group));
     if (const qint64 what = NetKBNotices::FollowCode(code, group))
         NetKBNotices::Publish(*this, what);

@@ -57,6 +57,7 @@ public:
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
         int rc = 0;
+        bool outermost = false;   // not the service's own call inside another
 
     private:
         LifeReadLock m_lock;

@@ -946,7 +946,8 @@ int CEmapStore::DeletePicture(CStore& store, qint64 id, std::vector<qint64>& par
 
 // ---- alarms -----------------------------------------------------------------
 
-void CEmapStore::RelatedAlarms(CStore& store, qint64 id, std::list<qint64>& out)
+void CEmapStore::RelatedAlarms(CStore& store, qint64 id, std::list<qint64>& out,
+                               const std::function<bool(qint64)>& keepSource)
 {
     out.clear();
     std::vector<qint64> ids;
@@ -955,6 +956,14 @@ void CEmapStore::RelatedAlarms(CStore& store, qint64 id, std::list<qint64>& out)
         if (m->Load(store) != SVC_OK || m->nodes.find(id) == m->nodes.end())
             return;
         m->Related(id, ids);
+        if (keepSource) {
+            ids.erase(std::remove_if(ids.begin(), ids.end(),
+                                     [&](qint64 alarmId) {
+                                         auto a = m->alarmSource.find(alarmId);
+                                         return a == m->alarmSource.end() || !keepSource(a->second);
+                                     }),
+                      ids.end());
+        }
     }
     out.assign(ids.begin(), ids.end());
 }

@@ -9,6 +9,7 @@
 #include "svc/emap/beans_emap.h"
 
 #include <QString>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <utility>
@@ -58,8 +59,10 @@ public:
     // it; parents are where those maps were.
     int DeletePicture(CStore& store, qint64 id, std::vector<qint64>& parents);
 
-    // The element's current alarms, newest first (by alarm time, then id).
-    void RelatedAlarms(CStore& store, qint64 id, std::list<qint64>& out);
+    // The element's current alarms, newest first (by alarm time, then id);
+    // with keepSource only those of the sources it keeps.
+    void RelatedAlarms(CStore& store, qint64 id, std::list<qint64>& out,
+                       const std::function<bool(qint64)>& keepSource = nullptr);
     // Clears them (for a map or zone also those of everything below it);
     // holder is the map holding the element.
     int ClearAlarms(CStore& store, qint64 id, qint64& holder);

@@ -13,6 +13,7 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/view/viewstore.h"
 
 #include <QCoreApplication>
@@ -202,7 +203,13 @@ void CServiceManager::EmapGetRelatedAlarm(qint64 lId, std::list<qint64>& lstAlar
     CServiceManagerPrivate::Call call(*d, "EmapGetRelatedAlarm");
     if (call.rc || SvcOps::RequireEither(*d, "EmapGetRelatedAlarm", SvcOps::kEmapEdit, SvcOps::kEmapView))
         return;
-    CEmapStore::Instance().RelatedAlarms(*d->store, lId, lstAlarmId);
+    const SvcRights::Scope scope = SvcRights::SessionScope(*d);
+    if (!scope.limited) {
+        CEmapStore::Instance().RelatedAlarms(*d->store, lId, lstAlarmId);
+        return;
+    }
+    CEmapStore::Instance().RelatedAlarms(*d->store, lId, lstAlarmId,
+                                         [&scope](qint64 source) { return scope.SeesSource(source); });
 }
 
 int CServiceManager::EmapClearAlarm(qint64 lId)
@@ -361,6 +368,9 @@ void EmapAlarms::Raised(CServiceManagerPrivate& d, qint64 alarmId, qint64 source
 {
     std::vector<std::pair<qint64, qint64>> changed;
     CEmapStore::Instance().AlarmRaised(*d.store, alarmId, sourceId, time, changed);
+    // The maps of a session whose role does not see the source hear nothing.
+    if (!SvcRights::SessionScope(d).SeesSource(sourceId))
+        return;
     for (const auto& c : changed)
         d.Emit(EVENT_EMAP_ALARM_CHANGED, EVENT_GROUP_EMAP, c.first, c.second);
 }

@@ -24,12 +24,14 @@ int CServiceManager::VideoWallGetSceneList(qint64 wallId, std::list<CVideoWallSc
 {
     lstScene.clear();
     SVC_CALL("VideoWallGetSceneList");
+    SVC_NEED_WALL(wallId);
     return CPlanStore::Scenes(*d->store, wallId, lstScene);
 }
 
 int CServiceManager::VideoWallAddScene(qint64 wallId, CVideoWallSceneInfo& scene)
 {
     SVC_CALL("VideoWallAddScene");
+    SVC_NEED_WALL(wallId);
     SVC_NEED_WALL_EDIT("VideoWallAddScene");
     CRXCCapability cap;
     int rc = CWallStore::Capability(*d->store, wallId, cap);
@@ -45,12 +47,14 @@ int CServiceManager::ScenePlanGetList(qint64 wallId, std::list<CPatrolPlanInfo>&
 {
     lstPlan.clear();
     SVC_CALL("ScenePlanGetList");
+    SVC_NEED_WALL(wallId);
     return CPlanStore::Plans(*d->store, PLAN_TYPE_SCENE, wallId, lstPlan);
 }
 
 int CServiceManager::ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan)
 {
     SVC_CALL("ScenePlanAddElement");
+    SVC_NEED_WALL(wallId);
     const int rc = CPlanStore::AddPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
     if (rc != SVC_OK)
         return planLogged(rc, __LINE__, "ScenePlanAddElement", QString::fromStdString(plan.strPlanName));
@@ -61,6 +65,7 @@ int CServiceManager::ScenePlanAddElement(qint64 wallId, CPatrolPlanInfo& plan)
 int CServiceManager::ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan)
 {
     SVC_CALL("ScenePlanModifyElement");
+    SVC_NEED_WALL(wallId);
     const int rc = CPlanStore::ModifyPlan(*d->store, PLAN_TYPE_SCENE, wallId, plan);
     if (rc != SVC_OK)
         return planLogged(rc, __LINE__, "ScenePlanModifyElement", plan.lPlanId);
@@ -71,6 +76,7 @@ int CServiceManager::ScenePlanModifyElement(qint64 wallId, CPatrolPlanInfo& plan
 int CServiceManager::ScenePlanDeleteElement(qint64 wallId, qint64 planId)
 {
     SVC_CALL("ScenePlanDeleteElement");
+    SVC_NEED_WALL(wallId);
     const int rc = CPlanStore::DeletePlan(*d->store, PLAN_TYPE_SCENE, wallId, planId);
     if (rc != SVC_OK)
         return rc;

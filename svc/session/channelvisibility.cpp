@@ -6,6 +6,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -88,6 +89,15 @@ bool Scope::SeesWall(qint64 wallId) const
     return !limited || walls.count(wallId) != 0;
 }
 
+int Scope::RequireWall(qint64 wallId) const
+{
+    if (SeesWall(wallId))
+        return SVC_OK;
+    CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, "channelvisibility",
+                            __LINE__, QStringLiteral("Refused: wall %1 is not the role's").arg(wallId));
+    return SVC_ERR_NO_PERMISSION;
+}
+
 namespace {
 
 QString idTerm(const QString& column, const std::set<qint64>& ids, QVariantList& values)
@@ -145,6 +155,17 @@ Scope SessionScope(CServiceManagerPrivate& d)
             scope.deviceVideo.insert(c.lChnId);
     }
     return scope;
+}
+
+void GiveNewWall(CServiceManagerPrivate& d, qint64 wallId, int wallType)
+{
+    CUserBean user;
+    bool limited = false;
+    if (!d.store || !d.session.LoggedIn() || d.session.QueryUserInfo(user) != SVC_OK || user.nRoleId <= 0
+        || CUserStore::RoleLimited(*d.store, user.nRoleId, limited) != SVC_OK || !limited)
+        return;
+    const int kind = wallType == VIDEOWALL_TYPE_KVM ? 2 : 1;
+    CUserStore::GiveRoleWall(*d.store, user.nRoleId, kind, wallId);
 }
 
 } // namespace SvcRights

@@ -65,6 +65,8 @@ struct Scope
     // whose held cameras it is.
     bool SeesSource(qint64 sourceId) const;
     bool SeesWall(qint64 wallId) const;
+    // An operation on one wall: 0, or 5070 when the scope does not see it.
+    int RequireWall(qint64 wallId) const;
     // " AND ..." limiting a column of channel ids (of source ids) to the
     // scope, its values appended; "" when nothing is limited.
     QString ChannelTerm(const QString& column, QVariantList& values) const;
@@ -104,6 +106,9 @@ struct Scope
 };
 // The scope of the session's role (read from the store on each call).
 Scope SessionScope(CServiceManagerPrivate& d);
+// A wall the session added: a role that holds only its listed walls gets
+// it, so that the session sees what it added.
+void GiveNewWall(CServiceManagerPrivate& d, qint64 wallId, int wallType);
 
 // Whether the session's user is a user of the installation, who may change
 // the own password (UserModifyPassword with the old one).
@@ -117,6 +122,16 @@ int RefuseItems(int rc, std::list<CBatchTaskResult>& items);
 #define SVC_NEED_RIGHT(permission, name)                                        \
     if (const int rightRc = SvcRights::Require(*d, (permission), (name)))      \
         return rightRc
+
+// Opens an operation on one wall (after SVC_CALL): a session whose role does
+// not hold the wall is answered 5070; the service's own work is not asked.
+#define SVC_NEED_WALL(wallId)                                                           \
+    if (const int wallRc = call.outermost ? SvcRights::SessionScope(*d).RequireWall(wallId) : 0) \
+        return wallRc
+
+#define SVC_NEED_WALL_ITEMS(wallId, items)                                              \
+    if (const int wallRc = call.outermost ? SvcRights::SessionScope(*d).RequireWall(wallId) : 0) \
+        return SvcRights::RefuseItems(wallRc, items)
 
 #define SVC_NEED_WALL_EDIT(name)                                              \
     if (const int rightRc = SvcRights::RequireWallEdit(*d, (name)))          \

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -565,6 +566,30 @@ int checkRoleWrite(CStore& store, const Caller& c, const CRoleBean& role, qint64
     return CUserStore::CheckRoleName(store, role.strRoleName, exceptId);
 }
 
+// The levels of the stored role that a limited caller does not see stay as
+// stored: the caller changes only the cameras and walls it sees.
+CRoleBean keepUnseenLevels(const Caller& c, const CRoleBean& stored, const CRoleBean& role)
+{
+    CRoleBean merged = role;
+    if (c.Super() || !c.roleLimited)
+        return merged;
+    const std::tuple<std::map<qint64, int>*, const std::map<qint64, int>*, const std::map<qint64, int>*> maps[] = {
+        {&merged.mapChnPermission, &stored.mapChnPermission, &c.role.mapChnPermission},
+        {&merged.mapWallPermission, &stored.mapWallPermission, &c.role.mapWallPermission},
+        {&merged.mapOperatorPermission, &stored.mapOperatorPermission, &c.role.mapOperatorPermission}};
+    for (const auto& m : maps) {
+        std::map<qint64, int>& levels = *std::get<0>(m);
+        const std::map<qint64, int>& mine = *std::get<2>(m);
+        for (auto it = levels.begin(); it != levels.end();)
+            it = holdsLevel(c, mine, it->first, 1) ? std::next(it) : levels.erase(it);
+        for (const auto& e : *std::get<1>(m)) {
+            if (!holdsLevel(c, mine, e.first, 1))
+                levels[e.first] = e.second;
+        }
+    }
+    return merged;
+}
+
 } // namespace
 
 int CServiceManager::addRoleElement(CRoleBean& role)
@@ -614,7 +639,7 @@ int CServiceManager::modifyRoleElementRun(CRoleBean& role)
         return refuseUserOp("modifyRoleElement", QStringLiteral("own role"));
     if (const int rc = checkRoleWrite(*d->store, c, role, role.nRoleId, "modifyRoleElement"))
         return rc;
-    const int rc = CUserStore::ModifyRole(*d->store, role);
+    const int rc = CUserStore::ModifyRole(*d->store, keepUnseenLevels(c, stored, role));
     if (rc != SVC_OK)
         return LogOperationResult(rc, kUsersOpSource, __LINE__, "modifyRoleElement");
     d->Emit(EVENT_ROLES_CHANGED, EVENT_GROUP_USER);

@@ -480,6 +480,19 @@ int CUserStore::RoleWalls(CStore& store, qint64 roleId, std::set<qint64>& out)
     return SVC_OK;
 }
 
+int CUserStore::GiveRoleWall(CStore& store, qint64 roleId, int kind, qint64 wallId)
+{
+    return RunInWriteTx(store, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        return userSql(db, q,
+                       QStringLiteral("INSERT INTO role_resources (role_id, kind, res_id, level) VALUES (?, ?, ?, 1)"
+                                      " ON CONFLICT (role_id, kind, res_id) DO UPDATE SET level = MAX(level, 1)"),
+                       {roleId, kind, wallId}, __LINE__)
+                   ? int(SVC_OK)
+                   : int(SVC_ERR_DB_OPERATE);
+    });
+}
+
 int CUserStore::ExtendFullRoles(CStore& store, const std::list<qint64>& newDevIds)
 {
     if (newDevIds.empty())

@@ -57,4 +57,7 @@ public:
     static int RoleChannels(CStore& store, qint64 roleId, std::set<qint64>& out);
     // The walls and operator walls the role holds a level above 0 of.
     static int RoleWalls(CStore& store, qint64 roleId, std::set<qint64>& out);
+    // Gives the role level 1 of a wall (kind 1) or operator wall (kind 2)
+    // it holds no level of.
+    static int GiveRoleWall(CStore& store, qint64 roleId, int kind, qint64 wallId);
 };

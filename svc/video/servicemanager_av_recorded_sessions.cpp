@@ -5,6 +5,7 @@
 #include "svc/commonutil.h"
 #include "svc/audio/voice_talk.h"
 #include "svc/session/optable.h"
+#include "svc/session/rightcheck.h"
 #include "svc/core/eventroutes.h"
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_sim.h"
@@ -66,6 +67,7 @@ int CServiceManager::AvPlayTransByWnd(void* hwnd, qint64 wallId, int wndId, int 
     // hwnd is a native window id (an X11 window on Linux): only a key of the
     // play engine, never read through.
     AV_CALL("AvPlayTransByWnd");
+    SVC_NEED_WALL(wallId);
     CVideoWallSceneWndBean wnd;
     int rc = CWallStore::Window(*d->store, wallId, wndId, wnd);
     if (rc != SVC_OK)

@@ -139,6 +139,7 @@ void StopScenePlanTicker()
 int CServiceManager::ScenePlanCtrled(qint64 wallId, const CSeqPlanPlayCtrlInfo& ctrl)
 {
     SVC_CALL("ScenePlanCtrled");
+    SVC_NEED_WALL(wallId);
     std::list<qint64> changed;
     int rc = SVC_OK;
     {

@@ -111,12 +111,14 @@ int CServiceManager::VideoWallGetScreenCtrlInfo(qint64 wallId, CVideoWallScreenC
 {
     info = CVideoWallScreenCtrlInfo();
     SVC_CALL("VideoWallGetScreenCtrlInfo");
+    SVC_NEED_WALL(wallId);
     return CScreenPowerStore::CtrlInfo(*d->store, wallId, info);
 }
 
 int CServiceManager::VideoWallSetScreenCtrlInfo(qint64 wallId, CVideoWallScreenCtrlInfo& info)
 {
     SVC_CALL("VideoWallSetScreenCtrlInfo");
+    SVC_NEED_WALL(wallId);
     const int rc = CScreenPowerStore::SetCtrlInfo(*d->store, wallId, info);
     if (rc != SVC_OK)
         return powerLogged(rc, "VideoWallSetScreenCtrlInfo", wallId);
@@ -130,12 +132,14 @@ int CServiceManager::VideoWallGetTimingSwitchInfo(qint64 wallId, CVideoWallTimin
     plan = CVideoWallTimingSwitchPlanInfo();
     plan.bWeekPlan = week;
     SVC_CALL("VideoWallGetTimingSwitchInfo");
+    SVC_NEED_WALL(wallId);
     return CScreenPowerStore::Plan(*d->store, wallId, plan);
 }
 
 int CServiceManager::VideoWallSetTimingSwitchInfo(qint64 wallId, CVideoWallTimingSwitchPlanInfo& plan)
 {
     SVC_CALL("VideoWallSetTimingSwitchInfo");
+    SVC_NEED_WALL(wallId);
     const int rc = CScreenPowerStore::SetPlan(*d->store, wallId, plan);
     if (rc != SVC_OK)
         return powerLogged(rc, "VideoWallSetTimingSwitchInfo", wallId);
@@ -145,6 +149,7 @@ int CServiceManager::VideoWallSetTimingSwitchInfo(qint64 wallId, CVideoWallTimin
 int CServiceManager::VideoWallManualSwitchPower(qint64 wallId, tagScreenSwitchType type)
 {
     SVC_CALL("VideoWallManualSwitchPower");
+    SVC_NEED_WALL(wallId);
     const int rc = powerSwitch(*d, wallId, int(type));
     return rc == SVC_OK ? rc : powerLogged(rc, "VideoWallManualSwitchPower", wallId);
 }
@@ -152,6 +157,7 @@ int CServiceManager::VideoWallManualSwitchPower(qint64 wallId, tagScreenSwitchTy
 int CServiceManager::VideoWallDelaySwitchPower(qint64 wallId, CVideoWallDelaySwitchInfo& info)
 {
     SVC_CALL("VideoWallDelaySwitchPower");
+    SVC_NEED_WALL(wallId);
     if (info.nDelayMin < 1 || info.nDelayMin > kPowerMaxDelayMin)
         return powerLogged(SVC_ERR_INVALID_PARAM, "VideoWallDelaySwitchPower", wallId);
     // The order is checked as a switching now would be.
@@ -167,6 +173,7 @@ int CServiceManager::VideoWallDelaySwitchPower(qint64 wallId, CVideoWallDelaySwi
 int CServiceManager::VideoWallDelDelaySwitchPower(qint64 wallId)
 {
     SVC_CALL("VideoWallDelDelaySwitchPower");
+    SVC_NEED_WALL(wallId);
     const int rc = CScreenPowerStore::SetOrder(*d->store, wallId, SCREEN_SWITCH_OFF, 0);
     return rc == SVC_OK ? rc : powerLogged(rc, "VideoWallDelDelaySwitchPower", wallId);
 }

@@ -59,6 +59,9 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& wall, CRXCCapability& cap)
     SVC_CALL("VideoWallGetCap");
     if (wall.lWallId < 0)
         return SVC_ERR_NOT_FOUND;
+    if (wall.lWallId > 0) {
+        SVC_NEED_WALL(wall.lWallId);
+    }
     const int rc = CWallStore::Capability(*d->store, wall.lWallId, cap);
     cap.bOwnPassword = SvcRights::OwnPasswordChangeable(*d) ? 1 : 0;
     return rc;
@@ -86,6 +89,7 @@ int CServiceManager::VideoWallGetCurScene(qint64 wallId, tagVideoWallType type, 
 {
     scene = CVideoWallScene();
     SVC_CALL("VideoWallGetCurScene");
+    SVC_NEED_WALL(wallId);
     CVideoWallInfo wall;
     int rc = CWallStore::Wall(*d->store, wallId, wall);
     if (rc != SVC_OK)
@@ -111,6 +115,7 @@ int CServiceManager::VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWa
 {
     lstWnd.clear();
     SVC_CALL("VideoWallGetSceneWndList");
+    SVC_NEED_WALL(wallId);
     return CWallStore::Windows(*d->store, wallId, lstWnd);
 }
 
@@ -118,6 +123,7 @@ int CServiceManager::VideoWallGetSceneWnd(qint64 wallId, int wndId, CVideoWallSc
 {
     wnd = CVideoWallSceneWndBean();
     SVC_CALL("VideoWallGetSceneWnd");
+    SVC_NEED_WALL(wallId);
     return CWallStore::Window(*d->store, wallId, wndId, wnd);
 }
 
@@ -125,6 +131,7 @@ int CServiceManager::VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo&
 {
     std::list<CVideoWallSceneWndInfo> one{wnd};
     SVC_CALL("VideoWallAddSceneWnd");
+    SVC_NEED_WALL(wallId);
     const int rc = CWallStore::AddWindows(*d->store, wallId, one);
     if (rc != SVC_OK)
         return logged(rc, "VideoWallAddSceneWnd", wallId, wnd.m_nWndId, -1);
@@ -136,6 +143,7 @@ int CServiceManager::VideoWallAddSceneWnd(qint64 wallId, CVideoWallSceneWndInfo&
 int CServiceManager::VideoWallAddSceneWnds(qint64 wallId, std::list<CVideoWallSceneWndInfo>& lstWnd)
 {
     SVC_CALL("VideoWallAddSceneWnds");
+    SVC_NEED_WALL(wallId);
     if (lstWnd.empty())
         return SVC_OK;
     std::list<CVideoWallSceneWndInfo> added = lstWnd;
@@ -154,6 +162,7 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     const int result = [&]() -> int {
         SVC_CALL("VideoWallRealPlay");
+        SVC_NEED_WALL(param.lWallId);
         return changeSubWnd(*d, "VideoWallRealPlay", param.lWallId, param.nWndId, param.nSubWndId,
                             [&](bool& changed) { return CWallStore::RealPlay(*d->store, param, changed); });
     }();
@@ -163,6 +172,7 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 {
     SVC_CALL("VideoWallStartLive");
+    SVC_NEED_WALL(param.lWallId);
     return changeSubWnd(*d, "VideoWallStartLive", param.lWallId, param.nWndId, param.nSubWndId,
                         [&](bool& changed) { return CWallStore::StartLinkLive(*d->store, param, changed); });
 }
@@ -171,6 +181,7 @@ int CServiceManager::VideoWallStopPlay(qint64 wallId, int wndId, int subWnd)
 {
     const int result = [&]() -> int {
         SVC_CALL("VideoWallStopPlay");
+        SVC_NEED_WALL(wallId);
         return changeSubWnd(*d, "VideoWallStopPlay", wallId, wndId, subWnd,
                             [&](bool& changed) {
                                 return CWallStore::StopPlay(*d->store, wallId, wndId, subWnd, changed);
@@ -182,6 +193,7 @@ int CServiceManager::VideoWallStopPlay(qint64 wallId, int wndId, int subWnd)
 int CServiceManager::VideoWallStopLinkLive(qint64 wallId, int wndId, int subWnd, int taskNo)
 {
     SVC_CALL("VideoWallStopLinkLive");
+    SVC_NEED_WALL(wallId);
     return changeSubWnd(*d, "VideoWallStopLinkLive", wallId, wndId, subWnd,
                         [&](bool& changed) {
                             return CWallStore::StopLinkLive(*d->store, wallId, wndId, subWnd, taskNo, changed);
@@ -192,6 +204,7 @@ int CServiceManager::VideoWallSubWndBindChn(qint64 wallId, int wndId, int subWnd
 {
     const int result = [&]() -> int {
         SVC_CALL("VideoWallSubWndBindChn");
+        SVC_NEED_WALL(wallId);
         return changeSubWnd(*d, "VideoWallSubWndBindChn", wallId, wndId, subWnd,
                             [&](bool& changed) {
                                 return CWallStore::BindChannel(*d->store, wallId, wndId, subWnd, chnId, stream, bind,
@@ -235,6 +248,7 @@ int changeWnd(CServiceManagerPrivate& d, const char* operation, WALL_ID wallId, 
 int CServiceManager::VideoWallEditSceneWnd(qint64 wallId, CVideoWallSceneWndInfo& wnd)
 {
     SVC_CALL("VideoWallEditSceneWnd");
+    SVC_NEED_WALL(wallId);
     return changeWnd(*d, "VideoWallEditSceneWnd", wallId, wnd.m_nWndId,
                      [&](bool& changed) { return CWallStore::EditWindow(*d->store, wallId, wnd, changed); });
 }
@@ -242,6 +256,7 @@ int CServiceManager::VideoWallEditSceneWnd(qint64 wallId, CVideoWallSceneWndInfo
 int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskResult>& lstWnd)
 {
     SVC_CALL_ITEMS("VideoWallDelSceneWnd", lstWnd);
+    SVC_NEED_WALL_ITEMS(wallId, lstWnd);
     std::list<int> deleted;
     // Windows bound with a deleted one show differently once it has gone.
     std::list<CPatrolSceneWndsBindInfo> bindings;
@@ -260,6 +275,7 @@ int CServiceManager::VideoWallDelSceneWnd(qint64 wallId, std::list<CBatchTaskRes
 int CServiceManager::VideoWallSetLayer(qint64 wallId, int wndId, int layer)
 {
     SVC_CALL("VideoWallSetLayer");
+    SVC_NEED_WALL(wallId);
     return changeWnd(*d, "VideoWallSetLayer", wallId, wndId,
                      [&](bool& changed) { return CWallStore::SetLayer(*d->store, wallId, wndId, layer, changed); });
 }
@@ -268,6 +284,7 @@ int CServiceManager::VideoWallSetLayout(qint64 wallId, int wndId, tagVideoLayout
 {
     const int result = [&]() -> int {
         SVC_CALL("VideoWallSetLayout");
+        SVC_NEED_WALL(wallId);
         return changeWnd(*d, "VideoWallSetLayout", wallId, wndId,
                          [&](bool& changed) {
                              return CWallStore::SetLayout(*d->store, wallId, wndId, layout, changed);
@@ -279,6 +296,7 @@ int CServiceManager::VideoWallSetLayout(qint64 wallId, int wndId, tagVideoLayout
 int CServiceManager::VideoWallSetLocked(qint64 wallId, int wndId, int locked)
 {
     SVC_CALL("VideoWallSetLocked");
+    SVC_NEED_WALL(wallId);
     return changeWnd(*d, "VideoWallSetLocked", wallId, wndId,
                      [&](bool& changed) { return CWallStore::SetLocked(*d->store, wallId, wndId, locked, changed); });
 }
@@ -287,6 +305,7 @@ int CServiceManager::VideoWallMaxWnd(qint64 wallId, int wndId, int max, tagZoomM
 {
     zoom = ZOOM_MODE_NONE;
     SVC_CALL("VideoWallMaxWnd");
+    SVC_NEED_WALL(wallId);
     return changeWnd(*d, "VideoWallMaxWnd", wallId, wndId, [&](bool& changed) {
         return CWallStore::MaxWindow(*d->store, wallId, wndId, max, zoom, changed);
     });
@@ -295,6 +314,7 @@ int CServiceManager::VideoWallMaxWnd(qint64 wallId, int wndId, int max, tagZoomM
 int CServiceManager::VideoWallMaxSubWnd(qint64 wallId, int wndId, int splitIndex, int max)
 {
     SVC_CALL("VideoWallMaxSubWnd");
+    SVC_NEED_WALL(wallId);
     return changeWnd(*d, "VideoWallMaxSubWnd", wallId, wndId, [&](bool& changed) {
         return CWallStore::MaxSubWindow(*d->store, wallId, wndId, splitIndex, max, changed);
     });
@@ -303,6 +323,7 @@ int CServiceManager::VideoWallMaxSubWnd(qint64 wallId, int wndId, int splitIndex
 int CServiceManager::VideoWallStopSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
 {
     SVC_CALL("VideoWallStopSeqDisplay");
+    SVC_NEED_WALL(wallId);
     if (type == RESOURCE_TYPE_WALL_GROUP)
         return loggedWnd(RunWallGroupChange(*d, wallId, [&] { return CWallSeqStore::StopGroup(*d->store, wallId, id); }),
                          "VideoWallStopSeqDisplay", wallId, id);

@@ -43,6 +43,7 @@ int CServiceManager::VideoWallGetAudioOutChnInfoList(qint64 wallId, std::list<CA
 {
     lstPort.clear();
     SVC_CALL("VideoWallGetAudioOutChnInfoList");
+    SVC_NEED_WALL(wallId);
     bool ports = false;
     std::vector<CWallAudioStore::Output> outputs;
     const int rc = CWallAudioStore::WallOutputs(*d->store, wallId, ports, outputs);
@@ -66,6 +67,7 @@ int CServiceManager::VideoWallGetAudioOutChnlList(qint64 wallId, std::list<qint6
 {
     lstChnId.clear();
     SVC_CALL("VideoWallGetAudioOutChnlList");
+    SVC_NEED_WALL(wallId);
     bool ports = false;
     std::vector<CWallAudioStore::Output> outputs;
     const int rc = CWallAudioStore::WallOutputs(*d->store, wallId, ports, outputs);
@@ -89,6 +91,7 @@ int CServiceManager::VideoWallGetAudioOutInfoList(std::map<qint64, std::list<CVi
 int CServiceManager::VideoWallSetSubWndAudioOut(qint64 wallId, int wndId, int subWnd, CAudioOutInfo& info)
 {
     SVC_CALL("VideoWallSetSubWndAudioOut");
+    SVC_NEED_WALL(wallId);
     std::set<WALL_ID> changed;
     const int rc = CWallAudioStore::SetSubWndAudio(*d->store, wallId, wndId, subWnd, info, changed);
     emitAudioChanged(*d, changed);
@@ -105,6 +108,7 @@ int CServiceManager::VideoWallSetSubWndAudioOut(qint64 wallId, int wndId, int su
 int CServiceManager::VideoWallDeleteSubWndAudioOut(qint64 wallId, int wndId, int subWnd, CAudioOutInfo& info)
 {
     SVC_CALL("VideoWallDeleteSubWndAudioOut");
+    SVC_NEED_WALL(wallId);
     std::set<WALL_ID> changed;
     const int rc = CWallAudioStore::DeleteSubWndAudio(*d->store, wallId, wndId, subWnd, info, changed);
     emitAudioChanged(*d, changed);
@@ -121,6 +125,7 @@ int CServiceManager::GetTkAudioChnName(qint64 wallId, qint64 chnId, std::string&
 {
     name.clear();
     SVC_CALL("GetTkAudioChnName");
+    SVC_NEED_WALL(wallId);
     bool ports = false;
     std::vector<CWallAudioStore::Output> outputs;
     const int rc = CWallAudioStore::WallOutputs(*d->store, wallId, ports, outputs);

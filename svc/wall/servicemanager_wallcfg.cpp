@@ -110,6 +110,7 @@ int CServiceManager::VideoWallAddWallRun(CVideoWallInfo& wall)
     if (rc != SVC_OK)
         return logged(rc, "VideoWallAddWall", wall.lWallId);
     wall = next;
+    SvcRights::GiveNewWall(*d, wall.lWallId, wall.nType);
     emitWall(*d, wall.lWallId, WALL_EVENT_ADDED, devices);
     return SVC_OK;
 }
@@ -128,6 +129,7 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 int CServiceManager::VideoWallEditWallRun(CVideoWallInfo& wall)
 {
     SVC_CALL("VideoWallEditWall");
+    SVC_NEED_WALL(wall.lWallId);
     SVC_NEED_WALL_EDIT("VideoWallEditWall");
     QSet<DEV_ID> devices;
     std::list<int> dropped;
@@ -163,6 +165,9 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& lstWall)
 int CServiceManager::VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall)
 {
     SVC_CALL_ITEMS("VideoWallDelWall", lstWall);
+    for (const CBatchTaskResult& item : lstWall) {
+        SVC_NEED_WALL_ITEMS(item.lId, lstWall);
+    }
     if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelWall"))
         return SvcRights::RefuseItems(rightRc, lstWall);
     std::list<WALL_ID> deleted;
@@ -221,6 +226,7 @@ int CServiceManager::DevGetChannelStatus(qint64 chnId, qint64 wallId, int& statu
 {
     status = 0;
     SVC_CALL("DevGetChannelStatus");
+    SVC_NEED_WALL(wallId);
     return CWallCfgStore::ChannelStatus(*d->store, chnId, wallId, status);
 }
 
@@ -326,6 +332,7 @@ int CServiceManager::VideoWallGetKVMGroup(WALL_ID wallId, qint64& orgId)
 {
     orgId = 0;
     SVC_CALL("VideoWallGetKVMGroup");
+    SVC_NEED_WALL(wallId);
     return CWallCfgStore::KvmGroupOf(*d->store, wallId, orgId);
 }
 

@@ -38,6 +38,7 @@
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/session/rightcheck.h"
 #include "wallstore.h"
 
 namespace {
@@ -198,6 +199,7 @@ int CServiceManager::VideoWallGetWndDecodeInfo(qint64 wallId, int wndId, int sub
 {
     info = CVideoWallWndDeCodeInfo();
     SVC_CALL("VideoWallGetWndDecodeInfo");
+    SVC_NEED_WALL(wallId);
     auto fail = [&](int rc) {
         return LogSubWndResult(rc, "servicemanager_walldecode", __LINE__, "VideoWallGetWndDecodeInfo", wallId, wndId,
                                subWnd);

@@ -35,6 +35,7 @@ int CServiceManager::VideoWallGetLEDList(qint64 wallId, std::list<CVideoWallLEDB
 {
     lstLed.clear();
     SVC_CALL("VideoWallGetLEDList");
+    SVC_NEED_WALL(wallId);
     const int rc = CWallLedStore::List(*d->store, wallId, lstLed);
     // A playing alarm task's text comes last, over the stored LEDs.
     CVideoWallLEDBean banner;
@@ -46,6 +47,7 @@ int CServiceManager::VideoWallGetLEDList(qint64 wallId, std::list<CVideoWallLEDB
 int CServiceManager::VideoWallAddLED(qint64 wallId, CVideoWallLEDBean& led)
 {
     SVC_CALL("VideoWallAddLED");
+    SVC_NEED_WALL(wallId);
     CRXCCapability cap;
     int rc = CWallStore::Capability(*d->store, wallId, cap);
     CVideoWallLEDBean stored = led;
@@ -61,6 +63,7 @@ int CServiceManager::VideoWallAddLED(qint64 wallId, CVideoWallLEDBean& led)
 int CServiceManager::VideoWallEditLED(qint64 wallId, CVideoWallLEDBean& led)
 {
     SVC_CALL("VideoWallEditLED");
+    SVC_NEED_WALL(wallId);
     CRXCCapability cap;
     int rc = CWallStore::Capability(*d->store, wallId, cap);
     if (rc == SVC_OK)
@@ -74,6 +77,7 @@ int CServiceManager::VideoWallEditLED(qint64 wallId, CVideoWallLEDBean& led)
 int CServiceManager::VideoWallDelLED(qint64 wallId, std::list<CBatchTaskResult>& lstLed)
 {
     SVC_CALL_ITEMS("VideoWallDelLED", lstLed);
+    SVC_NEED_WALL_ITEMS(wallId, lstLed);
     std::list<qint64> deleted;
     const int rc = CWallLedStore::Delete(*d->store, wallId, lstLed, deleted);
     if (rc != SVC_OK)
@@ -85,6 +89,7 @@ int CServiceManager::VideoWallDelLED(qint64 wallId, std::list<CBatchTaskResult>&
 int CServiceManager::VideoWallLEDSetEnable(qint64 wallId, qint64 ledId, int enable)
 {
     SVC_CALL("VideoWallLEDSetEnable");
+    SVC_NEED_WALL(wallId);
     const int rc = CWallLedStore::SetEnable(*d->store, wallId, ledId, enable);
     if (rc != SVC_OK)
         return ledLogged(rc, "VideoWallLEDSetEnable", wallId, ledId);

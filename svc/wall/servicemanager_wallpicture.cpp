@@ -30,12 +30,14 @@ int CServiceManager::VideoWallGetBaseMapList(qint64 wallId, QList<CVideoWallBase
 {
     lstBaseMap.clear();
     SVC_CALL("VideoWallGetBaseMapList");
+    SVC_NEED_WALL(wallId);
     return pictureLogged(CWallPictureStore::Pictures(*d->store, wallId, lstBaseMap), "VideoWallGetBaseMapList", wallId, 0);
 }
 
 int CServiceManager::VideoWallGetBaseMap(qint64 wallId, qint64 mapId, QString& path)
 {
     SVC_CALL("VideoWallGetBaseMap");
+    SVC_NEED_WALL(wallId);
     QByteArray data;
     if (int rc = CWallPictureStore::Image(*d->store, wallId, mapId, data))
         return pictureLogged(rc, "VideoWallGetBaseMap", wallId, mapId);
@@ -51,6 +53,7 @@ int CServiceManager::VideoWallGetBaseMap(qint64 wallId, qint64 mapId, QString& p
 int CServiceManager::VideoWallAddBaseMap(qint64 wallId, CVideoWallBaseMapStatus& baseMap)
 {
     SVC_CALL("VideoWallAddBaseMap");
+    SVC_NEED_WALL(wallId);
     SVC_NEED_WALL_EDIT("VideoWallAddBaseMap");
     if (baseMap.lId != -1)
         return pictureLogged(SVC_ERR_INVALID_PARAM, "VideoWallAddBaseMap", wallId, baseMap.lId);
@@ -68,6 +71,7 @@ int CServiceManager::VideoWallAddBaseMap(qint64 wallId, CVideoWallBaseMapStatus&
 int CServiceManager::VideoWallEditBaseMap(qint64 wallId, CVideoWallBaseMapStatus& baseMap)
 {
     SVC_CALL("VideoWallEditBaseMap");
+    SVC_NEED_WALL(wallId);
     SVC_NEED_WALL_EDIT("VideoWallEditBaseMap");
     if (int rc = CWallPictureStore::Edit(*d->store, wallId, baseMap))
         return pictureLogged(rc, "VideoWallEditBaseMap", wallId, baseMap.lId);
@@ -78,6 +82,7 @@ int CServiceManager::VideoWallEditBaseMap(qint64 wallId, CVideoWallBaseMapStatus
 int CServiceManager::VideoWallDelBaseMap(qint64 wallId, std::list<CBatchTaskResult>& lstItem)
 {
     SVC_CALL_ITEMS("VideoWallDelBaseMap", lstItem);
+    SVC_NEED_WALL_ITEMS(wallId, lstItem);
     if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelBaseMap"))
         return SvcRights::RefuseItems(rightRc, lstItem);
     int overall = SVC_OK;
@@ -97,6 +102,7 @@ int CServiceManager::VideoWallDelBaseMap(qint64 wallId, std::list<CBatchTaskResu
 int CServiceManager::VideoWallBaseMapSetEnable(qint64 wallId, qint64 mapId, int enable)
 {
     SVC_CALL("VideoWallBaseMapSetEnable");
+    SVC_NEED_WALL(wallId);
     SVC_NEED_WALL_EDIT("VideoWallBaseMapSetEnable");
     if (int rc = CWallPictureStore::SetEnabled(*d->store, wallId, mapId, enable))
         return pictureLogged(rc, "VideoWallBaseMapSetEnable", wallId, mapId);

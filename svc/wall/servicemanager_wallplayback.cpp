@@ -70,6 +70,7 @@ bool firstRecordedSecond(CStore& store, const CVideoWallPlaybackParam& p, N_TIME
 int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 {
     SVC_CALL("VideoWallPlaybackByTime");
+    SVC_NEED_WALL(param.lWallId);
     auto fail = [&](int rc) {
         return logged(rc, "VideoWallPlaybackByTime", param.lWallId, param.nWndId, param.nSubWndId);
     };
@@ -98,6 +99,7 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 int CServiceManager::VideoWallControlPlayback(CVideoWallPlaybackParam& param)
 {
     SVC_CALL("VideoWallControlPlayback");
+    SVC_NEED_WALL(param.lWallId);
     auto fail = [&](int rc) {
         return logged(rc, "VideoWallControlPlayback", param.lWallId, param.nWndId, param.nSubWndId);
     };
@@ -132,6 +134,7 @@ int CServiceManager::VideoWallControlPlayback(CVideoWallPlaybackParam& param)
 int CServiceManager::VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd, int session)
 {
     SVC_CALL("VideoWallStopPlayback");
+    SVC_NEED_WALL(wallId);
     bool changed = false;
     const int rc = CWallStore::StopPlayback(*d->store, wallId, wndId, subWnd, session, changed);
     if (changed)
@@ -142,6 +145,7 @@ int CServiceManager::VideoWallStopPlayback(qint64 wallId, int wndId, int subWnd,
 int CServiceManager::VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd, int session, bool pause)
 {
     SVC_CALL("VideoWallPausePlayback");
+    SVC_NEED_WALL(wallId);
     return logged(CWallStore::PausePlayback(*d->store, wallId, wndId, subWnd, session, pause, now()),
                   "VideoWallPausePlayback", wallId, wndId, subWnd);
 }
@@ -149,6 +153,7 @@ int CServiceManager::VideoWallPausePlayback(qint64 wallId, int wndId, int subWnd
 int CServiceManager::VideoWallSetPlaybackSpeed(qint64 wallId, int wndId, int subWnd, int session, int speed)
 {
     SVC_CALL("VideoWallSetPlaybackSpeed");
+    SVC_NEED_WALL(wallId);
     return logged(CWallStore::SetPlaybackSpeed(*d->store, wallId, wndId, subWnd, session, speed, now()),
                   "VideoWallSetPlaybackSpeed", wallId, wndId, subWnd);
 }
@@ -160,6 +165,7 @@ int CServiceManager::VideoWallGetPlaybackState(qint64 wallId, int wndId, int sub
     speed = 0;
     position = 0;
     SVC_CALL("VideoWallGetPlaybackState");
+    SVC_NEED_WALL(wallId);
     CWallStore::Playback running;
     const int rc = CWallStore::PlaybackOf(*d->store, wallId, wndId, subWnd, running);
     if (rc != SVC_OK || running.session != session)

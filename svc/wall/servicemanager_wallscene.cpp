@@ -13,6 +13,7 @@ int CServiceManager::VideoWallGetCurSceneInfo(qint64 wallId, CVideoWallSceneInfo
 {
     scene = CVideoWallSceneInfo();
     SVC_CALL("VideoWallGetCurSceneInfo");
+    SVC_NEED_WALL(wallId);
     return CWallSceneStore::CurScene(*d->store, wallId, scene);
 }
 
@@ -20,12 +21,14 @@ int CServiceManager::VideoWallGetSceneInfo(qint64 wallId, qint64 sceneId, CVideo
 {
     scene = CVideoWallSceneInfo();
     SVC_CALL("VideoWallGetSceneInfo");
+    SVC_NEED_WALL(wallId);
     return CWallSceneStore::Scene(*d->store, wallId, sceneId, scene);
 }
 
 int CServiceManager::VideoWallEditSceneName(qint64 wallId, CVideoWallSceneInfo& scene)
 {
     SVC_CALL("VideoWallEditSceneName");
+    SVC_NEED_WALL(wallId);
     SVC_NEED_WALL_EDIT("VideoWallEditSceneName");
     const int rc = CWallSceneStore::Rename(*d->store, wallId, scene);
     if (rc != SVC_OK)
@@ -38,6 +41,7 @@ int CServiceManager::VideoWallEditSceneName(qint64 wallId, CVideoWallSceneInfo& 
 int CServiceManager::VideoWallDelScene(qint64 wallId, std::list<CBatchTaskResult>& lstScene)
 {
     SVC_CALL_ITEMS("VideoWallDelScene", lstScene);
+    SVC_NEED_WALL_ITEMS(wallId, lstScene);
     if (const int rightRc = SvcRights::RequireWallEdit(*d, "VideoWallDelScene"))
         return SvcRights::RefuseItems(rightRc, lstScene);
     std::list<COMMON_ID> deleted;
@@ -56,6 +60,7 @@ int CServiceManager::VideoWallDelScene(qint64 wallId, std::list<CBatchTaskResult
 int CServiceManager::VideoWallSaveScene(qint64 wallId, qint64 sceneId)
 {
     SVC_CALL("VideoWallSaveScene");
+    SVC_NEED_WALL(wallId);
     SVC_NEED_WALL_EDIT("VideoWallSaveScene");
     bool curChanged = false;
     const int rc = CWallSceneStore::Save(*d->store, wallId, sceneId, curChanged);
@@ -69,6 +74,7 @@ int CServiceManager::VideoWallSaveScene(qint64 wallId, qint64 sceneId)
 int CServiceManager::VideoWallEnableScene(qint64 wallId, qint64 sceneId)
 {
     SVC_CALL("VideoWallEnableScene");
+    SVC_NEED_WALL(wallId);
     std::list<int> removed;
     std::list<int> added;
     const int rc = CWallSceneStore::Enable(*d->store, wallId, sceneId, removed, added);

@@ -64,6 +64,7 @@ int RunWallGroupChange(CServiceManagerPrivate& d, WALL_ID wallId, const std::fun
 int CServiceManager::VideoWallStartPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind)
 {
     SVC_CALL("VideoWallStartPatrolToScene");
+    SVC_NEED_WALL(wallId);
     CPatrolSceneWndsBindInfo result = bind;
     const int rc = changeSeq(*d, "VideoWallStartPatrolToScene", wallId, bind.lSeqId, [&](std::list<int>& changed) {
         return CWallSeqStore::Start(*d->store, wallId, result, now(), changed);
@@ -76,6 +77,7 @@ int CServiceManager::VideoWallStartPatrolToScene(qint64 wallId, CPatrolSceneWnds
 int CServiceManager::VideoWallModifyPatrolToScene(qint64 wallId, CPatrolSceneWndsBindInfo& bind)
 {
     SVC_CALL("VideoWallModifyPatrolToScene");
+    SVC_NEED_WALL(wallId);
     CPatrolSceneWndsBindInfo result = bind;
     const int rc = changeSeq(*d, "VideoWallModifyPatrolToScene", wallId, bind.lBindId, [&](std::list<int>& changed) {
         return CWallSeqStore::Modify(*d->store, wallId, result, now(), changed);
@@ -88,6 +90,7 @@ int CServiceManager::VideoWallModifyPatrolToScene(qint64 wallId, CPatrolSceneWnd
 int CServiceManager::VideoWallDeletePatrolToScene(qint64 wallId, qint64 bindId)
 {
     SVC_CALL("VideoWallDeletePatrolToScene");
+    SVC_NEED_WALL(wallId);
     return changeSeq(*d, "VideoWallDeletePatrolToScene", wallId, bindId, [&](std::list<int>& changed) {
         return CWallSeqStore::Delete(*d->store, wallId, bindId, now(), changed);
     });
@@ -96,6 +99,7 @@ int CServiceManager::VideoWallDeletePatrolToScene(qint64 wallId, qint64 bindId)
 int CServiceManager::VideoWallPatrolPlayControl(qint64 wallId, qint64 bindId, int command)
 {
     SVC_CALL("VideoWallPatrolPlayControl");
+    SVC_NEED_WALL(wallId);
     return changeSeq(*d, "VideoWallPatrolPlayControl", wallId, bindId, [&](std::list<int>& changed) {
         return CWallSeqStore::PlayControl(*d->store, wallId, bindId, command, now(), changed);
     });
@@ -104,6 +108,7 @@ int CServiceManager::VideoWallPatrolPlayControl(qint64 wallId, qint64 bindId, in
 int CServiceManager::VideoWallSetGroupPatrolStatus(qint64 wallId, qint64 groupId, int status)
 {
     SVC_CALL("VideoWallSetGroupPatrolStatus");
+    SVC_NEED_WALL(wallId);
     const int rc = RunWallGroupChange(
         *d, wallId, [&] { return CWallSeqStore::SetGroupStatus(*d->store, wallId, groupId, status); });
     return logged(rc, "VideoWallSetGroupPatrolStatus", wallId, groupId);
@@ -113,12 +118,14 @@ int CServiceManager::GetPatrolStatus(qint64 wallId, int& count, tagPatrolStatus&
 {
     count = 0;
     SVC_CALL("GetPatrolStatus");
+    SVC_NEED_WALL(wallId);
     return logged(CWallSeqStore::GroupState(*d->store, wallId, count, status), "GetPatrolStatus", wallId, wallId);
 }
 
 int CServiceManager::VideoWallStartSeqDisplay(qint64 wallId, qint64 groupId, qint64 seqId, tagResourceType type)
 {
     SVC_CALL("VideoWallStartSeqDisplay");
+    SVC_NEED_WALL(wallId);
     int rc = SVC_ERR_INVALID_PARAM;
     if (type == RESOURCE_TYPE_WALL_GROUP)
         rc = RunWallGroupChange(*d, wallId,
@@ -151,11 +158,13 @@ int pauseOrResume(CServiceManagerPrivate& d, const char* operation, qint64 wallI
 int CServiceManager::VideoWallPauseSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
 {
     SVC_CALL("VideoWallPauseSeqDisplay");
+    SVC_NEED_WALL(wallId);
     return pauseOrResume(*d, "VideoWallPauseSeqDisplay", wallId, id, type, true);
 }
 
 int CServiceManager::VideoWallResumeSeqDisplay(qint64 wallId, qint64 id, tagResourceType type)
 {
     SVC_CALL("VideoWallResumeSeqDisplay");
+    SVC_NEED_WALL(wallId);
     return pauseOrResume(*d, "VideoWallResumeSeqDisplay", wallId, id, type, false);
 }

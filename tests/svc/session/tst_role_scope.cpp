@@ -3,12 +3,14 @@
 // administrator sees everything.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/svc/plan_run_util.h"
 
 #include "svc/access/access_testseam.h"
 #include "svc/access/beans_access.h"
 #include "svc/alarm/alarm_testseam.h"
 #include "svc/behaviour/beans_behaviour.h"
 #include "svc/download/beans_download.h"
+#include "svc/emap/beans_emap.h"
 #include "svc/behaviour/behaviour_testseam.h"
 #include "svc/counting/beans_counting.h"
 #include "svc/counting/counting_testseam.h"
@@ -18,12 +20,14 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/video/beans_video.h"
 #include "svc/wall/beans_wall.h"
+#include "svc/wall/wall_testseam.h"
 
 #include <QMutex>
 #include <QSet>
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <map>
 
 namespace {
@@ -71,6 +75,11 @@ enum Read {
     Walls,
     WallById,
     WallNotices,
+    EmapNotices,
+    EmapRelated,
+    WallReads,
+    WallOperations,
+    WallChangedNotices,
 };
 
 // What the answers name: channels, sources (channels or devices) or walls.
@@ -161,7 +170,13 @@ public:
                 done = true;
             return;
         }
-        if (done || p->nType < EVENT_WALL_SCENES_CHANGED || p->nType > EVENT_WALL_LEDS_CHANGED || !p->lParam1)
+        if (done)
+            return;
+        if (p->nType == EVENT_WALL_CHANGED || p->nType == EVENT_WALL_CHANGED_2) {
+            plain.insert(p->lParam1);
+            return;
+        }
+        if (p->nType < EVENT_WALL_SCENES_CHANGED || p->nType > EVENT_WALL_LEDS_CHANGED || !p->lParam1)
             return;
         for (const CEventRes& res : *reinterpret_cast<const std::list<CEventRes>*>(p->lParam1))
             walls.insert(res.lWallId);
@@ -174,6 +189,33 @@ public:
     QMutex mutex;
     bool done = false;
     QSet<qint64> walls;
+    QSet<qint64> plain;   // codes 45 and 46: lParam1 the wall
+};
+
+// The hot spots of map alarm notices (group 9 code 58), until the linked
+// live view of an alarm of the role's entrance camera comes.
+class EmapProbe : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* p) override
+    {
+        QMutexLocker lock(&mutex);
+        if (p->nType == EVENT_ALARM_LINK_LIVE) {
+            if (reinterpret_cast<const CAlarmBean*>(p->lParam1)->lSourceId == kEntrance)
+                done = true;
+            return;
+        }
+        if (!done && p->nType == EVENT_EMAP_ALARM_CHANGED)
+            spots.insert(p->lParam2);
+    }
+    bool Done()
+    {
+        QMutexLocker lock(&mutex);
+        return done;
+    }
+    QMutex mutex;
+    bool done = false;
+    QSet<qint64> spots;
 };
 
 void* window(int n)
@@ -208,6 +250,8 @@ private slots:
     void answeredOnlyForTheRole_data();
     void answeredOnlyForTheRole();
     void demoOperatorSeesEverything();
+    void roleSaveKeepsWhatTheEditorCannotSee();
+    void wallTheRoleAddsIsItsOwn();
 
 private:
     // The alarms of the fixture, hidden sources first: id -> source.
@@ -593,9 +637,31 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         break;
     }
     case WallNotices: {
+        // A scene plan of every wall, started without a session: the
+        // service's own switching tells the walls' notices too.
+        static std::atomic<N_TIME_T> now{kNow};
+        now = kNow;
+        svc_test::SetClock([] { return now.load(); });
+        if (!m_roleCase) {
+            m_svc->SessionLogout();
+            for (WALL_ID wall : {1, 2, 3}) {
+                CVideoWallSceneInfo one, two;
+                one.m_strName = "Plan one";
+                two.m_strName = "Plan two";
+                if (m_svc->VideoWallAddScene(wall, one) != 0 || m_svc->VideoWallAddScene(wall, two) != 0)
+                    continue;
+                CPatrolPlanInfo plan = plan_test::IntervalPlan("Rounds", {one.m_lSceneId, two.m_lSceneId});
+                if (m_svc->ScenePlanAddElement(wall, plan) == 0)
+                    m_svc->ScenePlanCtrled(wall, plan_test::PlanCtrl(plan.lPlanId, SEQ_PLAN_CTRL_START));
+            }
+            if (demo_service::LoginAdmin() != 0)
+                ids.insert(-1);
+        }
         WallProbe probe;
         std::list<tagEventGroup> groups{EVENT_GROUP_WALL, EVENT_GROUP_ALARM_POPUP};
         m_svc->AttachServiceEvent(&probe, groups);
+        now = kNow + (m_roleCase ? 70 : 35);
+        svc_test::StepScenePlans();
         // A window locked and unlocked on every wall, then an alarm of the
         // role's camera: its live view comes after the walls' notices.
         for (WALL_ID wall : {1, 2, 3}) {
@@ -610,7 +676,110 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         spec.lSourceId = kEntrance;
         if (svc_test::FireAlarm(spec) == 0 && QTest::qWaitFor([&] { return probe.Done(); }, 20000)) {
             QMutexLocker lock(&probe.mutex);
-            ids = probe.walls;
+            ids += probe.walls;
+        }
+        m_svc->DetachServiceEvent(&probe, groups);
+        svc_test::SetClock([] { return kNow; });
+        break;
+    }
+    case EmapNotices: {
+        EmapProbe probe;
+        std::list<tagEventGroup> groups{EVENT_GROUP_EMAP, EVENT_GROUP_ALARM_POPUP};
+        m_svc->AttachServiceEvent(&probe, groups);
+        // The role's entrance camera fires last: its live view ends the notices.
+        const auto fired = fireAlarms();
+        if (!fired.empty() && QTest::qWaitFor([&] { return probe.Done(); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            for (qint64 spot : probe.spots) {
+                CEmapPointBean point;
+                ids.insert(m_svc->EmapGetElement(spot, point) == 0 ? point.lLinkId : -1);
+            }
+        }
+        m_svc->DetachServiceEvent(&probe, groups);
+        break;
+    }
+    case EmapRelated: {
+        std::map<qint64, qint64> sourceOf;
+        for (const Fired& a : m_alarms)
+            sourceOf[a.id] = a.source;
+        std::list<CEmapPointBean> maps;
+        m_svc->EmapGetHotZone(0, maps);
+        for (const CEmapPointBean& map : maps) {
+            std::list<qint64> alarms;
+            m_svc->EmapGetRelatedAlarm(map.lId, alarms);
+            for (qint64 id : alarms) {
+                if (sourceOf.count(id))
+                    ids.insert(sourceOf[id]);
+            }
+        }
+        break;
+    }
+    case WallReads:
+        for (WALL_ID wall : {1, 2, 3}) {
+            std::list<CVideoWallSceneInfo> scenes;
+            std::list<CVideoWallSceneWndBean> wnds;
+            std::list<CVideoWallLEDBean> leds;
+            QList<CVideoWallBaseMapStatus> pictures;
+            std::list<CPatrolPlanInfo> plans;
+            CVideoWallSceneInfo current;
+            for (int rc : {m_svc->VideoWallGetSceneList(wall, scenes), m_svc->VideoWallGetSceneWndList(wall, wnds),
+                           m_svc->VideoWallGetLEDList(wall, leds), m_svc->VideoWallGetBaseMapList(wall, pictures),
+                           m_svc->ScenePlanGetList(wall, plans)}) {
+                if (rc == 0)
+                    ids.insert(wall);
+                else if (rc != SVC_ERR_NO_PERMISSION)
+                    ids.insert(-1);
+            }
+            if (m_svc->VideoWallGetCurSceneInfo(wall, current) == 0)
+                ids.insert(wall);
+            if (!scenes.empty() || !wnds.empty() || !leds.empty() || !pictures.empty() || !plans.empty())
+                ids.insert(wall);
+        }
+        break;
+    case WallOperations: {
+        // The windows as stored, read without a session.
+        m_svc->SessionLogout();
+        std::map<WALL_ID, CVideoWallSceneWndBean> first;
+        for (WALL_ID wall : {1, 2, 3}) {
+            std::list<CVideoWallSceneWndBean> wnds;
+            if (m_svc->VideoWallGetSceneWndList(wall, wnds) == 0 && !wnds.empty())
+                first[wall] = wnds.front();
+        }
+        if (m_roleCase ? loginRole() != 0 : demo_service::LoginAdmin() != 0) {
+            ids.insert(-1);
+            break;
+        }
+        std::map<WALL_ID, int> rcs;
+        for (const auto& w : first)
+            rcs[w.first] = m_svc->VideoWallSetLocked(w.first, w.second.m_nWndId, w.second.m_nLocked ? 0 : 1);
+        // A refused change changed nothing; an answered one changed the window.
+        m_svc->SessionLogout();
+        for (const auto& w : first) {
+            CVideoWallSceneWndBean now;
+            m_svc->VideoWallGetSceneWnd(w.first, w.second.m_nWndId, now);
+            const int rc = rcs[w.first];
+            if (rc == 0 && now.m_nLocked != w.second.m_nLocked)
+                ids.insert(w.first);
+            else if (rc != SVC_ERR_NO_PERMISSION || now.m_nLocked != w.second.m_nLocked)
+                ids.insert(-2);
+        }
+        break;
+    }
+    case WallChangedNotices: {
+        WallProbe probe;
+        std::list<tagEventGroup> groups{EVENT_GROUP_WALL, EVENT_GROUP_ALARM_POPUP};
+        m_svc->AttachServiceEvent(&probe, groups);
+        // The KVM control of each wall reported on and off, then an alarm of
+        // the role's camera: its live view comes after the walls' notices.
+        for (WALL_ID wall : {1, 2, 3}) {
+            if (svc_test::SetWallKvmControl(wall, true) == 0)
+                svc_test::SetWallKvmControl(wall, false);
+        }
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kEntrance;
+        if (svc_test::FireAlarm(spec) == 0 && QTest::qWaitFor([&] { return probe.Done(); }, 20000)) {
+            QMutexLocker lock(&probe.mutex);
+            ids = probe.plain;
         }
         m_svc->DetachServiceEvent(&probe, groups);
         break;
@@ -655,6 +824,11 @@ void tst_RoleScope::answeredOnlyForTheRole_data()
     QTest::newRow("wall list") << int(Walls) << int(WallIds) << false;
     QTest::newRow("wall notices") << int(WallNotices) << int(WallIds) << false;
     QTest::newRow("wall by id") << int(WallById) << int(WallIds) << false;
+    QTest::newRow("wall reads by id") << int(WallReads) << int(WallIds) << false;
+    QTest::newRow("wall operations") << int(WallOperations) << int(WallIds) << false;
+    QTest::newRow("wall changed notices") << int(WallChangedNotices) << int(WallIds) << false;
+    QTest::newRow("map alarm notices") << int(EmapNotices) << int(Sources) << true;
+    QTest::newRow("map alarms of an element") << int(EmapRelated) << int(Sources) << true;
 }
 
 void tst_RoleScope::answeredOnlyForTheRole()
@@ -663,7 +837,7 @@ void tst_RoleScope::answeredOnlyForTheRole()
     QFETCH(int, kind);
     QFETCH(bool, roleGetsSome);
     const Read r = static_cast<Read>(read);
-    const bool byNotice = r == AlarmPopup || r == AlarmLinkLive;
+    const bool byNotice = r == AlarmPopup || r == AlarmLinkLive || r == EmapNotices;
     if (!byNotice)
         m_alarms = fireAlarms();
 
@@ -698,6 +872,96 @@ void tst_RoleScope::demoOperatorSeesEverything()
         QVERIFY(sources.contains(a.source));
     QCOMPARE(answered(Walls), (QSet<qint64>{1, 2, 3}));
     QVERIFY(answered(Recordings).contains(kLobby));
+}
+
+// The role editor of a limited user shows only its own cameras and walls:
+// saving another role changes those and keeps the rest as stored.
+void tst_RoleScope::roleSaveKeepsWhatTheEditorCannotSee()
+{
+    CRoleBean other;
+    other.strRoleName = QStringLiteral("Lobby and more");
+    other.mapChnPermission = {{kEntrance, 3}, {kLobbyPtz, 1}, {kLobby, 2}, {kCorridor, 1}};
+    other.mapWallPermission = {{2, 1}};
+    other.mapOperatorPermission = {{3, 2}};
+    QCOMPARE(m_svc->addRoleElement(other), 0);
+
+    QCOMPARE(loginRole(), 0);
+    CRoleBean edited;
+    edited.nRoleId = other.nRoleId;
+    edited.strRoleName = QStringLiteral("Lobby and more, edited");
+    // What the editor shows and sends: the own cameras only, one changed,
+    // one taken away, one given.
+    edited.mapChnPermission = {{kEntrance, 1}, {kBarrier, 2}};
+    QCOMPARE(m_svc->modifyRoleElement(edited), 0);
+
+    m_svc->SessionLogout();
+    CRoleBean stored;
+    QCOMPARE(m_svc->getRoleBeanByID(other.nRoleId, stored), 0);
+    QCOMPARE(stored.strRoleName, edited.strRoleName);
+    const std::map<qint64, int> chns{{kEntrance, 1}, {kBarrier, 2}, {kLobby, 2}, {kCorridor, 1}};
+    QCOMPARE(stored.mapChnPermission, chns);
+    QCOMPARE(stored.mapWallPermission, other.mapWallPermission);
+    QCOMPARE(stored.mapOperatorPermission, other.mapOperatorPermission);
+
+    // A level of a camera it does not hold is still refused, changing nothing.
+    QCOMPARE(loginRole(), 0);
+    edited.mapChnPermission = {{kLobby, 3}};
+    QCOMPARE(m_svc->modifyRoleElement(edited), int(SVC_ERR_NO_PERMISSION));
+    m_svc->SessionLogout();
+    QCOMPARE(m_svc->getRoleBeanByID(other.nRoleId, stored), 0);
+    QCOMPARE(stored.mapChnPermission, chns);
+}
+
+// A wall the role's session adds is listed, read and worked for it; the
+// walls of the installation stay hidden.
+void tst_RoleScope::wallTheRoleAddsIsItsOwn()
+{
+    std::list<CRoleBean> roles;
+    QCOMPARE(m_svc->getRoleList(roles), 0);
+    const auto role = std::find_if(roles.begin(), roles.end(),
+                                   [](const CRoleBean& r) { return r.strRoleName == QStringLiteral("Three cameras"); });
+    QVERIFY(role != roles.end());
+    CRoleBean editsWalls;
+    QCOMPARE(m_svc->getRoleBeanByID(role->nRoleId, editsWalls), 0);
+    editsWalls.nWallManage = 1;
+    QCOMPARE(m_svc->modifyRoleElement(editsWalls), 0);
+
+    QCOMPARE(loginRole(), 0);
+    CVideoWallInfo wall;
+    wall.lWallId = -1;
+    wall.nType = VIDEOWALL_TYPE_DECODER;
+    wall.strName = "Barrier Wall";
+    wall.nRows = 1;
+    wall.nColumns = 2;
+    wall.nVideoFmt = 20;
+    for (int out : {1, 2}) {
+        CVideoWallBindInfo bind;
+        bind.lChnId = MakeChnId(out, 301);
+        wall.mapBind[out] = bind;
+    }
+    QCOMPARE(m_svc->VideoWallAddWall(wall), 0);
+    QVERIFY(wall.lWallId > 3);
+
+    std::list<CVideoWallInfo> walls;
+    QCOMPARE(m_svc->VideoWallGetList(walls), 0);
+    QCOMPARE(int(walls.size()), 1);
+    QCOMPARE(walls.front().lWallId, wall.lWallId);
+    CVideoWallInfo stored;
+    QCOMPARE(m_svc->VideoWallGetWall(wall.lWallId, stored), 0);
+    CVideoWallSceneWndInfo wnd;
+    wnd.m_nLayout = 1;
+    wnd.m_rcWnd = QRectF(0, 0, 1920, 1080);
+    QCOMPARE(m_svc->VideoWallAddSceneWnd(wall.lWallId, wnd), 0);
+    std::list<CVideoWallSceneWndBean> wnds;
+    QCOMPARE(m_svc->VideoWallGetSceneWndList(wall.lWallId, wnds), 0);
+    QCOMPARE(int(wnds.size()), 1);
+
+    // Its role holds the wall at the editor's level, nothing more.
+    m_svc->SessionLogout();
+    CRoleBean full;
+    QCOMPARE(m_svc->getRoleBeanByID(role->nRoleId, full), 0);
+    QCOMPARE(full.mapWallPermission, (std::map<qint64, int>{{wall.lWallId, 1}}));
+    QVERIFY(full.mapOperatorPermission.empty());
 }
 
 QTEST_GUILESS_MAIN(tst_RoleScope)
