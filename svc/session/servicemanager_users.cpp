@@ -93,6 +93,15 @@ int loadCaller(CServiceManagerPrivate& d, Caller& c)
     return SVC_OK;
 }
 
+// The caller and every user of the store (the lists then keep what the
+// caller may read).
+int callerAndUsers(CServiceManagerPrivate& d, Caller& c, std::list<CUserBean>& all)
+{
+    if (const int rc = loadCaller(d, c))
+        return rc;
+    return CUserStore::Users(*d.store, all, false);
+}
+
 bool knownNormalId(int normal)
 {
     for (int i = 0; i < PERMISSION_CAPABILITY_COUNT; ++i) {
@@ -265,11 +274,8 @@ int CServiceManager::UserQueryElement(std::list<CUserBean>& lstUser)
     lstUser.clear();
     SVC_CALL("UserQueryElement");
     Caller c;
-    if (const int rc = loadCaller(*d, c))
-        return rc;
     std::list<CUserBean> all;
-    const int rc = CUserStore::Users(*d->store, all, false);
-    if (rc != SVC_OK)
+    if (const int rc = callerAndUsers(*d, c, all))
         return rc;
     if (c.checked && !c.manages)
         all.remove_if([&c](const CUserBean& u) { return u.lUserId != c.userId; });
@@ -284,11 +290,8 @@ int CServiceManager::UserQueryNames(std::list<CUserBean>& lstUser)
     lstUser.clear();
     SVC_CALL("UserQueryNames");
     Caller c;
-    if (const int rc = loadCaller(*d, c))
-        return rc;
     std::list<CUserBean> all;
-    const int rc = CUserStore::Users(*d->store, all, false);
-    if (rc != SVC_OK)
+    if (const int rc = callerAndUsers(*d, c, all))
         return rc;
     for (const CUserBean& u : all) {
         if (c.checked && u.lUserId != c.userId && u.nUserLevel <= c.level)
