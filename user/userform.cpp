@@ -209,11 +209,13 @@ void UserForm::on_btnDel_clicked()
         UserNotice::Refuse(tr("Please select one or more users."));
         return;
     }
+    // The users confirmed, whatever a reload of the list meanwhile does.
+    const QList<qint64> lstChecked = m_pUserModel->CheckedIds();
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     std::list<qint64> ids;
     bool bRemoved = false;
-    for (qint64 id : m_pUserModel->CheckedIds()) {
+    for (qint64 id : lstChecked) {
         CUserBean user;
         pSvc->UserGetElement(id, user);
         if (user.strUserName == self.strUserName || id == self.lUserId || id <= kDefaultUsers) {
@@ -236,11 +238,13 @@ void UserForm::on_sigUserDel()
         UserNotice::Refuse(tr("Please select one user."));
         return;
     }
+    // The user confirmed: a reload of the list while the question is open
+    // clears the checks.
+    const qint64 lId = m_pUserModel->CheckedIds().first();
     if (MyMessagBox::ShowMsg(MyMessagBox::KindYesNo, tr("Are you sure you want to delete it?")) != 1)
         return;
     CUserBean self;
     CServiceManager::GetInstance()->SessionQueryUserInfo(self);
-    const qint64 lId = m_pUserModel->CheckedIds().first();
     if (lId == self.lUserId) {
         UserNotice::Refuse(tr("users cannot delete themselves."));
         return;

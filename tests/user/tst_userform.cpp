@@ -11,7 +11,11 @@
 #include "tests/notices_capture.h"
 #include "svc/resultcode.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using user_test::Site;
@@ -29,6 +33,8 @@ private slots:
     void iconCellsBeyond1024Rows();
     void deleteButtonFiltersCurrentAndDefault();
     void deleteIconRefusesOwnAccount();
+    void deleteActsOnTheConfirmedUsers_data();
+    void deleteActsOnTheConfirmedUsers();
     void notice118Reloads();
     void lockedUserShownAndUnlocked();
     void headerTogglesVisibleRows();
@@ -158,6 +164,59 @@ void tst_UserForm::deleteIconRefusesOwnAccount()
     QVERIFY(notices.Texts().contains(QStringLiteral("users cannot delete themselves.")));
     CUserBean u;
     QCOMPARE(CServiceManager::GetInstance()->UserGetElement(lSelf, u), 0);
+}
+
+// The list reloads (a user notice) while the question is open: what the
+// operator confirmed is what is deleted, or refused.
+void tst_UserForm::deleteActsOnTheConfirmedUsers_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("button, another user") << false << "third" << QString() << true;
+    QTest::newRow("icon, another user") << true << "third" << QString() << true;
+    QTest::newRow("icon, own account") << true << "guard" << "users cannot delete themselves." << false;
+}
+
+void tst_UserForm::deleteActsOnTheConfirmedUsers()
+{
+    QFETCH(bool, icon);
+    QFETCH(QString, checked);
+    QFETCH(QString, notice);
+    QFETCH(bool, deleted);
+    const bool bOwn = checked == QLatin1String("guard");
+    QCOMPARE(Site::Login(bOwn ? "guard" : "admin", bOwn ? user_test::kPwd : user_test::kAdminPwd), 0);
+    test_notices::Notices notices;
+    UserForm form;
+    const qint64 lId = form.Users().at(RowOf(form, qPrintable(checked))).lUserId;
+    form.Model()->CheckedIds() << lId;
+    // The question is answered only after the reload it asked for has run.
+    bool bReloaded = false;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pBox || !pBox->isVisible() || !pBox->inherits("MyMessagBox"))
+            return;
+        if (!bReloaded) {
+            emit form.refreshInfo();
+            bReloaded = true;
+            return;
+        }
+        if (!form.Model()->CheckedIds().isEmpty())
+            return;
+        if (auto* pBtn = pBox->findChild<QPushButton*>(QStringLiteral("btnOk")))
+            pBtn->click();
+    });
+    answer.start();
+    QMetaObject::invokeMethod(&form, icon ? "on_sigUserDel" : "on_btnDel_clicked");
+    QVERIFY(bReloaded);
+    QVERIFY(form.Model()->CheckedIds().isEmpty());
+    if (!notice.isEmpty())
+        QVERIFY2(notices.Texts().contains(notice), qPrintable(notices.Texts().join(QLatin1Char('|'))));
+    CUserBean u;
+    QCOMPARE(CServiceManager::GetInstance()->UserGetElement(lId, u), deleted ? int(SVC_ERR_NOT_FOUND) : 0);
 }
 
 // A user locked by wrong passwords shows its lock; the lock icon asks and
