@@ -74,15 +74,17 @@ int DistinctColours(const QImage& oImage)
     return setColours.size();
 }
 
-// Gives a test the widget's own native window calls.
+// Gives a test the widget's own native window calls, through pointers to
+// QWidget's members (no cast of the widget to a type it is not).
 class NativeWidget : public QWidget
 {
 public:
     static void Recreate(QWidget* pWidget)
     {
-        NativeWidget* pNative = static_cast<NativeWidget*>(pWidget);
-        pNative->destroy(true, true);
-        pNative->create();
+        void (QWidget::*pDestroy)(bool, bool) = &NativeWidget::destroy;
+        void (QWidget::*pCreate)(WId, bool, bool) = &NativeWidget::create;
+        (pWidget->*pDestroy)(true, true);
+        (pWidget->*pCreate)(0, true, true);
     }
 };
 
