@@ -1,7 +1,6 @@
 #include "face_recordexport.h"
 
 #include "recognition/common/face_texts.h"
-#include "framework/date_text.h"
 #include "face_recordquery.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
@@ -70,7 +69,7 @@ QStringList ExportBRecordThread::Line(const CFaceRecordLogInfo& record)
             fromUtf8(record.strAlarmSource),
             fromUtf8(record.strName),
             bMatch ? FaceLibTexts::GenderText(record.nGender) : QString(),
-            DateText::Birthday(record.strBirthday),
+            fromUtf8(record.strBirthday),
             fromUtf8(record.strIdNo),
             fromUtf8(record.strCountry),
             fromUtf8(record.strProvince),

@@ -348,8 +348,8 @@ void tst_FaceRecordExport::pictureNames()
     QCOMPARE(rows.at(5).at(2), QStringLiteral("=cmd|' /C calc'!A0"));
     QCOMPARE(rows.at(5).size(), 11);
     QCOMPARE(rows.at(6).at(2), QStringLiteral("张伟"));
-    // The date of birth as the pages show it.
-    QCOMPARE(rows.at(6).at(4), QStringLiteral("1984/05/18"));
+    // The date of birth as the member record stores it.
+    QCOMPARE(rows.at(6).at(4), QStringLiteral("19840518"));
     QCOMPARE(rows.at(6).at(9), image + QStringLiteral("人脸.jpg"));
     QCOMPARE(rows.at(6).at(10), QString());
     // The formula is neutralised in the file itself.
