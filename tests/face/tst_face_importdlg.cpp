@@ -21,6 +21,26 @@
 
 using namespace face_test;
 
+namespace {
+
+// A member file in dir: the template's header, then the rows; its path, or
+// empty when it cannot be written.
+QString MemberFile(const QTemporaryDir& dir, const QString& strName, const QByteArray& baRows)
+{
+    const QString strFile = dir.filePath(strName);
+    QFile file(strFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QStringList lstHeader;
+    for (int i = 0; i < 9; ++i)
+        lstHeader << FaceLibTexts::TemplateColumnText(i);
+    file.write((lstHeader.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8());
+    file.write(baRows);
+    return strFile;
+}
+
+} // namespace
+
 class tst_FaceImportDlg : public QObject
 {
     Q_OBJECT
@@ -33,17 +53,11 @@ private slots:
         QVERIFY(lLib > 1);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString strFile = dir.filePath(QStringLiteral("big.csv"));
-        {
-            QFile file(strFile);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QStringList lstHeader;
-            for (int i = 0; i < 9; ++i)
-                lstHeader << FaceLibTexts::TemplateColumnText(i);
-            file.write((lstHeader.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8());
-            for (int i = 0; i < 3000; ++i)
-                file.write(QStringLiteral("Member%1,Male,,,,,Passport,E%1,\r\n").arg(i).toUtf8());
-        }
+        QByteArray baRows;
+        for (int i = 0; i < 3000; ++i)
+            baRows += QStringLiteral("Member%1,Male,,,,,Passport,E%1,\r\n").arg(i).toUtf8();
+        const QString strFile = MemberFile(dir, QStringLiteral("big.csv"), baRows);
+        QVERIFY(!strFile.isEmpty());
         FaceImportDlg dlg(lLib);
         QSignalSpy refresh(&dlg, &FaceImportDlg::RefreshLater);
         test_notices::Notices notices;
@@ -74,16 +88,10 @@ private slots:
         QVERIFY(lLib > 1);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString strFile = dir.filePath(QStringLiteral("bad.csv"));
-        {
-            QFile file(strFile);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QStringList lstHeader;
-            for (int i = 0; i < 9; ++i)
-                lstHeader << FaceLibTexts::TemplateColumnText(i);
-            file.write((lstHeader.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8());
-            file.write("Ann,,19840518,,,,,,\r\n\"Bob,Male\r\nCy,Female,1990/1/2,CN,ZJ,HZ,Passport,E12,\r\n");
-        }
+        const QString strFile = MemberFile(
+            dir, QStringLiteral("bad.csv"),
+            "Ann,,19840518,,,,,,\r\n\"Bob,Male\r\nCy,Female,1990/1/2,CN,ZJ,HZ,Passport,E12,\r\n");
+        QVERIFY(!strFile.isEmpty());
         FaceImportDlg dlg(lLib);
         test_notices::Notices notices;
         dlg.SetFilePath(strFile);

@@ -4,7 +4,7 @@
 // visitor, a permission and a second blacklist entry; entries and visitors
 // stored before the rule still match.
 
-#include "tests/svc/demosite_fixture.h"
+#include "tests/svc/access/acs_visitor_fixture.h"
 #include "tests/svc/raw_store.h"
 
 #include "svc/resultcode.h"
@@ -12,45 +12,9 @@
 
 #include <QtTest>
 
-namespace {
-
-constexpr N_TIME_T kNow = 1800000000;
-
-CAcsPersonInfo visitor(const char* name, const std::string& number)
-{
-    CAcsPersonInfo p;
-    p.strName = name;
-    p.nIdType = ACS_ID_PASSPORT;
-    p.strIdNumber = number;
-    return p;
-}
-
-CAcsBlackListInfo entry(const std::string& number)
-{
-    CAcsBlackListInfo b;
-    b.nIdType = ACS_ID_PASSPORT;
-    b.strIdNo = number;
-    return b;
-}
-
-} // namespace
-
-class tst_AcsDocumentNumbers : public QObject, private DemoSiteFixture
+class tst_AcsDocumentNumbers : public QObject, private AcsVisitorFixture
 {
     Q_OBJECT
-
-    qint64 m_group = 0;
-
-    // The permission of the visitor: the first group of the demo site.
-    int grant(qint64 personId)
-    {
-        CAcsPersonPermissionInfo perm;
-        perm.lPersonId = personId;
-        perm.uStartTime = kNow - 60;
-        perm.uEndTime = kNow + 3600;
-        perm.listGroups << CAcsPermissionGroup{m_group, QString()};
-        return m_svc->AcsSetPersonPermission(perm);
-    }
 
     std::string storedNumber(qint64 personId)
     {
@@ -60,22 +24,8 @@ class tst_AcsDocumentNumbers : public QObject, private DemoSiteFixture
     }
 
 private slots:
-    void init()
-    {
-        svc_test::SetClock([] { return kNow; });
-        QVERIFY(UseDemoSite());
-        QCOMPARE(m_svc->StartupService(), 0);
-        QCOMPARE(demo_service::LoginAdmin(), 0);
-        QList<CAcsPermissionGroupInfo> groups;
-        m_svc->AcsGetPermissionGroupList(groups);
-        QVERIFY(!groups.isEmpty());
-        m_group = groups.first().lGroupId;
-    }
-    void cleanup()
-    {
-        LeaveDemoSite();
-        svc_test::SetClock({});
-    }
+    void init() { StartVisitorSite(); }
+    void cleanup() { StopVisitorSite(); }
 
     void spellings_data()
     {
@@ -109,10 +59,10 @@ private slots:
         QFETCH(QString, spelling);
         const std::string typed = spelling.toStdString();
         // Signed in before the document was listed.
-        CAcsPersonInfo early = visitor("Early Guest", typed);
+        CAcsPersonInfo early = Visitor("Early Guest", typed);
         if (listed != QLatin1String("E12345678")) {
             QCOMPARE(m_svc->AcsAddPersonInfo(early), 0);
-            CAcsBlackListInfo listing = entry(listed.toStdString());
+            CAcsBlackListInfo listing = Entry(listed.toStdString());
             QCOMPARE(m_svc->AcsAddPersonBlackList(listing), 0);
             QVERIFY(listing.uId > 0);
         }
@@ -128,10 +78,10 @@ private slots:
         QVERIFY2(numbers.contains(QString::fromStdString(normal)), qPrintable(numbers.join(QLatin1Char(','))));
 
         QCOMPARE(m_svc->AcsCheckVisitorDocument(ACS_ID_PASSPORT, typed), int(SVC_ERR_BLACKLISTED));
-        CAcsPersonInfo late = visitor("Late Guest", typed);
+        CAcsPersonInfo late = Visitor("Late Guest", typed);
         QCOMPARE(m_svc->AcsAddPersonInfo(late), int(SVC_ERR_BLACKLISTED));
         QCOMPARE(late.lPersonId, qint64(0));
-        CAcsPersonInfo other = visitor("Other Guest", "P1111111");
+        CAcsPersonInfo other = Visitor("Other Guest", "P1111111");
         QCOMPARE(m_svc->AcsAddPersonInfo(other), 0);
         other.strIdNumber = typed;
         QCOMPARE(m_svc->AcsModifyPersonInfo(other), int(SVC_ERR_BLACKLISTED));
@@ -139,14 +89,14 @@ private slots:
         if (early.lPersonId > 0) {
             // Kept as typed, and refused its permission.
             QCOMPARE(QString::fromStdString(storedNumber(early.lPersonId)), spelling.trimmed());
-            QCOMPARE(grant(early.lPersonId), int(SVC_ERR_BLACKLISTED));
+            QCOMPARE(Grant(early.lPersonId), int(SVC_ERR_BLACKLISTED));
             CAcsPersonPermissionInfo perm;
             QCOMPARE(m_svc->AcsGetPersonPermission(early.lPersonId, perm), 0);
             QVERIFY(perm.listGroups.isEmpty());
         }
-        CAcsBlackListInfo twice = entry(typed);
+        CAcsBlackListInfo twice = Entry(typed);
         QCOMPARE(m_svc->AcsAddPersonBlackList(twice), int(SVC_ERR_ALREADY_BLACKLISTED));
-        CAcsBlackListInfo moved = entry("Q1");
+        CAcsBlackListInfo moved = Entry("Q1");
         QCOMPARE(m_svc->AcsAddPersonBlackList(moved), 0);
         moved.strIdNo = typed;
         QCOMPARE(m_svc->AcsModifyPersonBlackList(moved), int(SVC_ERR_ALREADY_BLACKLISTED));
@@ -169,20 +119,20 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        CAcsBlackListInfo listing = entry("X7654321");
+        CAcsBlackListInfo listing = Entry("X7654321");
         QCOMPARE(m_svc->AcsAddPersonBlackList(listing), 0);
-        CAcsPersonInfo p = visitor("Fine Guest", typed.toStdString());
+        CAcsPersonInfo p = Visitor("Fine Guest", typed.toStdString());
         QCOMPARE(m_svc->AcsCheckVisitorDocument(ACS_ID_PASSPORT, p.strIdNumber), 0);
         QCOMPARE(m_svc->AcsAddPersonInfo(p), 0);
         QCOMPARE(QString::fromStdString(storedNumber(p.lPersonId)), stored);
-        QCOMPARE(grant(p.lPersonId), 0);
+        QCOMPARE(Grant(p.lPersonId), 0);
     }
 
     // Rows an older program stored as they were typed match their normal
     // form.
     void storedBeforeTheRule()
     {
-        CAcsPersonInfo early = visitor("Stored Guest", "P2222222");
+        CAcsPersonInfo early = Visitor("Stored Guest", "P2222222");
         QCOMPARE(m_svc->AcsAddPersonInfo(early), 0);
         m_svc->CleanupService();
         QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")),
@@ -192,15 +142,15 @@ private slots:
         QCOMPARE(m_svc->StartupService(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
         QCOMPARE(m_svc->AcsCheckVisitorDocument(ACS_ID_PASSPORT, "Y1234567"), int(SVC_ERR_BLACKLISTED));
-        CAcsPersonInfo late = visitor("Late Guest", "y1234567");
+        CAcsPersonInfo late = Visitor("Late Guest", "y1234567");
         QCOMPARE(m_svc->AcsAddPersonInfo(late), int(SVC_ERR_BLACKLISTED));
-        CAcsBlackListInfo twice = entry("Y1234567");
+        CAcsBlackListInfo twice = Entry("Y1234567");
         QCOMPARE(m_svc->AcsAddPersonBlackList(twice), int(SVC_ERR_ALREADY_BLACKLISTED));
         // The visitor stored as typed is refused once its number is listed.
-        QCOMPARE(grant(early.lPersonId), 0);
-        CAcsBlackListInfo listing = entry("X7654321");
+        QCOMPARE(Grant(early.lPersonId), 0);
+        CAcsBlackListInfo listing = Entry("X7654321");
         QCOMPARE(m_svc->AcsAddPersonBlackList(listing), 0);
-        QCOMPARE(grant(early.lPersonId), int(SVC_ERR_BLACKLISTED));
+        QCOMPARE(Grant(early.lPersonId), int(SVC_ERR_BLACKLISTED));
     }
 };
 

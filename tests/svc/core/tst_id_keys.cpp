@@ -3,7 +3,7 @@
 // entry (sign-in, change, grant, blacklist, face and vehicle member add and
 // import) and found by the searches; what is kept is the stored form.
 
-#include "tests/svc/demosite_fixture.h"
+#include "tests/svc/access/acs_visitor_fixture.h"
 #include "tests/svc/raw_store.h"
 
 #include "face/lib/face_importdlg.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr N_TIME_T kNow = 1800000000;
 constexpr qint64 kFaceRoot = 1;
 constexpr qint64 kEmptyVehicleLib = 6;
 constexpr int kFaceIdType = 99;
@@ -29,23 +28,6 @@ const char kPlate[] = "\xe6\xb2\xaa" "H00062";      // 沪H00062
 QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-CAcsPersonInfo visitor(const char* name, const QString& number)
-{
-    CAcsPersonInfo p;
-    p.strName = name;
-    p.nIdType = ACS_ID_PASSPORT;
-    p.strIdNumber = number.toStdString();
-    return p;
-}
-
-CAcsBlackListInfo entry(const QString& number)
-{
-    CAcsBlackListInfo b;
-    b.nIdType = ACS_ID_PASSPORT;
-    b.strIdNo = number.toStdString();
-    return b;
 }
 
 CFaceInfo face(const char* name, const QString& idNo)
@@ -83,23 +65,12 @@ CAlarmQueryCond cond(int key, int op, const QString& value)
 
 } // namespace
 
-class tst_IdKeys : public QObject, private DemoSiteFixture
+class tst_IdKeys : public QObject, private AcsVisitorFixture
 {
     Q_OBJECT
 
-    qint64 m_group = 0;
     qint64 m_face = 0;
     qint64 m_vehicle = 0;
-
-    int grant(qint64 personId)
-    {
-        CAcsPersonPermissionInfo perm;
-        perm.lPersonId = personId;
-        perm.uStartTime = kNow - 60;
-        perm.uEndTime = kNow + 3600;
-        perm.listGroups << CAcsPermissionGroup{m_group, QString()};
-        return m_svc->AcsSetPersonPermission(perm);
-    }
 
     // The result of adding one face member to the root.
     int addFace(const CFaceInfo& f, qint64* id = nullptr)
@@ -154,22 +125,8 @@ class tst_IdKeys : public QObject, private DemoSiteFixture
     }
 
 private slots:
-    void init()
-    {
-        svc_test::SetClock([] { return kNow; });
-        QVERIFY(UseDemoSite());
-        QCOMPARE(m_svc->StartupService(), 0);
-        QCOMPARE(demo_service::LoginAdmin(), 0);
-        QList<CAcsPermissionGroupInfo> groups;
-        m_svc->AcsGetPermissionGroupList(groups);
-        QVERIFY(!groups.isEmpty());
-        m_group = groups.first().lGroupId;
-    }
-    void cleanup()
-    {
-        LeaveDemoSite();
-        svc_test::SetClock({});
-    }
+    void init() { StartVisitorSite(); }
+    void cleanup() { StopVisitorSite(); }
 
     void spellings_data()
     {
@@ -205,24 +162,24 @@ private slots:
         QCOMPARE(IdKey::Key(plate), IdKey::Key(u(kPlate)));
 
         // A visitor signed in under the spelling before its number is listed.
-        CAcsPersonInfo early = visitor("Early Guest", number);
+        CAcsPersonInfo early = Visitor("Early Guest", number);
         QCOMPARE(m_svc->AcsAddPersonInfo(early), 0);
-        CAcsBlackListInfo listing = entry(u(kListed));
+        CAcsBlackListInfo listing = Entry(u(kListed));
         QCOMPARE(m_svc->AcsAddPersonBlackList(listing), 0);
         QCOMPARE(addFace(face("Listed Member", u(kListed)), &m_face), 0);
         QCOMPARE(addVehicle(vehicle(u(kPlate)), &m_vehicle), 0);
 
         // Sign-in, the document check, a change and a grant.
         QCOMPARE(m_svc->AcsCheckVisitorDocument(ACS_ID_PASSPORT, number.toStdString()), int(SVC_ERR_BLACKLISTED));
-        CAcsPersonInfo late = visitor("Late Guest", number);
+        CAcsPersonInfo late = Visitor("Late Guest", number);
         QCOMPARE(m_svc->AcsAddPersonInfo(late), int(SVC_ERR_BLACKLISTED));
-        CAcsPersonInfo other = visitor("Other Guest", QStringLiteral("P1111111"));
+        CAcsPersonInfo other = Visitor("Other Guest", QStringLiteral("P1111111"));
         QCOMPARE(m_svc->AcsAddPersonInfo(other), 0);
         other.strIdNumber = number.toStdString();
         QCOMPARE(m_svc->AcsModifyPersonInfo(other), int(SVC_ERR_BLACKLISTED));
-        QCOMPARE(grant(early.lPersonId), int(SVC_ERR_BLACKLISTED));
+        QCOMPARE(Grant(early.lPersonId), int(SVC_ERR_BLACKLISTED));
         // The blacklist itself.
-        CAcsBlackListInfo twice = entry(number);
+        CAcsBlackListInfo twice = Entry(number);
         QCOMPARE(m_svc->AcsAddPersonBlackList(twice), int(SVC_ERR_ALREADY_BLACKLISTED));
 
         // Face members: added, imported and searched.
@@ -250,7 +207,7 @@ private slots:
     // plates in capitals and half width.
     void storedForms()
     {
-        CAcsPersonInfo guest = visitor("Guest", u(" ab-12\xef\xbc\x93 "));
+        CAcsPersonInfo guest = Visitor("Guest", u(" ab-12\xef\xbc\x93 "));
         QCOMPARE(m_svc->AcsAddPersonInfo(guest), 0);
         CAcsPersonInfo read;
         read.lPersonId = guest.lPersonId;
@@ -337,12 +294,12 @@ private slots:
     void badVisitorNumbers()
     {
         QFETCH(QString, number);
-        CAcsBlackListInfo listing = entry(u(kListed));
+        CAcsBlackListInfo listing = Entry(u(kListed));
         QCOMPARE(m_svc->AcsAddPersonBlackList(listing), 0);
-        CAcsPersonInfo p = visitor("Bad Guest", number);
+        CAcsPersonInfo p = Visitor("Bad Guest", number);
         QCOMPARE(m_svc->AcsAddPersonInfo(p), int(SVC_ERR_INVALID_PARAM));
         QCOMPARE(p.lPersonId, qint64(0));
-        CAcsPersonInfo fine = visitor("Fine Guest", QStringLiteral("P7777777"));
+        CAcsPersonInfo fine = Visitor("Fine Guest", QStringLiteral("P7777777"));
         QCOMPARE(m_svc->AcsAddPersonInfo(fine), 0);
         fine.strIdNumber = number.toStdString();
         QCOMPARE(m_svc->AcsModifyPersonInfo(fine), int(SVC_ERR_INVALID_PARAM));
