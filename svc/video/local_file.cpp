@@ -15,33 +15,37 @@ namespace {
 
 const QByteArray kMagic("WCREC 1\n");
 
-} // namespace
-
-bool CLocalFile::IsOwn(const QString& path)
+// Opens path for reading only when it is a regular file (a fifo's open waits
+// for a writer): opened without waiting and checked again, should it have
+// changed between the two looks.
+bool openRegular(const QString& path, QFile& file)
 {
-    // Only a regular file is opened (a fifo's open waits for a writer); it
-    // is opened without waiting and checked again, should it have changed.
     if (!QFileInfo(path).isFile())
         return false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st;
-    QFile file;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
-    return file.read(kMagic.size()) == kMagic;
+    return true;
+}
+
+} // namespace
+
+bool CLocalFile::IsOwn(const QString& path)
+{
+    QFile file;
+    return openRegular(path, file) && file.read(kMagic.size()) == kMagic;
 }
 
 int CLocalFile::Read(const QString& path, CLocalFileInfo& info)
 {
     info = CLocalFileInfo();
-    QFile file(path);
-    if (!QFileInfo(path).isFile())
-        return 5009;
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegular(path, file))
         return 5009;
     if (file.read(kMagic.size()) != kMagic)
         return 8013;
