@@ -427,14 +427,17 @@ void VideoPlay::TrackPlayRequests()
     using M = VideoPlaybackMgr;
     VideoPlaybackMgr* m = m_pPlaybackMgr;
     m_pUnservedPlays = std::make_shared<PlayCount>();
-    auto onPlay = [this]() { NotePlayRequest(); };
-    // The latest request, live or not, for a session that moves to a new
-    // window before its request was seen served.
+    // Each request is noted, with the latest live one, for a session that
+    // moves to a new window before its request was seen served.
     connect(this, &VideoPlay::play_live, this, [this](N_HWND, CHN_ID lChnId, int nStream) {
         m_lRequestedLive = lChnId;
         m_nRequestedStream = nStream;
+        NotePlayRequest();
     });
-    auto onOtherPlay = [this]() { m_lRequestedLive = -1; };
+    auto onOtherPlay = [this]() {
+        m_lRequestedLive = -1;
+        NotePlayRequest();
+    };
     connect(this, &VideoPlay::play_trans, this, onOtherPlay);
     connect(this, &VideoPlay::play_file, this, onOtherPlay);
     connect(m, &M::search_and_playback, this, onOtherPlay);
@@ -443,16 +446,6 @@ void VideoPlay::TrackPlayRequests()
     connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onOtherPlay);
     connect(m, QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onOtherPlay);
     connect(m, &M::sigPlayRecordByFile, this, onOtherPlay);
-    connect(this, &VideoPlay::play_live, this, onPlay);
-    connect(this, &VideoPlay::play_trans, this, onPlay);
-    connect(this, &VideoPlay::play_file, this, onPlay);
-    connect(m, &M::search_and_playback, this, onPlay);
-    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&M::play_record), this,
-            onPlay);
-    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>::of(&M::play_record), this, onPlay);
-    connect(m, QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&M::play_record), this,
-            onPlay);
-    connect(m, &M::sigPlayRecordByFile, this, onPlay);
 }
 
 void VideoPlay::NotePlayRequest()
