@@ -160,10 +160,10 @@ CServiceManagerPrivate* CServiceManagerPrivate::Current()
 void CServiceManagerPrivate::Emit(int code, tagEventGroup group, qint64 p1, qint64 p2, qint64 p3)
 {
     // A change of one wall (lParam1) reaches only a session whose role sees it.
-    if ((code == EVENT_WALL_CHANGED || code == EVENT_WALL_CHANGED_2) && group == EVENT_GROUP_WALL && p1 > 0
-        && !SvcRights::SessionScope(*this).SeesWall(p1))
-        return;
-    bus.Publish(CEventBean(code, p1, p2, p3), CEventRoutes::GroupsFor(code, group));
+    const bool bHiddenWall = (code == EVENT_WALL_CHANGED || code == EVENT_WALL_CHANGED_2) && group == EVENT_GROUP_WALL
+                             && p1 > 0 && !SvcRights::WallScope(*this).SeesWall(p1);
+    if (!bHiddenWall)
+        bus.Publish(CEventBean(code, p1, p2, p3), CEventRoutes::GroupsFor(code, group));
     if (const qint64 what = NetKBNotices::FollowCode(code, group))
         NetKBNotices::Publish(*this, what);
 }
@@ -176,7 +176,7 @@ void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndI
 void CServiceManagerPrivate::EmitItems(int code, WALL_ID wallId, const std::list<qint64>& ids, int kind)
 {
     // Notices of a wall reach only a session whose role sees it.
-    if (ids.empty() || !SvcRights::SessionScope(*this).SeesWall(wallId))
+    if (ids.empty() || !SvcRights::WallScope(*this).SeesWall(wallId))
         return;
     auto list = std::make_shared<std::list<CEventRes>>();
     for (qint64 id : ids) {
@@ -191,7 +191,7 @@ void CServiceManagerPrivate::EmitItems(int code, WALL_ID wallId, const std::list
 
 void CServiceManagerPrivate::EmitCurScene(WALL_ID wallId)
 {
-    if (!SvcRights::SessionScope(*this).SeesWall(wallId))
+    if (!SvcRights::WallScope(*this).SeesWall(wallId))
         return;
     auto list = std::make_shared<std::list<CEventRes>>();
     CEventRes res;

@@ -229,7 +229,7 @@ int CServiceManager::VideoWallGetListOfDev(DEV_ID devId, std::list<CVideoWallInf
     std::list<CVideoWallInfo> walls;
     if (const int rc = CWallStore::Walls(*d->store, walls))
         return rc;
-    SvcRights::SessionScope(*d).KeepWalls(walls, [](const CVideoWallInfo& w) { return w.lWallId; });
+    SvcRights::WallScope(*d).KeepWalls(walls, [](const CVideoWallInfo& w) { return w.lWallId; });
     for (CVideoWallInfo& wall : walls) {
         if (wall.lDevId == devId)
             lstWall.push_back(std::move(wall));

@@ -16,7 +16,8 @@
 namespace {
 
 // False when the session sees every channel; else the channels it sees.
-bool sessionVisibleChannels(CServiceManagerPrivate& d, std::set<qint64>& ids)
+// True, with its role, when the session's role holds only listed resources.
+bool limitedRole(CServiceManagerPrivate& d, qint64& roleId)
 {
     CUserBean user;
     if (!d.store || !d.session.LoggedIn() || d.session.QueryUserInfo(user) != SVC_OK || user.nRoleId <= 0)
@@ -24,7 +25,16 @@ bool sessionVisibleChannels(CServiceManagerPrivate& d, std::set<qint64>& ids)
     bool limited = false;
     if (CUserStore::RoleLimited(*d.store, user.nRoleId, limited) != SVC_OK || !limited)
         return false;
-    CUserStore::RoleChannels(*d.store, user.nRoleId, ids);
+    roleId = user.nRoleId;
+    return true;
+}
+
+bool sessionVisibleChannels(CServiceManagerPrivate& d, std::set<qint64>& ids)
+{
+    qint64 roleId = 0;
+    if (!limitedRole(d, roleId))
+        return false;
+    CUserStore::RoleChannels(*d.store, roleId, ids);
     return true;
 }
 
@@ -137,15 +147,26 @@ QString Scope::SourceTerm(const QString& column, QVariantList& values) const
     return term + QLatin1Char(')');
 }
 
+Scope WallScope(CServiceManagerPrivate& d)
+{
+    Scope scope;
+    qint64 roleId = 0;
+    if (!limitedRole(d, roleId))
+        return scope;
+    scope.limited = true;
+    CUserStore::RoleWalls(*d.store, roleId, scope.walls);
+    return scope;
+}
+
 Scope SessionScope(CServiceManagerPrivate& d)
 {
     Scope scope;
-    CUserBean user;
-    if (!sessionVisibleChannels(d, scope.channels))
+    qint64 roleId = 0;
+    if (!limitedRole(d, roleId))
         return scope;
     scope.limited = true;
-    if (d.session.QueryUserInfo(user) == SVC_OK)
-        CUserStore::RoleWalls(*d.store, user.nRoleId, scope.walls);
+    CUserStore::RoleWalls(*d.store, roleId, scope.walls);
+    CUserStore::RoleChannels(*d.store, roleId, scope.channels);
     for (qint64 chn : scope.channels)
         scope.devices.insert(DevIdOfChn(chn));
     for (qint64 dev : scope.devices) {

@@ -106,6 +106,9 @@ struct Scope
 };
 // The scope of the session's role (read from the store on each call).
 Scope SessionScope(CServiceManagerPrivate& d);
+// The same for its walls alone (SeesWall, RequireWall, KeepWalls), without
+// reading its channels: for wall calls and wall notices.
+Scope WallScope(CServiceManagerPrivate& d);
 // A wall the session added: a role that holds only its listed walls gets
 // it, so that the session sees what it added.
 void GiveNewWall(CServiceManagerPrivate& d, qint64 wallId, int wallType);
@@ -126,11 +129,11 @@ int RefuseItems(int rc, std::list<CBatchTaskResult>& items);
 // Opens an operation on one wall (after SVC_CALL): a session whose role does
 // not hold the wall is answered 5070; the service's own work is not asked.
 #define SVC_NEED_WALL(wallId)                                                           \
-    if (const int wallRc = call.outermost ? SvcRights::SessionScope(*d).RequireWall(wallId) : 0) \
+    if (const int wallRc = call.outermost ? SvcRights::WallScope(*d).RequireWall(wallId) : 0) \
         return wallRc
 
 #define SVC_NEED_WALL_ITEMS(wallId, items)                                              \
-    if (const int wallRc = call.outermost ? SvcRights::SessionScope(*d).RequireWall(wallId) : 0) \
+    if (const int wallRc = call.outermost ? SvcRights::WallScope(*d).RequireWall(wallId) : 0) \
         return SvcRights::RefuseItems(wallRc, items)
 
 #define SVC_NEED_WALL_EDIT(name)                                              \
