@@ -2,7 +2,8 @@
 # Builds the Debian package from the build folder into a fresh folder and
 # checks it: its control fields, where it puts the libraries, that its
 # binaries are stripped and hardened, that no maintainer script runs
-# ldconfig, and, where lintian is installed, that lintian finds no error and
+# ldconfig, that its copyright file gives every third-party file its own
+# holder and licence (package_copyright.py), and, where lintian is installed, that lintian finds no error and
 # no warning beyond the overrides the package ships (each with its reason).
 # Arguments: <build folder>
 build="$1"
@@ -34,6 +35,7 @@ for f in usr/share/doc/wallclient/copyright usr/share/doc/wallclient/changelog.g
          usr/share/icons/hicolor/128x128/apps/wallclient.png; do
   [ -s "$x/root/$f" ] || { say "missing $f"; fail=1; }
 done
+python3 "$(dirname "$0")/package_copyright.py" "$x/root" || { say "the copyright file does not cover the package"; fail=1; }
 version=$(field Version)
 grep -q "release version=\"$version\"" "$x/root/usr/share/metainfo/io.github.wallclient.metainfo.xml" \
   || { say "metainfo's release is not $version"; fail=1; }
