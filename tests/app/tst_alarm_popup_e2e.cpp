@@ -839,11 +839,20 @@ void tst_AlarmPopupE2e::backToLoginEndsTheAlarms()
     QTRY_VERIFY_WITH_TIMEOUT(m_pDlg->isVisible() && pFrame->isHidden(), 10000);
     QVERIFY(QTest::qWaitForWindowExposed(m_pDlg));
     QVERIFY(pView->isHidden());
-    QVERIFY(pPane->GetPlayStatus().lChnId <= 0);
+    // The pane learns of its stop from the library's notice, after the
+    // worker has served it.
+    QTRY_VERIFY_WITH_TIMEOUT(pPane->GetPlayStatus().lChnId <= 0, 10000);
     QVERIFY(pSound->Queue().isEmpty());
     const int nPlays = g_nSoundPlays;
     const int nRaised = oRaised.nAlarms;
-    QTest::qWait(3000); // alarms go on being raised this long
+    // While alarms go on being raised, nothing of them comes back: no
+    // window, no list, no video, no sound.
+    QVERIFY(test_wait::StaysStill(
+        [&] {
+            return pView->isHidden() && pView->Alarms().isEmpty() && pView->LinkedChannels().isEmpty()
+                   && pPane->GetPlayStatus().lChnId <= 0 && g_nSoundPlays == nPlays;
+        },
+        3000));
     QVERIFY(oRaised.nAlarms > nRaised + 5);
     QVERIFY(pView->isHidden());
     QVERIFY(!oX.IsShown(pView));

@@ -2,6 +2,7 @@
 // the pane filling the dialog, live and recorded play against the demo site,
 // stop keeping the window, the relayed close signal, maximise and close.
 
+#include "video/video_background.h"
 #include "video/video_play.h"
 #include "video/video_playdlg.h"
 #include "video/widget_form.h"
@@ -159,8 +160,11 @@ void tst_VideoPlayDlg::stopKeepsDialog()
         QTRY_COMPARE_WITH_TIMEOUT(PlayType(hWnd), int(PLAYTYPE_NONE), 10000);
         oDlg.PlayLive(DemoChannel2());
         oDlg.Stop();
-        test_wait::StaysStill(500);
+        // Once the pane's worker has served both, the session is over and
+        // stays so.
+        QMetaObject::invokeMethod(oDlg.GetVideoPlay()->GetBackground(), [] {}, Qt::BlockingQueuedConnection);
         QCOMPARE(PlayType(hWnd), int(PLAYTYPE_NONE));
+        QVERIFY(test_wait::StaysStill([&] { return PlayType(hWnd) == int(PLAYTYPE_NONE); }, 500));
     }
 }
 
