@@ -243,24 +243,39 @@ void tst_PreviewWidget::playsInItsWindowWhenShownAgain()
         QSKIP("needs a real X server (xvfb-run)");
     PreviewWidget oPreview;
     VideoPlay* pPane = oPreview.GetVideoPlay();
-    // Shown and hidden at once before (a preview the operator passed over):
-    // shown again, the pane's window is made anew.
-    oPreview.show();
-    oPreview.hide();
+    QWidget* pArea = pPane->GetVideoArea();
+    // Placed as the trees place it, shown and hidden at once (a preview the
+    // operator passed over): shown again, the pane's window is made anew.
     oPreview.SetPreviewGeometry(60, 60, 280, 160);
+    oPreview.show();
+    const WId nFirstWindow = pArea->internalWinId();
+    QVERIFY(nFirstWindow);
+    oPreview.hide();
     oPreview.SetClosed(false);
     oPreview.PlayPreview(DemoChannel());
     QVERIFY(QTest::qWaitForWindowExposed(&oPreview));
+    QVERIFY(pArea->internalWinId() != nFirstWindow);
 
     // The session plays in the window the pane has now, and the screen
     // shows its moving picture.
     QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(pPane->GetHwnd()).nPlayType, int(PLAYTYPE_LIVE), 10000);
-    QCOMPARE(pPane->GetHwnd(), reinterpret_cast<N_HWND>(pPane->GetVideoArea()->internalWinId()));
+    QCOMPARE(pPane->GetHwnd(), reinterpret_cast<N_HWND>(pArea->internalWinId()));
     QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(pPane->GetHwnd()), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(shot_test::DistinctColours(shot_test::ScreenOf(pPane->GetVideoArea())) > 8, 10000);
-    const QImage oFirst = shot_test::ScreenOf(pPane->GetVideoArea());
+    QTRY_VERIFY_WITH_TIMEOUT(shot_test::DistinctColours(shot_test::ScreenOf(pArea)) > 8, 10000);
+    // All of the picture is inside the preview, so that the screen shows
+    // every part that moves.
+    const QRect oAreaRect(pArea->mapTo(&oPreview, QPoint(0, 0)), pArea->size());
+    QVERIFY2(oPreview.rect().contains(oAreaRect),
+             qPrintable(QStringLiteral("video area %1,%2 %3x%4 outside the preview %5x%6")
+                            .arg(oAreaRect.x())
+                            .arg(oAreaRect.y())
+                            .arg(oAreaRect.width())
+                            .arg(oAreaRect.height())
+                            .arg(oPreview.width())
+                            .arg(oPreview.height())));
+    const QImage oFirst = shot_test::ScreenOf(pArea);
     svc_test::AdvanceClock(2000);
-    QTRY_VERIFY_WITH_TIMEOUT(shot_test::ScreenOf(pPane->GetVideoArea()) != oFirst, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(shot_test::ScreenOf(pArea) != oFirst, 10000);
     oPreview.hide();
     QTRY_COMPARE_WITH_TIMEOUT(SessionStatus(pPane->GetHwnd()).nPlayType, int(PLAYTYPE_NONE), 10000);
 }
