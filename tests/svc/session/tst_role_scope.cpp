@@ -455,7 +455,10 @@ QSet<qint64> tst_RoleScope::answered(Read read)
         break;
     }
     case FacePicture:
+        // One picture answered is enough for a channel: drawing each costs.
         for (const CFaceRecordLogInfo& r : m_faces) {
+            if (ids.contains(r.lChannelId))
+                continue;
             CPicFile pic;
             if (m_svc->FaceGetBigPicSingle(r.lId, FACE_IMAGE_PASS, pic) == 0 && !pic.baData.isEmpty())
                 ids.insert(r.lChannelId);
@@ -471,6 +474,8 @@ QSet<qint64> tst_RoleScope::answered(Read read)
     }
     case VehiclePicture:
         for (const CVehicleRecordLogInfo& r : m_vehicles) {
+            if (ids.contains(r.lChannelId))
+                continue;
             CVehicleRecordLogInfo rec = r;
             if (m_svc->VehicleGetRecordPicSingle(rec) == 0 && !rec.baBigPicData.isEmpty())
                 ids.insert(r.lChannelId);
