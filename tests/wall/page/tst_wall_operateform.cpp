@@ -306,6 +306,8 @@ void tst_WallOperateForm::sideBarByRights()
     // through a wall that does not decode channels.
     QVERIFY(!EntryVisible(oPage, SIDEBAR_BTN_FAVORITE));
     QVERIFY(!EntryVisible(oPage, SIDEBAR_BTN_SIGNAL_SOURCE));
+    // The patrol panel comes in a step after the show.
+    QTRY_VERIFY(oPage.findChild<PatrolPanel*>(QStringLiteral("oPatrol")));
     auto* pPatrol = oPage.findChild<PatrolPanel*>(QStringLiteral("oPatrol"));
     auto* pAdd = pPatrol->findChild<QPushButton*>(QStringLiteral("ScenebtnAdd"));
     QVERIFY(pAdd);
@@ -487,6 +489,8 @@ void tst_WallOperateForm::sidePanelsMadeLaterTakeThePageState()
     QTRY_VERIFY(m_pPage->findChild<QWidget*>(QStringLiteral("oLocalchn1")));
     for (const char* pName : {"oPatrol", "oScene", "oCollect"})
         QVERIFY2(m_pPage->findChild<QWidget*>(QLatin1String(pName)), pName);
+    // The second wall's canvas comes in a step after the panels.
+    QTRY_VERIFY(Area()->FindVideoWall(kLargeWall));
     m_pPage->OnSwitchWall(Area()->FindVideoWall(kLargeWall)->GetWallInfo());
     for (const char* pName : {"oLocalchn", "oLocalchn1"})
         QCOMPARE(m_pPage->findChild<WallLocalChn*>(QLatin1String(pName))->GetWall(), kLargeWall);

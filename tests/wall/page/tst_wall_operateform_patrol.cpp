@@ -61,6 +61,8 @@ Q_DECLARE_METATYPE(QList<int>)
 void tst_WallOperateFormPatrol::init()
 {
     QVERIFY(m_site.Open());
+    // The patrol panel comes in a step after the show.
+    QTRY_VERIFY(Panel());
 }
 
 void tst_WallOperateFormPatrol::cleanup()
