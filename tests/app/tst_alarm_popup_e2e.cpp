@@ -299,11 +299,14 @@ void tst_AlarmPopupE2e::alarmDuringDragLeavesTheDropToTheWall()
     QVERIFY(pView->isHidden());
 
     auto* pArea = pPage->findChild<WallArea*>(QStringLiteral("oWallArea"));
+    QVERIFY(pArea && pArea->FindVideoWall(kLargeWall));
     WallScreen* pScreen = pArea->FindVideoWall(kLargeWall)->GetWallScene()->FindScreen(kWindow);
     QVERIFY(pScreen && !pScreen->GetPaneList().isEmpty());
     QPointer<WallPane> pTarget = pScreen->GetPaneList().first();
 
-    WallChannelPanel* pTree = pPage->findChild<WallChnPanel*>(QStringLiteral("oTKGroup"))->GetChannelPanel();
+    auto* pChn = pPage->findChild<WallChnPanel*>(QStringLiteral("oTKGroup"));
+    QVERIFY(pChn);
+    WallChannelPanel* pTree = pChn->GetChannelPanel();
     auto* pTreeView = pTree->findChild<TreeViewEx*>();
     TreeModel* pModel = pTree->GetModel();
     QTRY_VERIFY(pModel->FindItem(QVariant(qint64(kCamera)), TREE_NODE_CAMERA));
