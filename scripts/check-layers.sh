@@ -8,7 +8,8 @@
 # than 8 links above svc in the build's library graph (cmake --graphviz).
 # The layers and the allowed include directions: docs/DEVELOPING.md.
 # Usage: scripts/check-layers.sh [source root] [graphviz file | build folder]
-#   (exit 1 on an upward include; the build folder defaults to <root>/build).
+#   (exit 1 on an upward include; the build folder defaults to <root>/build
+#   and is only read).
 # A source root holding a file "sideways.table" (lines "<folder> = <folders>")
 # is checked against that table instead of the one below.
 set -euo pipefail
@@ -168,12 +169,32 @@ for folder in "${features[@]}"; do
 done
 
 # From each library of a feature folder down to svc are at most 8 links:
-# the longest path in the graph of the build's libraries (cmake --graphviz
-# of the build folder, or a graphviz file given), over the libraries that
-# reach svc.
+# the longest path in the graph of the build's libraries (cmake --graphviz,
+# or a graphviz file given), over the libraries that reach svc. The build
+# folder is only read: the graph comes from a configure of a scratch folder
+# of its own with the build's generator and options, removed on exit (the
+# build folder may be in use by a build or by the tests running this check).
 max_links=8
 graph_file=""
 graph_tmp=""
+# cache_args <CMakeCache.txt>: the -G and -D options of a fresh configure like
+# the cached one: the generator, the build type, the compilers and the
+# project's own settings (BUILD_SHARED_LIBS, WC_*).
+cache_args() {
+  local line name type value
+  while IFS= read -r line; do
+    [[ $line =~ ^([A-Za-z0-9_]+):([A-Z]+)=(.*)$ ]] || continue
+    name=${BASH_REMATCH[1]} type=${BASH_REMATCH[2]} value=${BASH_REMATCH[3]}
+    case $name:$type in
+      CMAKE_GENERATOR:INTERNAL) [ -n "$value" ] && config+=(-G "$value") ;;
+      CMAKE_GENERATOR_PLATFORM:INTERNAL) [ -n "$value" ] && config+=(-A "$value") ;;
+      CMAKE_GENERATOR_TOOLSET:INTERNAL) [ -n "$value" ] && config+=(-T "$value") ;;
+      *:INTERNAL|*:STATIC|*:UNINITIALIZED) ;;
+      CMAKE_BUILD_TYPE:*|CMAKE_C_COMPILER:*|CMAKE_CXX_COMPILER:*|CMAKE_MAKE_PROGRAM:*|CMAKE_PREFIX_PATH:*|BUILD_SHARED_LIBS:*|WC_*:*)
+        config+=("-D$name:$type=$value") ;;
+    esac
+  done <"$1"
+}
 if [ -n "$graph_arg" ] && [ -f "$graph_arg" ]; then
   graph_file=$graph_arg
 else
@@ -181,10 +202,12 @@ else
   if [ -f "$build/CMakeCache.txt" ]; then
     graph_tmp=$(mktemp -d)
     trap 'rm -rf "$graph_tmp"' EXIT
-    if cmake -S "$root" -B "$build" --graphviz="$graph_tmp/libs.dot" >"$graph_tmp/log" 2>&1; then
+    config=()
+    cache_args "$build/CMakeCache.txt"
+    if cmake -S "$root" -B "$graph_tmp/build" "${config[@]}" --graphviz="$graph_tmp/libs.dot" >"$graph_tmp/log" 2>&1; then
       graph_file=$graph_tmp/libs.dot
     else
-      echo "check-layers: cmake --graphviz failed in $build:" >&2
+      echo "check-layers: cmake --graphviz failed for the options of $build:" >&2
       cat "$graph_tmp/log" >&2
       bad=1
     fi
