@@ -281,10 +281,11 @@ flag_numbers "a right, a message-box or a notice kind" \
 # comparison or a call after a named key.
 flag_numbers "a search operator (CondOp)" \
   'nOperator[[:space:]]*(==|!=|=)[[:space:]]*[0-9]|CAlarmQueryCondItem[[:space:]]*\{[^,}]+,[[:space:]]*[0-9]|(Key::k[A-Za-z]+|ACS_KEY_[A-Z_]+)[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*[^&[:space:]]'
-# Stream numbers (VIDEO_STREAM_*, the service's STREAM_TYPE_*): none passed to
-# a play call or compared as a number, in the client or the service.
-flag_numbers "a stream (VIDEO_STREAM_*, STREAM_TYPE_*)" \
-  '(PlayLive|StopAndPlayLive|play_stream|AvPlayLive|AvRealPlayChangeStream)\([^;]*,[[:space:]]*(0|1|2|10)[[:space:]]*\)|(^|[^A-Za-z_])(stream|nStream|nStreamType)[[:space:]]*(==|!=)[[:space:]]*(0|1|2|10)([^0-9]|$)' \
+# Stream numbers (VIDEO_STREAM_*, the service's STREAM_TYPE_*) and pane play
+# types (PLAYTYPE_*): none passed to a play call, compared or assigned as a
+# number, nor copied into a local constant, in the client or the service.
+flag_numbers "a stream (VIDEO_STREAM_*, STREAM_TYPE_*) or a play type (PLAYTYPE_*)" \
+  '(PlayLive|StopAndPlayLive|play_stream|AvPlayLive|AvRealPlayChangeStream)\([^;]*,[[:space:]]*(0|1|2|10)[[:space:]]*\)|(^|[^A-Za-z_])(stream|nStream|nStreamType)[[:space:]]*(==|!=)[[:space:]]*(0|1|2|10)([^0-9]|$)|(^[[:space:]]*|[.>])nStream(Type)?[[:space:]]*=[[:space:]]*(0|1|2|10)[[:space:]]*;|(const|constexpr)[[:space:]]+int[[:space:]]+(k[A-Za-z0-9_]*Stream[A-Za-z0-9_]*[[:space:]]*=[[:space:]]*(0|1|2|10)[[:space:]]*;|kPlayType[A-Za-z0-9_]*[[:space:]]*=[[:space:]]*[0-9])' \
   "${features[@]}" app framework trees widgets video platform svc
 # Item roles are Qt::UserRole + n: a number below it is one of Qt's own roles.
 flag_numbers "an item role (Qt::UserRole + n)" \
