@@ -306,9 +306,9 @@ for folder in "${features[@]}" app framework trees widgets video platform; do
 done
 # Pictures are read from a path only through the picture gate
 # (svc/core/picturegate.*): CPictureGate::CheckFile and DecodeFile for
-# files from outside, CPictureGate::Own for the program's own (resources
-# and files it ships). A QPixmap, QImage or QImageReader made or loaded from
-# a path elsewhere fails, unless the path is a ":/..." literal. A path is an
+# files from outside and the program's own files alike. A QPixmap, QImage,
+# QImageReader, QIcon or QMovie made or loaded from a path elsewhere fails,
+# unless the path is a ":/..." literal. A path is an
 # argument that reads as one: a string literal, a QString made on the spot,
 # a folder or file call, or a name that says path, file or name. Comments
 # are not read.
@@ -328,18 +328,29 @@ picture_reads() {
         bad=1
       done < <(grep -nE "\b(QPixmap|QImage)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy|\bQImageReader([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*[^&)[:space:]]|\bQImageReader\b.*\.setFileName\(" "$file" \
                  | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QPixmap|QImage|QImageReader)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
-      # Loaded from a path: name.load(path), name being a picture of the
-      # file or of its header.
-      names=$(cat "$file" "${file%.*}.h" 2>/dev/null \
-              | grep -oE '\b(QPixmap|QImage)[[:space:]]*[&*]?[[:space:]]+[A-Za-z_][A-Za-z0-9_]*' \
-              | sed -E 's/.*[[:space:]&*]//' | sort -u | paste -sd'|' || true)
-      [ -n "$names" ] || continue
+      # An icon or a movie made from a path: QIcon(path), new QMovie(path).
       while IFS= read -r hit; do
-        echo "$hit: a picture loaded from a path outside the picture gate" >&2
+        echo "$hit: an icon or a movie read from a path outside the picture gate" >&2
         bad=1
-      done < <(grep -nE "\b($names)[[:space:]]*(\.|->)[[:space:]]*load\([[:space:]]*[^)[:space:]]" "$file" \
-                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|load\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
-    done < <(grep -rlE 'QPixmap|QImage' "$folder" --include='*.h' --include='*.cpp' || true)
+      done < <(grep -nE "\b(QIcon|QMovie)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy" "$file" \
+                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QIcon|QMovie)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
+      # Loaded from a path: name.load(path), icon.addFile(path),
+      # movie.setFileName(path), name being a picture, an icon or a movie of
+      # the file or of its header.
+      local kind call
+      for kind in 'QPixmap|QImage:load' 'QIcon:addFile' 'QMovie:setFileName'; do
+        call=${kind#*:}
+        names=$(cat "$file" "${file%.*}.h" 2>/dev/null \
+                | grep -oE "\\b(${kind%%:*})[[:space:]]*[&*]?[[:space:]]+[A-Za-z_][A-Za-z0-9_]*([[:space:]]*,[[:space:]]*[&*]?[A-Za-z_][A-Za-z0-9_]*)*" \
+                | sed -E 's/^[A-Za-z]+//; s/[[:space:]&*]//g' | tr ',' '\n' | sort -u | paste -sd'|' || true)
+        [ -n "$names" ] || continue
+        while IFS= read -r hit; do
+          echo "$hit: a picture loaded from a path outside the picture gate" >&2
+          bad=1
+        done < <(grep -nE "\b($names)[[:space:]]*(\.|->)[[:space:]]*$call\([[:space:]]*[^)[:space:]]" "$file" \
+                   | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|$call\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
+      done
+    done < <(grep -rlE 'QPixmap|QImage|QIcon|QMovie' "$folder" --include='*.h' --include='*.cpp' || true)
   done
 }
 picture_reads
