@@ -316,39 +316,40 @@ gate_files=" svc/core/picturegate.cpp svc/core/picturegate.h "
 stringy='("|QString|QLatin1String|QStringLiteral|QDir::|QFile::|QFileInfo|[A-Za-z_.>-]*(str|psz)[A-Z]|[A-Za-z_.>-]*([Pp]ath|[Ff]ile|[Nn]ame)\b)'
 resource='(QStringLiteral\(|QLatin1String\(|QString\()?[[:space:]]*":'
 picture_reads() {
-  local folder file names hit
+  local folder file names hit text kind call made
+  # Made from a path: QPixmap(path), QImage img(path), QImageReader(path)
+  # (a reader of a device, "&buffer", reads no path); QIcon(path),
+  # new QMovie(path).
+  made="\b(QPixmap|QImage|QIcon|QMovie)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy|\bQImageReader([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*[^&)[:space:]]|\bQImageReader\b.*\.setFileName\("
   for folder in svc platform framework trees widgets video "${features[@]}" app; do
     [ -d "$folder" ] || continue
     while IFS= read -r file; do
       [[ $gate_files == *" $file "* ]] && continue
-      # Made from a path: QPixmap(path), QImage img(path), QImageReader(path)
-      # (a reader of a device, "&buffer", reads no path).
       while IFS= read -r hit; do
-        echo "$hit: a picture read from a path outside the picture gate" >&2
+        if [[ ${hit#*:} =~ (QPixmap|QImage)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\(|QImageReader ]]; then
+          echo "$file:${hit%%:*}: a picture read from a path outside the picture gate" >&2
+        else
+          echo "$file:${hit%%:*}: an icon or a movie read from a path outside the picture gate" >&2
+        fi
         bad=1
-      done < <(grep -nE "\b(QPixmap|QImage)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy|\bQImageReader([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*[^&)[:space:]]|\bQImageReader\b.*\.setFileName\(" "$file" \
-                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QPixmap|QImage|QImageReader)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
-      # An icon or a movie made from a path: QIcon(path), new QMovie(path).
-      while IFS= read -r hit; do
-        echo "$hit: an icon or a movie read from a path outside the picture gate" >&2
-        bad=1
-      done < <(grep -nE "\b(QIcon|QMovie)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy" "$file" \
-                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QIcon|QMovie)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
+      done < <(grep -nE "$made" "$file" \
+                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QPixmap|QImage|QImageReader|QIcon|QMovie)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" || true)
       # Loaded from a path: name.load(path), icon.addFile(path),
       # movie.setFileName(path), name being a picture, an icon or a movie of
       # the file or of its header.
-      local kind call
+      text=$(<"$file")
       for kind in 'QPixmap|QImage:load' 'QIcon:addFile' 'QMovie:setFileName'; do
         call=${kind#*:}
+        [[ $text == *"$call("* ]] || continue
         names=$(cat "$file" "${file%.*}.h" 2>/dev/null \
                 | grep -oE "\\b(${kind%%:*})[[:space:]]*[&*]?[[:space:]]+[A-Za-z_][A-Za-z0-9_]*([[:space:]]*,[[:space:]]*[&*]?[A-Za-z_][A-Za-z0-9_]*)*" \
                 | sed -E 's/^[A-Za-z]+//; s/[[:space:]&*]//g' | tr ',' '\n' | sort -u | paste -sd'|' || true)
         [ -n "$names" ] || continue
         while IFS= read -r hit; do
-          echo "$hit: a picture loaded from a path outside the picture gate" >&2
+          echo "$file:$hit: a picture loaded from a path outside the picture gate" >&2
           bad=1
         done < <(grep -nE "\b($names)[[:space:]]*(\.|->)[[:space:]]*$call\([[:space:]]*[^)[:space:]]" "$file" \
-                   | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|$call\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
+                   | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|$call\([[:space:]]*$resource" | cut -d: -f1 || true)
       done
     done < <(grep -rlE 'QPixmap|QImage|QIcon|QMovie' "$folder" --include='*.h' --include='*.cpp' || true)
   done
