@@ -9,6 +9,7 @@
 #include "svc/servicemanager.h"
 #include "svc/alarm/beans_alarm.h"
 #include "widgets/buttons/customcheck.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -55,7 +56,7 @@ QPushButton* transferButton(QWidget* parent, const char* icon)
 {
     auto* pBtn = new QPushButton(parent);
     pBtn->setObjectName(QStringLiteral("btnSelect"));
-    pBtn->setIcon(QIcon(QString::fromLatin1(icon)));
+    pBtn->setIcon(FileIcon(QString::fromLatin1(icon)));
     pBtn->setIconSize(QSize(60, 24));
     pBtn->setFixedWidth(80);
     return pBtn;

@@ -2,6 +2,7 @@
 
 #include "mapchnpanel.h"
 #include "framework/color_define.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -32,7 +33,7 @@ MapTreeWdt::MapTreeWdt(QWidget* parent) : QWidget(parent)
     auto makeBtn = [&](const QString& strTip, const QString& strIcon) {
         auto* pBtn = new QPushButton(pFrameBtn);
         pBtn->setToolTip(strTip);
-        pBtn->setIcon(QIcon(strIcon));
+        pBtn->setIcon(FileIcon(strIcon));
         pBtn->setIconSize(QSize(24, 24));
         pBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         pBtn->setCheckable(true);

@@ -5,7 +5,7 @@
 #include <QMovie>
 
 Celebrate::Celebrate()
-    : WaitWidget(QStringLiteral(":/pic/gif/celebrate.gif"), true)
+    : WaitWidget(new QMovie(QStringLiteral(":/pic/gif/celebrate.gif")), true)
 {
 }
 

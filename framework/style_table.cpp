@@ -1,6 +1,7 @@
 #include "style_table.h"
 
 #include "svc/commonutil.h"
+#include "svc/core/picturegate.h"
 #include "svc/servicemanager.h"
 
 #include <QColor>
@@ -121,7 +122,9 @@ QIcon StyleTable::GetIcon(int id) const
     const QString strFile = GetStyle(id);
     if (strFile.isEmpty())
         return QIcon();
-    return QIcon(strFile);
+    // The program's own files are read through the picture gate too.
+    const QImage picture = CPictureGate::DecodeFile(strFile, QSize());
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
 QString StyleTable::GetModelBtnStyle(int index) const

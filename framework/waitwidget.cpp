@@ -12,8 +12,6 @@
 #include <QWindow>
 
 namespace {
-const char* const kLoadingSmall = ":/pic/gif/loading_s.gif";
-const char* const kLoadingLarge = ":/pic/gif/loading.gif";
 // Label sides: the 54x54 animation sits centred in a 60x60 label.
 const int kSmallSide = 60;
 const int kLargeSide = 100;
@@ -24,17 +22,17 @@ bool g_bSnapshot = true;
 WaitWidget::WaitWidget(bool bSmall)
     : m_bSmall(bSmall)
 {
-    Init(QString::fromLatin1(bSmall ? kLoadingSmall : kLoadingLarge));
+    Init(bSmall ? new QMovie(QStringLiteral(":/pic/gif/loading_s.gif")) : new QMovie(QStringLiteral(":/pic/gif/loading.gif")));
 }
 
-WaitWidget::WaitWidget(const QString& strMovie, bool bFillLabel)
+WaitWidget::WaitWidget(QMovie* pMovie, bool bFillLabel)
     : m_bSmall(false)
     , m_bFillLabel(bFillLabel)
 {
-    Init(strMovie);
+    Init(pMovie);
 }
 
-void WaitWidget::Init(const QString& strMovie)
+void WaitWidget::Init(QMovie* pMovie)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -45,7 +43,8 @@ void WaitWidget::Init(const QString& strMovie)
     m_pLabel = new QLabel(this);
     m_pLabel->setContentsMargins(0, 0, 0, 0);
     m_pLabel->setFocusPolicy(Qt::NoFocus);
-    m_pMovie = new QMovie(strMovie, QByteArray(), this);
+    m_pMovie = pMovie;
+    m_pMovie->setParent(this);
     // Runs only while the overlay shows.
     ShownMovie::Bind(m_pLabel, m_pMovie);
     if (m_bFillLabel) {

@@ -39,8 +39,9 @@ public:
     static void SetSnapshotBackdrop(bool bOn);
 
 protected:
-    // Used by Celebrate: plays strMovie in a label that fills the overlay.
-    WaitWidget(const QString& strMovie, bool bFillLabel);
+    // Used by Celebrate: plays pMovie (a movie of the program's resources,
+    // taken over) in a label that fills the overlay.
+    WaitWidget(QMovie* pMovie, bool bFillLabel);
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -56,7 +57,7 @@ protected:
     bool m_bSmall = false;
 
 private:
-    void Init(const QString& strMovie);
+    void Init(QMovie* pMovie);
     void TakeSnapshot();
     void DropSnapshot();
 

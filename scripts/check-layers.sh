@@ -8,7 +8,8 @@
 # than 8 links above svc in the build's library graph (cmake --graphviz).
 # The layers and the allowed include directions: docs/DEVELOPING.md.
 # Usage: scripts/check-layers.sh [source root] [graphviz file | build folder]
-#   (exit 1 on an upward include; the build folder defaults to <root>/build).
+#   (exit 1 on an upward include; the build folder defaults to <root>/build
+#   and is only read).
 # A source root holding a file "sideways.table" (lines "<folder> = <folders>")
 # is checked against that table instead of the one below.
 set -euo pipefail
@@ -168,12 +169,32 @@ for folder in "${features[@]}"; do
 done
 
 # From each library of a feature folder down to svc are at most 8 links:
-# the longest path in the graph of the build's libraries (cmake --graphviz
-# of the build folder, or a graphviz file given), over the libraries that
-# reach svc.
+# the longest path in the graph of the build's libraries (cmake --graphviz,
+# or a graphviz file given), over the libraries that reach svc. The build
+# folder is only read: the graph comes from a configure of a scratch folder
+# of its own with the build's generator and options, removed on exit (the
+# build folder may be in use by a build or by the tests running this check).
 max_links=8
 graph_file=""
 graph_tmp=""
+# cache_args <CMakeCache.txt>: the -G and -D options of a fresh configure like
+# the cached one: the generator, the build type, the compilers and the
+# project's own settings (BUILD_SHARED_LIBS, WC_*).
+cache_args() {
+  local line name type value
+  while IFS= read -r line; do
+    [[ $line =~ ^([A-Za-z0-9_]+):([A-Z]+)=(.*)$ ]] || continue
+    name=${BASH_REMATCH[1]} type=${BASH_REMATCH[2]} value=${BASH_REMATCH[3]}
+    case $name:$type in
+      CMAKE_GENERATOR:INTERNAL) [ -n "$value" ] && config+=(-G "$value") ;;
+      CMAKE_GENERATOR_PLATFORM:INTERNAL) [ -n "$value" ] && config+=(-A "$value") ;;
+      CMAKE_GENERATOR_TOOLSET:INTERNAL) [ -n "$value" ] && config+=(-T "$value") ;;
+      *:INTERNAL|*:STATIC|*:UNINITIALIZED) ;;
+      CMAKE_BUILD_TYPE:*|CMAKE_C_COMPILER:*|CMAKE_CXX_COMPILER:*|CMAKE_MAKE_PROGRAM:*|CMAKE_PREFIX_PATH:*|BUILD_SHARED_LIBS:*|WC_*:*)
+        config+=("-D$name:$type=$value") ;;
+    esac
+  done <"$1"
+}
 if [ -n "$graph_arg" ] && [ -f "$graph_arg" ]; then
   graph_file=$graph_arg
 else
@@ -181,10 +202,12 @@ else
   if [ -f "$build/CMakeCache.txt" ]; then
     graph_tmp=$(mktemp -d)
     trap 'rm -rf "$graph_tmp"' EXIT
-    if cmake -S "$root" -B "$build" --graphviz="$graph_tmp/libs.dot" >"$graph_tmp/log" 2>&1; then
+    config=()
+    cache_args "$build/CMakeCache.txt"
+    if cmake -S "$root" -B "$graph_tmp/build" "${config[@]}" --graphviz="$graph_tmp/libs.dot" >"$graph_tmp/log" 2>&1; then
       graph_file=$graph_tmp/libs.dot
     else
-      echo "check-layers: cmake --graphviz failed in $build:" >&2
+      echo "check-layers: cmake --graphviz failed for the options of $build:" >&2
       cat "$graph_tmp/log" >&2
       bad=1
     fi
@@ -258,10 +281,11 @@ flag_numbers "a right, a message-box or a notice kind" \
 # comparison or a call after a named key.
 flag_numbers "a search operator (CondOp)" \
   'nOperator[[:space:]]*(==|!=|=)[[:space:]]*[0-9]|CAlarmQueryCondItem[[:space:]]*\{[^,}]+,[[:space:]]*[0-9]|(Key::k[A-Za-z]+|ACS_KEY_[A-Z_]+)[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*[^&[:space:]]'
-# Stream numbers (VIDEO_STREAM_*, the service's STREAM_TYPE_*): none passed to
-# a play call or compared as a number, in the client or the service.
-flag_numbers "a stream (VIDEO_STREAM_*, STREAM_TYPE_*)" \
-  '(PlayLive|StopAndPlayLive|play_stream|AvPlayLive|AvRealPlayChangeStream)\([^;]*,[[:space:]]*(0|1|2|10)[[:space:]]*\)|(^|[^A-Za-z_])(stream|nStream|nStreamType)[[:space:]]*(==|!=)[[:space:]]*(0|1|2|10)([^0-9]|$)' \
+# Stream numbers (VIDEO_STREAM_*, the service's STREAM_TYPE_*) and pane play
+# types (PLAYTYPE_*): none passed to a play call, compared or assigned as a
+# number, nor copied into a local constant, in the client or the service.
+flag_numbers "a stream (VIDEO_STREAM_*, STREAM_TYPE_*) or a play type (PLAYTYPE_*)" \
+  '(PlayLive|StopAndPlayLive|play_stream|AvPlayLive|AvRealPlayChangeStream)\([^;]*,[[:space:]]*(0|1|2|10)[[:space:]]*\)|(^|[^A-Za-z_])(stream|nStream|nStreamType)[[:space:]]*(==|!=)[[:space:]]*(0|1|2|10)([^0-9]|$)|(^[[:space:]]*|[.>])nStream(Type)?[[:space:]]*=[[:space:]]*(0|1|2|10)[[:space:]]*;|(const|constexpr)[[:space:]]+int[[:space:]]+(k[A-Za-z0-9_]*Stream[A-Za-z0-9_]*[[:space:]]*=[[:space:]]*(0|1|2|10)[[:space:]]*;|kPlayType[A-Za-z0-9_]*[[:space:]]*=[[:space:]]*[0-9])' \
   "${features[@]}" app framework trees widgets video platform svc
 # Item roles are Qt::UserRole + n: a number below it is one of Qt's own roles.
 flag_numbers "an item role (Qt::UserRole + n)" \
@@ -282,9 +306,9 @@ for folder in "${features[@]}" app framework trees widgets video platform; do
 done
 # Pictures are read from a path only through the picture gate
 # (svc/core/picturegate.*): CPictureGate::CheckFile and DecodeFile for
-# files from outside, CPictureGate::Own for the program's own (resources
-# and files it ships). A QPixmap, QImage or QImageReader made or loaded from
-# a path elsewhere fails, unless the path is a ":/..." literal. A path is an
+# files from outside and the program's own files alike. A QPixmap, QImage,
+# QImageReader, QIcon or QMovie made or loaded from a path elsewhere fails,
+# unless the path is a ":/..." literal. A path is an
 # argument that reads as one: a string literal, a QString made on the spot,
 # a folder or file call, or a name that says path, file or name. Comments
 # are not read.
@@ -292,30 +316,42 @@ gate_files=" svc/core/picturegate.cpp svc/core/picturegate.h "
 stringy='("|QString|QLatin1String|QStringLiteral|QDir::|QFile::|QFileInfo|[A-Za-z_.>-]*(str|psz)[A-Z]|[A-Za-z_.>-]*([Pp]ath|[Ff]ile|[Nn]ame)\b)'
 resource='(QStringLiteral\(|QLatin1String\(|QString\()?[[:space:]]*":'
 picture_reads() {
-  local folder file names hit
+  local folder file names hit text kind call made
+  # Made from a path: QPixmap(path), QImage img(path), QImageReader(path)
+  # (a reader of a device, "&buffer", reads no path); QIcon(path),
+  # new QMovie(path).
+  made="\b(QPixmap|QImage|QIcon|QMovie)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy|\bQImageReader([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*[^&)[:space:]]|\bQImageReader\b.*\.setFileName\("
   for folder in svc platform framework trees widgets video "${features[@]}" app; do
     [ -d "$folder" ] || continue
     while IFS= read -r file; do
       [[ $gate_files == *" $file "* ]] && continue
-      # Made from a path: QPixmap(path), QImage img(path), QImageReader(path)
-      # (a reader of a device, "&buffer", reads no path).
       while IFS= read -r hit; do
-        echo "$hit: a picture read from a path outside the picture gate" >&2
+        if [[ ${hit#*:} =~ (QPixmap|QImage)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\(|QImageReader ]]; then
+          echo "$file:${hit%%:*}: a picture read from a path outside the picture gate" >&2
+        else
+          echo "$file:${hit%%:*}: an icon or a movie read from a path outside the picture gate" >&2
+        fi
         bad=1
-      done < <(grep -nE "\b(QPixmap|QImage)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$stringy|\bQImageReader([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*[^&)[:space:]]|\bQImageReader\b.*\.setFileName\(" "$file" \
-                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QPixmap|QImage|QImageReader)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
-      # Loaded from a path: name.load(path), name being a picture of the
-      # file or of its header.
-      names=$(cat "$file" "${file%.*}.h" 2>/dev/null \
-              | grep -oE '\b(QPixmap|QImage)[[:space:]]*[&*]?[[:space:]]+[A-Za-z_][A-Za-z0-9_]*' \
-              | sed -E 's/.*[[:space:]&*]//' | sort -u | paste -sd'|' || true)
-      [ -n "$names" ] || continue
-      while IFS= read -r hit; do
-        echo "$hit: a picture loaded from a path outside the picture gate" >&2
-        bad=1
-      done < <(grep -nE "\b($names)[[:space:]]*(\.|->)[[:space:]]*load\([[:space:]]*[^)[:space:]]" "$file" \
-                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|load\([[:space:]]*$resource" | cut -d: -f1 | sed "s|^|$file:|" || true)
-    done < <(grep -rlE 'QPixmap|QImage' "$folder" --include='*.h' --include='*.cpp' || true)
+      done < <(grep -nE "$made" "$file" \
+                 | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|\b(QPixmap|QImage|QImageReader|QIcon|QMovie)([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*\([[:space:]]*$resource" || true)
+      # Loaded from a path: name.load(path), icon.addFile(path),
+      # movie.setFileName(path), name being a picture, an icon or a movie of
+      # the file or of its header.
+      text=$(<"$file")
+      for kind in 'QPixmap|QImage:load' 'QIcon:addFile' 'QMovie:setFileName'; do
+        call=${kind#*:}
+        [[ $text == *"$call("* ]] || continue
+        names=$(cat "$file" "${file%.*}.h" 2>/dev/null \
+                | grep -oE "\\b(${kind%%:*})[[:space:]]*[&*]?[[:space:]]+[A-Za-z_][A-Za-z0-9_]*([[:space:]]*,[[:space:]]*[&*]?[A-Za-z_][A-Za-z0-9_]*)*" \
+                | sed -E 's/^[A-Za-z]+//; s/[[:space:]&*]//g' | tr ',' '\n' | sort -u | paste -sd'|' || true)
+        [ -n "$names" ] || continue
+        while IFS= read -r hit; do
+          echo "$file:$hit: a picture loaded from a path outside the picture gate" >&2
+          bad=1
+        done < <(grep -nE "\b($names)[[:space:]]*(\.|->)[[:space:]]*$call\([[:space:]]*[^)[:space:]]" "$file" \
+                   | grep -vE "^[0-9]+:[[:space:]]*(//|\*)|$call\([[:space:]]*$resource" | cut -d: -f1 || true)
+      done
+    done < <(grep -rlE 'QPixmap|QImage|QIcon|QMovie' "$folder" --include='*.h' --include='*.cpp' || true)
   done
 }
 picture_reads

@@ -137,7 +137,7 @@ void PatrolList::Fill(const std::vector<CPatrolRes>& vecRes, QList<PatrolItem>& 
         }
         if (!pSvc->GetRealSupportStream(oChn, nStream)) {
             patrolListLog(4, __LINE__, QStringLiteral("Unsupported encoding format"));
-            nStream = 10;
+            nStream = STREAM_TYPE_AUTO;
         }
         if (!m_bStreamEnable)
             nStream = -1;

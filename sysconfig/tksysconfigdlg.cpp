@@ -6,14 +6,9 @@
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
 #include "svc/wall/beans_wall.h"
+#include "video/video_types.h"
 
 #include <QListView>
-
-namespace {
-
-const int kAdaptStream = 10;
-
-} // namespace
 
 TKSysConfigDlg::TKSysConfigDlg(QWidget* parent)
     : DialogEx(parent)
@@ -80,7 +75,7 @@ void TKSysConfigDlg::LoadConfig()
 
     ui->cbUpsetWindow->setChecked(m_oWall.bSelWndOnTop != 0);
 
-    if (m_oVideo.nStreamType == kAdaptStream) {
+    if (m_oVideo.nStreamType == VIDEO_STREAM_ADAPT) {
         ui->cbxStreamtype->setEnabled(false);
         ui->radAdaptionStream->setChecked(true);
     } else {
@@ -126,7 +121,7 @@ bool TKSysConfigDlg::SaveConfig()
 
     CVideoParam oVideo = m_oVideo;
     if (ui->radAdaptionStream->isChecked())
-        oVideo.nStreamType = kAdaptStream;
+        oVideo.nStreamType = VIDEO_STREAM_ADAPT;
     else if (ui->cbxStreamtype->currentIndex() >= 0)
         oVideo.nStreamType = ui->cbxStreamtype->currentData().toInt();
     if (ui->cbxProto->currentIndex() >= 0)

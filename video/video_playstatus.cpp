@@ -16,9 +16,8 @@ const int kItemWidth = 16;
 const int kTimeWidth = 38;
 const int kCloseDelayMs = 20;
 
-QMovie* StartMovie(const QString& strFile, QLabel* pLabel)
+QMovie* StartMovie(QMovie* pMovie, QLabel* pLabel)
 {
-    QMovie* pMovie = new QMovie(strFile);
     // Runs only while the label shows.
     ShownMovie::Bind(pLabel, pMovie);
     return pMovie;
@@ -86,10 +85,10 @@ VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* manual, QWidget* parent
     labelIntercom->hide();
     labelAlarm->hide();
 
-    m_pRecMovie = StartMovie(QStringLiteral(":/pic/gif/recording.gif"), labelRecStatus);
-    m_pPauseMovie = StartMovie(QStringLiteral(":/pic/gif/pausing.gif"), labelPauseing);
-    m_pIntercomMovie = StartMovie(QStringLiteral(":/pic/gif/intercom.gif"), labelIntercom);
-    m_pAlarmMovie = StartMovie(QStringLiteral(":/pic/gif/alarm_live.gif"), labelAlarm);
+    m_pRecMovie = StartMovie(new QMovie(QStringLiteral(":/pic/gif/recording.gif")), labelRecStatus);
+    m_pPauseMovie = StartMovie(new QMovie(QStringLiteral(":/pic/gif/pausing.gif")), labelPauseing);
+    m_pIntercomMovie = StartMovie(new QMovie(QStringLiteral(":/pic/gif/intercom.gif")), labelIntercom);
+    m_pAlarmMovie = StartMovie(new QMovie(QStringLiteral(":/pic/gif/alarm_live.gif")), labelAlarm);
 }
 
 VideoPlayStatus::~VideoPlayStatus()

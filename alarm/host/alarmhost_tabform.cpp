@@ -7,6 +7,7 @@
 #include "framework/popmsg.h"
 #include "widgets/buttons/customcentercheck.h"
 #include "widgets/buttons/customiconbtn.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ QPushButton* statusButton(const QString& strText, const QString& strIcon, QWidge
     auto* pBtn = new QPushButton(strText, pParent);
     pBtn->setObjectName(QStringLiteral("StatusInTable"));
     if (!strIcon.isEmpty())
-        pBtn->setIcon(QIcon(strIcon));
+        pBtn->setIcon(FileIcon(strIcon));
     return pBtn;
 }
 

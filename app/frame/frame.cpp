@@ -31,6 +31,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
+#include "widgets/pictures/picture_decode.h"
 #include "framework/window_edge_resizer.h"
 #include "live/live_form.h"
 #include "playback/multi_downloadchnpanel.h"
@@ -188,7 +189,7 @@ Frame::Frame(QWidget* parent)
     resize(1078, 768);
     setMinimumSize(1078, 728);
     setObjectName(QStringLiteral("CustomTabPane"));
-    setWindowIcon(QIcon(QStringLiteral("pic/custom/Tarnu.ico")));
+    setWindowIcon(FileIcon(QStringLiteral("pic/custom/Tarnu.ico")));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setObjectName(QStringLiteral("verticalLayout"));
     pOuter->setSpacing(0);

@@ -8,6 +8,7 @@
 #include "live/live_form.h"
 #include "svc/commonutil.h"
 #include "svc/servicemanager.h"
+#include "video/video_types.h"
 
 #include <QSettings>
 #include <QUrl>
@@ -16,10 +17,6 @@ namespace {
 
 const int kLiveScreens[] = {0, 2, 3, 4};
 const int kScreenPanes = 64;
-const int kPlayTypeNone = 0;
-const int kPlayTypeChannel = 2;
-const int kPlayTypeSequence = 6;
-const int kStreamNone = 10;
 
 QList<LiveForm*> livePages(Frame& oFrame)
 {
@@ -60,11 +57,11 @@ void Frame::ReadScreenView(QSettings& oFile, int nScreen, CViewBean& oView)
             const int nPlayType = oFile.value(QStringLiteral("live%1PlayType").arg(i), 0).toInt();
             const int nStream = oFile.value(QStringLiteral("live%1Stream").arg(i), 0).toInt();
             CViewRes oRes;
-            if (nPlayType == kPlayTypeChannel) {
+            if (nPlayType == PLAYTYPE_LIVE) {
                 oRes.nResType = VIEWRES_CHANNEL;
                 oRes.oChnRes.lChnId = lResId;
                 oRes.oChnRes.nStream = nStream;
-            } else if (nPlayType == kPlayTypeSequence) {
+            } else if (nPlayType == PLAYTYPE_SEQUENCE) {
                 oRes.nResType = VIEWRES_SEQUENCE;
                 oRes.nPatrolId = static_cast<qint32>(lResId & 0xffffffff);
             } else {
@@ -84,15 +81,15 @@ void Frame::WriteScreenView(QSettings& oFile, int nScreen, const CViewBean& oVie
         const int i = oPair.first;
         const CViewRes& oRes = oPair.second;
         qint64 lResId = -1;
-        int nPlayType = kPlayTypeNone;
-        int nStream = kStreamNone;
+        int nPlayType = PLAYTYPE_NONE;
+        int nStream = VIDEO_STREAM_ADAPT;
         if (oRes.nResType == VIEWRES_SEQUENCE && oRes.nPatrolId > 0) {
             lResId = oRes.nPatrolId;
-            nPlayType = kPlayTypeSequence;
-            nStream = 0;
+            nPlayType = PLAYTYPE_SEQUENCE;
+            nStream = VIDEO_STREAM_MAIN;
         } else if (oRes.nResType == VIEWRES_CHANNEL && oRes.oChnRes.lChnId > 0) {
             lResId = oRes.oChnRes.lChnId;
-            nPlayType = kPlayTypeChannel;
+            nPlayType = PLAYTYPE_LIVE;
             nStream = oRes.oChnRes.nStream;
         }
         oFile.setValue(QStringLiteral("live%1ResId").arg(i), lResId);

@@ -10,6 +10,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -43,10 +44,10 @@ LoginCloudDevice::LoginCloudDevice(QWidget* parent)
     , m_pUi(new Ui::LoginCloudDevice)
 {
     m_pUi->setupUi(this);
-    m_pUi->delect->setIcon(QIcon(QString::fromLatin1(kIconProbeEnabled)));
+    m_pUi->delect->setIcon(FileIcon(QString::fromLatin1(kIconProbeEnabled)));
     m_pUi->label_mess->hide();
     m_pUi->refreshBtn->setObjectName(QStringLiteral("IconToolBtn_Refresh"));
-    m_pUi->refreshBtn->setIcon(QIcon(QString::fromLatin1(kIconRefresh)));
+    m_pUi->refreshBtn->setIcon(FileIcon(QString::fromLatin1(kIconRefresh)));
     m_pUi->refreshBtn->setFlat(true);
     m_pUi->refreshBtn->setToolTip(tr("Refresh"));
     m_pUi->CoudDevList->setObjectName(QStringLiteral("cloudDevList"));
@@ -129,10 +130,10 @@ void LoginCloudDevice::FillDeviceList()
     for (const CCloudDevBean& oDev : m_lstDev) {
         auto* pItem = new CloudDevListItem(oDev, oDev.nStatus != 0, pList);
         if (oDev.nStatus == 1) {
-            pItem->setIcon(QIcon(QString::fromLatin1(kIconOnline)));
+            pItem->setIcon(FileIcon(QString::fromLatin1(kIconOnline)));
             pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         } else {
-            pItem->setIcon(QIcon(QString::fromLatin1(kIconOffline)));
+            pItem->setIcon(FileIcon(QString::fromLatin1(kIconOffline)));
             pItem->setFlags(Qt::NoItemFlags);
         }
         pItem->setText(QString::fromStdString(oDev.strDevName));
@@ -239,7 +240,7 @@ void LoginCloudDevice::OnGetNatType()
     m_pUi->label_mess->setText(tr("Detecting... Please wait."));
     m_pUi->label_mess->show();
     m_pUi->delect->setEnabled(false);
-    m_pUi->delect->setIcon(QIcon(QString::fromLatin1(kIconProbeDisabled)));
+    m_pUi->delect->setIcon(FileIcon(QString::fromLatin1(kIconProbeDisabled)));
     m_pNatThread = new GetNatTypeThread(m_nRegion);
     connect(m_pNatThread, &GetNatTypeThread::nat_type, this, &LoginCloudDevice::OnSetNatType, Qt::QueuedConnection);
     m_pNatThread->start(QThread::InheritPriority);
@@ -253,7 +254,7 @@ void LoginCloudDevice::OnSetNatType(int nType)
     else
         Log(3, __LINE__, QStringLiteral("Unknown NAT type %1").arg(nType));
     m_pUi->delect->setEnabled(true);
-    m_pUi->delect->setIcon(QIcon(QString::fromLatin1(kIconProbeEnabled)));
+    m_pUi->delect->setIcon(FileIcon(QString::fromLatin1(kIconProbeEnabled)));
     if (m_pNatThread) {
         // The signal was its last step: the thread ends at once.
         m_pNatThread->wait();

@@ -23,6 +23,7 @@
 #include "framework/txt_errcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/inputs/pasteguard.h"
+#include "widgets/pictures/picture_decode.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -96,7 +97,7 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent)
         {m_pUi->clearPassword, ":/pic/login/clear.png"}, {m_pUi->btnLoginServe, ":/pic/login/edit.png"},
         {m_pUi->btn_Close, ":/pic/login/close.png"}};
     for (const auto& glyph : lstGlyph) {
-        glyph.first->setIcon(QIcon(QString::fromLatin1(glyph.second)));
+        glyph.first->setIcon(FileIcon(QString::fromLatin1(glyph.second)));
         glyph.first->setIconSize(QSize(16, 16));
         glyph.first->setFlat(true);
     }

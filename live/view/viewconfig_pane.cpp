@@ -167,7 +167,7 @@ void ViewConfigPane::dropEvent(QDropEvent* event)
         m_oRes.nResType = VIEWRES_CHANNEL;
         m_oRes.oChnRes.lChnId = pMime->property("id").toLongLong();
         m_oRes.oChnRes.nPreset = 0;
-        m_oRes.oChnRes.nStream = 10;
+        m_oRes.oChnRes.nStream = VIDEO_STREAM_ADAPT;
         emit bind_res(this, m_oRes);
     } else if (nNodeType == TREE_NODE_SEQUENCE) {
         if (m_bBound)

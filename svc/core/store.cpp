@@ -257,13 +257,13 @@ CChannelBean channelFrom(const QSqlQuery& q, int deviceStatus, int deviceType)
         // Every camera records on the centre, on its device and on backup.
         c.nRecordSrc = RECSRC_CENTER | RECSRC_DEVICE | RECSRC_BACKUP;
         CVideoStreamDetailInfo main;
-        main.nStreamType = 0;
+        main.nStreamType = STREAM_TYPE_MAIN;
         main.nWidth = 1920;
         main.nHeight = 1080;
         main.nFrameRate = 25;
         main.nCodec = 1;
         CVideoStreamDetailInfo sub;
-        sub.nStreamType = 1;
+        sub.nStreamType = STREAM_TYPE_SUB;
         sub.nWidth = 704;
         sub.nHeight = 576;
         sub.nFrameRate = 25;

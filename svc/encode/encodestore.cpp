@@ -278,7 +278,7 @@ tagVideoCapabilityInfo CEncodeStore::DefaultCapability(int devType)
     for (int g : {0, 1, 3})
         cap.nGop[cap.nGopNum++] = g;
     tagVideoStreamCap& main = cap.stStream[cap.nStreamNum++];
-    main.nStreamType = 0;
+    main.nStreamType = STREAM_TYPE_MAIN;
     if (!encoder) {
         addResolution(main, 3840, 2160);
         addResolution(main, 2592, 2048);
@@ -290,7 +290,7 @@ tagVideoCapabilityInfo CEncodeStore::DefaultCapability(int devType)
     main.nMaxFrameRate = encoder ? 25 : 30;
     main.nQpackCap = encoder ? 0 : 2;
     tagVideoStreamCap& sub = cap.stStream[cap.nStreamNum++];
-    sub.nStreamType = 1;
+    sub.nStreamType = STREAM_TYPE_SUB;
     addResolution(sub, 1280, 720);
     addResolution(sub, 720, 576);
     addResolution(sub, 352, 288);
@@ -298,7 +298,7 @@ tagVideoCapabilityInfo CEncodeStore::DefaultCapability(int devType)
     sub.nQpackCap = encoder ? 0 : 1;
     if (!encoder) {
         tagVideoStreamCap& third = cap.stStream[cap.nStreamNum++];
-        third.nStreamType = 2;
+        third.nStreamType = STREAM_TYPE_THIRD;
         addResolution(third, 704, 288);
         addResolution(third, 352, 288);
         third.nMaxFrameRate = 25;

@@ -237,7 +237,7 @@ int checked(const QJsonObject& o, const char* key, int fallback, Check ok)
 CVideoParam defaultVideo()
 {
     CVideoParam p;
-    p.nStreamType = 10;
+    p.nStreamType = STREAM_TYPE_AUTO;
     p.nTransProtocol = 1;
     p.bMaxWndMainStream = 1;
     return p;

@@ -144,7 +144,8 @@ enum {
     PLAYTYPE_LIVE = 2,
     PLAYTYPE_FILE = 3,
     PLAYTYPE_RECORD = 4,
-    PLAYTYPE_RECORD_SPEED = 5   // recorded, speed control offered
+    PLAYTYPE_RECORD_SPEED = 5,  // recorded, speed control offered
+    PLAYTYPE_SEQUENCE = 6       // a sequence runs in the pane (screen files, the wall bar)
 };
 
 // Capability bits of a session (AvPlayGetCapability).

@@ -235,7 +235,7 @@ inline int openRecorded(CServiceManagerPrivate& d, void* hwnd, const CVideoRecor
     s.lChnId = p.lChnId;
     s.strChnName = QString::fromStdString(chn.strName);
     s.bPtz = chn.bPtz != 0;
-    s.nStream = 0;
+    s.nStream = STREAM_TYPE_MAIN;
     s.nPlayType = PLAYTYPE_RECORD;
     s.nSpeed = PBSPEED_F_1;
     s.nSpanBegin = p.nBeginTime;

@@ -1,6 +1,7 @@
 #include "sysconfig_video.h"
 
 #include "page_form.h"
+#include "video/video_types.h"
 #include "widgets/buttons/customcheck.h"
 
 #include <QButtonGroup>
@@ -12,10 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-const int kAdaptStream = 10;
-}
 
 SysConfigVideo::SysConfigVideo(QWidget* parent)
     : QWidget(parent)
@@ -108,7 +105,7 @@ void SysConfigVideo::LoadConfig()
     PageUi::SelectData(cbxPolicy, r.nStreamPolicy);
     cbxIVA->setChecked(r.bShowVcaRule != 0);
     cbxPTZ->setChecked(r.bShortPtzCtrl != 0);
-    if (r.nStreamType != kAdaptStream) {
+    if (r.nStreamType != VIDEO_STREAM_ADAPT) {
         PageUi::SelectData(cbxStreamtype, r.nStreamType);
         radDefaultStream->setChecked(true);
     } else {
@@ -151,7 +148,7 @@ int SysConfigVideo::SaveConfig()
     // The box counts unless the page itself hides it, whichever page shows.
     if (cbxGPU->isVisibleTo(this))
         r.bGpuMode = cbxGPU->isChecked() ? 1 : 0;
-    r.nStreamType = radDefaultStream->isChecked() ? PageUi::DataOr(cbxStreamtype, r.nStreamType) : kAdaptStream;
+    r.nStreamType = radDefaultStream->isChecked() ? PageUi::DataOr(cbxStreamtype, r.nStreamType) : VIDEO_STREAM_ADAPT;
     r.bMaxWndMainStream = cbxMain->isChecked() ? 1 : 0;
     return m_oRecord.Store(r);
 }

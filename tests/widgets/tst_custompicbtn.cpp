@@ -4,12 +4,15 @@
 #include "widgets/buttons/custommainbtn.h"
 #include "widgets/buttons/custompicbtn.h"
 #include "widgets/buttons/customsecbtn.h"
+#include "widgets/buttons/btn_icons.h"
 #include "widgets/buttons/customtranpicbtn.h"
 
 #include "framework/style_table.h"
 
 #include "btn_test_util.h"
+#include "tests/picture_inputs.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,6 +63,8 @@ private slots:
     void styleIdsByState_data();
     void styleIdsByState();
     void unknownStyleIdShowsNoPicture();
+    void hostilePictureFileAddsNoIcon_data();
+    void hostilePictureFileAddsNoIcon();
 
     void tranPicTakesPictureSize();
     void tranPicStyleIdsTakePictureSize();
@@ -248,6 +253,41 @@ void tst_CustomPicBtn::tranPicStyleIdsTakePictureSize()
     QCOMPARE(btn.maximumSize(), szMenu);
     QCOMPARE(btn.iconSize(), szMenu);
     QCOMPARE(ShownImage(btn), PictureImage(strMenu, QIcon::Normal));
+}
+
+void tst_CustomPicBtn::hostilePictureFileAddsNoIcon_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QImage wide(5200, 4, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    wide.save(&buffer, "PNG");
+    QTest::newRow("past the largest side") << png;
+    QTest::newRow("bomb jpeg") << picture_inputs::BombJpeg();
+    QTest::newRow("no picture") << QByteArray("not a picture at all");
+}
+
+// A file past the largest picture, or no picture, is read through the picture
+// gate and adds nothing; the other states keep their pictures.
+void tst_CustomPicBtn::hostilePictureFileAddsNoIcon()
+{
+    QFETCH(QByteArray, data);
+    const QString strFile = QDir(m_dir.path()).filePath(QStringLiteral("hostile_%1.png").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), qint64(data.size()));
+    file.close();
+    const long lPeakBeforeMb = picture_inputs::PeakMb();
+
+    CBtnIcons icons;
+    icons.AddFiles(strFile, m_strGreen, QString());
+    QVERIFY(icons.Icon(CBtnIcons::Normal).isNull());
+    QVERIFY(icons.Icon(CBtnIcons::Disabled).isNull());
+    QVERIFY(!icons.Icon(CBtnIcons::Active).isNull());
+    QCOMPARE(icons.Icon(CBtnIcons::Active).pixmap(QSize(16, 16), QIcon::Active).toImage().pixelColor(8, 8), QColor(Qt::green));
+    QVERIFY(picture_inputs::PeakWithinLimit(lPeakBeforeMb));
 }
 
 void tst_CustomPicBtn::tranPicUnreadablePictureKeepsSize()

@@ -127,7 +127,7 @@ int WallPane::PlaybackByTime(WallQueryRecord* pDlg)
     m_oSubWndInfo.nPlayType = WALL_PLAY_PLAYBACK;
     m_oSubWndInfo.nSessionId = oParam.nSessionId;
     m_bPlaybackPaused = false;
-    m_oSubWndInfo.nStream = 0;
+    m_oSubWndInfo.nStream = VIDEO_STREAM_MAIN;
     m_oSubWndInfo.nPreset = 0;
     SetErrCode(0);
 
@@ -199,7 +199,7 @@ void WallPane::SeekWallPlayback()
         return;
     }
     m_oSubWndInfo.nPlayType = WALL_PLAY_PLAYBACK;
-    m_oSubWndInfo.nStream = 0;
+    m_oSubWndInfo.nStream = VIDEO_STREAM_MAIN;
     m_oSubWndInfo.nPreset = 0;
 }
 

@@ -51,7 +51,6 @@ const int kRefreshDelayMs = 1000;
 const int kSidePanelWidth = 300;
 const int kMaxGroupDepth = 10;
 const int kErrNoWall = 2;
-const int kStreamAuto = 10;
 
 void KvmLog(int nLevel, int nLine, const QString& strText)
 {
@@ -639,7 +638,7 @@ void KVM_WallOperateForm::OnDoublePlayToSelScreenn(CHN_ID lChnId)
     CRXCCapability oCap;
     CServiceManager::GetInstance()->VideoWallGetCap(oNoWall, oCap);
     QList<CHN_ID> lstChn {lChnId};
-    pPane->BatchPlay(lstChn, oCap.bAutoStream ? kStreamAuto : 0, false);
+    pPane->BatchPlay(lstChn, oCap.bAutoStream ? VIDEO_STREAM_ADAPT : VIDEO_STREAM_MAIN, false);
     m_pChnPanel->GetChannelPanel()->UncheckAll();
 }
 

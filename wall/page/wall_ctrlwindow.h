@@ -39,7 +39,7 @@ public:
         PLAYTYPE_NONE = 0,
         PLAYTYPE_LIVE = 2,
         PLAYTYPE_PLAYBACK = 4,
-        PLAYTYPE_PATROL = 6,
+        PLAYTYPE_PATROL = ::PLAYTYPE_SEQUENCE,
         PLAYTYPE_LINK_LIVE = 10,
         PLAYTYPE_LIVE_ALARM = 11
     };

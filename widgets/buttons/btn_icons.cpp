@@ -1,12 +1,14 @@
 #include "btn_icons.h"
 
 #include "framework/style_table.h"
+#include "widgets/pictures/picture_decode.h"
 
 void CBtnIcons::AddFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled)
 {
-    m_icoNormal.addFile(strNormal, m_szPicture, QIcon::Normal, QIcon::Off);
-    m_icoActive.addFile(strActive.isEmpty() ? strNormal : strActive, m_szPicture, QIcon::Active, QIcon::Off);
-    m_icoDisabled.addFile(strDisabled.isEmpty() ? strNormal : strDisabled, m_szPicture, QIcon::Disabled, QIcon::Off);
+    // Read through the picture gate; a path that is no picture adds nothing.
+    m_icoNormal.addPixmap(FilePixmap(strNormal), QIcon::Normal, QIcon::Off);
+    m_icoActive.addPixmap(FilePixmap(strActive.isEmpty() ? strNormal : strActive), QIcon::Active, QIcon::Off);
+    m_icoDisabled.addPixmap(FilePixmap(strDisabled.isEmpty() ? strNormal : strDisabled), QIcon::Disabled, QIcon::Off);
 }
 
 void CBtnIcons::SetStyleIds(int nNormal, int nActive, int nDisabled)
@@ -22,9 +24,9 @@ void CBtnIcons::LoadStyleIcons()
     const StyleTable* pTable = StyleTable::GetInstance();
     QIcon icoNormal, icoActive, icoDisabled;
     // An id without entry gives an empty path, which adds nothing.
-    icoNormal.addFile(pTable->GetStyle(m_nNormalId), m_szPicture, QIcon::Normal, QIcon::Off);
-    icoActive.addFile(pTable->GetStyle(m_nActiveId), m_szPicture, QIcon::Active, QIcon::Off);
-    icoDisabled.addFile(pTable->GetStyle(m_nDisabledId), m_szPicture, QIcon::Disabled, QIcon::Off);
+    icoNormal.addPixmap(FilePixmap(pTable->GetStyle(m_nNormalId)), QIcon::Normal, QIcon::Off);
+    icoActive.addPixmap(FilePixmap(pTable->GetStyle(m_nActiveId)), QIcon::Active, QIcon::Off);
+    icoDisabled.addPixmap(FilePixmap(pTable->GetStyle(m_nDisabledId)), QIcon::Disabled, QIcon::Off);
     m_icoNormal = icoNormal;
     m_icoActive = icoActive;
     m_icoDisabled = icoDisabled;

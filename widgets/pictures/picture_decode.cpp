@@ -31,6 +31,12 @@ QPixmap FilePixmap(const QString& path)
     return pix;
 }
 
+QIcon FileIcon(const QString& path)
+{
+    const QPixmap pix = FilePixmap(path);
+    return pix.isNull() ? QIcon() : QIcon(pix);
+}
+
 bool LoadPicture(QPixmap& pix, const QByteArray& data, const QSize& shown)
 {
     pix = data.isEmpty() ? QPixmap() : QPixmap::fromImage(CPictureGate::Decode(data, shown));

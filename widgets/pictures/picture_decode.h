@@ -4,6 +4,7 @@
 // is shown (its own when none is given).
 
 #include <QByteArray>
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -17,6 +18,8 @@ class QObject;
 // QPixmapCache by its path, time and length (as Qt keeps a pixmap loaded
 // from a file).
 QPixmap FilePixmap(const QString& path);
+// An icon of FilePixmap(path); empty when that is null.
+QIcon FileIcon(const QString& path);
 
 // False (pix null) when the data is no picture, too large or undecodable.
 bool LoadPicture(QPixmap& pix, const QByteArray& data, const QSize& shown = QSize());
