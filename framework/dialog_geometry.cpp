@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 namespace DialogGeometry {
@@ -180,6 +181,17 @@ QWidget* LastShownDialog()
     return s_pShown && s_pShown->m_pLast && s_pShown->m_pLast->isVisible() ? s_pShown->m_pLast.data() : nullptr;
 }
 
+QRect ShownFrame(const QWidget* pWindow)
+{
+    if (!pWindow)
+        return QRect();
+    pWindow = pWindow->window();
+    const QRect rcArea = pWindow->geometry();
+    const QWindow* pHandle = pWindow->windowHandle();
+    const QRect rcFrame = pHandle && pWindow->isVisible() ? pHandle->frameGeometry() : pWindow->frameGeometry();
+    return rcFrame.contains(rcArea) ? rcFrame : rcArea;
+}
+
 void PlaceOnOpen(QWidget* pDialog)
 {
     if (!pDialog || !pDialog->isWindow() || pDialog->testAttribute(Qt::WA_Moved)
@@ -195,7 +207,7 @@ void PlaceOnOpen(QWidget* pDialog)
         return;
     const bool bFixed = pDialog->minimumSize() == pDialog->maximumSize();
     const QSize szContent = pDialog->layout() && !bFixed ? pDialog->minimumSizeHint() : QSize();
-    const QRect rc = OpeningGeometry(pAnchor ? pAnchor->frameGeometry() : QRect(), pScreen->availableGeometry(),
+    const QRect rc = OpeningGeometry(pAnchor ? ShownFrame(pAnchor) : QRect(), pScreen->availableGeometry(),
                                      pDialog->size(), szContent);
     if (!bFixed && rc.size() != pDialog->size())
         pDialog->resize(rc.size());

@@ -56,6 +56,14 @@ QRect OpeningGeometry(const QRect& rcAnchor, const QRect& rcAvailable, const QSi
 // kept inside rcAvailable.
 QPoint NoticeCorner(const QRect& rcAnchor, const QRect& rcAvailable, const QSize& szNotice, int nMargin);
 
+// The area the top-level window of pWindow takes on the screen, the frame
+// of its window manager included. QWidget::frameGeometry keeps the frame
+// margins read when the window last moved or resized; read while the
+// manager was still framing it (a 1 x 1 frame) they stay wrong until the
+// window moves again. The platform window reads them again when the manager
+// changes them; a rectangle that does not hold the window is no frame.
+QRect ShownFrame(const QWidget* pWindow);
+
 // Gives a top-level dialog that nobody has placed the geometry of
 // OpeningGeometry over its parent's window (none: the window the operator
 // works in, MyMessagBox::AnchorWindow, else the screen under the cursor), its layout's minimum size as its content.

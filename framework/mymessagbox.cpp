@@ -155,14 +155,13 @@ void MyMessagBox::SetMsg(Kind eKind, const QString& strText)
     m_pUi->icon->style()->unpolish(m_pUi->icon);
     m_pUi->icon->style()->polish(m_pUi->icon);
 
-    if (QWidget* pAnchor = parentWidget()) {
-        // Over the window it belongs to, on that window's screen.
-        QWidget* pWindow = pAnchor->window();
-        QScreen* pScreen = pWindow->screen();
-        if (pScreen) {
-            adjustSize();
-            move(CentredOn(pWindow->frameGeometry(), pScreen->availableGeometry(), size()));
-        }
+    m_bCentrePending = false;
+    if (parentWidget()) {
+        adjustSize();
+        CentreOnAnchor();
+        // Once more when it shows: the window it belongs to may have been
+        // framed or placed by the window manager since.
+        m_bCentrePending = true;
         return;
     }
     if (!m_pMainWnd)
@@ -249,10 +248,37 @@ void MyMessagBox::AttachTo(QWidget* pAnchor)
     setParent(pAnchor, flags);
 }
 
+void MyMessagBox::CentreOnAnchor()
+{
+    // Over the window it belongs to, on that window's screen, as the screen
+    // shows that window.
+    QWidget* pAnchor = parentWidget();
+    if (!pAnchor)
+        return;
+    QWidget* pWindow = pAnchor->window();
+    QScreen* pScreen = pWindow->screen();
+    if (pScreen)
+        move(CentredOn(DialogGeometry::ShownFrame(pWindow), pScreen->availableGeometry(), size()));
+}
+
 void MyMessagBox::showEvent(QShowEvent* event)
 {
     DialogEx::showEvent(event);
+    if (QWindow* pHandle = windowHandle())
+        pHandle->installEventFilter(this);
     WindowFront::Raise(this);
+}
+
+bool MyMessagBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // At its first exposure the window manager has placed and framed the
+    // windows mapped before it: centred again from where its window shows.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()
+        && m_bCentrePending) {
+        m_bCentrePending = false;
+        CentreOnAnchor();
+    }
+    return DialogEx::eventFilter(watched, event);
 }
 
 void MyMessagBox::mousePressEvent(QMouseEvent* event)
@@ -263,8 +289,10 @@ void MyMessagBox::mousePressEvent(QMouseEvent* event)
 
 void MyMessagBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (event->buttons() & Qt::LeftButton) {
+        m_bCentrePending = false;
         move(pos() + (event->pos() - m_ptDrag));
+    }
     QWidget::mouseMoveEvent(event);
 }
 

@@ -72,6 +72,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_btnOK_clicked();
@@ -84,6 +85,7 @@ private:
     static MyMessagBox* AcquireBox();
     // Becomes the dialog of pAnchor (none: a window of its own).
     void AttachTo(QWidget* pAnchor);
+    void CentreOnAnchor();
 
     Ui::MyMessagBox* m_pUi = nullptr;
     QPoint m_ptDrag;
@@ -91,6 +93,8 @@ private:
     int m_nScreenWidth = 0;
     bool m_bOpen = false;
     bool m_bReleased = false;
+    // Centred again at its first exposure (unless dragged before).
+    bool m_bCentrePending = false;
 
     static MyMessagBox* s_pInstance;
     static QList<MyMessagBox*> s_lstPool;

@@ -108,8 +108,8 @@ void PopInfo::ShowMsg(PopMsg msg)
         if (pAnchor == this)
             pAnchor = nullptr;
         if (pAnchor && pAnchor->screen()) {
-            move(DialogGeometry::NoticeCorner(pAnchor->frameGeometry(), pAnchor->screen()->availableGeometry(), size(),
-                                              kAnchorMargin));
+            move(DialogGeometry::NoticeCorner(DialogGeometry::ShownFrame(pAnchor),
+                                              pAnchor->screen()->availableGeometry(), size(), kAnchorMargin));
         } else if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
             const QRect rcScreen = pScreen->geometry();
             move(rcScreen.left() + rcScreen.width() - width(), rcScreen.top() + rcScreen.height() - height());

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTest>
 #include <QVector>
@@ -121,6 +122,39 @@ public:
         }
     }
     int StackIndex(const QWidget* pWnd) { return StackIndex(pWnd->window()->winId()); }
+    // Where the server shows the window wid, in screen coordinates, its
+    // border included (empty when it has none).
+    QRect Geometry(unsigned long wid)
+    {
+        Window root = 0, child = 0;
+        int nX = 0, nY = 0;
+        unsigned int nWidth = 0, nHeight = 0, nBorder = 0, nDepth = 0;
+        if (!XGetGeometry(m_pDisplay, wid, &root, &nX, &nY, &nWidth, &nHeight, &nBorder, &nDepth))
+            return QRect();
+        if (!XTranslateCoordinates(m_pDisplay, wid, root, 0, 0, &nX, &nY, &child))
+            return QRect();
+        const int nB = int(nBorder);
+        return QRect(nX - nB, nY - nB, int(nWidth) + 2 * nB, int(nHeight) + 2 * nB);
+    }
+    // Where the server shows the window of pWnd: its own area, and with
+    // the frame of the window manager that holds it (its top-level window).
+    QRect Geometry(const QWidget* pWnd) { return Geometry(pWnd->window()->winId()); }
+    QRect FrameGeometry(const QWidget* pWnd)
+    {
+        Window w = pWnd->window()->winId();
+        for (;;) {
+            Window root = 0, parent = 0;
+            Window* pChildren = nullptr;
+            unsigned int nCount = 0;
+            if (!XQueryTree(m_pDisplay, w, &root, &parent, &pChildren, &nCount))
+                return QRect();
+            if (pChildren)
+                XFree(pChildren);
+            if (parent == 0 || parent == root)
+                return Geometry(w);
+            w = parent;
+        }
+    }
     // The window is mapped and so are all its ancestors.
     bool IsShown(const QWidget* pWnd)
     {

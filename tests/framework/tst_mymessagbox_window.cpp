@@ -4,6 +4,7 @@
 #include "framework/dialogex.h"
 #include "framework/mymessagbox.h"
 
+#include "tests/wm_pause.h"
 #include "tests/x11_input.h"
 
 #include <QApplication>
@@ -63,9 +64,38 @@ void Answer(MyMessagBox* pBox)
     pBox->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
 }
 
-bool CentredOn(QWidget* pBox, QWidget* pWindow)
+// The box stands centred on the window on the screen, as the X server shows
+// both (the window with the frame of the window manager), both mapped.
+bool CentredOn(x11_input::Connection& x, QWidget* pBox, QWidget* pWindow)
 {
-    return (pBox->frameGeometry().center() - pWindow->frameGeometry().center()).manhattanLength() <= 2;
+    if (!x.IsShown(pBox) || !x.IsShown(pWindow))
+        return false;
+    const QRect rcBox = x.FrameGeometry(pBox), rcWindow = x.FrameGeometry(pWindow);
+    return !rcBox.isEmpty() && (rcBox.center() - rcWindow.center()).manhattanLength() <= 2;
+}
+
+// Waits until the box shows centred on the window (a window manager frames
+// and places both on its own time).
+bool ShowsCentredOn(x11_input::Connection& x, QWidget* pBox, QWidget* pWindow)
+{
+    return QTest::qWaitFor([&] { return CentredOn(x, pBox, pWindow); }, 10000);
+}
+
+QString Placed(x11_input::Connection& x, QWidget* pBox, QWidget* pWindow)
+{
+    auto text = [](const QRect& rc) {
+        return QStringLiteral("%1,%2 %3x%4").arg(rc.x()).arg(rc.y()).arg(rc.width()).arg(rc.height());
+    };
+    return QStringLiteral("box on screen %1, window on screen %2 (its own area %3)")
+        .arg(text(x.FrameGeometry(pBox)), text(x.FrameGeometry(pWindow)), text(x.Geometry(pWindow)));
+}
+
+// A real click through the server on the box's button, where the server
+// shows it.
+void ClickOk(x11_input::Connection& x, MyMessagBox* pBox)
+{
+    auto* pOk = pBox->findChild<QPushButton*>(QStringLiteral("btnOk"));
+    x.Click(x.Geometry(pBox).topLeft() + pOk->mapTo(pBox, pOk->rect().center()));
 }
 
 } // namespace
@@ -81,6 +111,7 @@ private slots:
     void nestedQuestionOverSameWindow();
     void anchorClosedWhileAsking();
     void opensAboveFramelessModalDialog();
+    void opensOverDialogFramedLate();
 
 private:
     QWidget* m_pMain = nullptr;
@@ -105,16 +136,18 @@ void tst_MyMessagBoxWindow::cleanup()
 
 void tst_MyMessagBoxWindow::opensOverActiveWindow()
 {
+    x11_input::Connection x;
+    QVERIFY(x.IsOpen());
     bool bChecked = false;
     WhenShown(QStringLiteral("over main"), [&](MyMessagBox* pBox) {
         QCOMPARE(pBox->parentWidget(), m_pMain);
         QVERIFY(pBox->isWindow());
         // A dialog of the window: the window manager keeps it above.
         QCOMPARE(pBox->windowHandle()->transientParent(), m_pMain->windowHandle());
-        QTRY_VERIFY_WITH_TIMEOUT(CentredOn(pBox, m_pMain), 10000);
+        QVERIFY2(ShowsCentredOn(x, pBox, m_pMain), qPrintable(Placed(x, pBox, m_pMain)));
         QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 10000);
         bChecked = true;
-        Answer(pBox);
+        ClickOk(x, pBox);
     });
     QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOk, QStringLiteral("over main")), 1);
     QVERIFY(bChecked);
@@ -124,6 +157,8 @@ void tst_MyMessagBoxWindow::opensOverActiveWindow()
 
 void tst_MyMessagBoxWindow::opensOverModalDialog()
 {
+    x11_input::Connection x;
+    QVERIFY(x.IsOpen());
     QDialog dialog(m_pMain);
     dialog.setGeometry(400, 300, 360, 260);
     dialog.open();
@@ -134,10 +169,10 @@ void tst_MyMessagBoxWindow::opensOverModalDialog()
     bool bChecked = false;
     WhenShown(QStringLiteral("over dialog"), [&](MyMessagBox* pBox) {
         QCOMPARE(pBox->parentWidget(), &dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(CentredOn(pBox, &dialog), 10000);
+        QVERIFY2(ShowsCentredOn(x, pBox, &dialog), qPrintable(Placed(x, pBox, &dialog)));
         QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 10000);
         bChecked = true;
-        Answer(pBox);
+        ClickOk(x, pBox);
     });
     QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("over dialog")), 1);
     QVERIFY(bChecked);
@@ -217,6 +252,31 @@ void tst_MyMessagBoxWindow::opensAboveFramelessModalDialog()
     dialog.exec();
     QVERIFY(bAnswered);
     QCOMPARE(nAnswer, 1);
+}
+
+void tst_MyMessagBoxWindow::opensOverDialogFramedLate()
+{
+    // A dialog that has just opened, its window manager lagging: the box
+    // asked from it stands centred on it once the manager has framed both.
+    x11_input::Connection x;
+    QVERIFY(x.IsOpen());
+    QDialog dialog(m_pMain);
+    dialog.setGeometry(400, 300, 360, 260);
+    bool bChecked = false;
+    std::unique_ptr<wm_pause::Stopped> pStopped(new wm_pause::Stopped(wm_pause::ManagerPid()));
+    dialog.open();
+    WhenShown(QStringLiteral("over new dialog"), [&](MyMessagBox* pBox) {
+        QCOMPARE(pBox->parentWidget(), &dialog);
+        pStopped.reset();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, 20000));
+        QVERIFY(QTest::qWaitForWindowExposed(pBox, 20000));
+        QVERIFY2(ShowsCentredOn(x, pBox, &dialog), qPrintable(Placed(x, pBox, &dialog)));
+        QTRY_VERIFY_WITH_TIMEOUT(pBox->isActiveWindow(), 10000);
+        bChecked = true;
+        ClickOk(x, pBox);
+    });
+    QCOMPARE(MyMessagBox::ShowMsg(MyMessagBox::KindOkCancel, QStringLiteral("over new dialog")), 1);
+    QVERIFY(bChecked);
 }
 
 QTEST_MAIN(tst_MyMessagBoxWindow)
