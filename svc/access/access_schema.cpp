@@ -103,5 +103,28 @@ std::vector<CSchema::Step> CSchema::AccessSteps()
                             " PRIMARY KEY (person_id, group_id))"),
              QStringLiteral("CREATE INDEX IF NOT EXISTS idx_acs_persons_type_name ON acs_persons(person_type, name)"),
          }},
+        {146,
+         QStringLiteral("access-control portraits drawn when first read"),
+         {
+             // What a seeded portrait not yet drawn is drawn from
+             // (AcsPhotos::Portrait(name, seed)); pos -1 the registered
+             // photo, else the position of a visitor's photo.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS acs_portrait_seeds ("
+                            " person_id INTEGER NOT NULL REFERENCES acs_persons(id) ON DELETE CASCADE ON UPDATE CASCADE,"
+                            " pos INTEGER NOT NULL,"
+                            " name TEXT NOT NULL,"
+                            " seed INTEGER NOT NULL,"
+                            " PRIMARY KEY (person_id, pos))"),
+             // The note of the portraits an earlier start left to draw:
+             // [person number, position, name, seed] each.
+             QStringLiteral("INSERT OR REPLACE INTO acs_portrait_seeds (person_id, pos, name, seed)"
+                            " SELECT p.id, CAST(json_extract(e.value, '$[1]') AS INTEGER), json_extract(e.value, '$[2]'),"
+                            " CAST(json_extract(e.value, '$[3]') AS INTEGER)"
+                            " FROM settings s, json_each(s.value) e JOIN acs_persons p"
+                            " ON p.number = json_extract(e.value, '$[0]')"
+                            " WHERE s.key = 'acs_portraits_pending' AND json_valid(s.value)"
+                            " AND json_type(e.value) = 'array' AND json_array_length(e.value) = 4"),
+             QStringLiteral("DELETE FROM settings WHERE key = 'acs_portraits_pending'"),
+         }},
     };
 }

@@ -42,11 +42,8 @@ int SetAcsPersonId(const QString& personNo, qint64 newId);
 // without such a person.
 int SetAcsPersonName(const QString& personNo, const QString& name);
 
-// While held, the worker that draws the seeded persons' portraits behind a
-// start waits before drawing (so do the access calls that wait for them).
-void HoldAcsPortraits(bool hold);
-// The seeded persons' portraits are written and their worker has ended; the
-// answer of the fill (1 before start-up).
-int SettleAcsPortraits();
+// The portraits asked of AcsPhotos::Portrait in this process (drawn or
+// kept), or of those the ones asked on the application's thread.
+int AcsPortraitsAsked(bool onAppThread = false);
 
 } // namespace svc_test

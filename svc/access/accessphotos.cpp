@@ -1,9 +1,11 @@
 // Demo photos of the access-control store: registered portraits, generated
-// once when the site is seeded, and door-camera frames made from a record id
+// when a read first needs them, and door-camera frames made from a record id
 // when a page is read; both show the person's face, as the face pages draw
 // them (FacePortrait).
 
 #include "accessstore.h"
+
+#include "svc/access/access_testseam.h"
 
 #include "svc/face/face_portrait.h"
 #include "svc/face/face_rng.h"
@@ -19,8 +21,14 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QStringList>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
+
+std::atomic<int> g_portraits{0};
+std::atomic<int> g_portraitsOnAppThread{0};
 
 QByteArray jpeg(const QImage& image)
 {
@@ -75,6 +83,9 @@ namespace AcsPhotos {
 
 QByteArray Portrait(const QString& name, qint64 deptId)
 {
+    ++g_portraits;
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        ++g_portraitsOnAppThread;
     // Every seeding of the site draws the same people: the latest portraits
     // are kept.
     static QMutex mutex;
@@ -115,3 +126,8 @@ QByteArray Captured(qint64 recordId, const QString& name, const QString& door, N
 }
 
 } // namespace AcsPhotos
+
+int svc_test::AcsPortraitsAsked(bool onAppThread)
+{
+    return onAppThread ? g_portraitsOnAppThread.load() : g_portraits.load();
+}

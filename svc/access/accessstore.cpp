@@ -256,6 +256,15 @@ int CAccessStore::FindInout(CStore& store, const CAlarmQueryCond& cond, std::lis
     QHash<qint64, QByteArray> photos;
     readPassages(q, out);
     q.finish();
+    QList<qint64> persons;
+    for (const CAcsPersonInoutRrecord& r : out) {
+        if (r.lPersonId > 0 && !persons.contains(r.lPersonId))
+            persons << r.lPersonId;
+    }
+    if (const int rc = CAcsPortraits::Make(store, persons)) {
+        out.clear();
+        return rc;
+    }
     for (CAcsPersonInoutRrecord& r : out) {
         if (r.lPersonId > 0) {
             auto it = photos.find(r.lPersonId);
@@ -412,6 +421,8 @@ int CAccessStore::RenameDept(CStore& store, qint64 deptId, const QString& name)
 int CAccessStore::Person(CStore& store, qint64 personId, CAcsPersonRecord& out)
 {
     out = CAcsPersonRecord();
+    if (const int rc = CAcsPortraits::Make(store, {personId}))
+        return rc;
     QSqlQuery q;
     if (!acsExec(store, q,
                  QStringLiteral("SELECT id, number, name, person_type, dept_id, phone, id_type, id_no, photo"
@@ -586,7 +597,7 @@ bool CAccessStore::InsertSite(QSqlDatabase& db, const Site& site, N_TIME_T now, 
         if (!RunWithValues(dept, {d.id, d.parent, d.name}, error))
             return false;
     }
-    // The portraits are drawn behind the start (CAcsPortraits).
+    // The portraits are drawn when first read (CAcsPortraits).
     CAcsPortraits::Note portraits;
     for (const SitePerson& p : site.persons) {
         if (!RunWithValues(person, {p.number, p.name, p.type, p.dept, p.phone, p.idNo}, error))
@@ -758,7 +769,8 @@ bool CAccessStore::GeneratePassages(QSqlDatabase& db, int persons, int count, in
                                     QString& error)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("DELETE FROM acs_passages")) || !q.exec(QStringLiteral("DELETE FROM acs_persons"))
+    if (!q.exec(QStringLiteral("DELETE FROM acs_passages")) || !q.exec(QStringLiteral("DELETE FROM acs_portrait_seeds"))
+        || !q.exec(QStringLiteral("DELETE FROM acs_persons"))
         || !q.exec(QStringLiteral("SELECT id FROM acs_departments ORDER BY id"))) {
         error = q.lastError().text();
         return false;
@@ -768,9 +780,11 @@ bool CAccessStore::GeneratePassages(QSqlDatabase& db, int persons, int count, in
         depts.push_back(q.value(0).toLongLong());
     if (depts.empty())
         depts.push_back(0);
-    QSqlQuery person(db);
-    if (!person.prepare(QStringLiteral("INSERT INTO acs_persons (number, name, person_type, dept_id, phone, photo)"
-                                       " VALUES (?, ?, 1, ?, COALESCE(?, ''), ?)"))) {
+    // The portraits are drawn when first read (CAcsPortraits).
+    QSqlQuery person(db), portrait(db);
+    if (!person.prepare(QStringLiteral("INSERT INTO acs_persons (number, name, person_type, dept_id, phone)"
+                                       " VALUES (?, ?, 1, ?, COALESCE(?, ''))"))
+        || !portrait.prepare(QStringLiteral("INSERT INTO acs_portrait_seeds (person_id, pos, name, seed) VALUES (?, -1, ?, ?)"))) {
         error = db.lastError().text();
         return false;
     }
@@ -780,8 +794,9 @@ bool CAccessStore::GeneratePassages(QSqlDatabase& db, int persons, int count, in
         const QString name = QStringLiteral("%1 %2 %3").arg(QLatin1String(kFirst[i % 10]), QLatin1String(kLast[(i / 10) % 10])).arg(i + 1);
         const qint64 dept = depts[size_t(i) % depts.size()];
         if (!RunWithValues(person, {QStringLiteral("E%1").arg(i + 1, 5, 10, QLatin1Char('0')), name, dept,
-                                    QStringLiteral("139%1").arg(i + 1, 8, 10, QLatin1Char('0')), AcsPhotos::Portrait(name, dept)},
-                           error))
+                                    QStringLiteral("139%1").arg(i + 1, 8, 10, QLatin1Char('0'))},
+                           error)
+            || !RunWithValues(portrait, {person.lastInsertId(), name, dept}, error))
             return false;
     }
     std::vector<Door> doors;

@@ -2,98 +2,93 @@
 
 #include "accessstore.h"
 
-#include "svc/access/access_testseam.h"
-#include "svc/core/exitstops.h"
 #include "svc/core/failureinjector.h"
-#include "svc/core/servicemanager_p.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRunnable>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <vector>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 #define PORTRAITS_LOG(level, text) \
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "acsportraits", \
                             __LINE__, text)
 
-const char* const CAcsPortraits::kPendingKey = "acs_portraits_pending";
-
 namespace {
 
-std::atomic<bool> g_held{false};
-
-// The calling thread runs at a lower priority (nice 10 on Linux), so that
-// the start and the login go first.
-void lowerPriority()
+struct Seed
 {
-#ifdef __linux__
-    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
-#endif
-}
-
-struct Entry
-{
-    QString number;
+    qint64 person = 0;
     int pos = -1;
     QString name;
     qint64 key = 0;
 };
 
-// The note's entries; found false when there is no note. An entry that is
-// not four values draws nothing.
-bool readNote(QSqlDatabase& db, bool& found, std::vector<Entry>& out, QString& error)
+// The workers that draw for the callers; never destroyed, as a call may
+// still wait on them while the statics go.
+QThreadPool& workers()
 {
-    found = false;
-    out.clear();
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"))
-        || !RunWithValues(q, {QLatin1String(CAcsPortraits::kPendingKey)}, error))
-        return false;
-    if (!q.next())
-        return true;
-    found = true;
-    const QJsonArray all = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array();
-    for (const QJsonValue& v : all) {
-        const QJsonArray e = v.toArray();
-        if (e.size() == 4)
-            out.push_back({e.at(0).toString(), e.at(1).toInt(), e.at(2).toString(), qint64(e.at(3).toDouble())});
-    }
-    return true;
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+        return p;
+    }();
+    return *pool;
 }
 
-// Writes the drawn portraits and drops the note, inside a write transaction;
-// nothing when another fill dropped the note first.
-int writePortraits(QSqlDatabase& db, const std::vector<Entry>& entries, const std::vector<QByteArray>& drawn,
+// Draws every seed on the workers and waits for them.
+std::vector<QByteArray> draw(const std::vector<Seed>& seeds)
+{
+    std::vector<QByteArray> drawn(seeds.size());
+    QMutex mutex;
+    QWaitCondition done;
+    size_t left = seeds.size();
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        workers().start(QRunnable::create([&, i] {
+            QByteArray bytes = AcsPhotos::Portrait(seeds[i].name, seeds[i].key);
+            QMutexLocker lock(&mutex);
+            drawn[i] = std::move(bytes);
+            if (--left == 0)
+                done.wakeAll();
+        }));
+    }
+    QMutexLocker lock(&mutex);
+    while (left > 0)
+        done.wait(&mutex);
+    return drawn;
+}
+
+// Writes the drawn portraits in place of their seeds; a seed another call
+// wrote or dropped first is left.
+int writePortraits(QSqlDatabase& db, const std::vector<Seed>& seeds, const std::vector<QByteArray>& drawn,
                    QString& error)
 {
     QSqlQuery drop(db), photo(db), extra(db);
-    if (!drop.prepare(QStringLiteral("DELETE FROM settings WHERE key = ?"))
-        || !photo.prepare(QStringLiteral("UPDATE acs_persons SET photo = ? WHERE number = ?"))
+    if (!drop.prepare(QStringLiteral("DELETE FROM acs_portrait_seeds WHERE person_id = ? AND pos = ?"))
+        || !photo.prepare(QStringLiteral("UPDATE acs_persons SET photo = ? WHERE id = ?"))
         || !extra.prepare(QStringLiteral("INSERT INTO acs_person_photos (person_id, pos, file_name, data)"
-                                         " SELECT id, ?, '', ? FROM acs_persons WHERE number = ?"))) {
+                                         " VALUES (?, ?, '', ?)"))) {
         error = db.lastError().text();
         return SVC_ERR_DB_OPERATE;
     }
-    if (!RunWithValues(drop, {QLatin1String(CAcsPortraits::kPendingKey)}, error))
-        return SVC_ERR_DB_OPERATE;
-    if (drop.numRowsAffected() == 0)
-        return SVC_OK;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        const bool ok = e.pos < 0 ? RunWithValues(photo, {drawn[i], e.number}, error)
-                                  : RunWithValues(extra, {e.pos, drawn[i], e.number}, error);
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        const Seed& s = seeds[i];
+        if (!RunWithValues(drop, {s.person, s.pos}, error))
+            return SVC_ERR_DB_OPERATE;
+        if (drop.numRowsAffected() == 0)
+            continue;
+        const bool ok = s.pos < 0 ? RunWithValues(photo, {drawn[i], s.person}, error)
+                                  : RunWithValues(extra, {s.person, s.pos, drawn[i]}, error);
         if (!ok)
             return SVC_ERR_DB_OPERATE;
     }
@@ -104,115 +99,48 @@ int writePortraits(QSqlDatabase& db, const std::vector<Entry>& entries, const st
 
 void CAcsPortraits::Note::Add(const QString& personNo, int pos, const QString& name, qint64 key)
 {
-    m_entries.append(QJsonArray{personNo, pos, name, double(key)});
+    m_rows.append(QVariantList{pos, name, key, personNo});
 }
 
 bool CAcsPortraits::Note::Write(QSqlDatabase& db, QString& error) const
 {
-    if (m_entries.isEmpty())
+    if (m_rows.isEmpty())
         return true;
-    QSqlQuery q(db);
-    return q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
-           && RunWithValues(q,
-                            {QLatin1String(kPendingKey),
-                             QString::fromUtf8(QJsonDocument(m_entries).toJson(QJsonDocument::Compact))},
-                            error);
+    CBulkWrite ins(db, QStringLiteral("INSERT OR REPLACE INTO acs_portrait_seeds (person_id, pos, name, seed)"
+                                      " SELECT id, ?, ?, ? FROM acs_persons WHERE number = ?"));
+    if (!ins.IsPrepared(error))
+        return false;
+    for (const QVariantList& row : m_rows) {
+        if (!ins.Run(row, error))
+            return false;
+    }
+    return true;
 }
 
-int CAcsPortraits::Fill(CStore& store, const std::atomic<bool>& stop, bool backwards)
+int CAcsPortraits::Make(CStore& store, const QList<qint64>& personIds)
 {
-    QSqlDatabase db = store.Connection();
-    if (!db.isOpen())
-        return SVC_ERR_DB_CONNECT;
-    bool found = false;
-    std::vector<Entry> entries;
-    QString error;
-    if (!readNote(db, found, entries, error)) {
-        PORTRAITS_LOG(4, QStringLiteral("The pending portraits of the access-control persons were not read: %1").arg(error));
-        return SVC_ERR_DB_OPERATE;
+    std::vector<Seed> seeds;
+    for (qint64 id : personIds) {
+        QSqlQuery q;
+        if (const int rc = RunStoreQuery(store, q,
+                                         QStringLiteral("SELECT pos, name, seed FROM acs_portrait_seeds"
+                                                        " WHERE person_id = ? ORDER BY pos"),
+                                         {id})) {
+            PORTRAITS_LOG(4, QStringLiteral("The portrait seeds of access-control person %1 were not read").arg(id));
+            return rc;
+        }
+        while (q.next())
+            seeds.push_back({id, q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong()});
     }
-    if (!found)
+    if (seeds.empty())
         return SVC_OK;
     // Drawn before the transaction: it holds the write lock only to write.
-    std::vector<QByteArray> drawn(entries.size());
-    for (size_t n = 0; n < entries.size(); ++n) {
-        if (stop.load())
-            return SVC_ERR_FAILED;
-        const size_t i = backwards ? entries.size() - 1 - n : n;
-        drawn[i] = AcsPhotos::Portrait(entries[i].name, entries[i].key);
-    }
-    const int rc = RunInWriteTx(store, [&](QSqlDatabase& tx) { return writePortraits(tx, entries, drawn, error); });
+    const std::vector<QByteArray> drawn = draw(seeds);
+    QString error;
+    const int rc = RunInWriteTx(store, [&](QSqlDatabase& tx) { return writePortraits(tx, seeds, drawn, error); });
     if (rc != SVC_OK)
         PORTRAITS_LOG(4, QStringLiteral("The portraits of the access-control persons were not written (%1): %2")
                              .arg(rc)
                              .arg(error));
     return rc;
-}
-
-CAcsPortraits::~CAcsPortraits()
-{
-    Stop();
-}
-
-void CAcsPortraits::Start(CStore& store)
-{
-    Stop();
-    m_stop.store(false);
-    m_pending.store(true);
-    // an application that ends while the service still runs stops the
-    // worker before its statics go, which the drawing uses
-    exit_stops::Add(this, [this] { Stop(); });
-    CStore* pStore = &store;
-    m_worker = std::thread([this, pStore] {
-        lowerPriority();
-        while (g_held.load() && !m_stop.load())
-            QThread::msleep(2);
-        if (Fill(*pStore, m_stop, false) == SVC_OK)
-            m_pending.store(false);
-    });
-}
-
-void CAcsPortraits::Stop()
-{
-    m_stop.store(true);
-    if (m_worker.joinable())
-        m_worker.join();
-    exit_stops::Remove(this);
-}
-
-int CAcsPortraits::Ready(CStore& store)
-{
-    if (!m_pending.load())
-        return SVC_OK;
-    // The worker yields to the rest of the program: a call that needs the
-    // portraits does not wait for it but draws them itself, from the other
-    // end, where the worker has drawn them already a cache answers. One call
-    // at a time; the others wait for it.
-    QMutexLocker lock(&m_mutex);
-    if (!m_pending.load())
-        return SVC_OK;
-    if (m_stop.load())
-        return SVC_ERR_FAILED;
-    const int rc = Fill(store, m_stop, true);
-    if (rc == SVC_OK)
-        m_pending.store(false);
-    return rc;
-}
-
-int CAcsPortraits::Settle(CStore& store)
-{
-    const int rc = Ready(store);
-    if (m_worker.joinable())
-        m_worker.join();
-    return rc;
-}
-
-void svc_test::HoldAcsPortraits(bool hold)
-{
-    g_held.store(hold);
-}
-
-int svc_test::SettleAcsPortraits()
-{
-    return WithRunning([](CServiceManagerPrivate& d) { return d.acsPortraits.Settle(*d.store); });
 }

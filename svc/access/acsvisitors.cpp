@@ -149,9 +149,13 @@ bool writeVisit(QSqlDatabase& db, const CAcsPersonInfo& info)
                            info.nMajorPicIndex, info.lPersonId},
                        error))
         return false;
-    q.prepare(QStringLiteral("DELETE FROM acs_person_photos WHERE person_id = ?"));
-    if (!RunWithValues(q, {info.lPersonId}, error))
-        return false;
+    // The photos given replace the seeded ones, drawn or not.
+    for (const char* sql : {"DELETE FROM acs_person_photos WHERE person_id = ?",
+                            "DELETE FROM acs_portrait_seeds WHERE person_id = ?"}) {
+        q.prepare(QString::fromLatin1(sql));
+        if (!RunWithValues(q, {info.lPersonId}, error))
+            return false;
+    }
     q.prepare(QStringLiteral("INSERT INTO acs_person_photos (person_id, pos, file_name, data) VALUES (?, ?, COALESCE(?, ''), ?)"));
     for (int i = 0; i < info.listPictures.size(); ++i) {
         const CPicFile& pic = info.listPictures.at(i);
@@ -354,6 +358,8 @@ int CAccessStore::PersonInfo(CStore& store, CAcsPersonInfo& info)
     const qint64 id = info.lPersonId;
     info = CAcsPersonInfo();
     info.lPersonId = id;
+    if (const int rc = CAcsPortraits::Make(store, {id}))
+        return rc;
     QSqlQuery q;
     if (!exec(store, q,
               QStringLiteral("SELECT p.name, p.id_type, p.id_no, p.phone, p.photo, v.person_id, v.gender, v.visitor_count,"
@@ -524,6 +530,7 @@ int CAccessStore::DeleteVisitor(CStore& store, qint64 personId, QString& name)
         name = q.value(0).toString();
     for (const char* sql : {"DELETE FROM acs_person_groups WHERE person_id = ?",
                             "DELETE FROM acs_person_photos WHERE person_id = ?",
+                            "DELETE FROM acs_portrait_seeds WHERE person_id = ?",
                             "DELETE FROM acs_visitors WHERE person_id = ?", "DELETE FROM acs_persons WHERE id = ?"}) {
         q.prepare(QString::fromLatin1(sql));
         if (!RunWithValues(q, {personId}, error))

@@ -60,8 +60,6 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& given, std::list<
     CAlarmQueryCond cond = given;
     if (const int rc = CheckSearchTexts(cond))
         return rc;
-    if (const int rc = d->acsPortraits.Ready(*d->store))
-        return rc;
     return CAccessStore::FindInout(*d->store, cond, lstRecord, total, SvcRights::SessionScope(*d));
 }
 
@@ -255,21 +253,13 @@ int CServiceManager::AcsModifyPersonInfo(const CAcsPersonInfo& info)
 {
     SVC_CALL("AcsModifyPersonInfo");
     CAcsPersonInfo checked = info;
-    int rc = d->acsPortraits.Ready(*d->store);
-    if (rc == SVC_OK)
-        rc = CAccessStore::ModifyVisitor(*d->store, checked);
+    const int rc = CAccessStore::ModifyVisitor(*d->store, checked);
     return SvcOps::Log(*d, "AcsModifyPersonInfo", rc, QString::fromStdString(checked.strName));
 }
 
 int CServiceManager::AcsGetPersonInfo(CAcsPersonInfo& info)
 {
     SVC_CALL("AcsGetPersonInfo");
-    if (const int rc = d->acsPortraits.Ready(*d->store)) {
-        const qint64 id = info.lPersonId;
-        info = CAcsPersonInfo();
-        info.lPersonId = id;
-        return rc;
-    }
     return CAccessStore::PersonInfo(*d->store, info);
 }
 
@@ -307,10 +297,9 @@ int CServiceManager::AcsSearchVisitorPermissionStatus(qint64 groupId, const CAla
 int CServiceManager::AcsBatchDeletePerson(std::list<CBatchTaskResult>& lstId)
 {
     SVC_CALL_ITEMS("AcsBatchDeletePerson", lstId);
-    const int readyRc = d->acsPortraits.Ready(*d->store);
     for (CBatchTaskResult& item : lstId) {
         QString name;
-        item.nResult = readyRc ? readyRc : CAccessStore::DeleteVisitor(*d->store, item.lId, name);
+        item.nResult = CAccessStore::DeleteVisitor(*d->store, item.lId, name);
         SvcOps::Log(*d, "AcsBatchDeletePerson", item.nResult, name.isEmpty() ? QString::number(item.lId) : name);
     }
     return SVC_OK;

@@ -22,9 +22,13 @@
 #include <mutex>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sodium.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+extern char** environ;
 
 #define BOX_LOG(level, text) \
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, "secretbox", \
@@ -185,13 +189,60 @@ bool keyringStore(const QString& folder, const std::string& key)
     return SvcKeyring::Store(folder.toStdString(), key);
 }
 
+// Removes path once this process has ended, however it ends (also through
+// _Exit, which runs no destructors): a shell of its own process group waits
+// on a pipe whose writing end only this process holds, and removes the
+// folder when the pipe closes.
+void removeAtProcessEnd(const QString& path)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return;
+    const QByteArray folder = QFile::encodeName(path);
+    char sh[] = "sh", c[] = "-c", script[] = "read _ignored; exec rm -rf -- \"$1\"", name[] = "wallclient-keys";
+    char* argv[] = {sh, c, script, name, const_cast<char*>(folder.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    posix_spawnattr_init(&attr);
+    // Not stopped with this process's group: it outlives the process.
+    posix_spawnattr_setpgroup(&attr, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", &actions, &attr, argv, environ) != 0)
+        BOX_LOG(3, QStringLiteral("The key folder %1 is removed only by a normal end").arg(path));
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    // fds[1] stays open until the process ends (closed in its children).
+}
+
+// The key folder of a process under test: in the temporary folder, gone
+// when the process ends.
+struct OwnKeyFolder
+{
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/wallclient-keys-XXXXXX")};
+    OwnKeyFolder()
+    {
+        if (dir.isValid())
+            removeAtProcessEnd(dir.path());
+    }
+};
+
 QString keyFolder()
 {
     if (underTest()) {
         if (!seam().folder.isEmpty())
             return seam().folder;
-        static QTemporaryDir own(QDir::tempPath() + QStringLiteral("/wallclient-keys-XXXXXX"));
-        return own.path();
+        static OwnKeyFolder own;
+        return own.dir.path();
     }
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (base.isEmpty())

@@ -408,7 +408,6 @@ int CServiceManager::StartupService()
     d->started.store(true);
     StartScenePlanTicker();
     StartCountingFill(*d);
-    d->acsPortraits.Start(*d->store);
     CAlarmCenter::Instance().Start();
     StartVisualServer();
     CFaceTemplateServer::BuildTemplates(CFaceTemplateServer::WebFolder());
@@ -454,7 +453,6 @@ void CServiceManager::CleanupService()
     CRecPlanCopyTasks::Instance().StopAll();
     d->searches.StopAll();
     StopCountingFill(*d);
-    d->acsPortraits.Stop();
     d->bus.Stop();
     QWriteLocker lock(&d->lifecycle);
     d->session.Reset();

@@ -2,7 +2,6 @@
 // Inside of CServiceManager: the store, the notice bus and the service state.
 
 #include "eventbus.h"
-#include "svc/access/acsportraits.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/device/device_testseam.h"
@@ -105,8 +104,6 @@ public:
     std::atomic<bool> countingFillStop{false};
     std::atomic<bool> countingFilling{false};
     std::unique_ptr<CStore> store;
-    // The portraits of the persons a site seeded, drawn behind the start.
-    CAcsPortraits acsPortraits;
     CEventBus<CEventBean> bus;
 
     QMutex statusMutex;

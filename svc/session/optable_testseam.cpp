@@ -35,8 +35,6 @@ QByteArray StoreFingerprint()
     static QByteArray s_digest;
     QByteArray digest;
     WithRunning([&](CServiceManagerPrivate& d) {
-        // Of the store as the start leaves it: with the portraits its worker writes.
-        d.acsPortraits.Settle(*d.store);
         QSqlDatabase db = d.store->Connection();
         QSqlQuery state(db);
         QString strKey;

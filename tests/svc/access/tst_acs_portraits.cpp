@@ -1,8 +1,10 @@
-// The portraits of the persons the demo site seeds, drawn behind the first
-// start: every person ends up with the photos the site gives it; a login at
-// once needs none of them, and an access read at once has them made; a start
-// whose portraits were not written (a failure, a stop in the middle) leaves
-// none of them half-written, and the next start writes them all.
+// The portraits of the persons the demo site or the generator seeds, made
+// when first read: every person ends up with the photos the site gives it,
+// the same bytes on every read; the start, the login and the seeding draw
+// none; a read draws only what it returns, never on the application's
+// thread; a read whose portraits were not written answers the failure and
+// leaves none half-written, the next read writes them; a store an earlier
+// version left with its portraits noted still gets them all.
 
 #include "tests/svc/demosite_fixture.h"
 
@@ -15,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -122,26 +125,41 @@ class tst_AcsPortraits : public QObject, private DemoSiteFixture
         return count;
     }
 
-    // The portraits written in the stopped service's store: persons with a
-    // registered photo plus stored visitor photos; -1 when it cannot be read.
-    qint64 storedPortraits()
+    // Runs the statements on the store's file apart from the service; the
+    // first column of the last one's rows, empty with "error" first when
+    // one fails.
+    QVariantList raw(const QStringList& statements)
     {
         const QString connection = QStringLiteral("tst_acs_portraits_raw");
-        qint64 count = -1;
+        QVariantList out;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(m_dir->path() + QStringLiteral("/wallclient.db"));
-            if (db.open()) {
+            if (!db.open())
+                out << QStringLiteral("error");
+            for (const QString& sql : statements) {
                 QSqlQuery q(db);
-                if (q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM acs_persons WHERE photo IS NOT NULL)"
-                                          " + (SELECT COUNT(*) FROM acs_person_photos)"))
-                    && q.next())
-                    count = q.value(0).toLongLong();
+                if (!q.exec(sql)) {
+                    out = {QStringLiteral("error"), sql};
+                    break;
+                }
+                out.clear();
+                while (q.next())
+                    out << q.value(0);
             }
             db.close();
         }
         QSqlDatabase::removeDatabase(connection);
-        return count;
+        return out;
+    }
+
+    // The portraits written in the store: persons with a registered photo
+    // plus stored visitor photos; -1 when it cannot be read.
+    qint64 storedPortraits()
+    {
+        const QVariantList v = raw({QStringLiteral("SELECT (SELECT COUNT(*) FROM acs_persons WHERE photo IS NOT NULL)"
+                                                   " + (SELECT COUNT(*) FROM acs_person_photos)")});
+        return v.size() == 1 ? v.front().toLongLong() : -1;
     }
 
 private slots:
@@ -151,7 +169,7 @@ private slots:
     }
     void cleanup()
     {
-        svc_test::HoldAcsPortraits(false);
+        svc_test::ClearFailures();
         LeaveDemoSite();
     }
 
@@ -166,52 +184,116 @@ private slots:
         verifyWhole();
     }
 
-    // The login typed at once works while the portraits are still being
-    // drawn; a read of the persons then has them made, never answers without.
-    void loginAndReadAtOnce()
+    // The start and the login draw nothing; a read draws what it returns,
+    // on the portrait workers, and stores it: the next read draws nothing.
+    void drawnWhenFirstRead()
     {
-        svc_test::HoldAcsPortraits(true);
+        const int asked = svc_test::AcsPortraitsAsked();
+        const int askedHere = svc_test::AcsPortraitsAsked(true);
         QCOMPARE(m_svc->StartupService(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(svc_test::AcsPortraitsAsked(), asked);
+        QCOMPARE(storedPortraits(), qint64(0));
+        const QHash<QString, qint64> ids = personIds();
+        QList<QByteArray> first, again;
+        QCOMPARE(photosOf(ids.value(QStringLiteral("E0001")), first), int(SVC_OK));
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(svc_test::AcsPortraitsAsked(), asked + 1);
+        QCOMPARE(svc_test::AcsPortraitsAsked(true), askedHere);
+        QCOMPARE(storedPortraits(), qint64(1));
+        QCOMPARE(photosOf(ids.value(QStringLiteral("E0001")), again), int(SVC_OK));
+        QCOMPARE(again, first);
+        QCOMPARE(svc_test::AcsPortraitsAsked(), asked + 1);
         verifyWhole();
-        svc_test::HoldAcsPortraits(false);
         m_svc->CleanupService();
         // each written once
         QCOMPARE(storedPortraits(), expectedPortraits());
     }
 
-    // A start whose portraits were not written leaves none of them behind;
-    // the next start writes them all.
-    void unwrittenPortraitsAreRedone_data()
+    // Generated persons get no portrait until a page of passages shows
+    // theirs: the one of their name and department, drawn off this thread.
+    void generatedPersonsDrawnWhenShown()
     {
-        QTest::addColumn<bool>("failing");
-        QTest::newRow("the write fails") << true;
-        QTest::newRow("the service stops while they are drawn") << false;
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        const int persons = 3000;
+        const int asked = svc_test::AcsPortraitsAsked();
+        const int askedHere = svc_test::AcsPortraitsAsked(true);
+        QCOMPARE(svc_test::GenerateAcsPassages(persons, 500, 10, 1800000000), int(SVC_OK));
+        QCOMPARE(svc_test::AcsPortraitsAsked(), asked);
+        QCOMPARE(storedPortraits(), qint64(0));
+        CAlarmQueryCond cond;
+        cond.nCount = 20;
+        std::list<CAcsPersonInoutRrecord> page;
+        unsigned total = 0;
+        QCOMPARE(m_svc->AcsFindInoutRecord(cond, page, total), int(SVC_OK));
+        QCOMPARE(total, 500u);
+        QCOMPARE(int(page.size()), 20);
+        QSet<qint64> shown;
+        for (const CAcsPersonInoutRrecord& r : page) {
+            if (r.lPersonId > 0)
+                shown.insert(r.lPersonId);
+        }
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(svc_test::AcsPortraitsAsked(), asked + shown.size());
+        QCOMPARE(svc_test::AcsPortraitsAsked(true), askedHere);
+        QCOMPARE(storedPortraits(), qint64(shown.size()));
+        QVariantList depts = raw({QStringLiteral("SELECT id FROM acs_departments ORDER BY id")});
+        if (depts.isEmpty())
+            depts << 0;
+        for (const CAcsPersonInoutRrecord& r : page) {
+            if (r.lPersonId <= 0) {
+                QVERIFY(r.baRegisteredPhoto.isEmpty());
+                continue;
+            }
+            const int n = QString::fromStdString(r.strPersonNo).mid(1).toInt();
+            QVERIFY(n >= 1 && n <= persons);
+            const QByteArray expected = AcsPhotos::Portrait(QString::fromStdString(r.strName),
+                                                            depts.at((n - 1) % depts.size()).toLongLong());
+            QVERIFY2(r.baRegisteredPhoto == expected, r.strPersonNo.c_str());
+        }
     }
+
+    // A read whose portraits were not written answers the failure with no
+    // photo and leaves none of them behind; the next read writes them.
     void unwrittenPortraitsAreRedone()
     {
-        QFETCH(bool, failing);
-        if (failing)
-            svc_test::FailOperation("AcsFillPortraits", SVC_ERR_DB_OPERATE);
-        else
-            svc_test::HoldAcsPortraits(true);
         QCOMPARE(m_svc->StartupService(), 0);
         QCOMPARE(demo_service::LoginAdmin(), 0);
-        if (failing) {
-            // the read answers the failure rather than a person without photo
-            QList<QByteArray> photos;
-            QCOMPARE(photosOf(personIds().value(QStringLiteral("E0001")), photos), int(SVC_ERR_DB_OPERATE));
-            QVERIFY(photos.isEmpty());
-        }
-        m_svc->CleanupService();
+        svc_test::FailOperation("AcsFillPortraits", SVC_ERR_DB_OPERATE);
+        QList<QByteArray> photos;
+        QCOMPARE(photosOf(personIds().value(QStringLiteral("E0001")), photos), int(SVC_ERR_DB_OPERATE));
+        QVERIFY(photos.isEmpty());
         QCOMPARE(storedPortraits(), qint64(0));
         svc_test::ClearFailures();
-        svc_test::HoldAcsPortraits(false);
-        QCOMPARE(m_svc->StartupService(), 0);
-        QCOMPARE(demo_service::LoginAdmin(), 0);
         verifyWhole();
         m_svc->CleanupService();
         QCOMPARE(storedPortraits(), expectedPortraits());
+    }
+
+    // A store an earlier version left with the portraits noted in its
+    // settings, none drawn: each person gets its own when read.
+    void notedPortraitsOfAnEarlierVersion()
+    {
+        QCOMPARE(m_svc->StartupService(), 0);
+        m_svc->CleanupService();
+        // the note as that version wrote it, from the seed rows
+        const QVariantList made = raw(
+            {QStringLiteral("INSERT INTO settings (key, value) SELECT 'acs_portraits_pending',"
+                            " json_group_array(json_array(p.number, s.pos, s.name, s.seed))"
+                            " FROM acs_portrait_seeds s JOIN acs_persons p ON p.id = s.person_id"),
+             QStringLiteral("DROP TABLE acs_portrait_seeds"), QStringLiteral("PRAGMA user_version = 145"),
+             QStringLiteral("SELECT json_array_length(value) FROM settings WHERE key = 'acs_portraits_pending'")});
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.front().toLongLong(), expectedPortraits());
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+        QCOMPARE(storedPortraits(), qint64(0));
+        verifyWhole();
+        m_svc->CleanupService();
+        QCOMPARE(storedPortraits(), expectedPortraits());
+        QCOMPARE(raw({QStringLiteral("SELECT COUNT(*) FROM settings WHERE key = 'acs_portraits_pending'")}),
+                 QVariantList{0});
     }
 };
 

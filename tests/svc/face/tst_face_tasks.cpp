@@ -10,7 +10,6 @@
 #include "svc/face/face_detector.h"
 #include "svc/resultcode.h"
 #include "svc/face/face_testseam.h"
-#include "svc/access/access_testseam.h"
 #include "tests/rights_matrix.h"
 
 #include <QtTest>
@@ -314,8 +313,6 @@ private slots:
     {
         QVERIFY(StoreFacelessPhoto(Member(4), QSize(648, 486)));
         QCOMPARE(demo_service::LoginAdmin(), 0);
-        // the portraits drawn behind the start are not counted
-        QCOMPARE(svc_test::SettleAcsPortraits(), 0);
         const int before = FaceDetector::Runs();
         CFaceTaskInfo t = faceTask("Faces", {Member(2), Member(4)}, {kNvrA});
         QCOMPARE(m_svc->FaceAddTaskInfo(t), 0);
