@@ -39,6 +39,18 @@ inline QByteArray Jpeg(int width = 320, int height = 240, int quality = 85)
     return out;
 }
 
+// A PNG of the size in one colour.
+inline QByteArray Png(int width, int height, const QColor& color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return out;
+}
+
 // An 8 x 8 grey JPEG whose frame header declares width x height: a few
 // hundred bytes that would decode to gigabytes.
 inline QByteArray BombJpeg(int width = 30000, int height = 30000)

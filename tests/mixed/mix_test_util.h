@@ -2,8 +2,8 @@
 // Records and pictures the mixed-traffic UI tests build their batches from.
 
 #include "svc/mixed/beans_mixed.h"
+#include "tests/picture_inputs.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -13,13 +13,7 @@ namespace mix_test {
 // A PNG of the size, one colour.
 inline QByteArray Picture(int width, int height, const QColor& color = QColor(90, 140, 200))
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return picture_inputs::Png(width, height, color);
 }
 
 inline CStructPersonInfo Person(qint64 id, int gender = 1)

@@ -23,6 +23,7 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
+#include "tests/picture_inputs.h"
 #include "recognition/common/vehicle_carlogo.h"
 #include "recognition/common/vehicle_plate.h"
 #include "widgets/tables/commonpagecontrolwdt.h"
@@ -81,13 +82,7 @@ void selectCode(QComboBox* pBox, int nCode)
 
 QByteArray png(int w, int h)
 {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray ba;
-    QBuffer buffer(&ba);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return ba;
+    return picture_inputs::Png(w, h, Qt::darkCyan);
 }
 
 // Search over the seeded week.

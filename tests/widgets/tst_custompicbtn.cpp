@@ -258,13 +258,7 @@ void tst_CustomPicBtn::tranPicStyleIdsTakePictureSize()
 void tst_CustomPicBtn::hostilePictureFileAddsNoIcon_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QImage wide(5200, 4, QImage::Format_RGB32);
-    wide.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    wide.save(&buffer, "PNG");
-    QTest::newRow("past the largest side") << png;
+    QTest::newRow("past the largest side") << picture_inputs::Png(5200, 4, Qt::red);
     QTest::newRow("bomb jpeg") << picture_inputs::BombJpeg();
     QTest::newRow("no picture") << QByteArray("not a picture at all");
 }

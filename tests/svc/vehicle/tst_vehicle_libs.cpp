@@ -2,6 +2,7 @@
 // codes, and the counts they leave.
 
 #include "tests/svc/demosite_fixture.h"
+#include "tests/picture_inputs.h"
 #include "tests/svc/vehicle/vehiclelib_test_util.h"
 
 #include "svc/resultcode.h"
@@ -178,13 +179,7 @@ private slots:
         QTest::newRow("photo") << "京A12346" << Jpeg() << 0;
         QTest::newRow("photo of 2,097,152 bytes") << "京A12347" << JpegOfSize(2097152) << 0;
         QTest::newRow("photo of 2,097,153 bytes") << "京A12348" << JpegOfSize(2097153) << int(SVC_ERR_PICTURE_SIZE);
-        QImage png(8, 8, QImage::Format_RGB32);
-        png.fill(Qt::red);
-        QByteArray pngBytes;
-        QBuffer buffer(&pngBytes);
-        buffer.open(QIODevice::WriteOnly);
-        png.save(&buffer, "PNG");
-        QTest::newRow("photo not a JPEG") << "京A12349" << pngBytes << int(SVC_ERR_PICTURE_FORMAT);
+        QTest::newRow("photo not a JPEG") << "京A12349" << picture_inputs::Png(8, 8, Qt::red) << int(SVC_ERR_PICTURE_FORMAT);
         QTest::newRow("text as photo") << "京A12350" << QByteArray("not a picture") << int(SVC_ERR_PICTURE_FORMAT);
         QTest::newRow("JPEG that does not decode") << "京A12351" << Jpeg().left(20) << int(SVC_ERR_PICTURE_LOAD);
         QTest::newRow("JPEG start marker only") << "京A12352" << QByteArray::fromHex("ffd8ffe0") + QByteArray(64, 'Z')
