@@ -451,9 +451,11 @@ void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
         fetched << lId;
     });
     // A second record picked before the first scene arrives: only the
-    // second is fetched to the end and shown.
+    // second is fetched to the end and shown. The first task has ended on
+    // its worker by then, its end still queued on the GUI thread.
     pair.SetRecord(first);
     QVERIFY(pair.IsFetching());
+    QVERIFY(pair.Task()->wait(30000));
     pair.SetRecord(second);
     QTRY_VERIFY(!pair.IsFetching());
     QCOMPARE(fetched, QList<qint64>{second.lId});
@@ -463,6 +465,11 @@ void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
     QImage scene;
     QVERIFY(scene.loadFromData(shown.oScenePic.baData));
     QCOMPARE(scene.size(), QSize(1920, 1080));
+    // and that scene shows beside the face
+    QTRY_VERIFY(!pair.IsDecoding());
+    const QImage standard = pair.StandardLabel()->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(standard.size(), QSize(230, 186));
+    QCOMPARE(standard, FaceLivePics::DecodeImage(shown.oScenePic, QSize(230, 186)).convertToFormat(standard.format()));
     // A record that carries its scene fetches nothing.
     pair.SetRecord(shown);
     QVERIFY(!pair.IsFetching());
