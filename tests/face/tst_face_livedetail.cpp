@@ -79,6 +79,7 @@ private slots:
     void snapDialogWithoutScene();
     void recordDialogWithStoredRecord();
     void recordDialogTexts();
+    void recordDialogSecondRecordBeforeTheFirstEnds();
     void picShowMatchAndNoMatch();
     void tileStretchesAndHandsOn();
     void picShowDecodesOnAPoolThread_data();
@@ -434,6 +435,34 @@ void tst_FaceLiveDetail::picShowDecodesOnAPoolThread()
     QImage handed;
     QVERIFY(handed.loadFromData(pair.SnapLabel()->PicFile().baData));
     QCOMPARE(handed.size(), withFace ? QSize(90, 120) : QSize(201, 151));
+}
+
+void tst_FaceLiveDetail::recordDialogSecondRecordBeforeTheFirstEnds()
+{
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, reinterpret_cast<N_HWND>(quintptr(0x79))), 1);
+    CFaceRecordLogInfo first, second;
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &first), 0);
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &second), 0);
+    Settle();
+    FaceLiveRecordDetail dlg;
+    QList<QPair<qint64, int>> fetched;
+    connect(&dlg, &FaceLiveRecordDetail::sig_scene_fetched, this,
+            [&](qint64 lId, const CPicFile& scene) { fetched.append(qMakePair(lId, scene.baData.size())); });
+    // The first task has ended on its worker, its end still queued, when
+    // the second record comes: only the second's work shows.
+    dlg.SetAlarmInfo(first);
+    QVERIFY(dlg.IsFetching());
+    QVERIFY(dlg.Task()->wait(30000));
+    dlg.SetAlarmInfo(second);
+    QVERIFY(dlg.IsFetching());
+    QTRY_VERIFY(!dlg.IsFetching());
+    QCOMPARE(fetched.size(), 1);
+    QCOMPARE(fetched.at(0).first, second.lId);
+    QVERIFY(fetched.at(0).second > 0);
+    QCOMPARE(dlg.Snapshot().size(), QSize(1920, 1080));
+    QVERIFY(!dlg.ShowOrgPicButton()->isHidden());
+    Svc()->SmartSubscribeClear();
 }
 
 void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
