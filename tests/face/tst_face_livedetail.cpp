@@ -80,6 +80,7 @@ private slots:
     void recordDialogWithStoredRecord();
     void recordDialogTexts();
     void recordDialogSecondRecordBeforeTheFirstEnds();
+    void tileSecondRecordBeforeTheFirstEnds();
     void picShowMatchAndNoMatch();
     void tileStretchesAndHandsOn();
     void picShowDecodesOnAPoolThread_data();
@@ -462,6 +463,35 @@ void tst_FaceLiveDetail::recordDialogSecondRecordBeforeTheFirstEnds()
     QVERIFY(fetched.at(0).second > 0);
     QCOMPARE(dlg.Snapshot().size(), QSize(1920, 1080));
     QVERIFY(!dlg.ShowOrgPicButton()->isHidden());
+    Svc()->SmartSubscribeClear();
+}
+
+void tst_FaceLiveDetail::tileSecondRecordBeforeTheFirstEnds()
+{
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, reinterpret_cast<N_HWND>(quintptr(0x7a))), 1);
+    CFaceRecordLogInfo first, second;
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &first), 0);
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &second), 0);
+    Settle();
+    for (CFaceRecordLogInfo* pRec : {&first, &second}) {
+        pRec->oFacePic = CPicFile();
+        pRec->oScenePic = CPicFile();
+    }
+    // The first cut-out has ended on its worker, its end still queued,
+    // when the second record comes: the tile shows the second's face.
+    FaceSnapInfoWdt tile;
+    tile.SetRecord(first);
+    QVERIFY(tile.Task());
+    QVERIFY(tile.Task()->wait(30000));
+    tile.SetRecord(second);
+    QVERIFY(tile.IsDecoding());
+    QTRY_VERIFY(!tile.IsDecoding());
+    QVERIFY(!tile.Task());
+    QCOMPARE(tile.SnapLabel()->PicFile().strFileName, QStringLiteral("face_%1.jpg").arg(second.lId));
+    QImage face;
+    QVERIFY(face.loadFromData(tile.SnapLabel()->PicFile().baData));
+    QCOMPARE(face.size(), FaceLivePics::FaceRect(second, 1920, 1080).intersected(QRect(0, 0, 1920, 1080)).size());
     Svc()->SmartSubscribeClear();
 }
 
