@@ -15,7 +15,10 @@ void FaceLiveDetail::StartTask(const CFaceRecordLogInfo& record, tagFaceImageTyp
 {
     m_pPrepared = std::move(pPrepared);
     m_pTask = new FaceSceneTask(record, eType, std::move(fnPrepare));
-    connect(m_pTask, &QThread::finished, this, &FaceLiveDetail::OnPrepared);
+    // An abandoned task's finished() may already be queued, and a new task
+    // may reuse its address: only the current task's own end counts.
+    const quint64 nTask = ++m_nTaskSeq;
+    connect(m_pTask, &QThread::finished, this, [this, nTask]() { OnPrepared(nTask); });
     m_pTask->start();
 }
 
@@ -29,10 +32,10 @@ void FaceLiveDetail::AbandonTask()
     m_pPrepared.reset();
 }
 
-void FaceLiveDetail::OnPrepared()
+void FaceLiveDetail::OnPrepared(quint64 nTask)
 {
     FaceSceneTask* pTask = m_pTask;
-    if (!pTask || sender() != pTask)
+    if (!pTask || nTask != m_nTaskSeq)
         return;
     const std::shared_ptr<void> pPrepared = m_pPrepared;
     m_pTask = nullptr;

@@ -34,9 +34,10 @@ protected:
     virtual void ShowPrepared(const FaceSceneTask& task, const std::shared_ptr<void>& pPrepared) = 0;
 
 private:
-    void OnPrepared();
+    void OnPrepared(quint64 nTask);
 
     const char* m_pszLogSource;
     FaceSceneTask* m_pTask = nullptr;
+    quint64 m_nTaskSeq = 0;
     std::shared_ptr<void> m_pPrepared;
 };

@@ -153,16 +153,19 @@ void FacePicShow::FetchScene()
         m_pTask->Abandon();
     }
     m_pTask = new FaceSceneTask(m_record, FACE_IMAGE_ALARM);
-    connect(m_pTask, &QThread::finished, this, &FacePicShow::OnSceneFetched);
+    // An abandoned task's finished() may already be queued (and a new task
+    // may reuse its address): only the current fetch's own end counts.
+    const quint64 nFetch = ++m_nFetchSeq;
+    connect(m_pTask, &QThread::finished, this, [this, nFetch]() { OnSceneFetched(nFetch); });
     m_pTask->start();
 }
 
-void FacePicShow::OnSceneFetched()
+void FacePicShow::OnSceneFetched(quint64 nFetch)
 {
     FaceSceneTask* pTask = m_pTask;
-    m_pTask = nullptr;
-    if (!pTask)
+    if (!pTask || nFetch != m_nFetchSeq)
         return;
+    m_pTask = nullptr;
     const qint64 lId = pTask->Record().lId;
     if (pTask->GetResult() != 0) {
         CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, "face_picshow",

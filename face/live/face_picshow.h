@@ -25,6 +25,7 @@ public:
     void SetRecord(CFaceRecordLogInfo& record);
     // Whether a scene fetch is under way.
     bool IsFetching() const { return m_pTask != nullptr; }
+    FaceSceneTask* Task() const { return m_pTask; }
     // Whether the shown record's pictures are still being decoded.
     bool IsDecoding() const { return m_bDecoding; }
     void GetRecord(CFaceRecordLogInfo& record) const { record = m_record; }
@@ -44,7 +45,7 @@ private:
     void PlaceSimilarLabel();
     void ShowPictures();
     void FetchScene();
-    void OnSceneFetched();
+    void OnSceneFetched(quint64 nFetch);
     void ShowDecoded(const CFaceRecordLogInfo& record, bool bLib, quint64 nSeq, const QImage& face,
                      const QImage& standard, const CPicFile* pFacePic);
 
@@ -53,6 +54,7 @@ private:
     QLabel* m_pSimilarLabel = nullptr;
     CFaceRecordLogInfo m_record;
     FaceSceneTask* m_pTask = nullptr;
+    quint64 m_nFetchSeq = 0;
     quint64 m_nShowSeq = 0;
     bool m_bDecoding = false;
 };

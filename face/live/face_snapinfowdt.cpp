@@ -89,8 +89,10 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& record)
             *pPic = FaceLivePics::FacePicFile(rec, cutOut);
         });
         FaceSceneTask* pTask = m_pTask;
-        connect(pTask, &QThread::finished, this, [this, pTask, pFace, pPic]() {
-            if (m_pTask != pTask)
+        // An abandoned task's end may already be queued, and this task may
+        // reuse its address: the record's sequence tells them apart.
+        connect(pTask, &QThread::finished, this, [this, pTask, pFace, pPic, nSeq]() {
+            if (m_pTask != pTask || nSeq != m_nSeq)
                 return;
             pTask->deleteLater();
             m_pTask = nullptr;

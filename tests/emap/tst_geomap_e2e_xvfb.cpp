@@ -200,14 +200,17 @@ void tst_GeoMapE2e::zoomAndCentreKept()
     QVERIFY(std::abs(oSet.value(strGroup + "/CenterLongitude").toDouble() - 121.5) < 1e-6);
     QVERIFY(std::abs(oSet.value(strGroup + "/CenterLatitude").toDouble() - 31.2) < 1e-6);
     Shot(QStringLiteral("02_zoomed_on_shanghai.png"));
-    // leave the page, come back: the page loads again from the stored view
+    // leave the page, come back: a new page loads (it starts on the world)
+    // and takes the stored view. The old page is marked, not moved: a move
+    // would be stored a second later, maybe before the reload.
     m_pDlg->GetFrame()->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
-    QVERIFY(Js("gisSetView(0, 0, 2)").toBool());
+    QVERIFY(Js("window.gisOldPage = true").toBool());
     QSignalSpy loaded(m_pPage->WebView(), &QWebEngineView::loadFinished);
     m_pPage->WebView()->LoadPage();
     QVERIFY(loaded.wait(30000));
     m_pDlg->GetFrame()->GetTabWidget()->SelectPage(TAB_PAGE_EMAP);
     QTRY_VERIFY_WITH_TIMEOUT(Js("window.channelReady === true").toBool(), 30000);
+    QVERIFY(Js("window.gisOldPage === undefined").toBool());
     const QVariantList v = Js("gisView()").toList();
     QCOMPARE(v.size(), 3);
     QVERIFY(std::abs(v.at(0).toDouble() - 31.2) < 1e-3);

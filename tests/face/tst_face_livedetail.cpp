@@ -79,6 +79,8 @@ private slots:
     void snapDialogWithoutScene();
     void recordDialogWithStoredRecord();
     void recordDialogTexts();
+    void recordDialogSecondRecordBeforeTheFirstEnds();
+    void tileSecondRecordBeforeTheFirstEnds();
     void picShowMatchAndNoMatch();
     void tileStretchesAndHandsOn();
     void picShowDecodesOnAPoolThread_data();
@@ -436,6 +438,63 @@ void tst_FaceLiveDetail::picShowDecodesOnAPoolThread()
     QCOMPARE(handed.size(), withFace ? QSize(90, 120) : QSize(201, 151));
 }
 
+void tst_FaceLiveDetail::recordDialogSecondRecordBeforeTheFirstEnds()
+{
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, reinterpret_cast<N_HWND>(quintptr(0x79))), 1);
+    CFaceRecordLogInfo first, second;
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &first), 0);
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &second), 0);
+    Settle();
+    FaceLiveRecordDetail dlg;
+    QList<QPair<qint64, int>> fetched;
+    connect(&dlg, &FaceLiveRecordDetail::sig_scene_fetched, this,
+            [&](qint64 lId, const CPicFile& scene) { fetched.append(qMakePair(lId, scene.baData.size())); });
+    // The first task has ended on its worker, its end still queued, when
+    // the second record comes: only the second's work shows.
+    dlg.SetAlarmInfo(first);
+    QVERIFY(dlg.IsFetching());
+    QVERIFY(dlg.Task()->wait(30000));
+    dlg.SetAlarmInfo(second);
+    QVERIFY(dlg.IsFetching());
+    QTRY_VERIFY(!dlg.IsFetching());
+    QCOMPARE(fetched.size(), 1);
+    QCOMPARE(fetched.at(0).first, second.lId);
+    QVERIFY(fetched.at(0).second > 0);
+    QCOMPARE(dlg.Snapshot().size(), QSize(1920, 1080));
+    QVERIFY(!dlg.ShowOrgPicButton()->isHidden());
+    Svc()->SmartSubscribeClear();
+}
+
+void tst_FaceLiveDetail::tileSecondRecordBeforeTheFirstEnds()
+{
+    const CHN_ID kLobbyPtz = MakeChnId(1, 201);
+    QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, kLobbyPtz, reinterpret_cast<N_HWND>(quintptr(0x7a))), 1);
+    CFaceRecordLogInfo first, second;
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &first), 0);
+    QCOMPARE(svc_test::RaiseFaceResult(kLobbyPtz, 1, 0, &second), 0);
+    Settle();
+    for (CFaceRecordLogInfo* pRec : {&first, &second}) {
+        pRec->oFacePic = CPicFile();
+        pRec->oScenePic = CPicFile();
+    }
+    // The first cut-out has ended on its worker, its end still queued,
+    // when the second record comes: the tile shows the second's face.
+    FaceSnapInfoWdt tile;
+    tile.SetRecord(first);
+    QVERIFY(tile.Task());
+    QVERIFY(tile.Task()->wait(30000));
+    tile.SetRecord(second);
+    QVERIFY(tile.IsDecoding());
+    QTRY_VERIFY(!tile.IsDecoding());
+    QVERIFY(!tile.Task());
+    QCOMPARE(tile.SnapLabel()->PicFile().strFileName, QStringLiteral("face_%1.jpg").arg(second.lId));
+    QImage face;
+    QVERIFY(face.loadFromData(tile.SnapLabel()->PicFile().baData));
+    QCOMPARE(face.size(), FaceLivePics::FaceRect(second, 1920, 1080).intersected(QRect(0, 0, 1920, 1080)).size());
+    Svc()->SmartSubscribeClear();
+}
+
 void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
 {
     const CHN_ID kLobbyPtz = MakeChnId(1, 201);
@@ -451,9 +510,11 @@ void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
         fetched << lId;
     });
     // A second record picked before the first scene arrives: only the
-    // second is fetched to the end and shown.
+    // second is fetched to the end and shown. The first task has ended on
+    // its worker by then, its end still queued on the GUI thread.
     pair.SetRecord(first);
     QVERIFY(pair.IsFetching());
+    QVERIFY(pair.Task()->wait(30000));
     pair.SetRecord(second);
     QTRY_VERIFY(!pair.IsFetching());
     QCOMPARE(fetched, QList<qint64>{second.lId});
@@ -463,6 +524,11 @@ void tst_FaceLiveDetail::noMatchSceneFetchedOnAWorker()
     QImage scene;
     QVERIFY(scene.loadFromData(shown.oScenePic.baData));
     QCOMPARE(scene.size(), QSize(1920, 1080));
+    // and that scene shows beside the face
+    QTRY_VERIFY(!pair.IsDecoding());
+    const QImage standard = pair.StandardLabel()->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(standard.size(), QSize(230, 186));
+    QCOMPARE(standard, FaceLivePics::DecodeImage(shown.oScenePic, QSize(230, 186)).convertToFormat(standard.format()));
     // A record that carries its scene fetches nothing.
     pair.SetRecord(shown);
     QVERIFY(!pair.IsFetching());
