@@ -206,7 +206,7 @@ void AccessCtrlVisitorAppointDetail::OnBtnOkClicked()
     CAcsPersonPermissionInfo permission;
     m_pPermission->GetPermission(permission);
     m_pThread = new VisitorRegisterThread(info, permission);
-    connect(m_pThread, &QThread::finished, this, &AccessCtrlVisitorAppointDetail::OnSaveFinished);
+    connect(m_pThread, &TaskThread::sig_Ended, this, &AccessCtrlVisitorAppointDetail::OnSaveFinished);
     m_pBtnOk->setEnabled(false);
     m_pBtnPre->setEnabled(false);
     m_pThread->start();

@@ -6,6 +6,12 @@
 TaskThread::TaskThread()
     : QThread(nullptr)
 {
+    // Queued to this object: an abandoned task deleted at once takes its
+    // pending call along, one deleted later is known by its flag.
+    connect(this, &QThread::finished, this, [this]() {
+        if (!m_bAbandoned)
+            emit sig_Ended();
+    });
 }
 
 TaskThread::~TaskThread() = default;
@@ -35,6 +41,7 @@ void TaskThread::run()
 void TaskThread::Abandon()
 {
     OnSetStop(true);
+    m_bAbandoned = true;
     // Connect before looking at the state: a thread that is still running at
     // the check emits finished() only afterwards, so deleteLater is queued.
     connect(this, &QThread::finished, this, &QObject::deleteLater, Qt::UniqueConnection);

@@ -20,8 +20,15 @@ public:
     // For an owner that goes away while the task may still run: asks the
     // task to stop and lets the object delete itself once the thread has
     // ended (at once when it is not running). The caller must forget the
-    // pointer. GUI thread only.
+    // pointer; sig_Ended never comes for it. GUI thread only.
     void Abandon();
+
+signals:
+    // The task has ended, on the thread that made the object. Owners connect
+    // to this, not to QThread::finished: a finished() already queued when
+    // the task is abandoned is still delivered, possibly after a new task has
+    // taken the old one's address.
+    void sig_Ended();
 
 public slots:
     void OnSetStop(bool bStop);
@@ -33,5 +40,6 @@ protected:
 private:
     int m_lRet = 0;
     bool m_bStop = false;
+    bool m_bAbandoned = false; // GUI thread only
     mutable QReadWriteLock m_oLock; // guards m_bStop
 };

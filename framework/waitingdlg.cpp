@@ -109,7 +109,7 @@ void WaitTaskWidget::StartTask(TaskThread* pThread)
     }
 
     m_pThread = pThread;
-    connect(pThread, &QThread::finished, this, &WaitTaskWidget::OnTaskFinished);
+    connect(pThread, &TaskThread::sig_Ended, this, &WaitTaskWidget::OnTaskFinished);
     pThread->start(QThread::InheritPriority);
 }
 

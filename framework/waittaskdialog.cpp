@@ -27,7 +27,7 @@ void WaitTaskDialog::StartTask(TaskThread* pThread)
 
     ShowWait(m_bShowWait);
     m_pThread = pThread;
-    connect(pThread, &QThread::finished, this, &WaitTaskDialog::OnTaskFinished);
+    connect(pThread, &TaskThread::sig_Ended, this, &WaitTaskDialog::OnTaskFinished);
     pThread->start(QThread::InheritPriority);
 }
 

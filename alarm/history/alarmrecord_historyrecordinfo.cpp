@@ -299,7 +299,7 @@ void AlarmRecordHistoryRecordInfo::Request(int nPage, bool bRecount)
     }
     ++m_nRequests;
     m_pTask = new AlarmHistoryQueryTask(m_cond, bRecount, m_nTotal, nPage, PerPage(), m_nGeneration);
-    connect(m_pTask, &QThread::finished, this, &AlarmRecordHistoryRecordInfo::OnTaskFinished);
+    connect(m_pTask, &TaskThread::sig_Ended, this, &AlarmRecordHistoryRecordInfo::OnTaskFinished);
     UpdatePageControls();
     m_pTask->start();
 }

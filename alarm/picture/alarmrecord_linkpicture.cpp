@@ -207,7 +207,7 @@ void AlarmRecordLinkPicture::StartFetch(qint64 lSourceId, N_TIME_T time, int typ
     }
     auto* pTask = new PictureFetchTask(m_strTempPath, lSourceId, time, type, subType, m_nGeneration);
     m_pTask = pTask;
-    connect(pTask, &QThread::finished, this, &AlarmRecordLinkPicture::OnTaskFinished);
+    connect(pTask, &TaskThread::sig_Ended, this, &AlarmRecordLinkPicture::OnTaskFinished);
     pTask->start();
 }
 

@@ -18,7 +18,7 @@ void FaceLiveDetail::StartTask(const CFaceRecordLogInfo& record, tagFaceImageTyp
     // An abandoned task's finished() may already be queued, and a new task
     // may reuse its address: only the current task's own end counts.
     const quint64 nTask = ++m_nTaskSeq;
-    connect(m_pTask, &QThread::finished, this, [this, nTask]() { OnPrepared(nTask); });
+    connect(m_pTask, &TaskThread::sig_Ended, this, [this, nTask]() { OnPrepared(nTask); });
     m_pTask->start();
 }
 

@@ -156,7 +156,7 @@ void FacePicShow::FetchScene()
     // An abandoned task's finished() may already be queued (and a new task
     // may reuse its address): only the current fetch's own end counts.
     const quint64 nFetch = ++m_nFetchSeq;
-    connect(m_pTask, &QThread::finished, this, [this, nFetch]() { OnSceneFetched(nFetch); });
+    connect(m_pTask, &TaskThread::sig_Ended, this, [this, nFetch]() { OnSceneFetched(nFetch); });
     m_pTask->start();
 }
 

@@ -91,7 +91,7 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& record)
         FaceSceneTask* pTask = m_pTask;
         // An abandoned task's end may already be queued, and this task may
         // reuse its address: the record's sequence tells them apart.
-        connect(pTask, &QThread::finished, this, [this, pTask, pFace, pPic, nSeq]() {
+        connect(pTask, &TaskThread::sig_Ended, this, [this, pTask, pFace, pPic, nSeq]() {
             if (m_pTask != pTask || nSeq != m_nSeq)
                 return;
             pTask->deleteLater();

@@ -340,7 +340,7 @@ void FaceRecordPage::QueryPage(const CAlarmQueryCond& cond, int nPage, bool bNew
     m_oRunning = req;
     auto* pTask = new FaceRecordSearchTask(req.cond, m_type);
     m_pSearch = pTask;
-    connect(pTask, &QThread::finished, this, &FaceRecordPage::OnSearchFinished, Qt::QueuedConnection);
+    connect(pTask, &TaskThread::sig_Ended, this, &FaceRecordPage::OnSearchFinished, Qt::QueuedConnection);
     pTask->start();
 }
 

@@ -69,7 +69,7 @@ FaceConfigDevice::FaceConfigDevice(bool bEdit, QWidget* parent) : QWidget(parent
     }
     auto* pThread = new DevMonitorCapacityThread(lstTreeDevId);
     m_pCapThread = pThread;
-    connect(pThread, &QThread::finished, this, [this, pThread]() {
+    connect(pThread, &TaskThread::sig_Ended, this, [this, pThread]() {
         m_pCapThread = nullptr;
         SlotGetCapacityFinished(pThread->Result());
         pThread->deleteLater();

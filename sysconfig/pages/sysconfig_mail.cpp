@@ -247,7 +247,7 @@ void SysConfigMail::SendNext()
     oLetter.strSubject = "Test Mail";
     oLetter.strContent = tr("This is a test mail.").toStdString();
     m_pTask = new MailTask(AccountOf(m_strCurrent), oLetter);
-    connect(m_pTask, &QThread::finished, this, &SysConfigMail::OnTaskFinished);
+    connect(m_pTask, &TaskThread::sig_Ended, this, &SysConfigMail::OnTaskFinished);
     m_pTask->start();
 }
 

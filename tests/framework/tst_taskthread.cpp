@@ -1,4 +1,5 @@
 #include "test_tasks.h"
+#include "tests/stays_still.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,6 +17,9 @@ private slots:
     void abandonUnstartedDeletesAtOnce();
     void abandonFinishedDeletesAtOnce();
     void abandonRunningDeletesAfterFinish();
+    void endedComesOnceOnItsThread();
+    void abandonedAfterItsEndIsQueuedNeverEnds_data();
+    void abandonedAfterItsEndIsQueuedNeverEnds();
 };
 
 void tst_TaskThread::resultOfTask_data()
@@ -112,6 +116,64 @@ void tst_TaskThread::abandonRunningDeletesAfterFinish()
     QVERIFY(pTask->isRunning());
     pProbe->Open();
     QTRY_VERIFY(pTask.isNull());
+}
+
+void tst_TaskThread::endedComesOnceOnItsThread()
+{
+    auto pProbe = std::make_shared<TaskProbe>();
+    GateTask* pTask = NewQuickTask(4, pProbe);
+    QThread* pSeenOn = nullptr;
+    int nEnded = 0;
+    connect(pTask, &TaskThread::sig_Ended, this, [&] {
+        pSeenOn = QThread::currentThread();
+        ++nEnded;
+        QVERIFY(pTask->isFinished());
+    });
+    pTask->start();
+    QTRY_COMPARE(nEnded, 1);
+    QCOMPARE(pSeenOn, thread());
+    QVERIFY(test_wait::StaysStill([&] { return nEnded == 1; }, 200));
+    delete pTask;
+}
+
+void tst_TaskThread::abandonedAfterItsEndIsQueuedNeverEnds_data()
+{
+    QTest::addColumn<bool>("bRunning");
+    QTest::newRow("finished, deleted at once") << false;
+    QTest::newRow("still running, deleted later") << true;
+}
+
+void tst_TaskThread::abandonedAfterItsEndIsQueuedNeverEnds()
+{
+    // The owner drops the first task once its end is already on its way and
+    // starts another, which may take the first one's address: only the
+    // second one's end reaches the owner.
+    QFETCH(bool, bRunning);
+    auto pFirstProbe = std::make_shared<TaskProbe>();
+    auto pSecondProbe = std::make_shared<TaskProbe>();
+    QList<TaskThread*> ended;
+    GateTask* pFirst = new GateTask(1, pFirstProbe);
+    connect(pFirst, &TaskThread::sig_Ended, this, [&] { ended << pFirst; });
+    pFirst->start();
+    QTRY_VERIFY(pFirstProbe->bEntered);
+    if (!bRunning) {
+        pFirstProbe->Open();
+        QVERIFY(pFirst->wait(5000)); // finished() is queued, not delivered
+    }
+    QPointer<GateTask> pGone = pFirst;
+    pFirst->Abandon();
+    GateTask* pSecond = new GateTask(2, pSecondProbe);
+    connect(pSecond, &TaskThread::sig_Ended, this, [&] { ended << pSecond; });
+    pSecond->start();
+    if (bRunning)
+        pFirstProbe->Open();
+    QTRY_VERIFY(pGone.isNull());
+    QVERIFY(test_wait::StaysStill([&] { return ended.isEmpty(); }, 200));
+    pSecondProbe->Open();
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(ended.first(), pSecond);
+    QCOMPARE(pSecond->GetResult(), 2);
+    delete pSecond;
 }
 
 QTEST_GUILESS_MAIN(tst_TaskThread)

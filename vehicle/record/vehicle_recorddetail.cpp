@@ -210,7 +210,7 @@ void VehicleRecordDetail::setDetailInfo(CVehicleRecordLogInfo& record)
     auto* pTask = new FetchTask(fetch, bMatch);
     m_pTask = pTask;
     m_pFetchHold = fetch;
-    connect(m_pTask, &QThread::finished, this, &VehicleRecordDetail::OnFetched);
+    connect(m_pTask, &TaskThread::sig_Ended, this, &VehicleRecordDetail::OnFetched);
     m_pTask->start();
 }
 

@@ -521,7 +521,7 @@ void VehicleRecordPage::QueryPage(const CAlarmQueryCond& cond, bool bNewSearch)
     m_query->eType = m_eType;
     m_query->bNewSearch = bNewSearch;
     m_pQuery = new QueryTask(m_query);
-    connect(m_pQuery, &QThread::finished, this, &VehicleRecordPage::OnQueryDone);
+    connect(m_pQuery, &TaskThread::sig_Ended, this, &VehicleRecordPage::OnQueryDone);
     m_pQuery->start();
 }
 

@@ -488,7 +488,7 @@ void WallCfgBaseInfo::on_btnFinish_2_clicked()
         return;
     }
     m_pSaveTask = new InputModeSaveTask(m_modeInfo);
-    connect(m_pSaveTask, &QThread::finished, this, &WallCfgBaseInfo::OnSaveFinished);
+    connect(m_pSaveTask, &TaskThread::sig_Ended, this, &WallCfgBaseInfo::OnSaveFinished);
     if (!m_pWait) {
         m_pWait = new WaitWidget(true);
         m_pWait->AttachTo(this);
