@@ -147,10 +147,12 @@ QString Scope::SourceTerm(const QString& column, QVariantList& values) const
     return term + QLatin1Char(')');
 }
 
-Scope WallScope(CServiceManagerPrivate& d)
+namespace {
+
+// The walls of a limited session's role, roleId set; nothing for others.
+Scope wallScopeOf(CServiceManagerPrivate& d, qint64& roleId)
 {
     Scope scope;
-    qint64 roleId = 0;
     if (!limitedRole(d, roleId))
         return scope;
     scope.limited = true;
@@ -158,14 +160,20 @@ Scope WallScope(CServiceManagerPrivate& d)
     return scope;
 }
 
+} // namespace
+
+Scope WallScope(CServiceManagerPrivate& d)
+{
+    qint64 roleId = 0;
+    return wallScopeOf(d, roleId);
+}
+
 Scope SessionScope(CServiceManagerPrivate& d)
 {
-    Scope scope;
     qint64 roleId = 0;
-    if (!limitedRole(d, roleId))
+    Scope scope = wallScopeOf(d, roleId);
+    if (!scope.limited)
         return scope;
-    scope.limited = true;
-    CUserStore::RoleWalls(*d.store, roleId, scope.walls);
     CUserStore::RoleChannels(*d.store, roleId, scope.channels);
     for (qint64 chn : scope.channels)
         scope.devices.insert(DevIdOfChn(chn));
@@ -180,13 +188,11 @@ Scope SessionScope(CServiceManagerPrivate& d)
 
 void GiveNewWall(CServiceManagerPrivate& d, qint64 wallId, int wallType)
 {
-    CUserBean user;
-    bool limited = false;
-    if (!d.store || !d.session.LoggedIn() || d.session.QueryUserInfo(user) != SVC_OK || user.nRoleId <= 0
-        || CUserStore::RoleLimited(*d.store, user.nRoleId, limited) != SVC_OK || !limited)
+    qint64 roleId = 0;
+    if (!limitedRole(d, roleId))
         return;
     const int kind = wallType == VIDEOWALL_TYPE_KVM ? 2 : 1;
-    CUserStore::GiveRoleWall(*d.store, user.nRoleId, kind, wallId);
+    CUserStore::GiveRoleWall(*d.store, roleId, kind, wallId);
 }
 
 } // namespace SvcRights
