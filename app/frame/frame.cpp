@@ -1039,11 +1039,12 @@ void Frame::slotDecompressionFilesFinish()
                           ? tr("The project file was refused: it unpacks to too many files or too much data.")
                           : tr("Failed to unpack the project file.")));
     }
-    // After a failed run too: the old project stayed in place.
-    ReloadCentralProject();
-    // A queued run starts once this one's thread has ended (OnUnpackEnded).
+    // A queued run starts once this one's thread has ended (OnUnpackEnded),
+    // rewriting the files: the page loads once, after it.
     if (m_bUnpackQueued)
         return;
+    // After a failed run too: the old project stayed in place.
+    ReloadCentralProject();
     if (m_bShowAfterUnpack && isHidden()) {
         m_bShowAfterUnpack = false;
         ShowNow();

@@ -200,12 +200,19 @@ void tst_CentralE2e::unpackQueuedBehindARunningOne()
     // before), and the page reloads after them.
     QSignalSpy oRuns(pUnpack, &DecompreFileThread::decompressionFinish);
     QSignalSpy oLoaded(pPage->WebView(), &QWebEngineView::loadFinished);
+    // At the first run's end (after the frame's own handler of it) the page
+    // still waits: it loads once, after the second run has rewritten the files.
+    QList<bool> waitAtEnd;
+    QObject oWatch; // ends the watch with this case
+    connect(pUnpack, &DecompreFileThread::decompressionFinish, &oWatch,
+            [&] { waitAtEnd << pPage->IsWaitShown(); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(pFrame, "slotDecompression");
     QMetaObject::invokeMethod(pFrame, "slotDecompression");
     QTRY_COMPARE_WITH_TIMEOUT(oRuns.size(), 2, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!oLoaded.isEmpty() && oLoaded.last().at(0).toBool(), 30000);
     test_wait::StaysStill(500);
     QCOMPARE(oRuns.size(), 2);
+    QCOMPARE(waitAtEnd, (QList<bool>{true, false}));
     QVERIFY(pPage->IsProjectShown());
     QVERIFY(!pPage->IsWaitShown());
 }
