@@ -1,6 +1,7 @@
 #include "csv_reader.h"
 
 #include "framework/csv_cells.h"
+#include "framework/csv_writer.h"
 
 #include <QIODevice>
 
@@ -255,6 +256,7 @@ bool CsvReader::ReadRecord(QStringList& lstField)
 {
     lstField.clear();
     m_nOpenQuoteLine = 0;
+    m_bQuoteClosesLater = false;
     Line line;
     if (!NextLine(line))
         return false;
@@ -267,9 +269,17 @@ bool CsvReader::ReadRecord(QStringList& lstField)
         if (parser.QuoteLine() == m_nLine)
             lstSince.clear();
         Line next;
-        if (parser.FieldSize() > m_nMaxCell || !NextLine(next)) {
+        const bool bTooLong = parser.FieldSize() > m_nMaxCell;
+        if (bTooLong || !NextLine(next)) {
             // No such field: the record ends with the quote's line, and the
-            // lines after it are read again.
+            // lines after it are read again. Past the longest cell, the
+            // lines up to the quote's close tell whether it closes at all.
+            if (bTooLong) {
+                while (!m_bQuoteClosesLater && NextLine(next)) {
+                    m_bQuoteClosesLater = ClosesQuote(next.strText);
+                    lstSince.push_back(std::move(next));
+                }
+            }
             parser.FinishAtQuote(lstField);
             m_nOpenQuoteLine = parser.QuoteLine();
             m_nLine = m_nOpenQuoteLine;
@@ -286,6 +296,28 @@ bool CsvReader::ReadRecord(QStringList& lstField)
     return true;
 }
 
+bool CsvReader::ClosesQuote(const QString& strLine)
+{
+    // Inside a quoted field: a quote not doubled closes it.
+    const int nLen = strLine.size();
+    for (int i = strLine.indexOf(QLatin1Char('"')); i >= 0; i = strLine.indexOf(QLatin1Char('"'), i + 2)) {
+        if (i + 1 >= nLen || strLine.at(i + 1) != QLatin1Char('"'))
+            return true;
+    }
+    return false;
+}
+
+bool CsvReader::BlankRecord(const QStringList& lstField) const
+{
+    if (m_nOpenQuoteLine != 0)
+        return false;
+    for (const QString& str : lstField) {
+        if (!str.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
 QStringList CsvReader::SplitRecord(const QString& strRecord)
 {
     RecordParser parser;
@@ -297,11 +329,9 @@ QStringList CsvReader::SplitRecord(const QString& strRecord)
 
 QString CsvReader::Unneutralise(const QString& strField)
 {
-    if (strField.size() >= 2 && strField.at(0) == QLatin1Char('\'')) {
-        const QChar c = strField.at(1);
-        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
-            || c == QLatin1Char('\t') || c == QLatin1Char('\r'))
-            return strField.mid(1);
-    }
+    // The writer's rule read backwards: an apostrophe before a field it
+    // neutralises is the writer's own.
+    if (strField.startsWith(QLatin1Char('\'')) && CsvWriter::Neutralised(strField.midRef(1)))
+        return strField.mid(1);
     return strField;
 }

@@ -6,14 +6,17 @@
 // UTF-16 (either order) with its byte order mark or without (told by where
 // the zero bytes of its first characters stand). A quote inside a field that
 // does not begin with one is an ordinary character. The leading apostrophe
-// that the writer puts before "=", "+", "-", "@", a tab or a carriage return
-// is dropped. Nothing is cut: a NUL stays in its field and bytes that are no
+// that the writer puts before a field it neutralises (CsvWriter::Neutralised)
+// is dropped: what the writer wrote reads back as it was given. Nothing is cut: a NUL stays in its field and bytes that are no
 // text in the file's encoding read as U+FFFD, for the cell rules (CsvCells)
 // to refuse.
 //
-// Every line is parsed once. A quoted field still open after nMaxCell
-// characters, or at the end of the data, ends its record at the line where
-// its quote opened (OpenQuoteLine), and reading goes on at the next line.
+// A quoted field still open after nMaxCell characters, or at the end of the
+// data, ends its record at the line where its quote opened (OpenQuoteLine),
+// and reading goes on at the next line. Whether such a quote closes further
+// on (a cell longer than nMaxCell) or never is told apart
+// (OpenQuoteClosesLater). Reading stays linear: a line is looked at a few
+// times at most, however many quotes are left open.
 
 #include <QByteArray>
 #include <QString>
@@ -45,10 +48,17 @@ public:
     // holds its fields up to that line's end, and the next one begins on the
     // line after it.
     int OpenQuoteLine() const { return m_nOpenQuoteLine; }
+    // Whether that quote closes on a later line: its cell is longer than
+    // MaxCell(), not unclosed.
+    bool OpenQuoteClosesLater() const { return m_bQuoteClosesLater; }
+    int MaxCell() const { return m_nMaxCell; }
+    // A blank line, which imports skip: every field blank, and no quote left
+    // open (a lone quote is a row to refuse, not a blank one).
+    bool BlankRecord(const QStringList& lstField) const;
 
     // Splits one record held in a string (no device).
     static QStringList SplitRecord(const QString& strRecord);
-    // The field without the apostrophe that neutralised a formula.
+    // The field without the apostrophe that neutralised it.
     static QString Unneutralise(const QString& strField);
 
 private:
@@ -66,6 +76,8 @@ private:
     bool SourceAtEnd() const;
     // The rest of the device as UTF-16 after nSkip bytes.
     void ReadUtf16(int nSkip, bool bLittle);
+    // Whether a line read inside a quoted field closes it.
+    static bool ClosesQuote(const QString& strLine);
 
     // Bytes looked at to tell UTF-16 without its mark.
     static constexpr int kSampleBytes = 512;
@@ -88,4 +100,5 @@ private:
     int m_nLine = 0;
     int m_nRecordLine = 0;
     int m_nOpenQuoteLine = 0;
+    bool m_bQuoteClosesLater = false;
 };

@@ -2,15 +2,23 @@
 
 #include <QSaveFile>
 
+bool CsvWriter::Neutralised(const QStringRef& strField)
+{
+    int i = 0;
+    while (i < strField.size() && strField.at(i) == QLatin1Char('\''))
+        ++i;
+    if (i >= strField.size())
+        return false;
+    const QChar c = strField.at(i);
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+           || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
 QString CsvWriter::Field(const QString& strField)
 {
     QString strOut = strField;
-    if (!strOut.isEmpty()) {
-        const QChar c = strOut.at(0);
-        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
-            || c == QLatin1Char('\t') || c == QLatin1Char('\r'))
-            strOut.prepend(QLatin1Char('\''));
-    }
+    if (Neutralised(QStringRef(&strField)))
+        strOut.prepend(QLatin1Char('\''));
     const bool bQuote = strOut.contains(QLatin1Char(',')) || strOut.contains(QLatin1Char('"'))
                         || strOut.contains(QLatin1Char('\n')) || strOut.contains(QLatin1Char('\r'))
                         || (!strOut.isEmpty() && (strOut.at(0).isSpace() || strOut.back().isSpace()));

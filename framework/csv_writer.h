@@ -5,7 +5,8 @@
 // quotes with its quotes doubled, lines ended by CR LF. A field that a
 // spreadsheet would read as a formula (it begins with "=", "+", "-", "@", a
 // tab or a carriage return) is written with a leading apostrophe, so that
-// it stays text. Files start with the UTF-8 byte order mark, carry the
+// it stays text; so is one that begins with apostrophes before such a sign,
+// so that the reader, which drops the apostrophe, gives it back as it was. Files start with the UTF-8 byte order mark, carry the
 // ".csv" extension and are written whole or not at all (CsvWriter::File).
 // Dates are written as the pages show them (DateText).
 
@@ -20,6 +21,9 @@ class QSaveFile;
 
 namespace CsvWriter {
 
+// Whether the field is written with a leading apostrophe: it begins with a
+// formula sign, or with an apostrophe before a field that is.
+bool Neutralised(const QStringRef& strField);
 // The field as it is written (neutralised, quoted where needed).
 QString Field(const QString& strField);
 // One line of fields, UTF-8, with its CR LF.

@@ -311,7 +311,8 @@ struct ReadAhead
     CFaceInfo oFace;
     int nCode = 0;
     int nLine = 0;
-    int nOpenQuote = 0;
+    // The reason of a row that ended at a quote left open.
+    QString strOpenQuote;
     QStringList lstCells;   // the failed list's, as in the file
 };
 
@@ -348,15 +349,13 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
             return row;
         }
         row.nBytesRead = reader.BytesRead();
-        row.bBlank = true;
-        for (const QString& str : qAsConst(lstCell))
-            row.bBlank = row.bBlank && str.trimmed().isEmpty();
+        row.bBlank = reader.BlankRecord(lstCell);
         if (row.bBlank)
             return row;
         row.nLine = reader.RecordLine();
-        row.nOpenQuote = reader.OpenQuoteLine();
+        row.strOpenQuote = OpenQuoteText(reader);
         row.lstCells = FailedCells(lstCell);
-        if (row.nOpenQuote != 0 || bFull) {
+        if (!row.strOpenQuote.isEmpty() || bFull) {
             row.oFace.m_strName = Cell(lstCell, 0).toStdString();
             return row;
         }
@@ -401,8 +400,8 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
             continue;
         CFaceInfo& face = row.oFace;
         const auto fnFail = [&](const QString& strError) { Fail(face, strError, row.nLine, row.lstCells); };
-        if (row.nOpenQuote != 0) {
-            fnFail(OpenQuoteText(row.nOpenQuote));
+        if (!row.strOpenQuote.isEmpty()) {
+            fnFail(row.strOpenQuote);
             continue;
         }
         if (bFull) {

@@ -36,8 +36,15 @@ QString MemberImportWorker::NotTextMessage()
     return tr("The file cannot be read: it is not CSV text in UTF-8 or UTF-16.");
 }
 
-QString MemberImportWorker::OpenQuoteText(int nLine)
+QString MemberImportWorker::OpenQuoteText(const CsvReader& reader)
 {
+    const int nLine = reader.OpenQuoteLine();
+    if (nLine == 0)
+        return QString();
+    if (reader.OpenQuoteClosesLater())
+        return tr("The quoted cell that begins on line %1 is longer than %2 characters: the row ends at that line.")
+            .arg(nLine)
+            .arg(reader.MaxCell());
     return tr("The quote opened on line %1 is not closed: the row ends at that line.").arg(nLine);
 }
 

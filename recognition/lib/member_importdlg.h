@@ -33,8 +33,9 @@ public:
     // The notice of a file whose header holds no text (a NUL, another
     // control character or bytes of no encoding read), for every kind.
     static QString NotTextMessage();
-    // The reason of a row whose quote, opened on line nLine, is not closed.
-    static QString OpenQuoteText(int nLine);
+    // The reason of the reader's last row when it ended at a quote left open
+    // (unclosed, or closing past the longest cell); empty for any other row.
+    static QString OpenQuoteText(const CsvReader& reader);
 
 signals:
     void show_error_msg(QString strMsg);

@@ -10276,6 +10276,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <translation>无法读取该文件：它不是 UTF-8 或 UTF-16 编码的 CSV 文本。</translation>
     </message>
     <message>
+        <source>The quoted cell that begins on line %1 is longer than %2 characters: the row ends at that line.</source>
+        <translation>第 %1 行开始的带引号单元格超过 %2 个字符：该行到此为止。</translation>
+    </message>
+    <message>
         <source>The quote opened on line %1 is not closed: the row ends at that line.</source>
         <translation>第 %1 行开始的引号没有闭合：该行到此为止。</translation>
     </message>

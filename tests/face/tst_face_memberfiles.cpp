@@ -789,6 +789,21 @@ void tst_FaceMemberFiles::importDamagedFiles_data()
         << QStringList{"2|N\r\n1/Male///Passport/E1|Name: the cell holds a NUL or another control character.",
                        "5|N3/Male/1990/1/5//Passport/|" + strNoId}
         << 1 << 3;
+    // Every line is added or listed: a lone quote too.
+    QTest::newRow("a line of a lone quote")
+        << Row("N1", "E1").toUtf8() + "\"\r\n" + Row("N3", "E3").toUtf8() << false << -1
+        << QStringList{"3|/////|" + strOpen.arg(3)} << 2 << 3;
+    // A quote that closes past the longest cell says so; the lines it spans
+    // are rows of their own.
+    const QString strLong(32768, QLatin1Char('x'));
+    QTest::newRow("a quoted cell closed past the longest cell")
+        << Row("N1", "E1").toUtf8() + "\"" + strLong.toUtf8() + "\r\ny\"\r\n" + Row("N4", "E4").toUtf8() << false
+        << -1
+        << QStringList{"3|" + strLong + "/////|"
+                           + QStringLiteral("The quoted cell that begins on line 3 is longer than 32767 characters: "
+                                            "the row ends at that line."),
+                       "4|y\"/////|" + strNoId}
+        << 2 << 4;
     QTest::newRow("lines ended by CR alone")
         << Row("N1", "E1").toUtf8() + Row("N2", "").toUtf8() + Row("N3", "E3").toUtf8() << true << -1
         << QStringList{"3|N2/Male/1990/1/5//Passport/|" + strNoId} << 2 << 3;

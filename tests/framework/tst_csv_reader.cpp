@@ -28,6 +28,10 @@ private slots:
     void roundTrip();
     void openQuote_data();
     void openQuote();
+    void openQuoteClosesLater_data();
+    void openQuoteClosesLater();
+    void blankRecord_data();
+    void blankRecord();
     void bytesReadReachesSize();
     void bytesReadReachesSizeUtf16();
     void encodingFound_data();
@@ -148,6 +152,10 @@ void tst_CsvReader::roundTrip_data()
     QTest::newRow("line breaks") << QStringList{"a\r\nb", "c\nd"};
     QTest::newRow("quoted id") << QStringList{"\"E123\"", ""};
     QTest::newRow("non-Latin") << QStringList{QString::fromUtf8("李四"), QString::fromUtf8("身份证")};
+    // The writer's apostrophe and the reader's are each other's inverse.
+    QTest::newRow("apostrophe before a formula sign") << QStringList{"'-Jack", "'=1", "'@x", "'\tx"};
+    QTest::newRow("apostrophes before a formula sign") << QStringList{"''+2", "'''-3", "''"};
+    QTest::newRow("apostrophes alone") << QStringList{"'", "'abc", "''abc"};
 }
 
 void tst_CsvReader::roundTrip()
@@ -213,6 +221,72 @@ void tst_CsvReader::openQuote()
     QCOMPARE(lstGot, out);
     QCOMPARE(reader.BytesRead(), qint64(data.size()));
     QVERIFY(reader.AtEnd());
+}
+
+void tst_CsvReader::openQuoteClosesLater_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("maxCell");
+    // Each record as "<its line>|<line of its open quote>|<closes later>".
+    QTest::addColumn<QStringList>("out");
+    QTest::newRow("closed past the limit") << QByteArray("\"ab\ncdefg\nh\",x\ny\n") << 5
+                                           << QStringList{"1|1|1", "2|0|0", "3|0|0", "4|0|0"};
+    QTest::newRow("open past the limit to the end") << QByteArray("a,\"bcdefgh\nz\n") << 5
+                                                    << QStringList{"1|1|0", "2|0|0"};
+    QTest::newRow("doubled quotes do not close") << QByteArray("\"abcdefg\nx\"\"y\n\"\"\n") << 5
+                                                 << QStringList{"1|1|0", "2|0|0", "3|0|0"};
+    QTest::newRow("closed after doubled quotes") << QByteArray("\"abcdefg\nx\"\"y\nz\"\"\"\n") << 5
+                                                 << QStringList{"1|1|1", "2|0|0", "3|0|0"};
+    QTest::newRow("a quote at a line's end closes") << QByteArray("\"abcdefg\nxy\"\n") << 5
+                                                    << QStringList{"1|1|1", "2|0|0"};
+    QTest::newRow("open at the end of the data within the limit") << QByteArray("\"ab\nc") << 5
+                                                                  << QStringList{"1|1|0", "2|0|0"};
+}
+
+void tst_CsvReader::openQuoteClosesLater()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, maxCell);
+    QFETCH(QStringList, out);
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    CsvReader reader(&buf, maxCell);
+    QStringList lstGot;
+    QStringList lstField;
+    while (reader.ReadRecord(lstField))
+        lstGot << QStringLiteral("%1|%2|%3")
+                      .arg(reader.RecordLine())
+                      .arg(reader.OpenQuoteLine())
+                      .arg(int(reader.OpenQuoteClosesLater()));
+    QCOMPARE(lstGot, out);
+    QCOMPARE(reader.MaxCell(), maxCell);
+}
+
+void tst_CsvReader::blankRecord_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    // Whether each record is a blank line.
+    QTest::addColumn<QList<bool>>("blank");
+    QTest::newRow("a blank line") << QByteArray("a\n\nb\n") << QList<bool>{false, true, false};
+    QTest::newRow("blanks and commas") << QByteArray(" , \t\n") << QList<bool>{true};
+    QTest::newRow("an empty quoted cell") << QByteArray("\"\"\n") << QList<bool>{true};
+    QTest::newRow("a lone quote") << QByteArray("a\n\"\nb\n") << QList<bool>{false, false, false};
+    QTest::newRow("a lone quote at the end") << QByteArray("a\n\"") << QList<bool>{false, false};
+    QTest::newRow("a quote and blanks") << QByteArray(" ,\"  \n") << QList<bool>{false};
+}
+
+void tst_CsvReader::blankRecord()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QList<bool>, blank);
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    CsvReader reader(&buf);
+    QList<bool> lstGot;
+    QStringList lstField;
+    while (reader.ReadRecord(lstField))
+        lstGot << reader.BlankRecord(lstField);
+    QCOMPARE(lstGot, blank);
 }
 
 void tst_CsvReader::bytesReadReachesSize()

@@ -39,6 +39,12 @@ void tst_CsvWriter::field_data()
     QTest::newRow("formula with comma") << "=A1,B1" << "\"'=A1,B1\"";
     QTest::newRow("tab") << "\tx" << "'\tx";
     QTest::newRow("inner equals") << "a=b" << "a=b";
+    // An apostrophe before a formula sign is the field's own: it gets one
+    // more, which the reader drops.
+    QTest::newRow("apostrophe before minus") << "'-Jack" << "''-Jack";
+    QTest::newRow("apostrophes before equals") << "''=1" << "'''=1";
+    QTest::newRow("apostrophe before text") << "'abc" << "'abc";
+    QTest::newRow("apostrophe alone") << "'" << "'";
 }
 
 void tst_CsvWriter::field()

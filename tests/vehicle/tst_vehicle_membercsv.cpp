@@ -580,6 +580,18 @@ private slots:
             << S{"2|E1/Plaid///|Unknown plate color: use a name of the template's header.",
                  "3|E2/Blue///Plaid|Unknown vehicle color: use a name of the template's header."}
             << S{} << 2;
+        // Every line is added or listed: a lone quote too.
+        QTest::newRow("a line of a lone quote")
+            << head + "F1\r\n\"\r\nF3\r\n" << S{"3|////|" + strOpen.arg(3)} << S{"F1", "F3"} << 3;
+        // A quote that closes past the longest cell says so; the lines it
+        // spans are rows of their own.
+        const QString strLong(32768, QLatin1Char('x'));
+        QTest::newRow("a quoted cell closed past the longest cell")
+            << head + "G1\r\n\"" + strLong.toUtf8() + "\r\ny\"\r\nG4\r\n"
+            << S{"3|" + strLong + "////|"
+                     + QStringLiteral("The quoted cell that begins on line 3 is longer than 32767 characters: the row "
+                                      "ends at that line.")}
+            << S{"G1", "y\"", "G4"} << 4;
         QTest::newRow("plates that begin as formulas")
             << head + "'+1+1\r\n@SUM(A1)\r\n'-5\r\n =1\r\nA-1\r\nA+1\r\n"
             << S{"2|+1+1////|" + strInvalid, "3|@SUM(A1)////|" + strInvalid, "4|-5////|" + strInvalid,

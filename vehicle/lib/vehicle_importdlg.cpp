@@ -225,14 +225,13 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         if (!reader.ReadRecord(lstField))
             break;
         Progress(reader.BytesRead(), nSize);
-        if (VehicleMemberCsv::IsBlank(lstField))
+        if (reader.BlankRecord(lstField))
             continue;
         CVehicleInfo info;
         int nCode = 0;
-        QString strError;
-        if (const int nOpen = reader.OpenQuoteLine()) {
+        QString strError = OpenQuoteText(reader);
+        if (!strError.isEmpty()) {
             info.strPlateNo = lstField.value(header.nPos[VehicleMemberCsv::COL_PLATE]).toStdString();
-            strError = OpenQuoteText(nOpen);
         } else if ((nCode = VehicleMemberCsv::ReadLine(header, lstField, strCsvDir, info)) != 0) {
             strError = VehicleMemberCsv::CodeText(nCode);
         }
@@ -279,12 +278,12 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         lstPending.clear();
         while (reader.ReadRecord(lstField)) {
             Progress(reader.BytesRead(), nSize);
-            if (VehicleMemberCsv::IsBlank(lstField))
+            if (reader.BlankRecord(lstField))
                 continue;
             CVehicleInfo info;
             info.strPlateNo = lstField.value(header.nPos[VehicleMemberCsv::COL_PLATE]).toStdString();
-            const int nOpen = reader.OpenQuoteLine();
-            Fail(info, nOpen ? OpenQuoteText(nOpen) : strFull, FailedRow(header, reader, lstField));
+            const QString strQuote = OpenQuoteText(reader);
+            Fail(info, strQuote.isEmpty() ? strFull : strQuote, FailedRow(header, reader, lstField));
         }
     }
     Finish(FinishedText());
