@@ -105,7 +105,7 @@ private:
     int VideoWallEditWallRun(CVideoWallInfo& wall);
     int VideoWallDelWallRun(std::list<CBatchTaskResult>& lstWall);
     int SessionLogoutRun();
-    int SessionUnlockRun(const std::string& password);
+    int SessionUnlockRun(const std::string& password, bool& locked);
     // Ends the searches and subscriptions of a session that has ended.
     void EndSessionWork();
     int LoginServerSession(const std::string& address, int port, const std::string& user,

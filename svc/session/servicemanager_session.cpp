@@ -142,20 +142,27 @@ int CServiceManager::SessionUnlock(const std::string& password)
 {
     CUserBean user;
     const bool open = d->session.LoggedIn() && d->session.QueryUserInfo(user) == SVC_OK;
-    const int rc = SessionUnlockRun(password);
+    bool locked = false;
+    const int rc = SessionUnlockRun(password, locked);
     if (rc == SVC_OK || !open)
         return rc;
     // A refused unlock is logged as the failed login it counts as.
     const QString name = QString::fromStdString(user.strUserName);
-    return OpLog::Logged(*d, rc, 1, name, QString::number(rc), QString(), name);
+    const int logged = OpLog::Logged(*d, rc, 1, name, QString::number(rc), QString(), name);
+    // A user it leaves locked is out, as at the login form: the session ends
+    // (its logout logged after the refusal), whatever the client does next.
+    if (locked)
+        SessionLogout();
+    return logged;
 }
 
-int CServiceManager::SessionUnlockRun(const std::string& password)
+int CServiceManager::SessionUnlockRun(const std::string& password, bool& locked)
 {
+    locked = false;
     CServiceManagerPrivate::Call call(*d, "SessionUnlock");
     if (call.rc)
         return call.rc;
-    return d->session.Unlock(*d->store, password);
+    return d->session.Unlock(*d->store, password, locked);
 }
 
 int CServiceManager::SessionSetCallBack()

@@ -394,8 +394,9 @@ quint64 CSession::Generation() const
     return m_generation;
 }
 
-int CSession::Unlock(CStore& store, const std::string& password)
+int CSession::Unlock(CStore& store, const std::string& password, bool& locked)
 {
+    locked = false;
     qint64 userId = 0;
     qint64 cloudAccount = 0;
     QString deviceHash;
@@ -435,6 +436,7 @@ int CSession::Unlock(CStore& store, const std::string& password)
     int remain = kMaxTries;
     int lockMinutes = kLockMinutes;
     const int rc = checkCounted(store, row.id, row.name, row.hash, password, remain, lockMinutes);
+    locked = rc != SVC_OK && remain == 0;
     QMutexLocker lock(&m_mutex);
     if (m_loggedIn && m_user.lUserId == userId) {
         // The session's user record tells the counters of the attempt.

@@ -46,8 +46,10 @@ public:
     quint64 Generation() const;
     // 0 when the password matches the logged-in user's stored hash (for a
     // device session: the password the device session was opened with); 1
-    // without a session, 5013 otherwise.
-    int Unlock(CStore& store, const std::string& password);
+    // without a session, 5013 otherwise, 2065 while the user is locked.
+    // locked: the user is locked after the attempt (it was, or this was the
+    // last try); the caller ends the session then.
+    int Unlock(CStore& store, const std::string& password, bool& locked);
     // The logged-in user's record (with the lock counters of a login that
     // failed since it opened); without a session the record of the last
     // failed login (its lock counters). 1 and an empty record when neither.

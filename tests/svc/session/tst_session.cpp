@@ -420,6 +420,10 @@ void tst_Session::sessionLogLines()
             continue;
         }
         const QStringList parts = step.split(QLatin1Char(' '));
+        if (parts.at(0) == QLatin1String("s")) {
+            QVERIFY2(m_svc->SessionGetLoginStatus() == parts.at(1).toInt(), qPrintable(step));
+            continue;
+        }
         login(parts.at(0).toStdString(), parts.at(1).toStdString());
     }
     QCOMPARE(logLines(), lines + QStringList{"0 admin 0"});
@@ -505,15 +509,17 @@ void tst_Session::unlock()
 void tst_Session::wrongUnlocksCountAsWrongLogins_data()
 {
     // Steps "l|u|- password result remain": a login of the operator, an
-    // unlock, a logout; remain -1 is not checked.
+    // unlock, a logout; remain -1 is not checked. "s n": the login status.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("lines");   // before the reading login
     const QString right = QStringLiteral("Operator@123");
-    QTest::newRow("the fifth wrong unlock locks")
-        << QStringList{"l " + right + " 0 5", "u x 5013 4", "u x 5013 3", "u x 5013 2", "u x 5013 1", "u x 5013 0",
-                       "u " + right + " 2065 0", "-", "l " + right + " 2065 0"}
-        << QStringList{"0 operator 0", "1 operator 5013", "1 operator 5013", "1 operator 5013", "1 operator 5013",
-                       "1 operator 5013", "1 operator 2065", "2 operator 0", "1 operator 2065"};
+    // The fifth wrong unlock locks the user and ends the session ("s 0"):
+    // the right password opens nothing any more, at the lock or the login.
+    QTest::newRow("the fifth wrong unlock locks and ends the session")
+        << QStringList{"l " + right + " 0 5", "s 1", "u x 5013 4", "u x 5013 3", "u x 5013 2", "u x 5013 1",
+                       "u x 5013 0", "s 0", "u " + right + " 1 0", "s 0", "-", "l " + right + " 2065 0", "s 0"}
+        << QStringList{"0 operator 0",    "1 operator 5013", "1 operator 5013", "1 operator 5013",
+                       "1 operator 5013", "1 operator 5013", "2 operator 0",    "1 operator 2065"};
     QTest::newRow("unlocks and logins count together")
         << QStringList{"l " + right + " 0 5", "u x 5013 4", "u x 5013 3", "-", "l x 5013 2", "l x 5013 1",
                        "l x 5013 0", "l " + right + " 2065 0"}
@@ -536,6 +542,10 @@ void tst_Session::wrongUnlocksCountAsWrongLogins()
             continue;
         }
         const QStringList parts = step.split(QLatin1Char(' '));
+        if (parts.at(0) == QLatin1String("s")) {
+            QVERIFY2(m_svc->SessionGetLoginStatus() == parts.at(1).toInt(), qPrintable(step));
+            continue;
+        }
         QCOMPARE(parts.size(), 4);
         const std::string password = parts.at(1).toStdString();
         const int rc = parts.at(0) == QLatin1String("l") ? login("operator", password)
