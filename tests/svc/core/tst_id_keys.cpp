@@ -151,6 +151,21 @@ private slots:
         QTest::newRow("greek letters") << u("\xce\x91\xce\x92" "1234567") << u("\xe6\xb2\xaa\xce\x97" "00062");
         QTest::newRow("spaces and zero-width space")
             << u(" AB 123\xe2\x80\x8b" "4567 ") << u(" \xe6\xb2\xaa" "H 00062 ");
+        QTest::newRow("capital I for one, capital O for zero") << "ABI234567" << u("\xe6\xb2\xaa" "HOO062");
+        QTest::newRow("small l for one, small o for zero") << "abl234567" << u("\xe6\xb2\xaa" "Hoo062");
+        QTest::newRow("small i for one, O and o") << "ABi234567" << u("\xe6\xb2\xaa" "HOo062");
+        QTest::newRow("greek iota and omicron")
+            << u("AB\xce\x99" "234567") << u("\xe6\xb2\xaa" "H\xce\x9f\xce\x9f" "062");
+        QTest::newRow("cyrillic palochka and O")
+            << u("AB\xd3\x80" "234567") << u("\xe6\xb2\xaa" "H\xd0\x9e\xd0\x9e" "062");
+        QTest::newRow("full-width I and O")
+            << u("AB\xef\xbc\xa9" "234567") << u("\xe6\xb2\xaa" "H\xef\xbc\xaf\xef\xbd\x8f" "062");
+        QTest::newRow("roman numeral one, ideographic zero")
+            << u("AB\xe2\x85\xa0" "234567") << u("\xe6\xb2\xaa" "H\xe3\x80\x87\xe3\x80\x87" "062");
+        QTest::newRow("at sign") << "AB@1234567" << u("\xe6\xb2\xaa" "H@00062");
+        QTest::newRow("plus sign") << "AB+1234567" << u("\xe6\xb2\xaa" "H+00062");
+        QTest::newRow("currency, modifier and other symbols")
+            << u("AB$1234567\xc2\xa9") << u("\xe6\xb2\xaa" "H^00062\xc2\xb0");
     }
     // Listed, stored and added before: each spelling is the same number and
     // plate at every entry.
@@ -270,7 +285,12 @@ private slots:
         QTest::newRow("one digit more") << u(kListed) << "AB12345670";
         QTest::newRow("letters swapped") << u(kListed) << "BA1234567";
         QTest::newRow("province") << u(kPlate) << u("\xe4\xba\xac" "H00062");
+        QTest::newRow("another province") << u("\xe4\xba\xac" "A12345") << u("\xe6\xb4\xa5" "A12345");
         QTest::newRow("circled two for one") << u(kListed) << u("AB\xe2\x91\xa1" "234567");
+        QTest::newRow("O for zero, another digit") << "AB1O2O3O" << "AB102031";
+        QTest::newRow("Q for O") << "AB1Q2O3O" << "AB102030";
+        QTest::newRow("S for five") << "AB5234567" << "ABS234567";
+        QTest::newRow("B for eight") << "A81234567" << u(kListed);
     }
     void distinct()
     {
