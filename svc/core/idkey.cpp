@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 #include <unicode/uspoof.h>
+#include <unicode/uversion.h>
 
 namespace {
 
@@ -141,6 +142,15 @@ QString IdKey::Key(const QString& text)
         keyed(looksLikeDigit(small) ? small : skeleton(capital), key, append);
     });
     return out;
+}
+
+QString IdKey::Version()
+{
+    UVersionInfo icu;
+    u_getVersion(icu);
+    char text[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(icu, text);
+    return QStringLiteral("%1/%2").arg(kRuleVersion).arg(QLatin1String(text));
 }
 
 bool IdKey::RegisterSql(const QSqlDatabase& db)

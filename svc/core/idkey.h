@@ -30,6 +30,14 @@ QString Normal(const QString& text);
 // number have the same key.
 QString Key(const QString& text);
 
+// The rule of Key; a change of what Key gives takes the next number.
+constexpr int kRuleVersion = 2;
+
+// The version of the keys this program makes: the rule's and the ICU
+// library's that it runs with, as "<rule>/<ICU>" (e.g. "2/72.1"). Keys a
+// store holds from another version are made afresh.
+QString Version();
+
 // Registers the SQL function wc_id_key(text) (Key; NULL stays NULL) on an
 // open SQLite connection; false when it is none or SQLite refuses.
 bool RegisterSql(const QSqlDatabase& db);
