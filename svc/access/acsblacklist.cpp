@@ -116,12 +116,15 @@ int CAccessStore::ModifyBlackList(CStore& store, CAcsBlackListInfo& info)
     if (const int rc = NormaliseIdNo(info.strIdNo))
         return rc;
     QSqlQuery q;
-    if (!exec(store, q, QStringLiteral("SELECT 1 FROM acs_blacklist WHERE id = ?"), {info.uId}))
+    if (!exec(store, q, QStringLiteral("SELECT id_type, id_no FROM acs_blacklist WHERE id = ?"), {info.uId}))
         return SVC_ERR_DB_OPERATE;
     if (!q.next())
         return SVC_ERR_NOT_FOUND;
+    // An entry that keeps its type and number is checked against no other:
+    // entries that came to share a key when the key changed stay editable.
+    const bool kept = q.value(0).toInt() == info.nIdType && q.value(1).toString() == QString::fromStdString(info.strIdNo);
     q.finish();
-    if (const int rc = checkUnique(store, info))
+    if (const int rc = kept ? int(SVC_OK) : checkUnique(store, info))
         return rc;
     if (!exec(store, q, QStringLiteral("UPDATE acs_blacklist SET id_type = ?, id_no = ? WHERE id = ?"),
               {info.nIdType, QString::fromStdString(info.strIdNo), info.uId}))

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 #include <unicode/uspoof.h>
+#include <unicode/uversion.h>
 
 namespace {
 
@@ -30,6 +31,10 @@ bool dropped(uint c)
     case QChar::Punctuation_InitialQuote:
     case QChar::Punctuation_FinalQuote:
     case QChar::Punctuation_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
         return true;
     default:
         return QChar::isSpace(c);
@@ -76,9 +81,22 @@ void keyed(const QString& text, QString& out, Fold fold)
     }
 }
 
+// Whether a skeleton is ICU's form of 0 or of 1.
+bool looksLikeDigit(const QString& form)
+{
+    return form == QLatin1String("O") || form == QLatin1String("o") || form == QLatin1String("l");
+}
+
+// A code point of a skeleton into the key: ICU's forms of 0 and 1 as those
+// digits.
 void append(uint c, QString& out)
 {
-    out += QString::fromUcs4(&c, 1);
+    if (c == 'O' || c == 'o')
+        out += QLatin1Char('0');
+    else if (c == 'l')
+        out += QLatin1Char('1');
+    else
+        out += QString::fromUcs4(&c, 1);
 }
 
 void sqlKey(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -113,13 +131,26 @@ QString IdKey::Key(const QString& text)
     // Each letter in capitals through the skeleton, on its own, so that
     // digits stay digits; what the skeleton gives is decomposed again. The
     // capitals are the letters' form that look-alikes share (Cyrillic and
-    // Greek capitals look Latin, their small letters often not).
+    // Greek capitals look Latin, their small letters often not); a capital
+    // whose small letter looks like 0 or 1 is taken by that (L by l), so
+    // that both cases give one key.
     QString out;
     out.reserve(text.size());
     keyed(text, out, [](uint c, QString& key) {
-        keyed(skeleton(QString::fromUcs4(&c, 1).toUpper()), key, append);
+        const QString capital = QString::fromUcs4(&c, 1).toUpper();
+        const QString small = skeleton(capital.toLower());
+        keyed(looksLikeDigit(small) ? small : skeleton(capital), key, append);
     });
     return out;
+}
+
+QString IdKey::Version()
+{
+    UVersionInfo icu;
+    u_getVersion(icu);
+    char text[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(icu, text);
+    return QStringLiteral("%1/%2").arg(kRuleVersion).arg(QLatin1String(text));
 }
 
 bool IdKey::RegisterSql(const QSqlDatabase& db)

@@ -76,6 +76,15 @@ std::vector<CSchema::Step> allSteps()
                             " role_name TEXT NOT NULL DEFAULT '')"),
              QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
          }},
+        {147,
+         QStringLiteral("version of the stored comparison keys"),
+         {
+             // IdKey::Version of the keys the store holds; none until they
+             // are first made afresh at an open.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS id_key_version ("
+                            " id INTEGER PRIMARY KEY CHECK (id = 1),"
+                            " version TEXT NOT NULL)"),
+         }},
     };
     for (std::vector<CSchema::Step> (*part)() :
          {&CSchema::DeviceSteps, &CSchema::WallSteps, &CSchema::PtzSteps, &CSchema::SessionSteps,
@@ -90,6 +99,51 @@ std::vector<CSchema::Step> allSteps()
     std::stable_sort(steps.begin(), steps.end(),
                      [](const CSchema::Step& a, const CSchema::Step& b) { return a.version < b.version; });
     return steps;
+}
+
+// The store's keys afresh when the key they were made by is not this
+// program's (its rule or the ICU library it runs with).
+bool rebuildKeys(QSqlDatabase& db, QString& error)
+{
+    const QString version = IdKey::Version();
+    QString failure;
+    {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT version FROM id_key_version WHERE id = 1"));
+        if (!query.exec()) {
+            error = QStringLiteral("cannot read the version of the keys: %1").arg(query.lastError().text());
+            return false;
+        }
+        if (query.next() && query.value(0).toString() == version)
+            return true;
+    }
+    if (!db.transaction()) {
+        error = QStringLiteral("cannot begin the keys' rebuild: %1").arg(db.lastError().text());
+        return false;
+    }
+    {
+        QSqlQuery query(db);
+        for (const QString& statement : CSchema::FaceKeyRebuild() + CSchema::VehicleLibKeyRebuild()) {
+            if (!query.exec(statement)) {
+                failure = query.lastError().text();
+                break;
+            }
+        }
+        if (failure.isEmpty()) {
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO id_key_version (id, version) VALUES (1, ?)"));
+            query.addBindValue(version);
+            if (!query.exec())
+                failure = query.lastError().text();
+        }
+    }
+    if (failure.isEmpty() && !db.commit())
+        failure = db.lastError().text();
+    if (!failure.isEmpty()) {
+        db.rollback();
+        error = QStringLiteral("the rebuild of the keys for %1 failed: %2").arg(version, failure);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -161,5 +215,5 @@ bool CSchema::Migrate(QSqlDatabase& db, QString& error)
             return false;
         }
     }
-    return true;
+    return rebuildKeys(db, error);
 }

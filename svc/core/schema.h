@@ -52,10 +52,20 @@ public:
     static std::vector<Step> VehicleTaskSteps();
     static std::vector<Step> MixedSteps();
 
+    // The statements that write a domain's stored comparison keys
+    // (wc_id_key) afresh from the values they are made of, beside its steps.
+    static QStringList FaceKeyRebuild();
+    static QStringList VehicleLibKeyRebuild();
+
     // The version of the database, -1 when it cannot be read.
     static int Version(QSqlDatabase& db);
 
     // Applies every step above the database's version. A failing step is
-    // rolled back and ends the migration; the error names the step.
+    // rolled back and ends the migration; the error names the step. Then,
+    // when the store's keys were made by another version of the key
+    // (IdKey::Version, kept in the table id_key_version) or by none
+    // known, writes them all afresh in one transaction. Every row stays:
+    // two that now share a key are both kept (only what is added after is
+    // checked against the others).
     static bool Migrate(QSqlDatabase& db, QString& error);
 };

@@ -168,3 +168,12 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
          }},
     };
 }
+
+QStringList CSchema::FaceKeyRebuild()
+{
+    return {
+        QStringLiteral("DELETE FROM face_member_keys"),
+        QStringLiteral("INSERT INTO face_member_keys (member_id, id_type, id_key)"
+                       " SELECT id, id_type, wc_id_key(id_no) FROM face_members"),
+    };
+}

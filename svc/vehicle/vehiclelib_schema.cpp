@@ -60,3 +60,12 @@ std::vector<CSchema::Step> CSchema::VehicleLibSteps()
          }},
     };
 }
+
+QStringList CSchema::VehicleLibKeyRebuild()
+{
+    return {
+        QStringLiteral("DELETE FROM vehicle_member_keys"),
+        QStringLiteral("INSERT INTO vehicle_member_keys (member_id, plate_key)"
+                       " SELECT id, wc_id_key(plate) FROM vehicle_members"),
+    };
+}

@@ -660,15 +660,20 @@ int CVehicleLibStore::EditMember(CStore& store, const CVehicleInfo& v)
                                         {v.lMemberId}, __LINE__, "vehicle member"),
                                     q))
             return rc;
-        // Another vehicle of one of its libraries (the root aside) with that plate.
+        // Another vehicle of one of its libraries (the root aside) with that
+        // plate, unless the plate stays as stored: members whose plates
+        // came to share a key when the key changed stay editable.
         QSqlQuery taken(db);
         if (!run(db, taken,
                  QStringLiteral("SELECT 1 FROM vehicle_lib_members mine JOIN vehicle_lib_members other"
                                 " ON other.lib_id = mine.lib_id AND other.member_id <> mine.member_id"
                                 " JOIN vehicle_member_keys k ON k.member_id = other.member_id"
-                                " WHERE mine.member_id = ? AND mine.lib_id <> ? AND k.plate_key = ? LIMIT 1"),
-                 {v.lMemberId, kRootLib, IdKey::Key(QString::fromStdString(v.strPlateNo))}, __LINE__,
-                 "vehicle plate in library"))
+                                " WHERE mine.member_id = ? AND mine.lib_id <> ? AND k.plate_key = ?"
+                                " AND (SELECT m.plate FROM vehicle_members m WHERE m.id = mine.member_id) IS NOT ?"
+                                " LIMIT 1"),
+                 {v.lMemberId, kRootLib, IdKey::Key(QString::fromStdString(v.strPlateNo)),
+                  IdKey::Normal(QString::fromStdString(v.strPlateNo))},
+                 __LINE__, "vehicle plate in library"))
             return int(SVC_ERR_DB_OPERATE);
         if (taken.next())
             return int(SVC_ERR_EXISTS);

@@ -10,6 +10,7 @@
 #include "access/accessctrl_visitorpermissionstatusdisplay.h"
 
 #include "framework/txt_errcode.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/access/access_testseam.h"
@@ -18,6 +19,7 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
 #include "tests/access/passages_of.h"
+#include "tests/chinese_texts.h"
 #include "tests/demo_service.h"
 #include "tests/notices_capture.h"
 #include "trees/treeitem.h"
@@ -39,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -936,6 +939,64 @@ private slots:
         QVERIFY(bytes.contains("'=SUM(A1)"));
         QVERIFY(bytes.contains("'+49 30 555"));
         QVERIFY(bytes.contains("\"Plain, Name\""));
+    }
+
+    // A number on the blacklist stops the sign-in in every spelling a reader
+    // takes for it (letters for the digits 0 and 1), whatever the program's
+    // language; the refusal is told in that language. Last: the Chinese
+    // rows leave the module path at the program folder.
+    void blacklistedLookAlike_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("English, capital O for zero") << false << "AB1O2O3O";
+        QTest::newRow("Chinese, capital O for zero") << true << "AB1O2O3O";
+        QTest::newRow("Chinese, small l and o") << true << "abl0203o";
+    }
+    void blacklistedLookAlike()
+    {
+        QFETCH(bool, chinese);
+        QFETCH(QString, typed);
+        std::unique_ptr<test_lang::Chinese> pChinese;
+        if (chinese) {
+            pChinese = std::make_unique<test_lang::Chinese>();
+            QVERIFY(pChinese->Installed());
+        }
+        // The result codes' texts are translated when they are first read.
+        TxtErrCode::ReleaseInstance();
+        auto restore = qScopeGuard([&pChinese] {
+            pChinese.reset();
+            TxtErrCode::ReleaseInstance();
+        });
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        AccessCtrlVisitorAppointDetail dlg;
+        CAcsBlackListInfo entry;
+        entry.nIdType = dlg.BasicInfo()->IdTypeBox()->GetIdType();
+        entry.strIdNo = "AB102030";
+        QCOMPARE(pSvc->AcsAddPersonBlackList(entry), 0);
+        auto unlist = qScopeGuard([pSvc, &entry] {
+            std::list<CBatchTaskResult> items(1);
+            items.front().lId = entry.uId;
+            pSvc->AcsDeletePersonBlackList(items);
+        });
+        test_notices::Notices oNotices;
+        dlg.BasicInfo()->NameEdit()->setText(QStringLiteral("Look-alike Visitor"));
+        dlg.BasicInfo()->IdNumberEdit()->setText(typed);
+        dlg.NextButton()->click();
+        const QString refused = chinese ? QString::fromUtf8("\xe8\xaf\xa5\xe8\xae\xbf\xe5\xae\xa2\xe5\x9c\xa8"
+                                                            "\xe9\xbb\x91\xe5\x90\x8d\xe5\x8d\x95\xe4\xb8\xad"
+                                                            "\xef\xbc\x8c\xe4\xb8\x8d\xe8\x83\xbd\xe6\xb7\xbb"
+                                                            "\xe5\x8a\xa0\xe3\x80\x82")     // 该访客在黑名单中，不能添加。
+                                        : QStringLiteral("The visitor is on the blacklist and cannot be added.");
+        QCOMPARE(oNotices.Texts(), QStringList{refused});
+        QVERIFY(dlg.FirstStepButton()->isChecked());
+        QVERIFY(!dlg.PermissionInfo()->isVisibleTo(&dlg));
+        CAcsPersonInfo direct;
+        direct.strName = "Look-alike Visitor";
+        direct.nIdType = entry.nIdType;
+        direct.strIdNumber = typed.toStdString();
+        QCOMPARE(pSvc->AcsAddPersonInfo(direct), int(SVC_ERR_BLACKLISTED));
+        QCOMPARE(int(visitors("Look-alike Visitor").size()), 0);
     }
 };
 

@@ -2,6 +2,8 @@
 // Writes straight into a stopped service's database, as an older program
 // left it, for the tests of the migrations.
 
+#include "svc/core/idkey.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,8 +11,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Runs the statements in order on the database file; false (with a
-// warning) at the first that fails.
+// Runs the statements in order on the database file, with the store's SQL
+// functions that its triggers call; false (with a warning) at the first
+// that fails.
 inline bool RunOnStore(const QString& strFile, const QStringList& lstSql)
 {
     const QString strConnection = QStringLiteral("raw_store");
@@ -18,7 +21,7 @@ inline bool RunOnStore(const QString& strFile, const QStringList& lstSql)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), strConnection);
         db.setDatabaseName(strFile);
-        bOk = db.open();
+        bOk = db.open() && IdKey::RegisterSql(db);
         QSqlQuery q(db);
         for (const QString& strSql : lstSql) {
             if (!bOk)

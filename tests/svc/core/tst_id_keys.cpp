@@ -1,7 +1,8 @@
 // Document numbers, plates and face ID numbers by one key: every spelling a
 // reader takes for a listed number or a stored plate is refused at every
 // entry (sign-in, change, grant, blacklist, face and vehicle member add and
-// import) and found by the searches; what is kept is the stored form.
+// import) and found by the searches; what is kept is the stored form. The
+// stored keys are made afresh when the key changes.
 
 #include "tests/svc/access/acs_visitor_fixture.h"
 #include "tests/svc/raw_store.h"
@@ -14,7 +15,11 @@
 #include "svc/vehicle/beans_vehicle.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +115,23 @@ class tst_IdKeys : public QObject, private AcsVisitorFixture
         return ids;
     }
 
+    // The version of the keys the stored database says it holds.
+    QString storedKeyVersion()
+    {
+        QString value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("key_version"));
+            db.setDatabaseName(m_dir->filePath(QStringLiteral("wallclient.db")));
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT version FROM id_key_version")) && q.next())
+                    value = q.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("key_version"));
+        return value;
+    }
+
     QList<qint64> vehicleSearch(const QString& value)
     {
         int total = 0;
@@ -151,6 +173,21 @@ private slots:
         QTest::newRow("greek letters") << u("\xce\x91\xce\x92" "1234567") << u("\xe6\xb2\xaa\xce\x97" "00062");
         QTest::newRow("spaces and zero-width space")
             << u(" AB 123\xe2\x80\x8b" "4567 ") << u(" \xe6\xb2\xaa" "H 00062 ");
+        QTest::newRow("capital I for one, capital O for zero") << "ABI234567" << u("\xe6\xb2\xaa" "HOO062");
+        QTest::newRow("small l for one, small o for zero") << "abl234567" << u("\xe6\xb2\xaa" "Hoo062");
+        QTest::newRow("small i for one, O and o") << "ABi234567" << u("\xe6\xb2\xaa" "HOo062");
+        QTest::newRow("greek iota and omicron")
+            << u("AB\xce\x99" "234567") << u("\xe6\xb2\xaa" "H\xce\x9f\xce\x9f" "062");
+        QTest::newRow("cyrillic palochka and O")
+            << u("AB\xd3\x80" "234567") << u("\xe6\xb2\xaa" "H\xd0\x9e\xd0\x9e" "062");
+        QTest::newRow("full-width I and O")
+            << u("AB\xef\xbc\xa9" "234567") << u("\xe6\xb2\xaa" "H\xef\xbc\xaf\xef\xbd\x8f" "062");
+        QTest::newRow("roman numeral one, ideographic zero")
+            << u("AB\xe2\x85\xa0" "234567") << u("\xe6\xb2\xaa" "H\xe3\x80\x87\xe3\x80\x87" "062");
+        QTest::newRow("at sign") << "AB@1234567" << u("\xe6\xb2\xaa" "H@00062");
+        QTest::newRow("plus sign") << "AB+1234567" << u("\xe6\xb2\xaa" "H+00062");
+        QTest::newRow("currency, modifier and other symbols")
+            << u("AB$1234567\xc2\xa9") << u("\xe6\xb2\xaa" "H^00062\xc2\xb0");
     }
     // Listed, stored and added before: each spelling is the same number and
     // plate at every entry.
@@ -261,6 +298,107 @@ private slots:
         QCOMPARE(vehicleSearch(QStringLiteral("H0007")), QList<qint64>{vehicleId});
     }
 
+    // A store whose keys were made by another version of the key, or by
+    // none it says: at the next start its keys are made afresh (unless it
+    // says this version), members and entries that now share a key are all
+    // kept and can still be changed, and what is added after is checked
+    // against them.
+    void keysOfAnotherVersion_data()
+    {
+        QTest::addColumn<QString>("stored");    // the version it says, empty for none
+        QTest::addColumn<bool>("rebuilt");
+        const QString icu = IdKey::Version().section(QLatin1Char('/'), 1);
+        QTest::newRow("an older rule") << QStringLiteral("%1/%2").arg(IdKey::kRuleVersion - 1).arg(icu) << true;
+        QTest::newRow("another ICU") << QStringLiteral("%1/0.1").arg(IdKey::kRuleVersion) << true;
+        QTest::newRow("none") << QString() << true;
+        QTest::newRow("this version") << IdKey::Version() << false;
+    }
+    void keysOfAnotherVersion()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, rebuilt);
+        const QString plate = u("\xe6\xb2\xaa" "HOO062");    // 沪HOO062, as the older rule let it in
+        qint64 faceA = 0, faceB = 0, carA = 0, carB = 0;
+        QCOMPARE(addFace(face("First Member", QStringLiteral("HQ101")), &faceA), 0);
+        QCOMPARE(addFace(face("Second Member", QStringLiteral("HQ777")), &faceB), 0);
+        QCOMPARE(addVehicle(vehicle(u(kPlate)), &carA), 0);
+        QCOMPARE(addVehicle(vehicle(u("\xe6\xb2\xaa" "H77777")), &carB), 0);
+        CAcsBlackListInfo listing = Entry("AB102030");
+        QCOMPARE(m_svc->AcsAddPersonBlackList(listing), 0);
+        m_svc->CleanupService();
+        // The second of each as the older rule stored it, with its key.
+        QStringList sql{
+            QStringLiteral("UPDATE face_members SET id_no = 'HQ1O1' WHERE id = %1").arg(faceB),
+            QStringLiteral("UPDATE face_member_keys SET id_key = 'HQ1O1' WHERE member_id = %1").arg(faceB),
+            QStringLiteral("UPDATE vehicle_members SET plate = '%1' WHERE id = %2").arg(plate).arg(carB),
+            QStringLiteral("UPDATE vehicle_member_keys SET plate_key = '%1' WHERE member_id = %2").arg(plate).arg(carB),
+            QStringLiteral("INSERT INTO acs_blacklist (id_type, id_no) VALUES (%1, 'AB1O2O3O')").arg(ACS_ID_PASSPORT),
+            QStringLiteral("DELETE FROM id_key_version")};
+        if (!stored.isEmpty())
+            sql << QStringLiteral("INSERT INTO id_key_version (id, version) VALUES (1, '%1')").arg(stored);
+        QVERIFY(RunOnStore(m_dir->filePath(QStringLiteral("wallclient.db")), sql));
+        QCOMPARE(m_svc->StartupService(), 0);
+        QCOMPARE(demo_service::LoginAdmin(), 0);
+
+        // Every member and entry kept as stored.
+        CFaceInfo f;
+        QCOMPARE(m_svc->FaceGetMemberInfo(faceB, f), 0);
+        QCOMPARE(f.m_strIdNo, std::string("HQ1O1"));
+        QCOMPARE(m_svc->FaceGetMemberInfo(faceA, f), 0);
+        QCOMPARE(f.m_strIdNo, std::string("HQ101"));
+        CVehicleInfo v;
+        QCOMPARE(m_svc->VehicleGetMemberInfo(carB, v), 0);
+        QCOMPARE(QString::fromStdString(v.strPlateNo), plate);
+        QList<CAcsBlackListInfo> entries;
+        m_svc->AcsGetBlackListList(entries);
+        QStringList numbers;
+        for (const CAcsBlackListInfo& b : entries)
+            numbers << QString::fromStdString(b.strIdNo);
+        QVERIFY2(numbers.contains(QStringLiteral("AB102030")) && numbers.contains(QStringLiteral("AB1O2O3O")),
+                 qPrintable(numbers.join(QLatin1Char(','))));
+        // The blacklist compares by the key at every check.
+        QCOMPARE(m_svc->AcsCheckVisitorDocument(ACS_ID_PASSPORT, "ABIO2O3O"), int(SVC_ERR_BLACKLISTED));
+        CAcsPersonInfo guest = Visitor("Look-alike Guest", "abio2o3o");
+        QCOMPARE(m_svc->AcsAddPersonInfo(guest), int(SVC_ERR_BLACKLISTED));
+        // Found by their keys; taken as they are, the hand-written keys
+        // stay.
+        QList<qint64> faces = faceSearch(CondOp::kEqual, QStringLiteral("HQIOI"));
+        std::sort(faces.begin(), faces.end());
+        QCOMPARE(faces, rebuilt ? (QList<qint64>{faceA, faceB}) : QList<qint64>{faceA});
+        QList<qint64> cars = vehicleSearch(QStringLiteral("HO006"));
+        std::sort(cars.begin(), cars.end());
+        QCOMPARE(cars, rebuilt ? (QList<qint64>{carA, carB}) : QList<qint64>{carA});
+        // The store says which keys it holds now.
+        QCOMPARE(storedKeyVersion(), IdKey::Version());
+        if (!rebuilt)
+            return;
+        // New entries are checked against both.
+        QCOMPARE(addFace(face("Third Member", QStringLiteral("hqi0l"))), int(SVC_ERR_ID_NO_EXISTS));
+        QCOMPARE(addVehicle(vehicle(u("\xe6\xb2\xaa" "H0o062"))), int(SVC_ERR_EXISTS));
+        CAcsBlackListInfo third = Entry("ab1o2o30");
+        QCOMPARE(m_svc->AcsAddPersonBlackList(third), int(SVC_ERR_ALREADY_BLACKLISTED));
+        // Either of two that share a key is changed with its number as it
+        // stands; a changed number is checked like a new one.
+        v.nVehicleColor = 3;
+        QCOMPARE(m_svc->VehicleEditMemberInfo(v), 0);
+        QCOMPARE(m_svc->VehicleGetMemberInfo(carB, v), 0);
+        QCOMPARE(v.nVehicleColor, 3);
+        CAcsBlackListInfo second = entries.at(int(numbers.indexOf(QStringLiteral("AB1O2O3O"))));
+        QCOMPARE(m_svc->AcsModifyPersonBlackList(second), 0);
+        second.strIdNo = "ab10203o";
+        QCOMPARE(m_svc->AcsModifyPersonBlackList(second), int(SVC_ERR_ALREADY_BLACKLISTED));
+        CAcsBlackListInfo moved = Entry("Q1");
+        QCOMPARE(m_svc->AcsAddPersonBlackList(moved), 0);
+        moved.strIdNo = "AB1O2O3O";
+        QCOMPARE(m_svc->AcsModifyPersonBlackList(moved), int(SVC_ERR_ALREADY_BLACKLISTED));
+        CVehicleInfo other;
+        qint64 carC = 0;
+        QCOMPARE(addVehicle(vehicle(u("\xe6\xb2\xaa" "H55555")), &carC), 0);
+        QCOMPARE(m_svc->VehicleGetMemberInfo(carC, other), 0);
+        other.strPlateNo = u("\xe6\xb2\xaa" "HO0062").toStdString();
+        QCOMPARE(m_svc->VehicleEditMemberInfo(other), int(SVC_ERR_EXISTS));
+    }
+
     // Numbers and plates that differ stay apart.
     void distinct_data()
     {
@@ -270,7 +408,12 @@ private slots:
         QTest::newRow("one digit more") << u(kListed) << "AB12345670";
         QTest::newRow("letters swapped") << u(kListed) << "BA1234567";
         QTest::newRow("province") << u(kPlate) << u("\xe4\xba\xac" "H00062");
+        QTest::newRow("another province") << u("\xe4\xba\xac" "A12345") << u("\xe6\xb4\xa5" "A12345");
         QTest::newRow("circled two for one") << u(kListed) << u("AB\xe2\x91\xa1" "234567");
+        QTest::newRow("O for zero, another digit") << "AB1O2O3O" << "AB102031";
+        QTest::newRow("Q for O") << "AB1Q2O3O" << "AB102030";
+        QTest::newRow("S for five") << "AB5234567" << "ABS234567";
+        QTest::newRow("B for eight") << "A81234567" << u(kListed);
     }
     void distinct()
     {

@@ -95,7 +95,8 @@ QStringList contentsOf(const QString& file)
 }
 
 // A database made by running every step from nothing on a plain connection
-// (with the SQL functions the steps use).
+// (with the SQL functions the steps use), with the version of the keys
+// they made.
 bool makeReference(const QString& file)
 {
     RawDb raw(file);
@@ -110,7 +111,9 @@ bool makeReference(const QString& file)
             }
         }
     }
-    return q.exec(QStringLiteral("PRAGMA user_version = %1").arg(CSchema::LatestVersion()));
+    q.prepare(QStringLiteral("INSERT INTO id_key_version (id, version) VALUES (1, ?)"));
+    q.addBindValue(IdKey::Version());
+    return q.exec() && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(CSchema::LatestVersion()));
 }
 
 int openAndClose(const QString& file)

@@ -5,6 +5,7 @@
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/vehicle/vehiclelib_test_util.h"
 
+#include "svc/core/idkey.h"
 #include "svc/resultcode.h"
 
 #include <QFile>
@@ -128,7 +129,8 @@ private slots:
     // Pages of 16 over 40 members: stable order by id; VehicleGetElement
     // reads the same order and nothing past the end.
     // A library holding most vehicles is searched through the members'
-    // indexes: the same matches, order and totals as a walk over all of it.
+    // indexes: the same matches, order and totals as a walk over all of it
+    // (plates compared by their keys).
     void largeLibrary_data()
     {
         QTest::addColumn<Items>("items");
@@ -149,7 +151,9 @@ private slots:
             bool match = true;
             for (const CAlarmQueryCondItem& item : items) {
                 if (item.nKey == 18)
-                    match = match && QString::fromStdString(v.strPlateNo).contains(QString::fromStdString(item.strValue));
+                    match = match
+                            && IdKey::Key(QString::fromStdString(v.strPlateNo))
+                                   .contains(IdKey::Key(QString::fromStdString(item.strValue)));
                 else if (item.nKey == 20)
                     match = match && v.nPlateColor == std::stoi(item.strValue);
                 else if (item.nKey == 22)
