@@ -6,6 +6,7 @@
 #include "tests/svc/demosite_fixture.h"
 #include "tests/crafted_video.h"
 #include "tests/phone_video.h"
+#include "tests/stays_still.h"
 #include "tests/video_probe.h"
 
 #include "svc/resultcode.h"
@@ -137,6 +138,8 @@ private slots:
     void craftedFilesAnswerAtOnce_data();
     void craftedFilesAnswerAtOnce();
     void playsDecodedPictures();
+    void encoderDefaultsPlayByTheirTimes_data();
+    void encoderDefaultsPlayByTheirTimes();
     void stepsGoFrameToFrame_data();
     void stepsGoFrameToFrame();
     void turnedVideoShowsUpright_data();
@@ -498,6 +501,105 @@ void tst_VideoFile::playsDecodedPictures()
     QCOMPARE(m_svc->AvFilePlay(hwnd, bad), int(SVC_ERR_FILE_CORRUPTED));
     QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
     QCOMPARE(length, 3);
+    QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+}
+
+void tst_VideoFile::encoderDefaultsPlayByTheirTimes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<qint64>("startMs");     // the time stamp of the first frame
+    QTest::addColumn<int>("keyInterval");   // frames from key frame to key frame (0: the encoder's own)
+
+    QTest::newRow("ts") << QStringLiteral("mpegts") << false << qint64(0) << 0;
+    QTest::newRow("ts with AAC") << QStringLiteral("mpegts") << true << qint64(0) << 0;
+    // As ffmpeg's own program writes a .ts.
+    QTest::newRow("ts from 1.4 s with AAC") << QStringLiteral("mpegts") << true << qint64(1400) << 0;
+    QTest::newRow("ts, a key frame a second") << QStringLiteral("mpegts") << false << qint64(0) << 25;
+    QTest::newRow("mp4") << QStringLiteral("mp4") << false << qint64(0) << 0;
+    QTest::newRow("mp4 with AAC") << QStringLiteral("mp4") << true << qint64(0) << 0;
+}
+
+// A file as libx264 writes it by its own defaults (B-frames, one key frame in
+// the file) shows its first picture at once and each picture at its time:
+// it stays on the picture while the clock stands, goes with the clock and
+// shows the picture of the time it is set to, decoded from a key frame
+// before it.
+void tst_VideoFile::encoderDefaultsPlayByTheirTimes()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, sound);
+    QFETCH(qint64, startMs);
+    QFETCH(int, keyInterval);
+
+    if (!avcodec_find_encoder_by_name("libx264"))
+        QSKIP("no H.264 encoder");
+    const QByteArray formatName = format.toLatin1();
+    BarVideo spec;
+    spec.pFormat = formatName.constData();
+    spec.nWidth = 320;
+    spec.nHeight = 180;
+    spec.nFps = 25;
+    spec.nFrames = 75;
+    spec.nBarWidth = 16;
+    spec.nBarStep = 4;      // across the picture in 76 frames: no jump, no second key frame
+    spec.bSound = sound;
+    spec.bEncoderDefaults = true;
+    spec.nKeyInterval = keyInterval;
+    spec.nStartMs = startMs;
+    const QString file = path(format == QLatin1String("mp4") ? QStringLiteral("clip.mp4") : QStringLiteral("clip.ts"));
+    QVERIFY(WriteBarVideo(file, spec));
+    const ProbedVideo probed = ProbeVideo(file);
+    QCOMPARE(probed.nPackets, 75);
+    QVERIFY2(keyInterval ? probed.nKeyPackets >= 75 / keyInterval : probed.nKeyPackets == 1,
+             qPrintable(QString::number(probed.nKeyPackets)));
+    QVERIFY(probed.nReordered > 0);
+
+    svc_test::UseManualClock(QDateTime(QDate(2026, 12, 11), QTime(8, 0)).toSecsSinceEpoch());
+    Pane pane;
+    pane.resize(spec.nWidth, spec.nHeight);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    void* hwnd = reinterpret_cast<void*>(pane.winId());
+    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    int length = 0;
+    QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
+    QCOMPARE(length, 3);
+
+    // The frame whose bar the picture shown has; -1 without one.
+    const auto shownFrame = [&]() {
+        const QImage shown = svc_test::LastFrame(hwnd).convertToFormat(QImage::Format_RGB32);
+        if (shown.isNull())
+            return -1;
+        double sum = 0;
+        int n = 0;
+        for (int y = shown.height() * 2 / 5; y < shown.height() * 3 / 5; ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (qGray(shown.pixel(x, y)) > 150) {
+                    sum += x;
+                    ++n;
+                }
+            }
+        }
+        if (n == 0)
+            return -1;
+        const double centre = sum / n * spec.nWidth / shown.width();
+        return qRound((centre - spec.nBarWidth / 2.0) / spec.nBarStep);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 0, 5000);
+    QVERIFY2(test_wait::StaysStill([&] { return shownFrame() == 0; }, 200), "the pictures ran on without the clock");
+    svc_test::AdvanceClock(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 25, 5000);
+    svc_test::AdvanceClock(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 50, 5000);
+    // Back and on again.
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 440), int(SVC_OK));
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 11, 5000);
+    svc_test::AdvanceClock(2000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 61, 5000);
+    // Back, past a key frame where there is one a second.
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 2200), int(SVC_OK));
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 55, 5000);
     QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
 }
 
