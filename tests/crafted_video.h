@@ -1,9 +1,9 @@
 #pragma once
 // Crafted local video files, written with FFmpeg's libraries apart from the
 // program: H.264 streams whose parameter set declares a picture size other
-// than the one coded (a few small frames), files of many streams or extreme
-// frame rates, and the things a file name may stand for besides a file
-// (fifo, device link, folder, socket). A test that links it names
+// than the one coded (a few small frames), a portrait 8K picture coded whole,
+// files of many streams or extreme frame rates, and the things a file name
+// may stand for besides a file (fifo, device link, folder, socket). A test that links it names
 // `PkgConfig::FFMPEG` among its libraries.
 
 #include <QByteArray>
@@ -355,6 +355,9 @@ inline QList<Case> Cases()
         {"8K ts", 0},
         {"8K + 1 mp4", 8011},
         {"8K + 1 ts", 8011},
+        {"portrait 8K ts", 0},                  // a picture coded at 4320 x 7680
+        {"portrait 8K mp4", 0},
+        {"portrait 8K + 1 ts", 8011},
         {"3 streams", 0},
         {"999 streams", 8011},
         {"60,000 fps", 0},
@@ -423,6 +426,14 @@ inline QString Make(const QDir& oDir, const QString& strKind)
         return declared(16000, 16000, 64, 64);
     if (strKind.startsWith(QLatin1String("16000x16000")))
         return declared(16000, 16000, 16000, 16000);
+    if (strKind.startsWith(QLatin1String("portrait 8K + 1")))
+        return declared(4320, 7682, 4320, 7682);
+    if (strKind.startsWith(QLatin1String("portrait 8K"))) {
+        // One frame, coded whole: the decoder's own check of its size counts.
+        const QList<QByteArray> lstAu = EncodeH264(1, 4320, 7680);
+        return !lstAu.isEmpty() && WriteStreams(strPath, pFormat, lstAu, 1, AVRational{1, 25}, 4320, 7680) ? strPath
+                                                                                                            : QString();
+    }
     if (strKind.startsWith(QLatin1String("8K + 1")))
         return declared(7682, 4320, 7682, 4320);
     if (strKind.startsWith(QLatin1String("8K")))

@@ -19,9 +19,20 @@ const CAvApi& avApi()
 // Packets read at most to find the size in the parameter sets.
 constexpr int kParsePackets = 32;
 
+// FFmpeg's decoders check a picture's width rounded up to their line
+// alignment (at most 64) against max_pixels: 4320 counts as 4352. The limit
+// leaves that room on either side, so that a portrait 8K picture decodes as
+// a landscape one does; the sizes themselves are held to 8K by SizeFits.
+constexpr int kLineAlign = 64;
+
+constexpr qint64 aligned(int side)
+{
+    return (qint64(side) + kLineAlign - 1) / kLineAlign * kLineAlign;
+}
+
 QByteArray maxPixels()
 {
-    return QByteArray::number(qint64(CMediaInput::kMaxLongSide) * CMediaInput::kMaxShortSide);
+    return QByteArray::number(aligned(CMediaInput::kMaxLongSide) * aligned(CMediaInput::kMaxShortSide));
 }
 
 } // namespace
