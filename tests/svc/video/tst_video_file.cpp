@@ -12,6 +12,7 @@
 #include "svc/resultcode.h"
 #include "svc/video/frame_painter.h"
 #include "svc/video/video_file.h"
+#include "svc/core/core_testseam.h"
 #include "svc/video/video_testseam.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -114,6 +116,17 @@ double worstBlockDifference(const QImage& a, const QImage& b)
             worst = qMax(worst, double(differing[size_t(c)]) / sampled[size_t(c)]);
     }
     return worst;
+}
+
+// The log lines captured that name the file, with their levels.
+QStringList refusalsOf(const QString& file)
+{
+    QStringList out;
+    for (const svc_test::LogLine& line : svc_test::CapturedLog()) {
+        if (line.text.contains(file))
+            out << QStringLiteral("[%1] %2").arg(line.level).arg(line.text);
+    }
+    return out;
 }
 
 } // namespace
@@ -330,19 +343,23 @@ void tst_VideoFile::refusesDamagedAndForeignFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("reason");    // in the refusal's log line
 
-    QTest::newRow("missing") << QStringLiteral("missing") << int(SVC_ERR_FILE_MISSING);
-    QTest::newRow("empty") << QStringLiteral("empty") << int(SVC_ERR_FILE_CORRUPTED);
-    QTest::newRow("random bytes") << QStringLiteral("random") << int(SVC_ERR_FILE_CORRUPTED);
-    QTest::newRow("text") << QStringLiteral("text") << int(SVC_ERR_FILE_CORRUPTED);
-    QTest::newRow("mp4 cut in half") << QStringLiteral("truncated") << int(SVC_ERR_FILE_CORRUPTED);
-    QTest::newRow("mp4 header only") << QStringLiteral("header") << int(SVC_ERR_FILE_CORRUPTED);
+    const QString unread = QStringLiteral("its container cannot be read");
+    QTest::newRow("missing") << QStringLiteral("missing") << int(SVC_ERR_FILE_MISSING)
+                             << QStringLiteral("it does not exist");
+    QTest::newRow("empty") << QStringLiteral("empty") << int(SVC_ERR_FILE_CORRUPTED) << unread;
+    QTest::newRow("random bytes") << QStringLiteral("random") << int(SVC_ERR_FILE_CORRUPTED) << unread;
+    QTest::newRow("text") << QStringLiteral("text") << int(SVC_ERR_FILE_CORRUPTED) << unread;
+    QTest::newRow("mp4 cut in half") << QStringLiteral("truncated") << int(SVC_ERR_FILE_CORRUPTED) << unread;
+    QTest::newRow("mp4 header only") << QStringLiteral("header") << int(SVC_ERR_FILE_CORRUPTED) << unread;
 }
 
 void tst_VideoFile::refusesDamagedAndForeignFiles()
 {
     QFETCH(QString, kind);
     QFETCH(int, result);
+    QFETCH(QString, reason);
 
     const QString file = path(QStringLiteral("bad.mp4"));
     QByteArray content;
@@ -372,7 +389,11 @@ void tst_VideoFile::refusesDamagedAndForeignFiles()
     // A window playing live goes on as it was.
     void* hwnd = reinterpret_cast<void*>(quintptr(0x3001));
     QCOMPARE(m_svc->AvPlayLive(kChn, hwnd, 1), int(SVC_OK));
+    svc_test::StartLogCapture();
+    const auto stopCapture = qScopeGuard([] { svc_test::StopLogCapture(); });
     QCOMPARE(m_svc->AvFilePlay(hwnd, file), result);
+    QCOMPARE(refusalsOf(file).size(), 1);
+    QVERIFY2(refusalsOf(file).first().contains(reason), qPrintable(refusalsOf(file).first()));
     CPlayStatusBean st;
     QCOMPARE(m_svc->AvPlayGetStatus(hwnd, st), int(SVC_OK));
     QCOMPARE(st.nPlayType, int(PLAYTYPE_LIVE));
@@ -383,17 +404,20 @@ void tst_VideoFile::craftedFilesAnswerAtOnce_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("reason");
     for (const crafted_video::Case& c : crafted_video::Cases())
-        QTest::newRow(c.pName) << QString::fromLatin1(c.pName) << c.nResult;
+        QTest::newRow(c.pName) << QString::fromLatin1(c.pName) << c.nResult << QString::fromLatin1(c.pReason);
 }
 
 // Probing and playing a crafted file answers without waiting on it: a fifo
 // is never opened, a picture larger than 8K is refused before anything is
-// decoded, and of many streams only the first video stream is read.
+// decoded, and of many streams only the first video stream is read. A file
+// refused writes one log line with the reason.
 void tst_VideoFile::craftedFilesAnswerAtOnce()
 {
     QFETCH(QString, kind);
     QFETCH(int, result);
+    QFETCH(QString, reason);
 
     const QString file = crafted_video::Make(QDir(folder()), kind);
     if (file.isEmpty() && kind != QLatin1String("fifo") && !avcodec_find_encoder_by_name("libx264"))
@@ -401,6 +425,8 @@ void tst_VideoFile::craftedFilesAnswerAtOnce()
     QVERIFY2(!file.isEmpty(), "the file could not be made");
 
     void* hwnd = reinterpret_cast<void*>(quintptr(0x3002));
+    svc_test::StartLogCapture();
+    const auto stopCapture = qScopeGuard([] { svc_test::StopLogCapture(); });
     std::atomic<bool> done{false};
     int probed = -1, played = -1, length = 0;
     std::thread call([&] {
@@ -433,6 +459,14 @@ void tst_VideoFile::craftedFilesAnswerAtOnce()
     QVERIFY2(!readerWaited, "the fifo was opened and waited on");
     QCOMPARE(probed, result);
     QCOMPARE(played, result);
+    const QStringList refusals = refusalsOf(file);
+    if (result == SVC_OK) {
+        QCOMPARE(refusals, QStringList());
+    } else {
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(refusals.first().startsWith(QLatin1String("[3] ")) && refusals.first().contains(reason),
+                 qPrintable(refusals.first()));
+    }
     CPlayStatusBean st;
     if (result == SVC_OK) {
         QVERIFY(length >= 1);
