@@ -1,9 +1,9 @@
 #pragma once
 // Crafted local video files, written with FFmpeg's libraries apart from the
 // program: H.264 streams whose parameter set declares a picture size other
-// than the one coded (a few small frames), files of many streams or extreme
-// frame rates, and the things a file name may stand for besides a file
-// (fifo, device link, folder, socket). A test that links it names
+// than the one coded (a few small frames), a portrait 8K picture coded whole,
+// files of many streams or extreme frame rates, and the things a file name
+// may stand for besides a file (fifo, device link, folder, socket). A test that links it names
 // `PkgConfig::FFMPEG` among its libraries.
 
 #include <QByteArray>
@@ -334,31 +334,39 @@ inline bool WriteStreams(const QString& strPath, const char* pFormat, const QLis
 struct Case
 {
     const char* pName;
-    int nResult;        // the answer of the probe and of playing it
+    int nResult;            // the answer of the probe and of playing it
+    const char* pReason;    // what the log line of a refusal says of it
 };
 
 // Every crafted kind with its answer (5009: no regular file; 8011: refused).
 inline QList<Case> Cases()
 {
+    const char* const pNoFile = "it is no regular file";
+    const char* const pUnread = "its container cannot be read";
+    const char* const pLarge = "is larger than 7680 x 4320 either way round";
     return {
-        {"fifo", 5009},
-        {"device link", 5009},
-        {"folder", 5009},
-        {"socket", 5009},
-        {"0 bytes", 8011},
-        {"cut", 8011},
-        {"foreign bytes", 8011},
-        {"16000x16000 mp4", 8011},
-        {"16000x16000 ts", 8011},
-        {"16000x16000 raw", 8011},
-        {"16000x16000 as 64x64 mp4", 8011},     // the container tells a small size
-        {"8K ts", 0},
-        {"8K + 1 mp4", 8011},
-        {"8K + 1 ts", 8011},
-        {"3 streams", 0},
-        {"999 streams", 8011},
-        {"60,000 fps", 0},
-        {"0.001 fps", 0},
+        {"fifo", 5009, pNoFile},
+        {"device link", 5009, pNoFile},
+        {"folder", 5009, pNoFile},
+        {"socket", 5009, pNoFile},
+        {"0 bytes", 8011, pUnread},
+        {"cut", 8011, pUnread},
+        {"foreign bytes", 8011, pUnread},
+        {"unknown video codec mp4", 8011, "there is no decoder for its video"},
+        {"16000x16000 mp4", 8011, pLarge},
+        {"16000x16000 ts", 8011, pLarge},
+        {"16000x16000 raw", 8011, pLarge},
+        {"16000x16000 as 64x64 mp4", 8011, pLarge},     // the container tells a small size
+        {"8K ts", 0, nullptr},
+        {"8K + 1 mp4", 8011, pLarge},
+        {"8K + 1 ts", 8011, pLarge},
+        {"portrait 8K ts", 0, nullptr},                 // a picture coded at 4320 x 7680
+        {"portrait 8K mp4", 0, nullptr},
+        {"portrait 8K + 1 ts", 8011, pLarge},
+        {"3 streams", 0, nullptr},
+        {"999 streams", 8011, "it holds more than 16 streams"},
+        {"60,000 fps", 0, nullptr},
+        {"0.001 fps", 0, nullptr},
     };
 }
 
@@ -413,6 +421,19 @@ inline QString Make(const QDir& oDir, const QString& strKind)
         }
         return strPath;
     }
+    if (strKind == QLatin1String("unknown video codec mp4")) {
+        // The sample entry's code renamed: a video track of no known codec.
+        if (plain(10, 1, AVRational{1, 25}).isEmpty())
+            return QString();
+        QFile oFile(strPath);
+        if (!oFile.open(QIODevice::ReadWrite))
+            return QString();
+        QByteArray content = oFile.readAll();
+        if (!content.contains("avc1"))
+            return QString();
+        content.replace("avc1", "wcv0");     // a brand of the file type too
+        return oFile.seek(0) && oFile.write(content) == content.size() ? strPath : QString();
+    }
     if (strKind == QLatin1String("cut")) {
         if (plain(50, 1, AVRational{1, 25}).isEmpty())
             return QString();
@@ -423,6 +444,14 @@ inline QString Make(const QDir& oDir, const QString& strKind)
         return declared(16000, 16000, 64, 64);
     if (strKind.startsWith(QLatin1String("16000x16000")))
         return declared(16000, 16000, 16000, 16000);
+    if (strKind.startsWith(QLatin1String("portrait 8K + 1")))
+        return declared(4320, 7682, 4320, 7682);
+    if (strKind.startsWith(QLatin1String("portrait 8K"))) {
+        // One frame, coded whole: the decoder's own check of its size counts.
+        const QList<QByteArray> lstAu = EncodeH264(1, 4320, 7680);
+        return !lstAu.isEmpty() && WriteStreams(strPath, pFormat, lstAu, 1, AVRational{1, 25}, 4320, 7680) ? strPath
+                                                                                                            : QString();
+    }
     if (strKind.startsWith(QLatin1String("8K + 1")))
         return declared(7682, 4320, 7682, 4320);
     if (strKind.startsWith(QLatin1String("8K")))

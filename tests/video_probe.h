@@ -28,6 +28,7 @@ struct ProbedVideo
     qint64 nDurationMs = 0;
     int nPackets = 0;
     int nKeyPackets = 0;
+    int nReordered = 0;     // packets shown before one stored ahead of them (B-frames)
 };
 
 inline ProbedVideo ProbeVideo(const QString& strPath)
@@ -51,10 +52,15 @@ inline ProbedVideo ProbeVideo(const QString& strPath)
             else if (pFmt->duration > 0)
                 out.nDurationMs = pFmt->duration / 1000;
             AVPacket* pPacket = av_packet_alloc();
+            qint64 nLatestPts = AV_NOPTS_VALUE;     // the lowest value there is
             while (av_read_frame(pFmt, pPacket) >= 0) {
                 if (pPacket->stream_index == nIndex) {
                     ++out.nPackets;
                     out.nKeyPackets += (pPacket->flags & AV_PKT_FLAG_KEY) ? 1 : 0;
+                    if (pPacket->pts != AV_NOPTS_VALUE) {
+                        out.nReordered += pPacket->pts < nLatestPts ? 1 : 0;
+                        nLatestPts = qMax<qint64>(nLatestPts, pPacket->pts);
+                    }
                 }
                 av_packet_unref(pPacket);
             }

@@ -22,8 +22,8 @@ extern "C" {
     X(avutil, av_free) X(avutil, av_freep) X(avutil, av_log_set_level) X(avutil, av_malloc)                 \
     X(avutil, av_rescale_q)                                                                                  \
     X(avcodec, av_new_packet) X(avcodec, av_parser_close) X(avcodec, av_parser_init) X(avcodec, av_parser_parse2) X(avcodec, av_packet_alloc) X(avcodec, av_packet_free) X(avcodec, av_packet_rescale_ts)                 \
-    X(avcodec, av_packet_unref) X(avcodec, avcodec_alloc_context3) X(avcodec, avcodec_find_decoder)         \
-    X(avcodec, avcodec_find_encoder) X(avcodec, avcodec_find_encoder_by_name)                               \
+    X(avcodec, av_packet_move_ref) X(avcodec, av_packet_unref) X(avcodec, avcodec_alloc_context3) X(avcodec, avcodec_find_decoder) \
+    X(avcodec, avcodec_find_encoder) X(avcodec, avcodec_find_encoder_by_name) X(avcodec, avcodec_get_name)  \
     X(avcodec, avcodec_flush_buffers) X(avcodec, avcodec_free_context) X(avcodec, avcodec_open2)            \
     X(avcodec, avcodec_parameters_from_context) X(avcodec, avcodec_parameters_to_context)                   \
     X(avcodec, avcodec_receive_frame) X(avcodec, avcodec_receive_packet) X(avcodec, avcodec_send_frame)     \

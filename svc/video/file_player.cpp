@@ -22,6 +22,9 @@ const CAvApi& avApi()
     return *CAvApi::Get();
 }
 
+// How far before its first time shown a file's first packet may be decoded.
+constexpr qint64 kBeforeStartMs = 60000;
+
 // One window's decoder thread.
 class CDecoder
 {
@@ -64,6 +67,8 @@ private:
         AVFormatContext* fmt = nullptr;
         AVCodecContext* dec = nullptr;
         AVPacket* packet = nullptr;
+        AVPacket* key = nullptr;        // the key frame a seek found, sent first
+        bool haveKey = false;
         SwsContext* sws = nullptr;
         int index = -1;
         AVRational timeBase{1, 1};
@@ -74,6 +79,7 @@ private:
         ~Media()
         {
             avApi().sws_freeContext(sws);
+            avApi().av_packet_free(&key);
             avApi().av_packet_free(&packet);
             avApi().avcodec_free_context(&dec);
         }
@@ -90,7 +96,8 @@ private:
             turn = QuarterTurns(st);
             dec = input.OpenDecoder();
             packet = avApi().av_packet_alloc();
-            return dec && packet;
+            key = avApi().av_packet_alloc();
+            return dec && packet && key;
         }
 
         qint64 MsOf(const AVFrame* f) const
@@ -111,6 +118,12 @@ private:
                     return true;
                 if (rc != AVERROR(EAGAIN) || draining)
                     return false;
+                if (haveKey) {
+                    haveKey = false;
+                    avApi().avcodec_send_packet(dec, key);
+                    avApi().av_packet_unref(key);
+                    continue;
+                }
                 if (avApi().av_read_frame(fmt, packet) < 0) {
                     draining = true;
                     avApi().avcodec_send_packet(dec, nullptr);
@@ -122,13 +135,58 @@ private:
             }
         }
 
+        qint64 TsOf(qint64 ms) const { return start + avApi().av_rescale_q(ms, AVRational{1, 1000}, timeBase); }
+
+        // Decoding goes on from a key frame shown at or before ms. Where the
+        // container's index tells the key frames (an .mp4's) a seek lands on
+        // one; a .ts is searched by decoding times, any packet taken for a
+        // key frame, and B-frames are decoded ahead of their times shown: a
+        // seek there lands past the file's only key frame, even one to its
+        // start. So the packets after a seek are looked through for a key
+        // frame, going further back while there is none; from the start of
+        // the file the decoder takes the stream as it comes.
         void Seek(qint64 ms)
         {
-            const qint64 ts = start + avApi().av_rescale_q(ms, AVRational{1, 1000}, timeBase);
-            if (avApi().av_seek_frame(fmt, index, ts, AVSEEK_FLAG_BACKWARD) < 0)
-                avApi().av_seek_frame(fmt, index, start, AVSEEK_FLAG_BACKWARD);
+            avApi().av_packet_unref(key);
+            haveKey = false;
             avApi().avcodec_flush_buffers(dec);
             draining = false;
+            for (qint64 back = 0; back < ms; back = back ? back * 2 : 1000) {
+                if (SeekTo(TsOf(ms - back)) && FindKey(TsOf(ms)))
+                    return;
+            }
+            // Before the first packet's decoding time, which B-frames put
+            // before the first time shown.
+            SeekTo(TsOf(-kBeforeStartMs));
+        }
+
+        bool SeekTo(qint64 ts)
+        {
+            return avApi().av_seek_frame(fmt, index, ts, AVSEEK_FLAG_BACKWARD) >= 0
+                   || avApi().av_seek_frame(fmt, index, ts, 0) >= 0;
+        }
+
+        // Reads on to a key frame shown at or before ts, kept in key; false
+        // when the packets pass ts without one.
+        bool FindKey(qint64 ts)
+        {
+            while (avApi().av_read_frame(fmt, packet) >= 0) {
+                if (packet->stream_index == index) {
+                    const qint64 shownAt = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+                    const qint64 decodedAt = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+                    if ((packet->flags & AV_PKT_FLAG_KEY) && (shownAt == AV_NOPTS_VALUE || shownAt <= ts)) {
+                        avApi().av_packet_move_ref(key, packet);
+                        haveKey = true;
+                        return true;
+                    }
+                    if (decodedAt != AV_NOPTS_VALUE && decodedAt > ts) {
+                        avApi().av_packet_unref(packet);
+                        return false;
+                    }
+                }
+                avApi().av_packet_unref(packet);
+            }
+            return false;
         }
 
         // A phone's video is stored as the sensor saw it, with a display

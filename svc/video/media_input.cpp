@@ -19,9 +19,33 @@ const CAvApi& avApi()
 // Packets read at most to find the size in the parameter sets.
 constexpr int kParsePackets = 32;
 
+// FFmpeg's decoders check a picture's width rounded up to their line
+// alignment (at most 64) against max_pixels: 4320 counts as 4352. The limit
+// leaves that room on either side, so that a portrait 8K picture decodes as
+// a landscape one does; the sizes themselves are held to 8K by SizeFits.
+constexpr int kLineAlign = 64;
+
+constexpr qint64 aligned(int side)
+{
+    return (qint64(side) + kLineAlign - 1) / kLineAlign * kLineAlign;
+}
+
 QByteArray maxPixels()
 {
-    return QByteArray::number(qint64(CMediaInput::kMaxLongSide) * CMediaInput::kMaxShortSide);
+    return QByteArray::number(aligned(CMediaInput::kMaxLongSide) * aligned(CMediaInput::kMaxShortSide));
+}
+
+// The codec's name; for one FFmpeg does not know, the container's code.
+QString codecName(const AVCodecParameters* par)
+{
+    if (par->codec_id != AV_CODEC_ID_NONE || !par->codec_tag)
+        return QLatin1String(avApi().avcodec_get_name(par->codec_id));
+    QString tag;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const char c = char((par->codec_tag >> shift) & 0xff);
+        tag += c > ' ' && c < 0x7f ? QLatin1Char(c) : QLatin1Char('.');
+    }
+    return QStringLiteral("code %1").arg(tag);
 }
 
 } // namespace
@@ -29,6 +53,21 @@ QByteArray maxPixels()
 CMediaInput::~CMediaInput()
 {
     Close();
+}
+
+int CMediaInput::Refuse(int rc, const QString& why)
+{
+    m_refusal = why;
+    return rc;
+}
+
+QString CMediaInput::TooLarge(int width, int height)
+{
+    return QStringLiteral("its picture of %1 x %2 is larger than %3 x %4 either way round")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxLongSide)
+        .arg(kMaxShortSide);
 }
 
 void CMediaInput::Close()
@@ -54,7 +93,12 @@ int CMediaInput::OpenContainer(const QByteArray& name)
     avApi().av_dict_free(&options);
     if (rc < 0) {
         m_fmt = nullptr;
-        return SVC_ERR_FILE_CORRUPTED;
+        // What a container whose header names too many streams answers.
+        if (rc == AVERROR(ENOMEM))
+            return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("it holds more than %1 streams (or its header asks "
+                                                                 "for more memory than there is)")
+                                                      .arg(kMaxStreams));
+        return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("its container cannot be read"));
     }
     for (unsigned i = 0; i < m_fmt->nb_streams; ++i) {
         AVStream* st = m_fmt->streams[i];
@@ -67,9 +111,13 @@ int CMediaInput::OpenContainer(const QByteArray& name)
             st->discard = AVDISCARD_ALL;
     }
     if (m_video < 0)
-        return SVC_ERR_FILE_CORRUPTED;
-    m_codec = avApi().avcodec_find_decoder(m_fmt->streams[m_video]->codecpar->codec_id);
-    return m_codec ? int(SVC_OK) : int(SVC_ERR_FILE_CORRUPTED);
+        return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("it holds no video stream"));
+    const AVCodecParameters* par = m_fmt->streams[m_video]->codecpar;
+    m_codec = avApi().avcodec_find_decoder(par->codec_id);
+    if (!m_codec)
+        return Refuse(SVC_ERR_FILE_CORRUPTED,
+                      QStringLiteral("there is no decoder for its video (%1)").arg(codecName(par)));
+    return SVC_OK;
 }
 
 bool CMediaInput::DeclaredSize(int& width, int& height)
@@ -116,11 +164,14 @@ bool CMediaInput::DeclaredSize(int& width, int& height)
 int CMediaInput::Open(const QString& path)
 {
     Close();
+    m_refusal.clear();
     // Told without opening: a fifo or a device would block or never end.
-    if (!QFileInfo(path).isFile())
-        return SVC_ERR_FILE_MISSING;
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return Refuse(SVC_ERR_FILE_MISSING, file.exists() ? QStringLiteral("it is no regular file")
+                                                          : QStringLiteral("it does not exist"));
     if (!CAvApi::Get())
-        return SVC_ERR_FILE_CORRUPTED;
+        return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("FFmpeg's libraries cannot be loaded"));
     const QByteArray name = QFile::encodeName(path);
     if (int rc = OpenContainer(name))
         return rc;
@@ -128,7 +179,7 @@ int CMediaInput::Open(const QString& path)
     const bool readPackets = par->width <= 0 || par->height <= 0;
     int width = 0, height = 0;
     if (DeclaredSize(width, height) && !SizeFits(width, height))
-        return SVC_ERR_FILE_CORRUPTED;
+        return Refuse(SVC_ERR_FILE_CORRUPTED, TooLarge(width, height));
     if (readPackets) {
         // From the start again for the analysis.
         Close();
@@ -143,11 +194,15 @@ int CMediaInput::Open(const QString& path)
     for (AVDictionary*& o : options)
         avApi().av_dict_free(&o);
     if (rc < 0)
-        return SVC_ERR_FILE_CORRUPTED;
+        return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("its streams cannot be analysed"));
     for (unsigned i = opened; i < m_fmt->nb_streams; ++i)
         m_fmt->streams[i]->discard = AVDISCARD_ALL;
     par = m_fmt->streams[m_video]->codecpar;
-    return SizeFits(par->width, par->height) ? int(SVC_OK) : int(SVC_ERR_FILE_CORRUPTED);
+    if (par->width <= 0 || par->height <= 0)
+        return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("its picture size cannot be told"));
+    if (!SizeFits(par->width, par->height))
+        return Refuse(SVC_ERR_FILE_CORRUPTED, TooLarge(par->width, par->height));
+    return SVC_OK;
 }
 
 AVCodecContext* CMediaInput::OpenDecoder() const

@@ -31,6 +31,8 @@ public:
     // cannot be read, it holds no video stream or too many streams, or the
     // picture is too large.
     int Open(const QString& path);
+    // Why the last Open refused the file, for the log; empty after success.
+    const QString& Refusal() const { return m_refusal; }
 
     static bool SizeFits(int width, int height);
     // Opens a decoder for the video stream that refuses too large pictures;
@@ -44,6 +46,8 @@ public:
 private:
     int OpenContainer(const QByteArray& name);
     void Close();
+    int Refuse(int rc, const QString& why);
+    static QString TooLarge(int width, int height);
     // The video stream's size told by its parameters, else by parsing its
     // first packets (parameter sets, no decode).
     bool DeclaredSize(int& width, int& height);
@@ -52,4 +56,5 @@ private:
     int m_video = -1;
     int m_audio = -1;
     const AVCodec* m_codec = nullptr;
+    QString m_refusal;
 };

@@ -115,11 +115,16 @@ int CServiceManager::AvFilePlay(void* hwnd, const QString& path)
     if (!hwnd)
         return SVC_ERR_INVALID_PARAM;
     CPlaySession s;
+    const auto refused = [&](int rc, const QString& why) {
+        AV_LOG(3, QStringLiteral("File [%1] not played: %2").arg(path, why));
+        return rc;
+    };
     if (CLocalFile::IsOwn(path)) {
         // A recording of an earlier version: its pictures are generated.
         CLocalFileInfo info;
         if (int rc = CLocalFile::Read(path, info))
-            return rc;
+            return refused(rc, rc == SVC_ERR_FILE_MISSING ? QStringLiteral("it is no regular file")
+                                                          : QStringLiteral("its recording header cannot be read"));
         s.lChnId = info.lChnId;
         s.strChnName = info.strName;
         s.nStream = info.nStream;
@@ -127,8 +132,9 @@ int CServiceManager::AvFilePlay(void* hwnd, const QString& path)
         s.nFileOrigin = info.nBegin;
     } else {
         CVideoFileInfo info;
-        if (int rc = CVideoFile::Probe(path, info))
-            return rc;
+        QString why;
+        if (int rc = CVideoFile::Probe(path, info, &why))
+            return refused(rc, why);
         s.lChnId = info.lChnId;
         s.strChnName = info.strName.isEmpty() ? QFileInfo(path).completeBaseName() : info.strName;
         s.nSpanEnd = qMax<qint64>(1, info.nDurationMs / 1000);

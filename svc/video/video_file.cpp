@@ -652,12 +652,20 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     return SVC_OK;
 }
 
-int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
+int CVideoFile::Probe(const QString& path, CVideoFileInfo& info, QString* refusal)
 {
     info = CVideoFileInfo();
+    const auto refuse = [&](const QString& why) {
+        if (refusal)
+            *refusal = why;
+        return int(SVC_ERR_FILE_CORRUPTED);
+    };
     CMediaInput input;
-    if (int rc = input.Open(path))
+    if (int rc = input.Open(path)) {
+        if (refusal)
+            *refusal = input.Refusal();
         return rc;
+    }
     AVFormatContext* fmt = input.Format();
     const AVCodec* codec = input.Codec();
     const int index = input.VideoIndex();
@@ -668,7 +676,7 @@ int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
     std::unique_ptr<AVCodecContext*, void (*)(AVCodecContext**)> decCloser(
         &dec, [](AVCodecContext** c) { avApi().avcodec_free_context(c); });
     if (!dec)
-        return SVC_ERR_FILE_CORRUPTED;
+        return refuse(QStringLiteral("its decoder cannot be opened"));
     AVPacket* packet = avApi().av_packet_alloc();
     AVFrame* frame = avApi().av_frame_alloc();
     bool decoded = false;
@@ -682,7 +690,7 @@ int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
     avApi().av_frame_free(&frame);
     avApi().av_packet_free(&packet);
     if (!decoded)
-        return SVC_ERR_FILE_CORRUPTED;
+        return refuse(QStringLiteral("no picture of it decodes"));
 
     qint64 duration = 0;
     if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
@@ -690,7 +698,7 @@ int CVideoFile::Probe(const QString& path, CVideoFileInfo& info)
     else if (fmt->duration != AV_NOPTS_VALUE && fmt->duration > 0)
         duration = fmt->duration / 1000;
     if (duration <= 0)
-        return SVC_ERR_FILE_CORRUPTED;
+        return refuse(QStringLiteral("it tells no duration"));
     info.nDurationMs = duration;
     info.size = QSize(st->codecpar->width, st->codecpar->height);
     const AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;

@@ -60,8 +60,9 @@ public:
                      const std::function<bool(int)>& progress = std::function<bool(int)>(), qint64* size = nullptr);
 
     // 0 and what the file holds; 5009 when it does not exist; 8011 when no
-    // video can be read from it (a damaged or foreign file).
-    static int Probe(const QString& path, CVideoFileInfo& info);
+    // video can be read from it (a damaged or foreign file). refusal: why
+    // the file was refused, for the log.
+    static int Probe(const QString& path, CVideoFileInfo& info, QString* refusal = nullptr);
 
     // Tests: pictures at an eighth of the size, at most 5 frames a second
     // and 600 frames a file (longer frames then), so that long spans are

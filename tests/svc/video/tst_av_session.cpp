@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -430,29 +431,35 @@ void tst_AvSession::badFiles_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("create");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("reason");    // in the refusal's log line
 
-    QTest::newRow("missing") << QByteArray() << false << 5009;
+    const QString header = QStringLiteral("its recording header cannot be read");
+    QTest::newRow("missing") << QByteArray() << false << 5009 << QStringLiteral("it does not exist");
     // Not a video: "File corrupted."
-    QTest::newRow("empty") << QByteArray() << true << 8011;
-    QTest::newRow("not a recording") << QByteArray("\x47\x00\x11 random bytes") << true << 8011;
+    QTest::newRow("empty") << QByteArray() << true << 8011 << QStringLiteral("its container cannot be read");
+    QTest::newRow("not a recording") << QByteArray("\x47\x00\x11 random bytes") << true << 8011
+                                     << QStringLiteral("its container cannot be read");
     // A recording of an earlier version that cannot be read.
     QTest::newRow("end before begin")
-        << QByteArray("WCREC 1\nchannel=1\nbegin=100\nend=50\n\n") << true << 8013;
-    QTest::newRow("no channel") << QByteArray("WCREC 1\nbegin=100\nend=150\n\n") << true << 8013;
-    QTest::newRow("bad number") << QByteArray("WCREC 1\nchannel=x1\nbegin=100\nend=150\n\n") << true << 8013;
+        << QByteArray("WCREC 1\nchannel=1\nbegin=100\nend=50\n\n") << true << 8013 << header;
+    QTest::newRow("no channel") << QByteArray("WCREC 1\nbegin=100\nend=150\n\n") << true << 8013 << header;
+    QTest::newRow("bad number")
+        << QByteArray("WCREC 1\nchannel=x1\nbegin=100\nend=150\n\n") << true << 8013 << header;
     QTest::newRow("lowest begin")
-        << QByteArray("WCREC 1\nchannel=1\nbegin=-9223372036854775808\nend=50\n\n") << true << 8013;
+        << QByteArray("WCREC 1\nchannel=1\nbegin=-9223372036854775808\nend=50\n\n") << true << 8013 << header;
     QTest::newRow("highest end")
-        << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=9223372036854775807\n\n") << true << 8013;
+        << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=9223372036854775807\n\n") << true << 8013 << header;
     QTest::newRow("both extreme")
         << QByteArray("WCREC 1\nchannel=1\nbegin=-9223372036854775807\nend=9223372036854775807\n\n") << true
-        << 8013;
-    QTest::newRow("before 1970") << QByteArray("WCREC 1\nchannel=1\nbegin=-1\nend=50\n\n") << true << 8013;
-    QTest::newRow("after 2099") << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=4102444801\n\n") << true << 8013;
+        << 8013 << header;
+    QTest::newRow("before 1970")
+        << QByteArray("WCREC 1\nchannel=1\nbegin=-1\nend=50\n\n") << true << 8013 << header;
+    QTest::newRow("after 2099")
+        << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=4102444801\n\n") << true << 8013 << header;
     QTest::newRow("span of 2^31 s")
-        << QByteArray("WCREC 1\nchannel=1\nbegin=1000000000\nend=3147483648\n\n") << true << 8013;
+        << QByteArray("WCREC 1\nchannel=1\nbegin=1000000000\nend=3147483648\n\n") << true << 8013 << header;
     QTest::newRow("span 1970 to 2100")
-        << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=4102444800\n\n") << true << 8013;
+        << QByteArray("WCREC 1\nchannel=1\nbegin=0\nend=4102444800\n\n") << true << 8013 << header;
 }
 
 void tst_AvSession::badFiles()
@@ -460,6 +467,7 @@ void tst_AvSession::badFiles()
     QFETCH(QByteArray, content);
     QFETCH(bool, create);
     QFETCH(int, result);
+    QFETCH(QString, reason);
 
     const QString path = m_dir->path() + QStringLiteral("/bad.ts");
     if (create) {
@@ -468,7 +476,17 @@ void tst_AvSession::badFiles()
         f.write(content);
     }
     QCOMPARE(m_svc->AvPlayLive(kChn, kWnd, 0), int(SVC_OK));
+    svc_test::StartLogCapture();
+    const auto stopCapture = qScopeGuard([] { svc_test::StopLogCapture(); });
     QCOMPARE(m_svc->AvFilePlay(kWnd, path), result);
+    // One log line tells why.
+    QStringList refusals;
+    for (const svc_test::LogLine& line : svc_test::CapturedLog()) {
+        if (line.text.contains(path))
+            refusals << line.text;
+    }
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().contains(reason), qPrintable(refusals.first()));
     // The window's session is left as it was.
     CPlayStatusBean st;
     QCOMPARE(m_svc->AvPlayGetStatus(kWnd, st), int(SVC_OK));

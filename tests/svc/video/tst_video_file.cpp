@@ -6,11 +6,13 @@
 #include "tests/svc/demosite_fixture.h"
 #include "tests/crafted_video.h"
 #include "tests/phone_video.h"
+#include "tests/stays_still.h"
 #include "tests/video_probe.h"
 
 #include "svc/resultcode.h"
 #include "svc/video/frame_painter.h"
 #include "svc/video/video_file.h"
+#include "svc/core/core_testseam.h"
 #include "svc/video/video_testseam.h"
 
 #include <QDateTime>
@@ -20,6 +22,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -115,6 +118,17 @@ double worstBlockDifference(const QImage& a, const QImage& b)
     return worst;
 }
 
+// The log lines captured that name the file, with their levels.
+QStringList refusalsOf(const QString& file)
+{
+    QStringList out;
+    for (const svc_test::LogLine& line : svc_test::CapturedLog()) {
+        if (line.text.contains(file))
+            out << QStringLiteral("[%1] %2").arg(line.level).arg(line.text);
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_VideoFile : public QObject, public DemoSiteFixture
@@ -137,6 +151,8 @@ private slots:
     void craftedFilesAnswerAtOnce_data();
     void craftedFilesAnswerAtOnce();
     void playsDecodedPictures();
+    void encoderDefaultsPlayByTheirTimes_data();
+    void encoderDefaultsPlayByTheirTimes();
     void stepsGoFrameToFrame_data();
     void stepsGoFrameToFrame();
     void turnedVideoShowsUpright_data();
@@ -327,19 +343,23 @@ void tst_VideoFile::refusesDamagedAndForeignFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("reason");    // in the refusal's log line
 
-    QTest::newRow("missing") << QStringLiteral("missing") << int(SVC_ERR_FILE_MISSING);
-    QTest::newRow("empty") << QStringLiteral("empty") << int(SVC_ERR_FILE_CORRUPTED);
-    QTest::newRow("random bytes") << QStringLiteral("random") << int(SVC_ERR_FILE_CORRUPTED);
-    QTest::newRow("text") << QStringLiteral("text") << int(SVC_ERR_FILE_CORRUPTED);
-    QTest::newRow("mp4 cut in half") << QStringLiteral("truncated") << int(SVC_ERR_FILE_CORRUPTED);
-    QTest::newRow("mp4 header only") << QStringLiteral("header") << int(SVC_ERR_FILE_CORRUPTED);
+    const QString unread = QStringLiteral("its container cannot be read");
+    QTest::newRow("missing") << QStringLiteral("missing") << int(SVC_ERR_FILE_MISSING)
+                             << QStringLiteral("it does not exist");
+    QTest::newRow("empty") << QStringLiteral("empty") << int(SVC_ERR_FILE_CORRUPTED) << unread;
+    QTest::newRow("random bytes") << QStringLiteral("random") << int(SVC_ERR_FILE_CORRUPTED) << unread;
+    QTest::newRow("text") << QStringLiteral("text") << int(SVC_ERR_FILE_CORRUPTED) << unread;
+    QTest::newRow("mp4 cut in half") << QStringLiteral("truncated") << int(SVC_ERR_FILE_CORRUPTED) << unread;
+    QTest::newRow("mp4 header only") << QStringLiteral("header") << int(SVC_ERR_FILE_CORRUPTED) << unread;
 }
 
 void tst_VideoFile::refusesDamagedAndForeignFiles()
 {
     QFETCH(QString, kind);
     QFETCH(int, result);
+    QFETCH(QString, reason);
 
     const QString file = path(QStringLiteral("bad.mp4"));
     QByteArray content;
@@ -369,7 +389,11 @@ void tst_VideoFile::refusesDamagedAndForeignFiles()
     // A window playing live goes on as it was.
     void* hwnd = reinterpret_cast<void*>(quintptr(0x3001));
     QCOMPARE(m_svc->AvPlayLive(kChn, hwnd, 1), int(SVC_OK));
+    svc_test::StartLogCapture();
+    const auto stopCapture = qScopeGuard([] { svc_test::StopLogCapture(); });
     QCOMPARE(m_svc->AvFilePlay(hwnd, file), result);
+    QCOMPARE(refusalsOf(file).size(), 1);
+    QVERIFY2(refusalsOf(file).first().contains(reason), qPrintable(refusalsOf(file).first()));
     CPlayStatusBean st;
     QCOMPARE(m_svc->AvPlayGetStatus(hwnd, st), int(SVC_OK));
     QCOMPARE(st.nPlayType, int(PLAYTYPE_LIVE));
@@ -380,17 +404,20 @@ void tst_VideoFile::craftedFilesAnswerAtOnce_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("reason");
     for (const crafted_video::Case& c : crafted_video::Cases())
-        QTest::newRow(c.pName) << QString::fromLatin1(c.pName) << c.nResult;
+        QTest::newRow(c.pName) << QString::fromLatin1(c.pName) << c.nResult << QString::fromLatin1(c.pReason);
 }
 
 // Probing and playing a crafted file answers without waiting on it: a fifo
 // is never opened, a picture larger than 8K is refused before anything is
-// decoded, and of many streams only the first video stream is read.
+// decoded, and of many streams only the first video stream is read. A file
+// refused writes one log line with the reason.
 void tst_VideoFile::craftedFilesAnswerAtOnce()
 {
     QFETCH(QString, kind);
     QFETCH(int, result);
+    QFETCH(QString, reason);
 
     const QString file = crafted_video::Make(QDir(folder()), kind);
     if (file.isEmpty() && kind != QLatin1String("fifo") && !avcodec_find_encoder_by_name("libx264"))
@@ -398,6 +425,8 @@ void tst_VideoFile::craftedFilesAnswerAtOnce()
     QVERIFY2(!file.isEmpty(), "the file could not be made");
 
     void* hwnd = reinterpret_cast<void*>(quintptr(0x3002));
+    svc_test::StartLogCapture();
+    const auto stopCapture = qScopeGuard([] { svc_test::StopLogCapture(); });
     std::atomic<bool> done{false};
     int probed = -1, played = -1, length = 0;
     std::thread call([&] {
@@ -430,6 +459,14 @@ void tst_VideoFile::craftedFilesAnswerAtOnce()
     QVERIFY2(!readerWaited, "the fifo was opened and waited on");
     QCOMPARE(probed, result);
     QCOMPARE(played, result);
+    const QStringList refusals = refusalsOf(file);
+    if (result == SVC_OK) {
+        QCOMPARE(refusals, QStringList());
+    } else {
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(refusals.first().startsWith(QLatin1String("[3] ")) && refusals.first().contains(reason),
+                 qPrintable(refusals.first()));
+    }
     CPlayStatusBean st;
     if (result == SVC_OK) {
         QVERIFY(length >= 1);
@@ -498,6 +535,105 @@ void tst_VideoFile::playsDecodedPictures()
     QCOMPARE(m_svc->AvFilePlay(hwnd, bad), int(SVC_ERR_FILE_CORRUPTED));
     QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
     QCOMPARE(length, 3);
+    QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
+}
+
+void tst_VideoFile::encoderDefaultsPlayByTheirTimes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<qint64>("startMs");     // the time stamp of the first frame
+    QTest::addColumn<int>("keyInterval");   // frames from key frame to key frame (0: the encoder's own)
+
+    QTest::newRow("ts") << QStringLiteral("mpegts") << false << qint64(0) << 0;
+    QTest::newRow("ts with AAC") << QStringLiteral("mpegts") << true << qint64(0) << 0;
+    // As ffmpeg's own program writes a .ts.
+    QTest::newRow("ts from 1.4 s with AAC") << QStringLiteral("mpegts") << true << qint64(1400) << 0;
+    QTest::newRow("ts, a key frame a second") << QStringLiteral("mpegts") << false << qint64(0) << 25;
+    QTest::newRow("mp4") << QStringLiteral("mp4") << false << qint64(0) << 0;
+    QTest::newRow("mp4 with AAC") << QStringLiteral("mp4") << true << qint64(0) << 0;
+}
+
+// A file as libx264 writes it by its own defaults (B-frames, one key frame in
+// the file) shows its first picture at once and each picture at its time:
+// it stays on the picture while the clock stands, goes with the clock and
+// shows the picture of the time it is set to, decoded from a key frame
+// before it.
+void tst_VideoFile::encoderDefaultsPlayByTheirTimes()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, sound);
+    QFETCH(qint64, startMs);
+    QFETCH(int, keyInterval);
+
+    if (!avcodec_find_encoder_by_name("libx264"))
+        QSKIP("no H.264 encoder");
+    const QByteArray formatName = format.toLatin1();
+    BarVideo spec;
+    spec.pFormat = formatName.constData();
+    spec.nWidth = 320;
+    spec.nHeight = 180;
+    spec.nFps = 25;
+    spec.nFrames = 75;
+    spec.nBarWidth = 16;
+    spec.nBarStep = 4;      // across the picture in 76 frames: no jump, no second key frame
+    spec.bSound = sound;
+    spec.bEncoderDefaults = true;
+    spec.nKeyInterval = keyInterval;
+    spec.nStartMs = startMs;
+    const QString file = path(format == QLatin1String("mp4") ? QStringLiteral("clip.mp4") : QStringLiteral("clip.ts"));
+    QVERIFY(WriteBarVideo(file, spec));
+    const ProbedVideo probed = ProbeVideo(file);
+    QCOMPARE(probed.nPackets, 75);
+    QVERIFY2(keyInterval ? probed.nKeyPackets >= 75 / keyInterval : probed.nKeyPackets == 1,
+             qPrintable(QString::number(probed.nKeyPackets)));
+    QVERIFY(probed.nReordered > 0);
+
+    svc_test::UseManualClock(QDateTime(QDate(2026, 12, 11), QTime(8, 0)).toSecsSinceEpoch());
+    Pane pane;
+    pane.resize(spec.nWidth, spec.nHeight);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    void* hwnd = reinterpret_cast<void*>(pane.winId());
+    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    int length = 0;
+    QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
+    QCOMPARE(length, 3);
+
+    // The frame whose bar the picture shown has; -1 without one.
+    const auto shownFrame = [&]() {
+        const QImage shown = svc_test::LastFrame(hwnd).convertToFormat(QImage::Format_RGB32);
+        if (shown.isNull())
+            return -1;
+        double sum = 0;
+        int n = 0;
+        for (int y = shown.height() * 2 / 5; y < shown.height() * 3 / 5; ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (qGray(shown.pixel(x, y)) > 150) {
+                    sum += x;
+                    ++n;
+                }
+            }
+        }
+        if (n == 0)
+            return -1;
+        const double centre = sum / n * spec.nWidth / shown.width();
+        return qRound((centre - spec.nBarWidth / 2.0) / spec.nBarStep);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 0, 5000);
+    QVERIFY2(test_wait::StaysStill([&] { return shownFrame() == 0; }, 200), "the pictures ran on without the clock");
+    svc_test::AdvanceClock(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 25, 5000);
+    svc_test::AdvanceClock(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 50, 5000);
+    // Back and on again.
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 440), int(SVC_OK));
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 11, 5000);
+    svc_test::AdvanceClock(2000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 61, 5000);
+    // Back, past a key frame where there is one a second.
+    QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 2200), int(SVC_OK));
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 55, 5000);
     QCOMPARE(m_svc->AvStopPlay(hwnd), int(SVC_OK));
 }
 
