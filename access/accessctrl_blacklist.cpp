@@ -109,7 +109,7 @@ void AccessctrlBlackListDetail::OnBtnOkClicked()
         notice(tr("Please enter the ID number."));
         return;
     }
-    if (acs_idno::Normal(number).size() > kMaxIdNo) {
+    if (IdNumber::Normal(number).size() > kMaxIdNo) {
         notice(tr("The ID number may have at most %1 characters.").arg(int(kMaxIdNo)));
         return;
     }

@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 #include "svc/access/beans_access.h"
-#include "svc/access/idno.h"
+#include "svc/core/idnumber.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ class AccessctrlBlackListDetail : public DialogEx
 {
     Q_OBJECT
 public:
-    enum { kMaxIdNo = acs_idno::kMaxLength };
+    enum { kMaxIdNo = IdNumber::kMaxLength };
     explicit AccessctrlBlackListDetail(QWidget* parent = nullptr);
     // Edit mode: the entry's type (none selected when the box has no such
     // type; the type is then kept on save) and number.

@@ -53,8 +53,9 @@ public:
     // folded to ASCII, letters upper-cased. Numbers compare by IdKey::Key.
     static QString NormalIdNo(const QString& idNo);
     static std::string NormalIdNo(const std::string& idNo);
-    // 2 when the number's normal form is empty, longer than 32, holds a
-    // character that does not print or has an empty key; else 0.
+    // The rule of every document number (IdNumber::Check): 2 when it holds a
+    // control character, or its normal form is empty, longer than 32, holds
+    // a character that does not print or has an empty key; else 0.
     static int CheckIdNo(const std::string& idNo);
     // CheckIdNo; then the number in its normal form in place.
     static int NormaliseIdNo(std::string& idNo);

@@ -1,8 +1,9 @@
 // The blacklist of identity documents in the store.
 
 #include "accessstore.h"
-#include "idno.h"
 
+#include "svc/core/idkey.h"
+#include "svc/core/idnumber.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -12,8 +13,6 @@
 #include <QVariant>
 
 namespace {
-
-constexpr int kMaxIdNo = acs_idno::kMaxLength;
 
 bool exec(CStore& store, QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
@@ -50,7 +49,7 @@ int checkUnique(CStore& store, const CAcsBlackListInfo& info)
 
 QString CAccessStore::NormalIdNo(const QString& idNo)
 {
-    return acs_idno::Normal(idNo);
+    return IdNumber::Normal(idNo);
 }
 
 std::string CAccessStore::NormalIdNo(const std::string& idNo)
@@ -60,14 +59,7 @@ std::string CAccessStore::NormalIdNo(const std::string& idNo)
 
 int CAccessStore::CheckIdNo(const std::string& idNo)
 {
-    const QString s = NormalIdNo(QString::fromStdString(idNo));
-    if (s.isEmpty() || s.size() > kMaxIdNo || IdKey::Key(s).isEmpty())
-        return SVC_ERR_INVALID_PARAM;
-    for (uint c : s.toUcs4()) {
-        if (!QChar::isPrint(c))
-            return SVC_ERR_INVALID_PARAM;
-    }
-    return SVC_OK;
+    return IdNumber::Check(QString::fromStdString(idNo));
 }
 
 int CAccessStore::NormaliseIdNo(std::string& idNo)

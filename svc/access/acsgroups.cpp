@@ -2,6 +2,7 @@
 
 #include "accessstore.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/device/beans_device.h"
@@ -36,6 +37,8 @@ int doorsOf(CStore& store, qint64 groupId, QList<qint64>& out)
 // repeats.
 int checkGroup(CStore& store, CAcsPermissionGroupInfo& info)
 {
+    if (const int rc = SvcNames::Check(info.strGroupName, "strGroupName"))
+        return rc;
     info.strGroupName = info.strGroupName.trimmed();
     if (info.strGroupName.isEmpty() || info.strGroupName.size() > kMaxName || info.lstChnId.isEmpty())
         return SVC_ERR_INVALID_PARAM;

@@ -1,6 +1,7 @@
 #include "alarmcfgstore.h"
 
 #include "svc/core/jsonitems.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -107,6 +108,8 @@ int CAlarmCfgStore::SetInputParam(CStore& store, DEV_ID devId, const tagAlarmInp
         known = known || in.lId == param.lInputId;
     if (!known)
         return SVC_ERR_NOT_FOUND;
+    if (const int rc = SvcNames::Check(param.strName, "strName"))
+        return rc;
     if ((param.nContactMode != 1 && param.nContactMode != 2) || cfgText(param.strName).size() > 20
         || cfgText(param.strAlarmId).size() > 20)
         return SVC_ERR_INVALID_PARAM;

@@ -6,6 +6,7 @@
 #include "alarmtaskstore.h"
 #include "alarmtypes.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/ptz/ptzstore.h"
@@ -98,6 +99,8 @@ int checkRule(CStore& store, const CAlarmLinkRule& rule)
 // The checks of a plan to store; the plan's name comes back trimmed.
 int checkPlan(CStore& store, qint64 planId, CAlarmPlanBean& plan)
 {
+    if (const int rc = SvcNames::Check(plan.m_strName, "m_strName"))
+        return rc;
     const QString name = QString::fromStdString(plan.m_strName).trimmed();
     if (name.isEmpty() || name.size() > 64 || QString::fromStdString(plan.m_strRemark).size() > 128
         || QString::fromStdString(plan.m_strSoundText).size() > 128)

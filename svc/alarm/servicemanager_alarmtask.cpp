@@ -5,6 +5,7 @@
 #include "alarmtaskrun.h"
 #include "alarmtaskstore.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
@@ -82,6 +83,8 @@ int checkTask(CStore& store, CVideoWallScene& task)
 {
     for (CVideoWallSceneWndBean& w : task.m_lstWnd)
         snapToScreens(w.m_rcWnd);
+    if (const int rc = SvcNames::Check(task.m_strName, "m_strName"))
+        return rc;
     const QString name = QString::fromStdString(task.m_strName).trimmed();
     if (name.isEmpty() || name.size() > 64 || QString::fromStdString(task.m_strDesc).size() > 128)
         return SVC_ERR_INVALID_PARAM;

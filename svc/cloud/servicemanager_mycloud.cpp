@@ -4,6 +4,7 @@
 
 #include "cloudstore.h"
 #include "mycloudstore.h"
+#include "svc/core/nametext.h"
 #include "svc/core/passwordhash.h"
 #include "svc/core/secretbox.h"
 #include "svc/core/servicemanager_p.h"
@@ -223,6 +224,8 @@ int CServiceManager::MyCloudRenameDevice(qint64 devId, const char* name, int syn
     const QString account = loginUser(*d);
     if (account.isEmpty())
         return SvcOps::Log(*d, "MyCloudRenameDevice", kErrNotAuthorized);
+    if (const int rc = SvcNames::Check(QString::fromUtf8(name ? name : ""), "name"))
+        return SvcOps::Log(*d, "MyCloudRenameDevice", rc, QString::fromUtf8(name ? name : ""));
     const QString text = QString::fromUtf8(name ? name : "").trimmed();
     if (text.isEmpty() || text.size() > CMyCloudStore::kMaxName)
         return SvcOps::Log(*d, "MyCloudRenameDevice", SVC_ERR_INVALID_PARAM, text);
@@ -466,6 +469,8 @@ int CServiceManager::DevAddElement(CDeviceBean& dev, int /*nOrgId*/)
         return SvcOps::Log(*d, "DevAddElement", kErrNotAuthorized);
     const QString code = QString::fromStdString(dev.strRegCode).trimmed();
     const QString name = QString::fromStdString(dev.strName).trimmed();
+    if (const int rc = SvcNames::Check(dev.strName, "strName"))
+        return SvcOps::Log(*d, "DevAddElement", rc, name);
     if (code.isEmpty() || code.size() > CMyCloudStore::kMaxRegCode || name.size() > CMyCloudStore::kMaxName)
         return SvcOps::Log(*d, "DevAddElement", SVC_ERR_INVALID_PARAM, name);
     qint64 id = 0;

@@ -1,8 +1,11 @@
 #pragma once
-// The one rule for the names an operator gives (users, roles, face and
-// vehicle libraries, channel groups, visitors): no control character (C0,
-// DEL, C1). A name that holds one is refused with SVC_ERR_INVALID_PARAM and a
-// level-3 line naming the field.
+// The one rule for the names the service stores (users, roles, libraries,
+// groups, devices, channels, members, visitors, walls, scenes, plans, ...):
+// no control character. Control here is C0, DEL and C1, the line and
+// paragraph separators (U+2028, U+2029) and the bidi embedding, override and
+// isolate controls (U+202A to U+202E, U+2066 to U+2069). A name that holds
+// one is refused with SVC_ERR_INVALID_PARAM and a level-3 line naming the
+// field. Logs write these characters visibly (Visible).
 
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -13,14 +16,42 @@
 
 namespace SvcNames {
 
+inline bool IsControl(QChar ch)
+{
+    const ushort u = ch.unicode();
+    return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e)
+           || (u >= 0x2066 && u <= 0x2069);
+}
+
 inline bool HasControl(const QString& name)
 {
     for (const QChar ch : name) {
-        const ushort u = ch.unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+        if (IsControl(ch))
             return true;
     }
     return false;
+}
+
+// The text with line breaks (CR, LF) as spaces and every other control
+// character written visibly: \xNN below U+0100, \uNNNN above.
+inline QString Visible(const QString& text)
+{
+    if (!HasControl(text))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (u == '\r' || u == '\n')
+            out += QLatin1Char(' ');
+        else if (!IsControl(ch))
+            out += ch;
+        else if (u < 0x100)
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+    }
+    return out;
 }
 
 inline int Check(const QString& name, const char* field)

@@ -1,6 +1,7 @@
 #include "svclog.h"
 
 #include "svc/commonutil.h"
+#include "nametext.h"
 #include "privatefiles.h"
 
 #include <QDateTime>
@@ -25,24 +26,6 @@ LogState& state()
     return s;
 }
 
-// Line breaks become spaces; every other control character (C0, DEL, C1)
-// is written visibly as \xNN, so that no line carries one raw.
-QString visibleText(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const ushort u = ch.unicode();
-        if (u == '\r' || u == '\n')
-            out += QLatin1Char(' ');
-        else if (u < 0x20 || (u >= 0x7f && u < 0xa0))
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-        else
-            out += ch;
-    }
-    return out;
-}
-
 } // namespace
 
 int CSvcLog::ClampLevel(int level)
@@ -54,8 +37,8 @@ void CSvcLog::Write(qint64 processId, void* threadId, int level, const char* sou
                     const QString& text)
 {
     level = ClampLevel(level);
-    const QString source = sourceFile ? visibleText(QString::fromUtf8(sourceFile)) : QString();
-    const QString oneLine = visibleText(text);
+    const QString source = sourceFile ? SvcNames::Visible(QString::fromUtf8(sourceFile)) : QString();
+    const QString oneLine = SvcNames::Visible(text);
 
     const QDateTime now = QDateTime::currentDateTime();
     const QString entry = QStringLiteral("%1 [%2] %3:%4 %5 %6 %7\n")

@@ -1,6 +1,7 @@
 #include "devicestore.h"
 
 #include "svc/commonutil.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -160,6 +161,8 @@ int CameraCountOf(int devType)
 
 int CheckRecord(const CDeviceBean& dev)
 {
+    if (const int rc = SvcNames::Check(dev.strName, "strName"))
+        return rc;
     const QString name = QString::fromStdString(dev.strName).trimmed();
     if (name.isEmpty() || name.size() > kMaxNameChars)
         return SVC_ERR_INVALID_PARAM;

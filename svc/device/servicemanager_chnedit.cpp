@@ -1,5 +1,6 @@
 // Editing a channel's own record and its audio source.
 
+#include "svc/core/nametext.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/session/optable.h"
 #include "svc/core/store.h"
@@ -46,6 +47,8 @@ int CServiceManager::ModifyChnInfo(CChannelBean& chn)
         SVC_CALL("ModifyChnInfo");
         oldName = SvcOps::ChannelName(*d, chn.lChnId, &devName);
         const QString name = QString::fromStdString(chn.strName);
+        if (const int rc = SvcNames::Check(name, "strName"))
+            return chnEditLogged(rc, __LINE__, "ModifyChnInfo", chn.lChnId);
         if (name.trimmed().isEmpty() || name.size() > kMaxChnNameChars)
             return chnEditLogged(SVC_ERR_INVALID_PARAM, __LINE__, "ModifyChnInfo", chn.lChnId);
         if (ChnNoOfChn(chn.lChnId) == 0)

@@ -4,6 +4,7 @@
 
 #include "discoverynet.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
@@ -155,6 +156,8 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
 {
     const int result = [&]() -> int {
         SVC_CALL("GroupAddElement");
+        if (const int rc = SvcNames::Check(group.strName, "strName"))
+            return discoveryLogged(rc, __LINE__, "GroupAddElement");
         const QString name = QString::fromStdString(group.strName).trimmed();
         if (name.isEmpty() || name.size() > kDiscoveryMaxName)
             return discoveryLogged(SVC_ERR_INVALID_PARAM, __LINE__, "GroupAddElement");

@@ -3,6 +3,7 @@
 #include "emapplan.h"
 #include "svc/alarm/alarmstore.h"
 #include "svc/commonutil.h"
+#include "svc/core/nametext.h"
 #include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -547,6 +548,8 @@ int CEmapStore::SpotOfChannel(CStore& store, CHN_ID chnId, CEmapPointBean& out)
 
 int CEmapStore::Validate(CStore& store, const CEmapPointBean& point, bool isNew)
 {
+    if (const int rc = SvcNames::Check(text(point.strName), "strName"))
+        return rc;
     const int nameLength = text(point.strName).size();
     if (nameLength < 1 || nameLength > EMAP_MAX_NAME || text(point.strName).trimmed().isEmpty())
         return SVC_ERR_INVALID_PARAM;
@@ -813,6 +816,8 @@ int CEmapStore::Picture(CStore& store, qint64 id, CEmapPic& out)
 
 int CEmapStore::AddPicture(CStore& store, CEmapPic& pic)
 {
+    if (const int rc = SvcNames::Check(pic.strName, "strName"))
+        return rc;
     const int nameLength = pic.strName.size();
     if (nameLength < 1 || nameLength > EMAP_MAX_NAME || pic.strName.trimmed().isEmpty() || pic.nType < PIC_TYPE_MAP
         || pic.nType > PIC_TYPE_ACCESS)

@@ -4,8 +4,10 @@
 #include "face_portrait.h"
 #include "facestore.h"
 #include "svc/core/idkey.h"
+#include "svc/core/idnumber.h"
 #include "svc/core/jsonitems.h"
 #include "svc/core/queryrun.h"
+#include "svc/resultcode.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -56,6 +58,10 @@ bool parseMember(const QJsonObject& o, const QString& path, CFaceStore::SitePers
         || !JsonInt(o, "poorPicture", path, 0, 1, false, 0, poor, error)
         || !parseIds(o, "libraries", path, f.m_listLibId, error))
         return false;
+    if (IdNumber::Check(idNo) != SVC_OK)
+        return JsonFail(error, QStringLiteral("%1.idNo must be 1 to %2 printable characters with a letter or digit")
+                                   .arg(path)
+                                   .arg(IdNumber::kMaxLength));
     f.m_strName = name.toStdString();
     f.m_strBirthday = birthday.toStdString();
     f.m_strNationality = nationality.toStdString();

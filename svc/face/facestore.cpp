@@ -5,6 +5,7 @@
 #include "face_portrait.h"
 #include "svc/core/condsql.h"
 #include "svc/core/idkey.h"
+#include "svc/core/idnumber.h"
 #include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -621,6 +622,8 @@ int CFaceStore::Member(CStore& store, qint64 faceId, CFaceInfo& out)
 
 int CFaceStore::EditMember(CStore& store, const CFaceInfo& face)
 {
+    if (const int rc = SvcNames::Check(face.m_strName, "m_strName"))
+        return rc;
     const QString name = QString::fromStdString(face.m_strName).trimmed();
     if (name.isEmpty())
         return SVC_ERR_FAILED;
@@ -696,13 +699,17 @@ int CFaceStore::AddMembers(CStore& store, qint64 libId, std::list<CFaceInfo>& fa
             res.strName = face.m_strName;
             const QString name = QString::fromStdString(face.m_strName).trimmed();
             const QString idNo = IdKey::Normal(QString::fromStdString(face.m_strIdNo));
-            int code = SVC_OK;
-            if (name.isEmpty())
-                code = SVC_ERR_FAILED;
-            else if (name.size() > kFaceNameMaxLength)
-                code = SVC_ERR_INVALID_PARAM;
-            else if (idNo.isEmpty())
-                code = SVC_ERR_EMPTY_ID_NO;
+            int code = [&]() -> int {
+                if (const int rc = SvcNames::Check(face.m_strName, "m_strName"))
+                    return rc;
+                if (name.isEmpty())
+                    return SVC_ERR_FAILED;
+                if (name.size() > kFaceNameMaxLength)
+                    return SVC_ERR_INVALID_PARAM;
+                if (idNo.isEmpty())
+                    return SVC_ERR_EMPTY_ID_NO;
+                return IdNumber::Check(QString::fromStdString(face.m_strIdNo));
+            }();
             if (code == SVC_OK) {
                 // Numbers a reader takes for the same are one.
                 CStoreQuery dup(db, QStringLiteral("SELECT 1 FROM face_member_keys WHERE id_type = ? AND id_key = ?"
@@ -951,6 +958,8 @@ int CFaceStore::Property(CStore& store, qint64 id, CCustomProperty& out)
 
 int CFaceStore::EditProperty(CStore& store, const CCustomProperty& prop)
 {
+    if (const int rc = SvcNames::Check(prop.m_strName, "m_strName"))
+        return rc;
     const QString name = QString::fromStdString(prop.m_strName).trimmed();
     if (name.isEmpty() || name.size() > 20)
         return SVC_ERR_FAILED;
@@ -984,6 +993,10 @@ int CFaceStore::MissingProperties(CStore& store, const std::list<CCustomProperty
 int CFaceStore::InitProperties(CStore& store, const std::list<CCustomProperty>& props, std::list<qint64>& added)
 {
     added.clear();
+    for (const CCustomProperty& p : props) {
+        if (const int rc = SvcNames::Check(p.m_strName, "m_strName"))
+            return rc;
+    }
     std::list<qint64> done;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
         done.clear();

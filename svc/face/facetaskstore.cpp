@@ -2,6 +2,7 @@
 
 #include "face_detector.h"
 #include "face_rng.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -151,6 +152,8 @@ int readTask(QSqlDatabase& db, qint64 taskId, CFaceTaskInfo& out)
 // The checks of a task record; name gets the trimmed name.
 int checkTask(QSqlDatabase& db, const CFaceTaskInfo& task, qint64 selfId, QString& name)
 {
+    if (const int rc = SvcNames::Check(task.m_strTaskName, "m_strTaskName"))
+        return rc;
     name = QString::fromStdString(task.m_strTaskName).trimmed();
     if (name.isEmpty() || name.size() > CFaceTaskStore::kMaxTaskNameLength)
         return SVC_ERR_INVALID_PARAM;

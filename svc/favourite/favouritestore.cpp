@@ -1,5 +1,6 @@
 #include "favouritestore.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -83,6 +84,9 @@ int groupLevel(QSqlDatabase& db, ORG_ID orgId, int& level)
 
 int favCheckName(const std::string& name, QString& out)
 {
+    out.clear();
+    if (const int rc = SvcNames::Check(name, "strName"))
+        return rc;
     out = QString::fromStdString(name).trimmed();
     return out.isEmpty() || out.size() > CFavouriteStore::kMaxNameLength ? int(SVC_ERR_INVALID_PARAM) : int(SVC_OK);
 }

@@ -1,5 +1,6 @@
 #include "oplogstore.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -14,16 +15,28 @@ namespace {
 const char kOpLogStoreSource[] = "oplogstore";
 std::atomic<qint64> g_opLogLimit{2000000};
 
-// A text column's value: never NULL.
+// A text column's value: never NULL, no control character raw.
+QString opLogText(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("") : SvcNames::Visible(text);
+}
+
 QString opLogText(const std::string& text)
 {
-    return text.empty() ? QStringLiteral("") : QString::fromStdString(text);
+    return opLogText(QString::fromStdString(text));
+}
+
+// A stored text as the log shows it: lines stored before they were escaped
+// are escaped as they are read.
+std::string opLogShown(const QVariant& value)
+{
+    return SvcNames::Visible(value.toString()).toStdString();
 }
 
 QVariantList opLogValues(const CLogBean& r, const QString& devName)
 {
     return {opLogText(r.strLogTime), opLogText(r.strUserName), r.nLogType, r.nLogModule, r.nResult, r.nLogCode,
-            opLogText(r.strParam1), opLogText(r.strParam2), devName.isEmpty() ? QStringLiteral("") : devName};
+            opLogText(r.strParam1), opLogText(r.strParam2), opLogText(devName)};
 }
 
 const QString& opLogInsertSql()
@@ -143,14 +156,14 @@ int COpLogStore::Page(CStore& store, const QString& where, const QVariantList& v
     qint64 last = 0;
     ReadRows(q, out, [&last](const QSqlQuery& row) {
         CLogBean r;
-        r.strLogTime = row.value(0).toString().toStdString();
-        r.strUserName = row.value(1).toString().toStdString();
+        r.strLogTime = opLogShown(row.value(0));
+        r.strUserName = opLogShown(row.value(1));
         r.nLogType = row.value(2).toInt();
         r.nLogModule = row.value(3).toInt();
         r.nResult = row.value(4).toInt();
         r.nLogCode = row.value(5).toInt();
-        r.strParam1 = row.value(6).toString().toStdString();
-        r.strParam2 = row.value(7).toString().toStdString();
+        r.strParam1 = opLogShown(row.value(6));
+        r.strParam2 = opLogShown(row.value(7));
         last = row.value(8).toLongLong();
         return r;
     });

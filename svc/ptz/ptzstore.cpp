@@ -1,5 +1,6 @@
 #include "ptzstore.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -33,6 +34,8 @@ CTrackBean ptzReadPoint(const QSqlQuery& q, int col)
 
 int CPtzStore::SetPreset(CStore& store, CHN_ID chnId, int presetNo, const QString& name, const CPtzPosition& pos)
 {
+    if (const int rc = SvcNames::Check(name, "strName"))
+        return rc;
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;
@@ -135,6 +138,8 @@ int CPtzStore::Cruise(CStore& store, CHN_ID chnId, int routeNo, CCruiseBean& out
 
 int CPtzStore::WriteCruise(CStore& store, CHN_ID chnId, const CCruiseBean& cruise, bool bReplace, const QString& track)
 {
+    if (const int rc = SvcNames::Check(cruise.strName, "strName"))
+        return rc;
     CWriteTx tx(store.Connection());
     if (!tx.IsOpen())
         return SVC_ERR_DB_OPERATE;

@@ -4,6 +4,7 @@
 
 #include "svc/servicemanager.h"
 
+#include "svc/core/nametext.h"
 #include "svc/resultcode.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -275,6 +276,9 @@ int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean&
         PTZ_CALL("PtzRecordCruiseTrackRecStop", chnId, track.nRouteNo);
         if (!CPtzSim::Status(chnId).bRecording)
             return SVC_ERR_FAILED;
+        // A name the store refuses leaves the recording running.
+        if (const int rc = SvcNames::Check(track.strName, "strName"))
+            return rc;
         const std::vector<CPtzTrackSample> samples = CPtzSim::StopRecording(chnId);
         CCruiseBean cruise;
         cruise.nRouteNo = PTZ_TRACK_CRUISE_NO;

@@ -3,6 +3,7 @@
 #include "svc/video/play_engine.h"
 
 #include "plan_rules.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -60,6 +61,8 @@ int CRecPlanStore::Template(CStore& store, qint64 id, CPlanTemplateBean& out)
 
 int CRecPlanStore::ModifyTemplate(CStore& store, const CPlanTemplateBean& tpl)
 {
+    if (const int rc = SvcNames::Check(tpl.strTemplateName, "strTemplateName"))
+        return rc;
     const QString name = QString::fromStdString(tpl.strTemplateName).trimmed();
     if (tpl.lTemplateId == 1 || tpl.lTemplateId == 2)
         return SVC_ERR_NOT_SUPPORTED;

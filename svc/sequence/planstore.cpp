@@ -1,6 +1,7 @@
 #include "planstore.h"
 
 #include "svc/commonutil.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -143,6 +144,8 @@ int CPlanStore::Scenes(CStore& store, qint64 wallId, std::list<CVideoWallSceneIn
 
 int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scene, int maxScenes)
 {
+    if (const int rc = SvcNames::Check(scene.m_strName, "m_strName"))
+        return rc;
     const int len = planNameLength(scene.m_strName);
     if (len < 1 || len > kPlanMaxName || QString::fromStdString(scene.m_strName).trimmed().isEmpty()
         || scene.m_nNum < 0)
@@ -180,6 +183,8 @@ int CPlanStore::AddScene(CStore& store, qint64 wallId, CVideoWallSceneInfo& scen
 
 int CPlanStore::CheckPlan(const CPatrolPlanInfo& plan)
 {
+    if (const int rc = SvcNames::Check(plan.strPlanName, "strPlanName"))
+        return rc;
     const int nameLen = planNameLength(plan.strPlanName);
     if (nameLen < 1 || nameLen > kPlanMaxName || QString::fromStdString(plan.strPlanName).trimmed().isEmpty())
         return SVC_ERR_INVALID_PARAM;

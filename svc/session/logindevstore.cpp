@@ -2,6 +2,7 @@
 
 #include "svc/commonutil.h"
 #include "svc/core/jsonitems.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -76,6 +77,8 @@ std::string plainOf(const std::string& given)
 // Checks the fields every stored login device needs.
 int checkRecord(const CDeviceBean& dev)
 {
+    if (const int rc = SvcNames::Check(dev.strName, "strName"))
+        return rc;
     if (!CLoginDevStore::IsHostAddress(dev.strIp))
         return SVC_ERR_INVALID_IP;
     if (dev.nPort < 1 || dev.nPort > 65535 || !CLoginDevStore::IsLoginSubType(dev.nDevSubType)

@@ -22,6 +22,7 @@
 #include "svc/device/beans_device.h"
 #include "svc/mixed/beans_mixed.h"
 #include "svc/core/jsonitems.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/resultcode.h"
 #include "svc/servicemanager.h"
@@ -49,6 +50,45 @@ const char* const CSiteFile::kVehicleMembersPending = "vehicle_members_pending";
 
 namespace sitefile_p {
 
+// Whether a name ("name", "title" or a user's "role", at any depth) holds a
+// control character (svc/core/nametext.h); where then names its path.
+bool controlInName(const QJsonValue& value, QString& where)
+{
+    if (value.isArray()) {
+        const QJsonArray list = value.toArray();
+        for (int i = 0; i < list.size(); ++i) {
+            if (controlInName(list.at(i), where)) {
+                where.prepend(QString::fromLatin1(where.startsWith(QLatin1Char('[')) ? "[%1]" : "[%1].").arg(i));
+                return true;
+            }
+        }
+        return false;
+    }
+    if (!value.isObject())
+        return false;
+    const QJsonObject o = value.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QString key = it.key();
+        const bool named =
+            key == QLatin1String("name") || key == QLatin1String("title") || key == QLatin1String("role");
+        if ((named && it.value().isString() && SvcNames::HasControl(it.value().toString()))
+            || controlInName(it.value(), where)) {
+            where.prepend(where.isEmpty() || where.startsWith(QLatin1Char('[')) ? key : key + QLatin1Char('.'));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Refuses a site whose names hold a control character.
+bool checkNames(const QJsonObject& root, QString& error)
+{
+    QString where;
+    if (!controlInName(root, where))
+        return true;
+    return JsonFail(error, QStringLiteral("%1 holds a control character").arg(where));
+}
+
 bool parseSite(const QJsonObject& root, Site& site, QString& error)
 {
     Reader r(root, QStringLiteral("site"), error);
@@ -60,6 +100,8 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
         return r.Fail(QStringLiteral("site.format must be \"%1\"").arg(QLatin1String(CSiteFile::kFormat)));
     if (version != CSiteFile::kVersion)
         return r.Fail(QStringLiteral("site.version %1 is not supported (expected %2)").arg(version).arg(CSiteFile::kVersion));
+    if (!checkNames(root, error))
+        return false;
     QJsonArray orgs, devices, walls, users;
     if (!r.Array("organisations", orgs, true) || !r.Array("devices", devices, false) || !r.Array("walls", walls, false)
         || !r.Array("users", users, false))
@@ -325,6 +367,11 @@ bool readSiteObject(const QString& file, QJsonObject& root)
         SITE_LOG(4, QStringLiteral("The site file %1 is not read: %2")
                         .arg(file, parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                                 : QStringLiteral("not a JSON object")));
+        return false;
+    }
+    QString error;
+    if (!checkNames(doc.object(), error)) {
+        SITE_LOG(4, QStringLiteral("The site file %1 is not read: %2").arg(file, error));
         return false;
     }
     root = doc.object();

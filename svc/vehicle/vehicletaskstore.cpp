@@ -1,5 +1,6 @@
 #include "vehicletaskstore.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -151,6 +152,8 @@ int readTask(QSqlDatabase& db, qint64 taskId, CVehicleTaskInfo& out)
 int checkTask(QSqlDatabase& db, const CVehicleTaskInfo& task, qint64 selfId, QString& name,
               std::map<qint64, std::string>& plates)
 {
+    if (const int rc = SvcNames::Check(task.strTaskName, "strTaskName"))
+        return rc;
     name = QString::fromStdString(task.strTaskName).trimmed();
     if (name.isEmpty() || name.size() > CVehicleTaskStore::kMaxNameLength)
         return SVC_ERR_INVALID_PARAM;

@@ -2,6 +2,7 @@
 
 #include "svc/servicemanager.h"
 
+#include "svc/core/nametext.h"
 #include "svc/resultcode.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/settings/settingsrecords.h"
@@ -172,6 +173,8 @@ int CServiceManager::AvAddChnTag(CPlaybackTagInfo& tag, tagRecordSrc src, std::s
         return SVC_ERR_INVALID_PARAM;
     if (tag.lTagTime <= 0 || tag.strTagName.size() > 256)
         return SVC_ERR_INVALID_PARAM;
+    if (const int rc = SvcNames::Check(tag.strTagName, "strTagName"))
+        return rc;
     if (int rc = checkChannel(*d->store, tag.lChnId))
         return rc;
     return CRecordStore::AddTag(*d->store, tag, src, tagId);
@@ -183,6 +186,8 @@ int CServiceManager::AvModifyTagName(CPlaybackTagInfo& tag, tagRecordSrc src)
     SVC_CALL("AvModifyTagName");
     if (tag.strTagId.empty() || tag.strTagName.size() > 256)
         return SVC_ERR_INVALID_PARAM;
+    if (const int rc = SvcNames::Check(tag.strTagName, "strTagName"))
+        return rc;
     return CRecordStore::RenameTag(*d->store, tag);
 }
 

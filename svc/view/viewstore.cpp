@@ -1,6 +1,7 @@
 #include "viewstore.h"
 
 #include "svc/core/jsonitems.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/resultcode.h"
 #include "svc/core/store.h"
@@ -290,6 +291,8 @@ int readPatrols(CStore& store, qint64 onlyId, std::list<CPatrolBean>& out)
 // 0 when the record may be stored apart from the checks against the store.
 int checkPatrolFields(const CPatrolBean& p)
 {
+    if (const int rc = SvcNames::Check(p.strName, "strName"))
+        return rc;
     if (isBlank(p.strName) || p.nInterval < 5 || p.nInterval > 300 || p.nResId < 0
         || p.vecRes.size() > static_cast<size_t>(kMaxSteps))
         return SVC_ERR_INVALID_PARAM;
@@ -380,6 +383,8 @@ int CViewStore::View(CStore& store, qint64 viewId, CViewBean& out)
 
 int CViewStore::CheckView(const CViewBean& view)
 {
+    if (const int rc = SvcNames::Check(view.strName, "strName"))
+        return rc;
     if (isBlank(view.strName) || (view.nKind != VIEW_KIND_DEFAULT && view.nKind != VIEW_KIND_CUSTOM)
         || view.nLayout < 0 || view.nLayout > VLAYOUT_CUSTOM_LAST)
         return SVC_ERR_INVALID_PARAM;

@@ -1,6 +1,7 @@
 #include "wallcfgstore.h"
 
 #include "svc/core/jsonitems.h"
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/resultcode.h"
 #include "svc/core/store.h"
@@ -178,6 +179,8 @@ int checkWall(CStore& store, QSqlDatabase& db, CVideoWallInfo& wall, WALL_ID wal
     if (wall.nType < VIDEOWALL_TYPE_DECODER || wall.nType > VIDEOWALL_TYPE_KVM)
         return SVC_ERR_INVALID_PARAM;
     const QString name = QString::fromStdString(wall.strName);
+    if (const int rc = SvcNames::Check(name, "strName"))
+        return rc;
     if (name.trimmed().isEmpty() || name.size() > kMaxNameChars)
         return SVC_ERR_INVALID_PARAM;
     if (wall.nRows < 1 || wall.nColumns < 1)

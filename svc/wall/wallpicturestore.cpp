@@ -1,5 +1,6 @@
 #include "wallpicturestore.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/picturegate.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
@@ -15,9 +16,11 @@ namespace {
 
 const int kMaxPictureNameLength = 64;
 
-bool validPictureName(const QString& name)
+int checkPictureName(const QString& name)
 {
-    return !name.isEmpty() && name.size() <= kMaxPictureNameLength;
+    if (const int rc = SvcNames::Check(name, "strName"))
+        return rc;
+    return !name.isEmpty() && name.size() <= kMaxPictureNameLength ? int(SVC_OK) : int(SVC_ERR_INVALID_PARAM);
 }
 
 // 0 when the wall exists.
@@ -112,7 +115,9 @@ int CWallPictureStore::Add(CStore& store, WALL_ID wallId, const CRXCCapability& 
 {
     if (int rc = checkPictureWall(store, wallId))
         return rc;
-    if (!validPictureName(rec.strName) || rec.rcArea.isEmpty())
+    if (const int rc = checkPictureName(rec.strName))
+        return rc;
+    if (rec.rcArea.isEmpty())
         return SVC_ERR_INVALID_PARAM;
     if (int rc = CheckImage(rec.oImageData, cap))
         return rc;
@@ -136,8 +141,8 @@ int CWallPictureStore::Add(CStore& store, WALL_ID wallId, const CRXCCapability& 
 
 int CWallPictureStore::Edit(CStore& store, WALL_ID wallId, const CVideoWallBaseMapStatus& rec)
 {
-    if (!validPictureName(rec.strName))
-        return SVC_ERR_INVALID_PARAM;
+    if (const int rc = checkPictureName(rec.strName))
+        return rc;
     QSqlQuery q;
     int rc = SVC_OK;
     if (rec.rcArea.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "wallscenestore.h"
 
+#include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
@@ -121,6 +122,8 @@ int CWallSceneStore::Scene(CStore& store, WALL_ID wallId, COMMON_ID sceneId, CVi
 
 int CWallSceneStore::Rename(CStore& store, WALL_ID wallId, const CVideoWallSceneInfo& scene)
 {
+    if (const int rc = SvcNames::Check(scene.m_strName, "m_strName"))
+        return rc;
     if (!IsValidName(scene.m_strName))
         return SVC_ERR_INVALID_PARAM;
     CWriteTx tx(store.Connection());

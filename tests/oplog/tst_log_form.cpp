@@ -1,11 +1,14 @@
 // The operation log page on the demo service as the demo administrator
 // (level 1): the user limit of the condition, paging with its clamps, the
-// time check and the CSV export on its worker thread.
+// time check and the CSV export on its worker thread; control characters of
+// names, stored before or after they were escaped, shown and exported
+// escaped.
 #include "oplog/log_export_thread.h"
 #include "oplog/log_form.h"
 #include "oplog/log_model.h"
 
 #include "framework/csv_writer.h"
+#include "framework/tableviewex.h"
 #include "svc/oplog/oplog.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
@@ -21,6 +24,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +52,18 @@ CLogBean record(const char* name, int code, const QString& p1, const QString& p2
     return r;
 }
 
+// C0, DEL, C1, the line and paragraph separators and the bidi controls.
+bool hasControl(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e)
+            || (u >= 0x2066 && u <= 0x2069))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_LogForm : public QObject
@@ -61,8 +79,11 @@ private slots:
     void typedPageClamped();
     void timeSpanChecked();
     void exportWritesEveryRecord();
+    void controlCharactersEscaped();
 
 private:
+    // The texts of op_log.column, as stored.
+    QStringList StoredColumn(const char* column);
     // Filters on a user name and queries.
     void QueryUser(LogForm& form, const QString& strName);
 
@@ -214,6 +235,84 @@ void tst_LogForm::exportWritesEveryRecord()
     QCOMPARE(lines[3], QStringLiteral("2025-02-01 10:00:00,operator,\"User operator add video wall(=HYPERLINK(\"\"x\"\")), "
                                       "operation result: succeeded\""));
     QCOMPARE(form.ExportThread()->Written(), 3u);
+}
+
+QStringList tst_LogForm::StoredColumn(const char* column)
+{
+    const QString connection = QStringLiteral("log_form_read");
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(m_oDir.filePath(QStringLiteral("wallclient.db")));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT %1 FROM op_log WHERE code = 84 AND user_name LIKE 'admin%'")
+                       .arg(QLatin1String(column)));
+            while (q.next())
+                out << q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return out;
+}
+
+// A line written now is stored escaped; one an older program stored raw is
+// escaped as it is read: the table, the details (the table's texts) and the
+// export carry neither raw.
+void tst_LogForm::controlCharactersEscaped()
+{
+    const QString tabbed = QStringLiteral("Tab\tCam") + QChar(0x2028) + QStringLiteral("x");
+    QCOMPARE(svc_test::AddOperationLogs({record("admin", 84, tabbed, QStringLiteral("Esc\x1bGroup"))}), 0);
+    QVERIFY(!StoredColumn("param1").isEmpty());
+    for (const char* column : {"param1", "param2", "user_name"}) {
+        for (const QString& text : StoredColumn(column))
+            QVERIFY2(!hasControl(text), column);
+    }
+    {
+        const QString connection = QStringLiteral("log_form_write");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_oDir.filePath(QStringLiteral("wallclient.db")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO op_log (log_time, user_name, log_type, module, result, code,"
+                                             " param1, param2, dev_name) VALUES ('2025-02-01 11:00:00', ?, 2, 9, 0,"
+                                             " 84, ?, '', '')")));
+            q.addBindValue(QStringLiteral("admin"));
+            q.addBindValue(QStringLiteral("Old\x1b[31mWall\r\n") + QChar(0x9b) + QChar(0x2066) + QChar(0x202e));
+            QVERIFY(q.exec());
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    LogForm form;
+    form.findChild<QCheckBox*>(QStringLiteral("OpCheckBox"))->setChecked(true);
+    form.findChild<QComboBox*>(QStringLiteral("cbxOper"))->setCurrentIndex(9);
+    form.findChild<QCheckBox*>(QStringLiteral("userCheckBox"))->setChecked(false);
+    form.on_queryBtn_clicked();
+    QStringList shown;
+    const QAbstractItemModel* model = form.Table()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < 3; ++column)
+            shown << model->index(row, column).data().toString();
+    }
+    const QString all = shown.join(QLatin1Char('|'));
+    QVERIFY2(all.contains(QStringLiteral("Tab\\x09Cam\\u2028x")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("Old\\x1b[31mWall  \\x9b\\u2066\\u202e")), qPrintable(all));
+    QVERIFY2(!hasControl(all), qPrintable(all));
+
+    QSignalSpy spy(&form, &LogForm::sigExportFinished);
+    const QString strFile = m_oDir.filePath(QStringLiteral("escaped.csv"));
+    QVERIFY(form.ExportTo(strFile));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll().mid(3));
+    QVERIFY2(text.contains(QStringLiteral("Old\\x1b[31mWall  \\x9b\\u2066\\u202e")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Tab\\x09Cam\\u2028x")), qPrintable(text));
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        QVERIFY2(!hasControl(line), qPrintable(line));
 }
 
 QTEST_MAIN(tst_LogForm)

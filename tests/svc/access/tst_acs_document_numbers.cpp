@@ -2,7 +2,8 @@
 // (case, white space around and inside, full-width characters, invisible
 // marks) is refused at sign-in, the document check, a change of the
 // visitor, a permission and a second blacklist entry; entries and visitors
-// stored before the rule still match.
+// stored before the rule still match. A number with a control character
+// inside is no number at all: refused wherever it would be stored.
 
 #include "tests/svc/access/acs_visitor_fixture.h"
 #include "tests/svc/raw_store.h"
@@ -39,7 +40,6 @@ private slots:
         QTest::newRow("newline after") << x << "X7654321\n";
         QTest::newRow("space inside") << x << "X765 4321";
         QTest::newRow("spaces everywhere") << x << " x 765  43 21 ";
-        QTest::newRow("tab inside") << x << "X765\t4321";
         QTest::newRow("no-break space") << x << QString::fromUtf8("X7654321\xc2\xa0");
         QTest::newRow("ideographic space") << x << QString::fromUtf8("\xe3\x80\x80X7654321");
         QTest::newRow("zero-width space inside") << x << QString::fromUtf8("X765\xe2\x80\x8b" "4321");
@@ -102,6 +102,48 @@ private slots:
         QCOMPARE(m_svc->AcsModifyPersonBlackList(moved), int(SVC_ERR_ALREADY_BLACKLISTED));
         // The same number of another document type is no match.
         QCOMPARE(m_svc->AcsCheckVisitorDocument(ACS_ID_DRIVERS_LICENSE, typed), 0);
+    }
+
+    void controlCharacterInside_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("tab") << QStringLiteral("X765\t4321");
+        QTest::newRow("CR LF") << QStringLiteral("X765\r\n4321");
+        QTest::newRow("NUL") << QStringLiteral("X765") + QChar(0) + QStringLiteral("4321");
+        QTest::newRow("escape") << QStringLiteral("X765") + QChar(0x1b) + QStringLiteral("4321");
+        QTest::newRow("right-to-left override") << QStringLiteral("X765") + QChar(0x202e) + QStringLiteral("4321");
+    }
+    // Refused with 2 at sign-in, at a change of a visitor, as a blacklist
+    // entry and its change, storing nothing; the document check still knows
+    // the listed number behind it.
+    void controlCharacterInside()
+    {
+        QFETCH(QString, typed);
+        CAcsBlackListInfo listing = Entry("X7654321");
+        QCOMPARE(m_svc->AcsAddPersonBlackList(listing), 0);
+        QCOMPARE(m_svc->AcsCheckVisitorDocument(ACS_ID_PASSPORT, typed.toStdString()), int(SVC_ERR_BLACKLISTED));
+        CAcsPersonInfo guest = Visitor("Control Guest", typed);
+        QCOMPARE(m_svc->AcsAddPersonInfo(guest), int(SVC_ERR_INVALID_PARAM));
+        QCOMPARE(guest.lPersonId, qint64(0));
+        CAcsPersonInfo other = Visitor("Other Guest", "P1111111");
+        QCOMPARE(m_svc->AcsAddPersonInfo(other), 0);
+        other.strIdNumber = typed.toStdString();
+        QCOMPARE(m_svc->AcsModifyPersonInfo(other), int(SVC_ERR_INVALID_PARAM));
+        QCOMPARE(storedNumber(other.lPersonId), std::string("P1111111"));
+        CAcsBlackListInfo entry = Entry(typed);
+        QCOMPARE(m_svc->AcsAddPersonBlackList(entry), int(SVC_ERR_INVALID_PARAM));
+        QCOMPARE(entry.uId, qint64(0));
+        CAcsBlackListInfo moved = Entry("Q1");
+        QCOMPARE(m_svc->AcsAddPersonBlackList(moved), 0);
+        moved.strIdNo = typed.toStdString();
+        QCOMPARE(m_svc->AcsModifyPersonBlackList(moved), int(SVC_ERR_INVALID_PARAM));
+        QList<CAcsBlackListInfo> lst;
+        m_svc->AcsGetBlackListList(lst);
+        QStringList numbers;
+        for (const CAcsBlackListInfo& b : lst)
+            numbers << QString::fromStdString(b.strIdNo);
+        QVERIFY2(numbers.contains(QStringLiteral("Q1")), qPrintable(numbers.join(QLatin1Char(','))));
+        QCOMPARE(numbers.count(QStringLiteral("X7654321")), 1);
     }
 
     // Numbers that differ after the rule stay apart; a visitor's number is

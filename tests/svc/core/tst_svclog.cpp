@@ -131,6 +131,17 @@ void tst_SvcLog::controlCharactersAreWrittenVisibly_data()
     QTest::newRow("tab and bell") << QStringLiteral("a\tb\ac") << QStringLiteral("a\\x09b\\x07c");
     QTest::newRow("delete and C1") << QStringLiteral("a\x7f") + QChar(0x9b) + QStringLiteral("b")
                                    << QStringLiteral("a\\x7f\\x9bb");
+    QTest::newRow("line and paragraph separators")
+        << QStringLiteral("User a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x2029) + QStringLiteral("c")
+        << QStringLiteral("User a\\u2028b\\u2029c");
+    QString bidi = QStringLiteral("name");
+    for (ushort u : {0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069})
+        bidi += QChar(u);
+    QTest::newRow("bidi controls") << bidi
+                                   << QStringLiteral("name\\u202a\\u202b\\u202c\\u202d\\u202e\\u2066\\u2067"
+                                                     "\\u2068\\u2069");
+    QTest::newRow("marks next to them kept") << QStringLiteral("a") + QChar(0x200e) + QChar(0x2027) + QChar(0x2070)
+                                             << QStringLiteral("a") + QChar(0x200e) + QChar(0x2027) + QChar(0x2070);
     QTest::newRow("Chinese kept") << QStringLiteral("用户 张三") << QStringLiteral("用户 张三");
 }
 
@@ -142,8 +153,12 @@ void tst_SvcLog::controlCharactersAreWrittenVisibly()
     const QStringList lines = fileLines();
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().endsWith(QStringLiteral(" ") + written), qPrintable(lines.first()));
-    for (const QChar ch : lines.first())
-        QVERIFY2(ch.unicode() >= 0x20 && !(ch.unicode() >= 0x7f && ch.unicode() < 0xa0), qPrintable(lines.first()));
+    for (const QChar ch : lines.first()) {
+        const ushort u = ch.unicode();
+        QVERIFY2(u >= 0x20 && !(u >= 0x7f && u < 0xa0) && u != 0x2028 && u != 0x2029 && !(u >= 0x202a && u <= 0x202e)
+                     && !(u >= 0x2066 && u <= 0x2069),
+                 qPrintable(lines.first()));
+    }
     QCOMPARE(svc_test::CapturedLog().last().text, written);
 }
 

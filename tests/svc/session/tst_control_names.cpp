@@ -1,7 +1,8 @@
 // Names the operator gives (users, roles, face and vehicle libraries,
 // channel groups, visitors) are refused with 2 when they hold a control
-// character; nothing is stored, the log names the field, and the same call
-// with a clean name goes through.
+// character (C0, DEL, C1, a line or paragraph separator, a bidi control);
+// nothing is stored, the log names the field, and the same call with a clean
+// name goes through. A user with such a name can neither be made nor log in.
 
 #include "tests/svc/demosite_fixture.h"
 
@@ -37,6 +38,14 @@ QString withNul(const QString& before, const QString& after)
     return before + QChar(0) + after;
 }
 
+// C0, DEL, C1, the line and paragraph separators and the bidi controls.
+bool isControl(QChar ch)
+{
+    const ushort u = ch.unicode();
+    return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e)
+           || (u >= 0x2066 && u <= 0x2069);
+}
+
 } // namespace
 
 class tst_ControlNames : public QObject, private DemoSiteFixture
@@ -59,7 +68,8 @@ private slots:
 
     void refused_data();
     void refused();
-    void nulUserCannotLogIn();
+    void controlUserCannotLogIn_data();
+    void controlUserCannotLogIn();
 
 private:
     // Runs op with name (a modify on a record made for it with a clean
@@ -98,6 +108,9 @@ void tst_ControlNames::refused_data()
         {"tab inside", QStringLiteral("Gate\tWest")},
         {"delete", QStringLiteral("Gate\x7f")},
         {"C1 control", QStringLiteral("Gate") + QChar(0x9b) + QStringLiteral("2J")},
+        {"CR LF inside", QStringLiteral("Gate\r\nWest")},
+        {"line separator", QStringLiteral("Gate") + QChar(0x2028) + QStringLiteral("West")},
+        {"right-to-left override", QStringLiteral("Gate") + QChar(0x202e) + QStringLiteral("West")},
     };
     for (const auto& o : ops) {
         for (const auto& n : names)
@@ -122,15 +135,24 @@ void tst_ControlNames::refused()
     // The same call with the control characters left out goes through.
     QString clean;
     for (const QChar ch : name)
-        clean += ch.unicode() < 0x20 || (ch.unicode() >= 0x7f && ch.unicode() < 0xa0) ? QChar('x') : ch;
+        clean += isControl(ch) ? QChar('x') : ch;
     QCOMPARE(run(Op(op), clean, stored), 0);
     QVERIFY2(stored.contains(clean), qPrintable(stored.join(QLatin1Char(','))));
 }
 
-void tst_ControlNames::nulUserCannotLogIn()
+void tst_ControlNames::controlUserCannotLogIn_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("NUL") << QString(QChar(0));
+    QTest::newRow("line separator") << QStringLiteral("ab") + QChar(0x2028) + QStringLiteral("cd");
+    QTest::newRow("pop directional isolate") << QStringLiteral("ab") + QChar(0x2069);
+}
+
+void tst_ControlNames::controlUserCannotLogIn()
+{
+    QFETCH(QString, name);
     CUserBean u;
-    u.strUserName = std::string(1, '\0');
+    u.strUserName = name.toStdString();
     u.nUserLevel = 2;
     u.nRoleId = 2;
     u.strPassword = "Nul_Pass123";
