@@ -717,12 +717,9 @@ void VideoPlaybackMgr::OnFinishPlayFile(N_HWND hWnd, int nRet)
 {
     CServiceManager* pSvc = CServiceManager::GetInstance();
     // A file that cannot be played (missing, damaged, not a video) leaves
-    // the pane as it was and says why.
+    // the pane as it was and shows nothing; the service's log says why.
     if (nRet)
-    {
-        ShowError(nRet);
         return;
-    }
     // The file's session may have been stopped or replaced meanwhile.
     int nLength = 1;
     if (pSvc->AvGetFileTime(hWnd, nLength) != 0)

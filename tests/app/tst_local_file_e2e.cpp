@@ -13,10 +13,12 @@
 #include "app/login/login_dlg.h"
 
 #include "playback/page/playback_form.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/video/video_file.h"
 #include "svc/video/video_testseam.h"
 #include "video/pane_dialogs.h"
+#include "video/video_background.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_playstatusbean.h"
@@ -26,6 +28,7 @@
 #include "app_test_env.h"
 #include "tests/notices_capture.h"
 #include "tests/phone_video.h"
+#include "tests/stays_still.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -185,7 +188,7 @@ void tst_LocalFileE2e::localMp4PlaysInPane()
     QCOMPARE(svc_test::SessionMediaMs(hWnd), nPausedMs);
     QVERIFY(svc_test::LastFrame(hWnd) == oHeld);
 
-    // A damaged file: the text of its result code, the pane plays on.
+    // A damaged file: nothing shown, the pane plays on.
     const QString strBad = QDir(m_oDir.path()).filePath(QStringLiteral("elsewhere/damaged.mp4"));
     QFile oBad(strBad);
     QVERIFY(oBad.open(QIODevice::WriteOnly));
@@ -194,9 +197,12 @@ void tst_LocalFileE2e::localMp4PlaysInPane()
     oBad.write(oGood.read(oGood.size() / 3));
     oBad.close();
     test_notices::Notices oNotices;
+    QSignalSpy oAnswers(pPane->GetBackground(), &VideoBackground::finish_playfile);
     strChosen = strBad;
     pPane->OnPlayLocalVideo();
-    QTRY_COMPARE_WITH_TIMEOUT(oNotices.Texts(), QStringList{QStringLiteral("File corrupted.")}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(oAnswers.count(), 1, 5000);
+    QCOMPARE(oAnswers.at(0).at(1).toInt(), int(SVC_ERR_FILE_CORRUPTED));
+    QVERIFY(test_wait::StaysStill([&]() { return oNotices.Count() == 0; }, 200));
     QCOMPARE(pPane->GetPlaybackMgr()->GetCurRecord().first.nEndTime, N_TIME_T(4));
     CPlayStatusBean oStatus;
     QVERIFY(svc_test::SessionState(hWnd, oStatus));

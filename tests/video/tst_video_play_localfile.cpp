@@ -9,6 +9,7 @@
 
 #include "video_svc_fixture.h"
 
+#include "svc/resultcode.h"
 #include "svc/video/video_testseam.h"
 #include "tests/crafted_video.h"
 #include "tests/notices_capture.h"
@@ -82,22 +83,22 @@ void tst_VideoPlayLocalFile::cleanup()
 void tst_VideoPlayLocalFile::dropNeverHoldsTheGuiThread_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("notice");     // empty: the file plays
-    const QString strMissing = QStringLiteral("The file does not exist.");
-    const QString strCorrupted = QStringLiteral("File corrupted.");
-    QTest::newRow("fifo") << QStringLiteral("fifo") << strMissing;
-    QTest::newRow("folder") << QStringLiteral("folder") << strMissing;
-    QTest::newRow("cut") << QStringLiteral("cut") << strCorrupted;
-    QTest::newRow("16000x16000 mp4") << QStringLiteral("16000x16000 mp4") << strCorrupted;
-    QTest::newRow("16000x16000 ts") << QStringLiteral("16000x16000 ts") << strCorrupted;
-    QTest::newRow("999 streams") << QStringLiteral("999 streams") << strCorrupted;
-    QTest::newRow("3 streams") << QStringLiteral("3 streams") << QString();
+    QTest::addColumn<int>("answer");     // 0: the file plays
+    const int nMissing = SVC_ERR_FILE_MISSING;
+    const int nCorrupted = SVC_ERR_FILE_CORRUPTED;
+    QTest::newRow("fifo") << QStringLiteral("fifo") << nMissing;
+    QTest::newRow("folder") << QStringLiteral("folder") << nMissing;
+    QTest::newRow("cut") << QStringLiteral("cut") << nCorrupted;
+    QTest::newRow("16000x16000 mp4") << QStringLiteral("16000x16000 mp4") << nCorrupted;
+    QTest::newRow("16000x16000 ts") << QStringLiteral("16000x16000 ts") << nCorrupted;
+    QTest::newRow("999 streams") << QStringLiteral("999 streams") << nCorrupted;
+    QTest::newRow("3 streams") << QStringLiteral("3 streams") << 0;
 }
 
 void tst_VideoPlayLocalFile::dropNeverHoldsTheGuiThread()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, notice);
+    QFETCH(int, answer);
 
     const QString strFile = crafted_video::Make(QDir(m_oDir.path()), kind);
     if (strFile.isEmpty() && kind != QLatin1String("fifo") && !avcodec_find_encoder_by_name("libx264"))
@@ -107,6 +108,7 @@ void tst_VideoPlayLocalFile::dropNeverHoldsTheGuiThread()
     VideoPlay oPane(false, 0, 0, nullptr, 4);
     const N_HWND hWnd = oPane.GetHwnd();
     test_notices::Notices oNotices;
+    QSignalSpy oAnswers(oPane.GetBackground(), &VideoBackground::finish_playfile);
 
     // The longest stretch between two turns of the GUI thread's event loop.
     QElapsedTimer oSince;
@@ -143,10 +145,10 @@ void tst_VideoPlayLocalFile::dropNeverHoldsTheGuiThread()
     QApplication::sendEvent(&oPane, &oDrop);
     const qint64 nDropMs = oSince.elapsed();
 
-    if (notice.isEmpty())
+    QTRY_COMPARE_WITH_TIMEOUT(oAnswers.count(), 1, 20000);
+    QCOMPARE(oAnswers.at(0).at(1).toInt(), answer);
+    if (answer == 0)
         QTRY_VERIFY_WITH_TIMEOUT(oPane.GetPlaybackMgr()->IsRecordMode(), 20000);
-    else
-        QTRY_COMPARE_WITH_TIMEOUT(oNotices.Texts(), QStringList{notice}, 20000);
     oTick.stop();
     nLongest = qMax(nLongest, oSince.elapsed());
     QVERIFY2(!bReaderWaited, "the fifo was opened and waited on");
@@ -156,7 +158,10 @@ void tst_VideoPlayLocalFile::dropNeverHoldsTheGuiThread()
     QVERIFY2(nDropMs < 1000, qPrintable(QStringLiteral("the drop took %1 ms").arg(nDropMs)));
     QVERIFY2(nLongest < 1000, qPrintable(QStringLiteral("the GUI thread stopped for %1 ms").arg(nLongest)));
     CPlayStatusBean oStatus;
-    QCOMPARE(svc_test::SessionState(hWnd, oStatus), notice.isEmpty());
+    QCOMPARE(svc_test::SessionState(hWnd, oStatus), answer == 0);
+    // A refused file leaves the pane as it was, without a word.
+    QVERIFY(test_wait::StaysStill([&]() { return oNotices.Count() == 0; }, 200));
+    QVERIFY(!oPane.GetPlaybackMgr()->IsRecordMode() || answer == 0);
 }
 
 // The file is opened by the pane's worker, in the order of its requests:
@@ -167,6 +172,7 @@ void tst_VideoPlayLocalFile::fileOpensOnThePanesWorker()
     QVERIFY(!strFile.isEmpty());
     VideoPlay oPane(false, 0, 0, nullptr, 4);
     test_notices::Notices oNotices;
+    QSignalSpy oAnswers(oPane.GetBackground(), &VideoBackground::finish_playfile);
     QSemaphore oEntered, oGate;
     const auto oRelease = qScopeGuard([&oGate]() { oGate.release(); });
     QMetaObject::invokeMethod(oPane.GetBackground(), [&]() {
@@ -181,10 +187,12 @@ void tst_VideoPlayLocalFile::fileOpensOnThePanesWorker()
     QApplication::sendEvent(&oPane, &oEnter);
     QDropEvent oDrop(QPointF(10, 10), Qt::MoveAction, &oMime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&oPane, &oDrop);
-    QVERIFY2(test_wait::StaysStill([&]() { return oNotices.Count() == 0; }, 300),
+    QVERIFY2(test_wait::StaysStill([&]() { return oAnswers.count() == 0; }, 300),
              "the file was opened while the pane's worker was busy");
     oGate.release();
-    QTRY_COMPARE_WITH_TIMEOUT(oNotices.Texts(), QStringList{QStringLiteral("File corrupted.")}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(oAnswers.count(), 1, 10000);
+    QCOMPARE(oAnswers.at(0).at(1).toInt(), int(SVC_ERR_FILE_CORRUPTED));
+    QVERIFY(test_wait::StaysStill([&]() { return oNotices.Count() == 0; }, 200));
 }
 
 QTEST_MAIN(tst_VideoPlayLocalFile)

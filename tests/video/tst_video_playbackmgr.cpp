@@ -7,6 +7,7 @@
 
 #include "video/video_background.h"
 #include "svc/ptz/ptz_testseam.h"
+#include "svc/resultcode.h"
 #include "svc/video/video_testseam.h"
 #include "tests/notices_capture.h"
 
@@ -611,7 +612,7 @@ void tst_VideoPlaybackMgr::playLocalFile()
     };
 
     // A file that does not exist, or that holds no video, changes nothing
-    // and says why.
+    // and shows nothing (the service's log tells why).
     const N_HWND hWnd = m_pMgr->GetHwnd();
     {
         test_notices::Notices oNotices;
@@ -621,8 +622,9 @@ void tst_VideoPlaybackMgr::playLocalFile()
         oBad.write(QByteArray("\0\0\0\x18" "ftypmp42") + QByteArray(3000, '\x5a'));
         oBad.close();
         QVERIFY(playFile(hWnd, oBad.fileName()));
-        QCOMPARE(oNotices.Texts(), (QStringList{QStringLiteral("The file does not exist."),
-                                                QStringLiteral("File corrupted.")}));
+        QCOMPARE(oAnswers.at(0).at(1).toInt(), int(SVC_ERR_FILE_MISSING));
+        QCOMPARE(oAnswers.at(1).at(1).toInt(), int(SVC_ERR_FILE_CORRUPTED));
+        QCOMPARE(oNotices.Texts(), QStringList());
     }
     QVERIFY(!m_pMgr->IsRecordMode());
     // An answer whose session is gone by now (stopped meanwhile) changes nothing.
