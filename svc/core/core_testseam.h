@@ -131,4 +131,18 @@ void SetNoGpu(bool none);
 // refuses by its header adds none.
 int PictureDecodes();
 
+// What the statements of the store's connection on the calling thread did
+// while fn ran there, per statement text: the runs, the steps of SQLite's
+// machine they took (the rows visited and the work on each, triggers
+// included) and the statement's query plan, a line per step indented by two
+// spaces a level. fn leaves the service running. Empty before start-up.
+struct StoreStatement
+{
+    QString sql;
+    int runs = 0;
+    qint64 steps = 0;
+    QStringList plan;
+};
+QList<StoreStatement> WatchStoreStatements(const std::function<void()>& fn);
+
 } // namespace svc_test

@@ -166,6 +166,13 @@ std::vector<CSchema::Step> CSchema::FaceSteps()
              QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_face_member_keys_delete AFTER DELETE ON face_members"
                             " BEGIN DELETE FROM face_member_keys WHERE member_id = OLD.id; END"),
          }},
+        {150,
+         QStringLiteral("face member ID number key index"),
+         {
+             // A number searched without its type, by the member searches
+             // and the record searches.
+             QStringLiteral("CREATE INDEX IF NOT EXISTS face_member_keys_id_key ON face_member_keys (id_key)"),
+         }},
     };
 }
 

@@ -208,6 +208,7 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
     QString where;
     QVariantList whereValues;
     bool memberColumns = false;
+    bool keyColumn = false;
     for (const CAlarmQueryCondItem& item : cond.lstItem) {
         const QString value = QString::fromStdString(item.strValue);
         switch (item.nKey) {
@@ -224,22 +225,35 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
             }
             break;
         }
-        case FaceKey::kName:
+        case FaceKey::kName: {
+            if (value.isEmpty())
+                break;
+            if (item.nOperator == CondOp::kEqual) {
+                where += QStringLiteral(" AND m.name_key = ?");
+                whereValues << nameKey(value);
+            } else {
+                where += QStringLiteral(" AND m.name_key") + QLatin1String(CondSql::kLikeTest);
+                whereValues << CondSql::Contains(nameKey(value));
+            }
+            memberColumns = true;
+            break;
+        }
         case FaceKey::kIdNumber: {
             if (value.isEmpty())
                 break;
-            const QString column = item.nKey == FaceKey::kName
-                                       ? QStringLiteral("m.name_key")
-                                       : QStringLiteral("(SELECT k.id_key FROM face_member_keys k WHERE k.member_id = m.id)");
-            const QString text = item.nKey == FaceKey::kName ? nameKey(value) : IdKey::Key(value);
-            if (item.nOperator == CondOp::kEqual) {
-                where += QStringLiteral(" AND %1 = ?").arg(column);
-                whereValues << text;
+            const bool equal = item.nOperator == CondOp::kEqual;
+            const QString test = equal ? QStringLiteral(" = ?") : QLatin1String(CondSql::kLikeTest);
+            if (equal || root) {
+                // The members of the matching keys, read once as a set (a
+                // whole number through the keys' index).
+                where += QStringLiteral(" AND %1 IN (SELECT k.member_id FROM face_member_keys k WHERE k.id_key%2)")
+                             .arg(idColumn, test);
             } else {
-                where += QStringLiteral(" AND ") + column + QLatin1String(CondSql::kLikeTest);
-                whereValues << CondSql::Contains(text);
+                // A part of a number: the library's own members, each with its key.
+                where += QStringLiteral(" AND ik.id_key") + test;
+                keyColumn = true;
             }
-            memberColumns = true;
+            whereValues << (equal ? IdKey::Key(value) : CondSql::Contains(IdKey::Key(value)));
             break;
         }
         case FaceKey::kGender: {
@@ -265,9 +279,12 @@ int memberFilter(qint64 libId, const CAlarmQueryCond& cond, QString& from, QVari
     if (root) {
         from = QStringLiteral(" FROM face_members m WHERE 1 = 1");
     } else {
-        from = memberColumns ? QStringLiteral(" FROM face_lib_members lm JOIN face_members m ON m.id = lm.member_id"
-                                              " WHERE lm.lib_id = ?")
-                             : QStringLiteral(" FROM face_lib_members lm WHERE lm.lib_id = ?");
+        from = QStringLiteral(" FROM face_lib_members lm");
+        if (keyColumn)
+            from += QStringLiteral(" CROSS JOIN face_member_keys ik ON ik.member_id = lm.member_id");
+        if (memberColumns)
+            from += QStringLiteral(" JOIN face_members m ON m.id = lm.member_id");
+        from += QStringLiteral(" WHERE lm.lib_id = ?");
         values << libId;
     }
     from += where;

@@ -198,8 +198,28 @@ bool deleteGone(QSqlDatabase& db, CVehicleLibChange& change)
     return true;
 }
 
-// The criteria as a WHERE clause on the members "m" with their values.
-int buildWhere(const CAlarmQueryCond& cond, QStringList& parts, QVariantList& values)
+// A WHERE clause: its parts, joined by AND, and their values in order.
+struct Where
+{
+    QStringList parts;
+    QVariantList values;
+
+    void Add(const QString& part, const QVariantList& partValues)
+    {
+        parts << part;
+        values << partValues;
+    }
+    void Add(const Where& other)
+    {
+        parts << other.parts;
+        values << other.values;
+    }
+    QString Text() const { return parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND ")); }
+};
+
+// The criteria as a WHERE clause on the members "m" and one on their plate
+// keys "k", with their values.
+int buildWhere(const CAlarmQueryCond& cond, Where& members, Where& keys)
 {
     if (cond.lstItem.size() > CVehicleLibStore::kMaxItems)
         return SVC_ERR_INVALID_PARAM;
@@ -208,9 +228,7 @@ int buildWhere(const CAlarmQueryCond& cond, QStringList& parts, QVariantList& va
             const QString v = QString::fromStdString(item.strValue);
             if (v.toUcs4().size() > CVehicleLibStore::kMaxPlateLength)
                 return SVC_ERR_INVALID_PARAM;
-            parts << QStringLiteral("(SELECT k.plate_key FROM vehicle_member_keys k WHERE k.member_id = m.id)")
-                         + QLatin1String(CondSql::kLikeTest);
-            values << CondSql::Contains(IdKey::Key(v));
+            keys.Add(QStringLiteral("k.plate_key") + QLatin1String(CondSql::kLikeTest), {CondSql::Contains(IdKey::Key(v))});
         } else if (item.nKey >= VehicleKey::kVehicleType && item.nKey <= VehicleKey::kVehicleColor
                    && item.nOperator == CondOp::kEqual) {
             bool ok = false;
@@ -218,8 +236,8 @@ int buildWhere(const CAlarmQueryCond& cond, QStringList& parts, QVariantList& va
             if (!ok)
                 return SVC_ERR_INVALID_PARAM;
             static const char* const columns[] = {"vehicle_type", "plate_color", "plate_type", "vehicle_color"};
-            parts << QStringLiteral("m.%1 = ?").arg(QLatin1String(columns[item.nKey - VehicleKey::kVehicleType]));
-            values << n;
+            members.Add(QStringLiteral("m.%1 = ?").arg(QLatin1String(columns[item.nKey - VehicleKey::kVehicleType])),
+                        {n});
         } else {
             return SVC_ERR_INVALID_PARAM;
         }
@@ -575,41 +593,52 @@ int CVehicleLibStore::Query(CStore& store, qint64 libId, const CAlarmQueryCond& 
 {
     total = 0;
     vehicles.clear();
-    QStringList parts;
-    QVariantList values;
-    if (const int rc = buildWhere(cond, parts, values))
+    Where members, keys;
+    if (const int rc = buildWhere(cond, members, keys))
         return rc;
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
     if (const int rc = libExists(db, libId))
         return rc;
+    const bool criteria = !members.parts.isEmpty() || !keys.parts.isEmpty();
     QString from = QStringLiteral("vehicle_members m");
     QString order = QStringLiteral("m.id");
+    Where where;
     qint64 n = -1;
-    if (libId != kRootLib) {
+    qint64 inLib = 0, all = 0;
+    if (libId != kRootLib
+        && (!libCount(db, libId, inLib) || (criteria && !libCount(db, kRootLib, all))))
+        return SVC_ERR_DB_OPERATE;
+    if (libId != kRootLib && (!criteria || inLib * 4 < all)) {
         // A library much smaller than the installation is read through its
-        // own members; a large one through the members' indexes, each match
-        // checked for the library.
-        qint64 inLib = 0, all = 0;
-        if (!libCount(db, libId, inLib) || (!parts.isEmpty() && !libCount(db, kRootLib, all)))
-            return SVC_ERR_DB_OPERATE;
-        if (parts.isEmpty())
+        // own members, each with its key.
+        if (!criteria)
             n = inLib;
-        if (parts.isEmpty() || inLib * 4 < all) {
-            from = QStringLiteral("vehicle_lib_members l CROSS JOIN vehicle_members m ON m.id = l.member_id");
-            order = QStringLiteral("l.member_id");
-            parts.prepend(QStringLiteral("l.lib_id = ?"));
-        } else {
-            parts << QStringLiteral("EXISTS (SELECT 1 FROM vehicle_lib_members l WHERE l.lib_id = ? AND l.member_id = m.id)");
-        }
-        if (parts.first().startsWith(QLatin1String("l.")))
-            values.prepend(libId);
-        else
-            values << libId;
+        from = keys.parts.isEmpty()
+                   ? QStringLiteral("vehicle_lib_members l CROSS JOIN vehicle_members m ON m.id = l.member_id")
+                   : QStringLiteral("vehicle_lib_members l CROSS JOIN vehicle_member_keys k ON k.member_id = l.member_id"
+                                    " CROSS JOIN vehicle_members m ON m.id = l.member_id");
+        order = QStringLiteral("l.member_id");
+        where.Add(QStringLiteral("l.lib_id = ?"), {libId});
+        where.Add(keys);
+        where.Add(members);
+    } else {
+        // A large one, or the root, through the members' indexes and the
+        // matching keys read once as a set, each match checked for the
+        // library.
+        where.Add(members);
+        if (!keys.parts.isEmpty())
+            where.Add(QStringLiteral("m.id IN (SELECT k.member_id FROM vehicle_member_keys k WHERE %1)").arg(keys.Text()),
+                      keys.values);
+        if (libId != kRootLib)
+            where.Add(QStringLiteral("EXISTS (SELECT 1 FROM vehicle_lib_members l WHERE l.lib_id = ? AND l.member_id = m.id)"),
+                      {libId});
     }
-    const QString where = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
-    if (n < 0 && !count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(from, where), values, n, __LINE__))
+    const QVariantList& values = where.values;
+    const QString whereText = where.Text();
+    if (n < 0
+        && !count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(from, whereText), values, n, __LINE__))
         return SVC_ERR_DB_OPERATE;
     total = int(std::min<qint64>(n, std::numeric_limits<int>::max()));
     const quint32 pageSize = std::min(cond.nCount, kMaxPageSize);
@@ -620,7 +649,7 @@ int CVehicleLibStore::Query(CStore& store, qint64 libId, const CAlarmQueryCond& 
     QSqlQuery q(db);
     if (!run(db, q,
              QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT ? OFFSET ?")
-                 .arg(QLatin1String(kMemberColumns), from, where, order),
+                 .arg(QLatin1String(kMemberColumns), from, whereText, order),
              pageValues, __LINE__, "vehicle member page"))
         return SVC_ERR_DB_OPERATE;
     std::list<CVehicleInfo> rows;
@@ -661,17 +690,17 @@ int CVehicleLibStore::EditMember(CStore& store, const CVehicleInfo& v)
                                     q))
             return rc;
         // Another vehicle of one of its libraries (the root aside) with that
-        // plate, unless the plate stays as stored: members whose plates
-        // came to share a key when the key changed stay editable.
+        // plate, unless the plate stays as stored (members whose plates came
+        // to share a key when the key changed stay editable): the vehicles of
+        // that key first, then their libraries.
         QSqlQuery taken(db);
         if (!run(db, taken,
-                 QStringLiteral("SELECT 1 FROM vehicle_lib_members mine JOIN vehicle_lib_members other"
-                                " ON other.lib_id = mine.lib_id AND other.member_id <> mine.member_id"
-                                " JOIN vehicle_member_keys k ON k.member_id = other.member_id"
-                                " WHERE mine.member_id = ? AND mine.lib_id <> ? AND k.plate_key = ?"
-                                " AND (SELECT m.plate FROM vehicle_members m WHERE m.id = mine.member_id) IS NOT ?"
-                                " LIMIT 1"),
-                 {v.lMemberId, kRootLib, IdKey::Key(QString::fromStdString(v.strPlateNo)),
+                 QStringLiteral("SELECT 1 FROM vehicle_member_keys k"
+                                " CROSS JOIN vehicle_lib_members other ON other.member_id = k.member_id"
+                                " CROSS JOIN vehicle_lib_members mine ON mine.lib_id = other.lib_id AND mine.member_id = ?"
+                                " WHERE k.plate_key = ? AND k.member_id <> ? AND other.lib_id <> ?"
+                                " AND (SELECT m.plate FROM vehicle_members m WHERE m.id = ?) IS NOT ? LIMIT 1"),
+                 {v.lMemberId, IdKey::Key(QString::fromStdString(v.strPlateNo)), v.lMemberId, kRootLib, v.lMemberId,
                   IdKey::Normal(QString::fromStdString(v.strPlateNo))},
                  __LINE__, "vehicle plate in library"))
             return int(SVC_ERR_DB_OPERATE);
@@ -713,8 +742,10 @@ int CVehicleLibStore::AddMembers(CStore& store, qint64 libId, const std::list<CV
         CStoreQuery member(db, QStringLiteral("INSERT INTO vehicle_members (id, plate, plate_color, plate_type,"
                                               " vehicle_type, vehicle_color, photo_seed) VALUES (?, ?, ?, ?, ?, ?, 0)"));
         CStoreQuery link(db, QStringLiteral("INSERT OR IGNORE INTO vehicle_lib_members (lib_id, member_id) VALUES (?, ?)"));
-        CStoreQuery taken(db, QStringLiteral("SELECT 1 FROM vehicle_lib_members l JOIN vehicle_member_keys k"
-                                             " ON k.member_id = l.member_id WHERE l.lib_id = ? AND k.plate_key = ?"
+        // The vehicles of the plate's key first, then whether one is in the
+        // library.
+        CStoreQuery taken(db, QStringLiteral("SELECT 1 FROM vehicle_member_keys k CROSS JOIN vehicle_lib_members l"
+                                             " ON l.lib_id = ? AND l.member_id = k.member_id WHERE k.plate_key = ?"
                                              " LIMIT 1"));
         CStoreQuery drop(db, QStringLiteral("DELETE FROM vehicle_member_photos WHERE member_id = ?"));
         CStoreQuery photo(db, QStringLiteral("INSERT INTO vehicle_member_photos (member_id, pool_id, data, pic_name)"

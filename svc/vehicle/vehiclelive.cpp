@@ -211,11 +211,13 @@ bool judge(QSqlDatabase& db, const QString& plate, N_TIME_T t, Verdict& out)
     out = Verdict();
     QSqlQuery q(db);
     if (!run(db, q,
+             // The vehicles of the plate's key first, then whether the task
+             // watches one.
              QStringLiteral("SELECT t.alarm_type, t.reason, CASE WHEN t.lib_id > 0 THEN"
-                            " (SELECT MIN(l.member_id) FROM vehicle_lib_members l JOIN vehicle_member_keys k"
-                            "  ON k.member_id = l.member_id WHERE l.lib_id = t.lib_id AND k.plate_key = ?)"
-                            " ELSE (SELECT MIN(v.member_id) FROM vehicle_task_vehicles v JOIN vehicle_member_keys k"
-                            "  ON k.member_id = v.member_id WHERE v.task_id = t.id AND k.plate_key = ?) END"
+                            " (SELECT MIN(l.member_id) FROM vehicle_member_keys k CROSS JOIN vehicle_lib_members l"
+                            "  ON l.lib_id = t.lib_id AND l.member_id = k.member_id WHERE k.plate_key = ?)"
+                            " ELSE (SELECT MIN(v.member_id) FROM vehicle_member_keys k CROSS JOIN vehicle_task_vehicles v"
+                            "  ON v.task_id = t.id AND v.member_id = k.member_id WHERE k.plate_key = ?) END"
                             " FROM vehicle_tasks t WHERE t.enable = 1 AND t.start_time <= ? AND t.end_time >= ?"
                             " ORDER BY t.id"),
              {IdKey::Key(plate), IdKey::Key(plate), qint64(t), qint64(t)}, __LINE__, "vehicle tasks in use"))
