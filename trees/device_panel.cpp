@@ -811,9 +811,10 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& 
     auto fnLeaves = [this](OrgFrame& oFrame) {
         TreeItem* pItem = oFrame.pItem;
         if (oFrame.oOrg.nOrgType == ORG_TYPE_DOMAIN) {
-            // Every channel of the list counts, shown or not.
+            // The counts are of the channels listed.
             for (const CChannelBean& oChn : oFrame.lstChn) {
-                AddChnNode(oChn, pItem);
+                if (!AddChnNode(oChn, pItem))
+                    continue;
                 ++oFrame.nTotal;
                 if (oChn.nStatus == 1)
                     ++oFrame.nOnline;

@@ -113,9 +113,10 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
         return true;
     };
     auto fnLeaves = [this](OrgFrame& oFrame) {
-        // Every channel of the list counts, shown or not.
+        // The counts are of the channels listed.
         for (const CChannelBean& oChn : oFrame.lstChn) {
-            AddChnNode(oChn, oFrame.pItem);
+            if (!AddChnNode(oChn, oFrame.pItem))
+                continue;
             ++oFrame.nTotal;
             if (oChn.nStatus == 1)
                 ++oFrame.nOnline;

@@ -432,6 +432,7 @@ void VideoPlay::TrackPlayRequests()
     connect(this, &VideoPlay::play_live, this, [this](N_HWND, CHN_ID lChnId, int nStream) {
         m_lRequestedLive = lChnId;
         m_nRequestedStream = nStream;
+        ForgetRefusal();
         NotePlayRequest();
     });
     auto onOtherPlay = [this]() {
@@ -542,7 +543,18 @@ void VideoPlay::StopPlay()
         m_pPlayStatus->SetAlarm(false);
     }
     m_strMessage.clear();
+    ForgetRefusal();
     setCursor(Qt::ArrowCursor);
+}
+
+void VideoPlay::ForgetRefusal()
+{
+    if (!m_bRefusedLive)
+        return;
+    m_bRefusedLive = false;
+    m_strMessage.clear();
+    m_pLabel->clear();
+    ResetPanel();
 }
 
 void VideoPlay::ChangeStream(int nStream, bool bTip)

@@ -362,6 +362,8 @@ private:
     void TrackPlayRequests();
     // A request that opens a session left the pane for the worker.
     void NotePlayRequest();
+    // Clears the message of a refused live request, if one shows.
+    void ForgetRefusal();
 
     // The form "VideoPlay".
     QFrame* m_pVideoFrame = nullptr;        // "VideoFrame"
@@ -417,6 +419,10 @@ private:
     // not live).
     CHN_ID m_lRequestedLive = -1;
     int m_nRequestedStream = 0;
+    // The latest live request was refused before a session opened: the
+    // message says why in place of the no-video area, until the next
+    // request or stop.
+    bool m_bRefusedLive = false;
     // Play requests queued to the worker and not yet served; the worker's
     // thread counts them down. A type of our own: a library the program
     // loads exports the shared-pointer block of a bare atomic int, built

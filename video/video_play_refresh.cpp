@@ -185,12 +185,16 @@ void VideoPlay::setErrMsg(int nCode)
 {
     if (nCode != 0)
     {
-        const CHN_ID lChnId = MessageChannel();
+        // A live request refused before any session opened (no right, a
+        // channel not the role's) names the channel asked for.
+        const bool bRefused = m_bLive && m_pStatusBean->GetPlayType() == PLAYTYPE_NONE && m_lRequestedLive > 0;
+        const CHN_ID lChnId = bRefused ? m_lRequestedLive : MessageChannel();
         CChannelBean oChn;
         if (lChnId > 0 && CServiceManager::GetInstance()->GetChnInfo(lChnId, oChn) == 0)
         {
             m_strMessage = QString::fromStdString(oChn.strName) + QStringLiteral(":")
                            + TxtErrCode::GetInstance()->GetErrTextInSentence(nCode);
+            m_bRefusedLive = bRefused;
             resetErrorMsg();
             m_pPlayCtrl->hide();
         }
@@ -199,6 +203,7 @@ void VideoPlay::setErrMsg(int nCode)
     {
         m_strMessage.clear();
         m_pLabel->clear();
+        m_bRefusedLive = false;
     }
     ResetPanel();
 }
@@ -213,7 +218,8 @@ void VideoPlay::ResetPanel()
     }
     else if (m_bLive || m_pPlaybackMgr->GetChannel() <= 0)
     {
-        eArea = NO_VIDEO;
+        // A refused live request says why, as a playback pane does.
+        eArea = m_bRefusedLive && !m_strMessage.isEmpty() ? MESSAGE : NO_VIDEO;
     }
     else if (!m_strMessage.isEmpty() && !m_pPlaybackMgr->IsWaitingForClock())
     {

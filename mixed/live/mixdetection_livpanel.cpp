@@ -25,13 +25,24 @@ bool MixDetectionLivPanel::MarkedPlaying(CHN_ID lChnId) const
     return m_setPlaying.contains(lChnId);
 }
 
+void MixDetectionLivPanel::BuildTree()
+{
+    m_setListed.clear();
+    LiveVideoBasePanel::BuildTree();
+}
+
 bool MixDetectionLivPanel::FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon)
 {
-    if (oChn.nMixDetect != 1)
+    // A camera the installation files in two folders (under "Signal Source"
+    // and in "IPC") is listed in the first.
+    if (oChn.nMixDetect != 1 || m_setListed.contains(oChn.lChnId))
         return false;
     if (MarkedPlaying(oChn.lChnId))
         lstStatusIcon.append(QStringLiteral(":/pic/status/playing_sign.png"));
-    return LiveVideoBasePanel::FilterChannel(oChn, lstStatusIcon);
+    if (!LiveVideoBasePanel::FilterChannel(oChn, lstStatusIcon))
+        return false;
+    m_setListed.insert(oChn.lChnId);
+    return true;
 }
 
 void MixDetectionLivPanel::OnPlayingChanged(int nScreen)

@@ -1,7 +1,8 @@
 #pragma once
 // The channel panel of the live mixed-traffic tab: only channels whose
-// mixed-traffic flag is 1, marked while they play on screen 10. A change of
-// the playing channels rebuilds the tree once, 500 ms later.
+// mixed-traffic flag is 1, each once (in the first folder of the tree that
+// files it), marked while they play on screen 10. A change of the playing
+// channels rebuilds the tree once, 500 ms later.
 
 #include "video/live_videobase_panel.h"
 
@@ -18,6 +19,7 @@ public:
     bool MarkedPlaying(CHN_ID lChnId) const;
 
 protected:
+    void BuildTree() override;
     // Asked on the tree's build worker: reads the playing channels as the
     // GUI thread last copied them.
     bool FilterChannel(const CChannelBean& oChn, QStringList& lstStatusIcon) override;
@@ -27,4 +29,6 @@ private:
 
     mutable QMutex m_mutex;
     QSet<CHN_ID> m_setPlaying;
+    // The channels the build under way has listed.
+    QSet<CHN_ID> m_setListed;
 };

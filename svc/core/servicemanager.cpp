@@ -601,11 +601,16 @@ int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigne
                     return rc;
                 lstChn.splice(lstChn.end(), part);
             }
+            SvcRights::KeepVisibleChannels(*d, lstChn);
             return SVC_OK;
         }
         int rc = SVC_OK;
         const auto tree = d->treeCache.Get(*d->store, rc);
-        return tree ? device_map::SignalSources(*tree, orgId == kSignalSourceOrgId ? 0 : orgId, lstChn) : rc;
+        if (!tree)
+            return rc;
+        rc = device_map::SignalSources(*tree, orgId == kSignalSourceOrgId ? 0 : orgId, lstChn);
+        SvcRights::KeepVisibleChannels(*d, lstChn);
+        return rc;
     }
     const int rc = d->store->OrgChannels(orgId, type, mask, lstChn);
     SvcRights::KeepVisibleChannels(*d, lstChn);

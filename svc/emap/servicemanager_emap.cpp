@@ -61,6 +61,21 @@ QString name(const CEmapPointBean& p)
     return p.strName.empty() ? QString::number(p.lId) : QString::fromStdString(p.strName);
 }
 
+// Whether the session's role sees the element: maps and hot zones are the
+// installation's (a role holds none), a hot spot is its channel's.
+bool seesElement(const SvcRights::Scope& scope, const CEmapPointBean& p)
+{
+    return p.bMap || scope.SeesSource(p.lLinkId);
+}
+
+// Drops the hot spots of channels the session's role does not see.
+void keepSeenElements(CServiceManagerPrivate& d, std::list<CEmapPointBean>& points)
+{
+    const SvcRights::Scope scope = SvcRights::SessionScope(d);
+    if (scope.limited)
+        points.remove_if([&scope](const CEmapPointBean& p) { return !seesElement(scope, p); });
+}
+
 } // namespace
 
 int CServiceManager::EmapGetConfigure(CEmapConfigBean& config)
@@ -74,27 +89,38 @@ int CServiceManager::EmapGetHotZone(qint64 lParentId, std::list<CEmapPointBean>&
 {
     lstPoint.clear();
     SVC_CALL("EmapGetHotZone");
-    return CEmapStore::Instance().Children(*d->store, lParentId, lstPoint);
+    const int rc = CEmapStore::Instance().Children(*d->store, lParentId, lstPoint);
+    keepSeenElements(*d, lstPoint);
+    return rc;
 }
 
 int CServiceManager::EmapGetElement(qint64 lId, CEmapPointBean& point)
 {
     point = CEmapPointBean();
     SVC_CALL("EmapGetElement");
-    return CEmapStore::Instance().Element(*d->store, lId, point);
+    const int rc = CEmapStore::Instance().Element(*d->store, lId, point);
+    if (rc == SVC_OK && !seesElement(SvcRights::SessionScope(*d), point)) {
+        point = CEmapPointBean();
+        return SVC_ERR_NOT_FOUND;
+    }
+    return rc;
 }
 
 int CServiceManager::EmapGetElement(qint64 lId, CEmapBean& map)
 {
     map = CEmapBean();
     SVC_CALL("EmapGetElement");
-    return CEmapStore::Instance().Map(*d->store, lId, map);
+    const int rc = CEmapStore::Instance().Map(*d->store, lId, map);
+    keepSeenElements(*d, map.lstPoints);
+    return rc;
 }
 
 int CServiceManager::EmapGetRelatedPoint(qint64 lChnId, CEmapPointBean& point)
 {
     point = CEmapPointBean();
     SVC_CALL("EmapGetRelatedPoint");
+    if (!SvcRights::SessionScope(*d).SeesSource(lChnId))
+        return SVC_ERR_NOT_FOUND;
     return CEmapStore::Instance().SpotOfChannel(*d->store, lChnId, point);
 }
 

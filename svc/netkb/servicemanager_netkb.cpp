@@ -80,7 +80,9 @@ int CServiceManager::NetKBGetCamera(std::list<CNetKBCameraInfo>& lstCamera)
 {
     lstCamera.clear();
     SVC_CALL("NetKBGetCamera");
-    return CNetKBStore::Cameras(*d->store, lstCamera);
+    const int rc = CNetKBStore::Cameras(*d->store, lstCamera);
+    SvcRights::SessionScope(*d).KeepChannels(lstCamera, [](const CNetKBCameraInfo& e) { return e.lCameraId; });
+    return rc;
 }
 
 int CServiceManager::NetKBSetCamera(std::list<qint64>& lstCameraId)
@@ -138,7 +140,9 @@ int CServiceManager::NetKBGetTKWall(std::list<CNetKBTKWallInfo>& lstWall)
 {
     lstWall.clear();
     SVC_CALL("NetKBGetTKWall");
-    return CNetKBStore::Walls(*d->store, lstWall);
+    const int rc = CNetKBStore::Walls(*d->store, lstWall);
+    SvcRights::WallScope(*d).KeepWalls(lstWall, [](const CNetKBTKWallInfo& e) { return e.lWallId; });
+    return rc;
 }
 
 int CServiceManager::NetKBSetTKWall(std::list<qint64>& lstWallId)

@@ -7,6 +7,7 @@
 #include "svc/core/store.h"
 #include "svc/resultcode.h"
 #include "svc/wall/beans_wall.h"
+#include "svc/wall/wallstore.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -29,21 +30,77 @@ bool limitedRole(CServiceManagerPrivate& d, qint64& roleId)
     return true;
 }
 
-bool sessionVisibleChannels(CServiceManagerPrivate& d, std::set<qint64>& ids)
+bool sessionVisibleChannels(CServiceManagerPrivate& d, std::set<qint64>& ids, qint64* pRoleId = nullptr)
 {
     qint64 roleId = 0;
     if (!limitedRole(d, roleId))
         return false;
     CUserStore::RoleChannels(*d.store, roleId, ids);
+    if (pRoleId)
+        *pRoleId = roleId;
     return true;
 }
 
-void dropHiddenChannels(const std::set<qint64>& ids, std::list<CChannelBean>& channels)
+bool isInput(int chnType)
 {
-    channels.remove_if([&ids](const CChannelBean& chn) {
-        return chn.nChnType == CHANNEL_TYPE_VIDEO && ids.count(chn.lChnId) == 0;
-    });
+    return chnType == CHANNEL_TYPE_LOCAL_INPUT || chnType == CHANNEL_TYPE_LOCAL_INPUT_2;
 }
+
+// What the channel lists of a limited role keep: the video channels and the
+// local inputs (the role editor's input-node channels) it holds a level of,
+// and the decoder outputs of its own walls and of no wall; other kinds stay.
+class ListedChannels
+{
+public:
+    ListedChannels(CServiceManagerPrivate& d, qint64 roleId, const std::set<qint64>& held)
+        : m_d(d), m_roleId(roleId), m_held(held)
+    {
+    }
+
+    bool Keeps(const CChannelBean& chn)
+    {
+        if (chn.nChnType == CHANNEL_TYPE_VIDEO || isInput(chn.nChnType))
+            return m_held.count(chn.lChnId) != 0;
+        if (chn.nChnType != CHANNEL_TYPE_DECODER_OUTPUT)
+            return true;
+        if (!m_outputsRead)
+            ReadOtherOutputs();
+        return m_otherOutputs.count(chn.lChnId) == 0;
+    }
+
+    void Keep(std::list<CChannelBean>& channels)
+    {
+        channels.remove_if([this](const CChannelBean& chn) { return !Keeps(chn); });
+    }
+
+private:
+    // The outputs bound to screens of walls the role does not hold (and of
+    // none it holds); read once, on the first output listed.
+    void ReadOtherOutputs()
+    {
+        m_outputsRead = true;
+        std::set<qint64> walls;
+        std::list<CVideoWallInfo> all;
+        CUserStore::RoleWalls(*m_d.store, m_roleId, walls);
+        CWallStore::Walls(*m_d.store, all);
+        std::set<qint64> own;
+        for (const CVideoWallInfo& wall : all) {
+            std::set<qint64>& into = walls.count(wall.lWallId) ? own : m_otherOutputs;
+            for (const auto& screen : wall.mapBind) {
+                if (screen.second.lChnId > 0)
+                    into.insert(screen.second.lChnId);
+            }
+        }
+        for (qint64 id : own)
+            m_otherOutputs.erase(id);
+    }
+
+    CServiceManagerPrivate& m_d;
+    const qint64 m_roleId;
+    const std::set<qint64>& m_held;
+    bool m_outputsRead = false;
+    std::set<qint64> m_otherOutputs;
+};
 
 } // namespace
 
@@ -58,17 +115,20 @@ bool VisibleChannelIds(CServiceManagerPrivate& d, std::set<qint64>& ids)
 void KeepVisibleChannels(CServiceManagerPrivate& d, std::list<CChannelBean>& channels)
 {
     std::set<qint64> ids;
-    if (sessionVisibleChannels(d, ids))
-        dropHiddenChannels(ids, channels);
+    qint64 roleId = 0;
+    if (sessionVisibleChannels(d, ids, &roleId))
+        ListedChannels(d, roleId, ids).Keep(channels);
 }
 
 void KeepVisibleChannels(CServiceManagerPrivate& d, std::map<qint64, std::list<CChannelBean>>& channels)
 {
     std::set<qint64> ids;
-    if (!sessionVisibleChannels(d, ids))
+    qint64 roleId = 0;
+    if (!sessionVisibleChannels(d, ids, &roleId))
         return;
+    ListedChannels listed(d, roleId, ids);
     for (auto it = channels.begin(); it != channels.end();) {
-        dropHiddenChannels(ids, it->second);
+        listed.Keep(it->second);
         it = it->second.empty() ? channels.erase(it) : std::next(it);
     }
 }

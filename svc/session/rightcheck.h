@@ -39,8 +39,11 @@ int Require(CServiceManagerPrivate& d, int permission, const char* operation);
 // 0, or 5070 when the wall decoders ask for a per-user wall right
 // (nUserWallRight) and the session's user lacks it (nWallRight).
 int RequireWallEdit(CServiceManagerPrivate& d, const char* operation);
-// Drops the video channels that the session's role holds no level of (a
-// role written by the role editor); other roles and channels stay.
+// Drops from a channel list what the session's role (one written by the
+// role editor) does not hold: the video channels and local inputs it holds
+// no level of, and the decoder outputs of walls it does not hold (an output
+// of one of its walls, or of no wall, stays). Other roles keep every channel,
+// and every role the other kinds.
 void KeepVisibleChannels(CServiceManagerPrivate& d, std::list<CChannelBean>& channels);
 void KeepVisibleChannels(CServiceManagerPrivate& d, std::map<qint64, std::list<CChannelBean>>& channels);
 // False when the session sees every channel; else ids holds the video

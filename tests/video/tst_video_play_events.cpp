@@ -23,6 +23,7 @@
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
+#include "svc/resultcode.h"
 #include "svc/video/video_testseam.h"
 
 #include <QPushButton>
@@ -76,6 +77,7 @@ private slots:
     void codesOutsideTheRangeAreDroppedAtOnce();
     void errorNoticeSetsTheMessage();
     void errorForAnUnknownChannelKeepsTheText();
+    void refusedLiveRequestSaysWhy();
     void lostLiveIsRetriedByTheTick();
     void endNoticesGoToTheWorker();
     void replayNoticeReplaysAtItsTime();
@@ -212,6 +214,40 @@ void tst_VideoPlayEvents::errorForAnUnknownChannelKeepsTheText()
     // ResetPanel ran all the same: a session shows the message label.
     QVERIFY(!p->GetMessageLabel()->isHidden());
     QVERIFY(p->GetNoVideoArea()->isHidden());
+}
+
+void tst_VideoPlayEvents::refusedLiveRequestSaysWhy()
+{
+    VideoPlay* p = MakePane(true);
+    p->resize(800, 400);
+    // Refused before a session opens (a stream the service does not know):
+    // the pane names the channel asked for and the reason, where it would
+    // show its no-video area.
+    const int nBadStream = 99;
+    p->PlayLive(DemoChannel(), nBadStream);
+    const QString strExpect = ChannelName(DemoChannel()) + QStringLiteral(":")
+                              + TxtErrCode::GetInstance()->GetErrTextInSentence(SVC_ERR_INVALID_PARAM);
+    QTRY_COMPARE_WITH_TIMEOUT(p->GetMessageText(), strExpect, 5000);
+    QCOMPARE(p->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE));
+    QCOMPARE(p->GetMessageLabel()->text(), strExpect);
+    QVERIFY(!p->GetMessageLabel()->isHidden());
+    QVERIFY(p->GetNoVideoArea()->isHidden());
+
+    // A request that plays takes the reason away.
+    p->PlayLive(DemoChannel(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(p->GetPlayStatus().nPlayType, int(PLAYTYPE_LIVE), 5000);
+    QVERIFY(p->GetMessageText().isEmpty());
+    QVERIFY(p->GetMessageLabel()->text().isEmpty());
+
+    // So does a stop: the pane shows its no-video area again.
+    p->StopPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(p->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
+    p->PlayLive(DemoChannel(), nBadStream);
+    QTRY_COMPARE_WITH_TIMEOUT(p->GetMessageText(), strExpect, 5000);
+    p->StopPlay();
+    QVERIFY(p->GetMessageText().isEmpty());
+    QVERIFY(p->GetMessageLabel()->isHidden());
+    QVERIFY(!p->GetNoVideoArea()->isHidden());
 }
 
 void tst_VideoPlayEvents::lostLiveIsRetriedByTheTick()

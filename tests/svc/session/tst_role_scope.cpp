@@ -1,6 +1,7 @@
-// A role written by the role editor: its cameras and walls limit every read
-// by source, every wall list and every notice the session receives; the
-// administrator sees everything.
+// A role written by the role editor: its cameras, inputs and walls limit
+// every read by source, every wall and channel list (the network keyboard's,
+// the maps' hot spots, decoder outputs and inputs) and every notice the
+// session receives; the administrator sees everything.
 
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/plan_run_util.h"
@@ -11,6 +12,7 @@
 #include "svc/behaviour/beans_behaviour.h"
 #include "svc/download/beans_download.h"
 #include "svc/emap/beans_emap.h"
+#include "svc/netkb/beans_netkb.h"
 #include "svc/behaviour/behaviour_testseam.h"
 #include "svc/counting/beans_counting.h"
 #include "svc/counting/counting_testseam.h"
@@ -50,6 +52,32 @@ const CHN_ID kLobbyGate = MakeChnId(2, 601);
 
 const QList<CHN_ID> kHeld{kEntrance, kLobbyPtz, kBarrier};
 const QList<CHN_ID> kCameras{kEntrance, kLobbyPtz, kBarrier, kLobby, kCorridor, kBEntrance};
+
+// A role of four cameras (Lobby PTZ, Parking Barrier, 朝阳前门, Roof
+// Overview), the Main Wall (Decoder 1, outputs 1 to 4) and one input node.
+const char kWalledUser[] = "walled";
+const QList<CHN_ID> kFourCameras{MakeChnId(1, 201), MakeChnId(1, 202), MakeChnId(1, 203), MakeChnId(1, 204)};
+const WALL_ID kMainWall = 1;
+const WALL_ID kLargeWall = 2;                     // Decoder 2, outputs 1 to 9
+const CHN_ID kInputHdmi = MakeChnId(201, 301);    // "Decoder 1 Input HDMI"
+const DEV_ID kDecoders[] = {301, 302};
+
+// The lists of a role's resources.
+enum ListRead {
+    KeyboardCameras,
+    KeyboardWalls,
+    MapSpots,
+    MapPoints,
+    SpotById,
+    SpotOfChannel,
+    MapsAndZones,
+    TvWallOutputs,
+    DecoderOutputs,
+    DecoderOutputsByDevices,
+    InputNodeInputs,
+    SignalSources,
+    DecoderInputs,
+};
 
 enum Read {
     AlarmPage,
@@ -252,8 +280,16 @@ private slots:
     void demoOperatorSeesEverything();
     void roleSaveKeepsWhatTheEditorCannotSee();
     void wallTheRoleAddsIsItsOwn();
+    void listsHoldOnlyTheRoles_data();
+    void listsHoldOnlyTheRoles();
 
 private:
+    // The face, vehicle, counting and door records of the reads by source.
+    void seedRecords();
+    // What the list names (channels, walls, map elements' links or ids).
+    QSet<qint64> listed(ListRead read);
+    // Every element below the map (0: the top-level maps), depth first.
+    void walkMaps(qint64 parent, std::list<CEmapPointBean>& out);
     // The alarms of the fixture, hidden sources first: id -> source.
     std::list<Fired> fireAlarms();
     // The ids the read answers for under the session.
@@ -270,6 +306,7 @@ private:
     bool m_roleCase = false;   // the role's turn of a case
     std::list<CFaceRecordLogInfo> m_faces;
     std::list<CVehicleRecordLogInfo> m_vehicles;
+    std::list<CEmapPointBean> m_adminSpots;   // every hot spot, as the administrator reads them
 };
 
 void tst_RoleScope::init()
@@ -296,7 +333,10 @@ void tst_RoleScope::init()
     user.nRoleId = role.nRoleId;
     user.strPassword = kPwd;
     QCOMPARE(m_svc->UserAddElement(user), 0);
+}
 
+void tst_RoleScope::seedRecords()
+{
     QCOMPARE(svc_test::SeedFaceRecords(600, 11), 0);
     unsigned total = 0;
     CAlarmQueryCond faces = allRecords();
@@ -315,6 +355,7 @@ void tst_RoleScope::cleanup()
     m_roleCase = false;
     m_faces.clear();
     m_vehicles.clear();
+    m_adminSpots.clear();
     LeaveDemoSite();
     svc_test::SetQuickPasswordHashes(false);
     svc_test::SeedVcaHistory(false);
@@ -842,6 +883,7 @@ void tst_RoleScope::answeredOnlyForTheRole()
     QFETCH(int, kind);
     QFETCH(bool, roleGetsSome);
     const Read r = static_cast<Read>(read);
+    seedRecords();
     const bool byNotice = r == AlarmPopup || r == AlarmLinkLive || r == EmapNotices;
     if (!byNotice)
         m_alarms = fireAlarms();
@@ -967,6 +1009,206 @@ void tst_RoleScope::wallTheRoleAddsIsItsOwn()
     QCOMPARE(m_svc->getRoleBeanByID(role->nRoleId, full), 0);
     QCOMPARE(full.mapWallPermission, (std::map<qint64, int>{{wall.lWallId, 1}}));
     QVERIFY(full.mapOperatorPermission.empty());
+}
+
+void tst_RoleScope::walkMaps(qint64 parent, std::list<CEmapPointBean>& out)
+{
+    std::list<CEmapPointBean> children;
+    m_svc->EmapGetHotZone(parent, children);
+    for (const CEmapPointBean& p : children) {
+        out.push_back(p);
+        if (p.bMap)
+            walkMaps(p.lId, out);
+    }
+}
+
+QSet<qint64> tst_RoleScope::listed(ListRead read)
+{
+    QSet<qint64> ids;
+    auto channels = [&ids](const std::list<CChannelBean>& lst) {
+        for (const CChannelBean& c : lst)
+            ids.insert(c.lChnId);
+    };
+    switch (read) {
+    case KeyboardCameras: {
+        std::list<CNetKBCameraInfo> cameras;
+        if (m_svc->NetKBGetCamera(cameras) == 0)
+            for (const CNetKBCameraInfo& c : cameras)
+                ids.insert(c.lCameraId);
+        break;
+    }
+    case KeyboardWalls: {
+        std::list<CNetKBTKWallInfo> walls;
+        if (m_svc->NetKBGetTKWall(walls) == 0)
+            for (const CNetKBTKWallInfo& w : walls)
+                ids.insert(w.lWallId);
+        break;
+    }
+    case MapSpots:
+    case MapsAndZones: {
+        std::list<CEmapPointBean> all;
+        walkMaps(0, all);
+        for (const CEmapPointBean& p : all) {
+            if (bool(p.bMap) == (read == MapsAndZones))
+                ids.insert(read == MapsAndZones ? p.lId : p.lLinkId);
+        }
+        if (m_adminSpots.empty()) {
+            for (const CEmapPointBean& p : all) {
+                if (!p.bMap)
+                    m_adminSpots.push_back(p);
+            }
+        }
+        break;
+    }
+    case MapPoints: {
+        // What the map view draws: the elements of each map read by its id.
+        std::list<CEmapPointBean> all;
+        walkMaps(0, all);
+        for (const CEmapPointBean& m : all) {
+            CEmapBean map;
+            if (m.bMap && m_svc->EmapGetElement(m.lId, map) == 0)
+                for (const CEmapPointBean& p : map.lstPoints)
+                    if (!p.bMap)
+                        ids.insert(p.lLinkId);
+        }
+        break;
+    }
+    case SpotById:
+    case SpotOfChannel:
+        if (m_adminSpots.empty())
+            listed(MapSpots);
+        for (const CEmapPointBean& spot : m_adminSpots) {
+            CEmapPointBean point;
+            const int rc = read == SpotById ? m_svc->EmapGetElement(spot.lId, point)
+                                            : m_svc->EmapGetRelatedPoint(spot.lLinkId, point);
+            if (rc == 0 && point.lLinkId == spot.lLinkId)
+                ids.insert(point.lLinkId);
+            else if (rc != SVC_ERR_NOT_FOUND || point.lId != CEmapPointBean().lId)
+                ids.insert(-1);
+        }
+        break;
+    case TvWallOutputs: {
+        std::list<COrgBean> tops;
+        m_svc->OrgGetOrgList(0, tops);
+        for (const COrgBean& org : tops) {
+            std::list<CChannelBean> lst;
+            if (org.strCode == "$$ORG_TVWall" && m_svc->OrgGetLogicChnList(org.lOrgId, CHANNEL_TYPE_DECODER_OUTPUT, 0, lst) == 0)
+                channels(lst);
+        }
+        break;
+    }
+    case DecoderOutputs:
+    case DecoderInputs:
+        for (DEV_ID dev : kDecoders) {
+            for (tagChannelType type : read == DecoderOutputs
+                                           ? std::list<tagChannelType>{CHANNEL_TYPE_DECODER_OUTPUT}
+                                           : std::list<tagChannelType>{CHANNEL_TYPE_LOCAL_INPUT, CHANNEL_TYPE_LOCAL_INPUT_2}) {
+                std::list<CChannelBean> lst;
+                if (m_svc->DevGetChannelList(dev, type, 0, lst) == 0)
+                    channels(lst);
+            }
+        }
+        break;
+    case DecoderOutputsByDevices: {
+        std::map<qint64, std::list<CChannelBean>> byDevice;
+        if (m_svc->DevGetChannelList(QSet<qint64>{301, 302}, CHANNEL_TYPE_DECODER_OUTPUT, 0, byDevice) == 0)
+            for (const auto& e : byDevice)
+                channels(e.second);
+        break;
+    }
+    case InputNodeInputs:
+        // The "Input Node" folder of the channel trees.
+        for (tagChannelType type : {CHANNEL_TYPE_LOCAL_INPUT, CHANNEL_TYPE_LOCAL_INPUT_2}) {
+            std::list<CChannelBean> lst;
+            if (m_svc->OrgGetLogicChnList(3, type, 0, lst) == 0)
+                channels(lst);
+        }
+        break;
+    case SignalSources:
+        // The role editor's "Encode" folder.
+        for (ORG_ID org : {1, 3}) {
+            std::list<CChannelBean> lst;
+            if (m_svc->OrgGetExtChnList(org, CHANNEL_TYPE_SIGNAL_SOURCE, 0, lst) == 0)
+                channels(lst);
+        }
+        break;
+    }
+    return ids;
+}
+
+void tst_RoleScope::listsHoldOnlyTheRoles_data()
+{
+    QTest::addColumn<int>("read");
+    QTest::addColumn<QSet<qint64>>("mine");   // empty: what the administrator reads
+    QTest::addColumn<bool>("deleteLargeWall"); // the administrator then reads mine too
+
+    const QSet<qint64> cameras(kFourCameras.begin(), kFourCameras.end());
+    QSet<qint64> outputs;
+    for (int no = 1; no <= 4; ++no)
+        outputs << MakeChnId(no, 301);
+    QSet<qint64> freeToo = outputs;
+    for (int no = 1; no <= 9; ++no)
+        freeToo << MakeChnId(no, 302);
+    QTest::newRow("keyboard cameras") << int(KeyboardCameras) << QSet<qint64>{MakeChnId(1, 201)} << false;
+    QTest::newRow("keyboard walls") << int(KeyboardWalls) << QSet<qint64>{kMainWall} << false;
+    QTest::newRow("map resources: hot spots") << int(MapSpots) << cameras << false;
+    QTest::newRow("map view: a map's elements") << int(MapPoints) << cameras << false;
+    QTest::newRow("hot spot by id") << int(SpotById) << cameras << false;
+    QTest::newRow("hot spot of a channel") << int(SpotOfChannel) << cameras << false;
+    QTest::newRow("maps and hot zones stay") << int(MapsAndZones) << QSet<qint64>{} << false;
+    QTest::newRow("TVWall folder: its wall's outputs") << int(TvWallOutputs) << outputs << false;
+    QTest::newRow("decoder outputs") << int(DecoderOutputs) << outputs << false;
+    QTest::newRow("decoder outputs of devices") << int(DecoderOutputsByDevices) << outputs << false;
+    QTest::newRow("outputs of no wall stay") << int(DecoderOutputs) << freeToo << true;
+    QTest::newRow("Input Node folder: its input") << int(InputNodeInputs) << QSet<qint64>{kInputHdmi} << false;
+    QTest::newRow("signal sources: its input") << int(SignalSources) << QSet<qint64>{kInputHdmi} << false;
+    QTest::newRow("decoder inputs: its input") << int(DecoderInputs) << QSet<qint64>{kInputHdmi} << false;
+}
+
+// The role's lists: the keyboard, the maps, the decoders' outputs and inputs
+// answer only what it holds; the administrator reads them whole.
+void tst_RoleScope::listsHoldOnlyTheRoles()
+{
+    QFETCH(int, read);
+    QFETCH(QSet<qint64>, mine);
+    QFETCH(bool, deleteLargeWall);
+    CRoleBean role;
+    role.strRoleName = QStringLiteral("Four cameras and a wall");
+    for (CHN_ID chn : kFourCameras)
+        role.mapChnPermission[chn] = 1;
+    role.mapChnPermission[kInputHdmi] = 2;
+    role.mapWallPermission[kMainWall] = 1;
+    for (int right = 0; right <= 38; ++right)
+        role.lstRights.push_back(right);
+    role.nRightsSet = 1;
+    QCOMPARE(m_svc->addRoleElement(role), 0);
+    CUserBean user;
+    user.strUserName = kWalledUser;
+    user.nUserLevel = 2;
+    user.nRoleId = role.nRoleId;
+    user.strPassword = kPwd;
+    QCOMPARE(m_svc->UserAddElement(user), 0);
+    if (deleteLargeWall) {
+        // Its outputs then belong to no wall.
+        CBatchTaskResult item;
+        item.lId = kLargeWall;
+        std::list<CBatchTaskResult> walls{item};
+        QCOMPARE(m_svc->VideoWallDelWall(walls), 0);
+    }
+
+    QCOMPARE(demo_service::LoginAdmin(), 0);
+    const QSet<qint64> all = listed(ListRead(read));
+    QVERIFY(!all.contains(-1));
+    if (mine.isEmpty() || deleteLargeWall)
+        QCOMPARE(all, mine.isEmpty() ? all : mine);
+    else
+        QVERIFY2(all.contains(mine) && all != mine, "the administrator reads the whole list");
+    if (mine.isEmpty())
+        mine = all;
+
+    m_svc->SessionLogout();
+    QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, kWalledUser, kPwd, LOGIN_FORM_SERVER, std::string()), 0);
+    QCOMPARE(listed(ListRead(read)), mine);
 }
 
 QTEST_GUILESS_MAIN(tst_RoleScope)
