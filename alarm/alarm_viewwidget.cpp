@@ -554,11 +554,13 @@ void AlarmViewWidget::LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink)
         m_pVideo->SetPaneLayoutByNum(lstChn.size());
     m_nElapsed = 0;
     // The same channels still playing in their panes go on without a
-    // restart (a burst of alarms of one plan).
+    // restart (a burst of alarms of one plan). Asked as the panes' requests
+    // stand: a pane its play time has just stopped shows the channel until
+    // the stop is answered.
     bool bPlaying = lstChn == m_lstLinkChn;
     for (int i = 0; bPlaying && i < lstChn.size(); ++i) {
         VideoPlay* pPane = m_pVideo->GetPane(i);
-        bPlaying = pPane && pPane->GetPlayStatus().lChnId == lstChn.at(i);
+        bPlaying = pPane && pPane->LiveChannel() == lstChn.at(i);
     }
     if (!bPlaying) {
         m_lstLinkChn = lstChn;

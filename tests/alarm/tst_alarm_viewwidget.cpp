@@ -13,6 +13,7 @@
 
 #include "alarm_test_util.h"
 #include "tests/stays_still.h"
+#include "svc/video/video_testseam.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -280,6 +281,41 @@ private slots:
         QCOMPARE(paneChannel(oView, 0), kA1);
         oView.OnTimeout();
         QTRY_VERIFY(paneChannel(oView, 0) <= 0);
+    }
+
+    // The next alarm of a plan whose play times have just stopped its panes
+    // plays them again, also before the panes have heard of their stop.
+    void nextAlarmPlaysAfterThePlayTimesEnd()
+    {
+        AlarmViewWidget oView(5);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        oView.Tick()->setInterval(3600 * 1000);
+        const QList<CLinkLiveBean> lstLinks = links({{kA1, 2}, {kA2, 2}});
+        oView.AddAlarm(Alarm(1), lstLinks);
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        QTRY_COMPARE(paneChannel(oView, 1), kA2);
+        const N_HWND arrWnd[] = {oView.VideoGrid()->GetPane(0)->GetHwnd(), oView.VideoGrid()->GetPane(1)->GetHwnd()};
+        svc_test::ClearCallJournal();
+        // The play times end; in the same turn the next alarm comes.
+        oView.OnTimeout();
+        oView.OnTimeout();
+        oView.AddAlarm(Alarm(2), lstLinks);
+        oView.OnRefresh();
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, qint64(2));
+        // Each pane is stopped, then plays its channel again.
+        for (N_HWND hWnd : arrWnd) {
+            const QString strWnd = QString::number(reinterpret_cast<quintptr>(hWnd));
+            const QString strStop = QLatin1String("AvStopPlay ") + strWnd;
+            const QString strPlay = QLatin1String("AvPlayLive ") + strWnd;
+            QTRY_VERIFY(svc_test::CallJournal().lastIndexOf(strPlay) > svc_test::CallJournal().indexOf(strStop));
+        }
+        for (int i = 0; i < 2; ++i) {
+            CPlayStatusBean oStatus;
+            QTRY_VERIFY(svc_test::SessionState(arrWnd[i], oStatus) && oStatus.lChnId == lstLinks.at(i).m_lChnId);
+            QTRY_COMPARE(paneChannel(oView, i), lstLinks.at(i).m_lChnId);
+        }
+        QCOMPARE(oView.Elapsed(), 0);
     }
 
     // The current alarm's own video plays at once, and an alarm without

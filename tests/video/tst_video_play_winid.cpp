@@ -1,13 +1,15 @@
 // In a real X server: a pane inside a page keeps the native window of its
 // video area, and with it its session, when the page moves into another
 // top-level window (as an auxiliary screen window takes a page) and back;
-// when that window is re-created, the live session follows the new window.
+// when that window is re-created, the live session follows the new window,
+// and a session stopped just before stays stopped.
 
 #include "video/video_play.h"
 
 #include "video_svc_fixture.h"
 
 #include "svc/video/video_testseam.h"
+#include "tests/stays_still.h"
 
 #include <QScreen>
 #include <QSet>
@@ -99,6 +101,7 @@ private slots:
     void pageMovesBetweenTopLevelWindows();
     void liveGoesOnInRecreatedWindow_data();
     void liveGoesOnInRecreatedWindow();
+    void stoppedLiveStaysStoppedInRecreatedWindow();
 
 private:
     SvcFixture m_oSvc;
@@ -239,6 +242,42 @@ void tst_VideoPlayWinId::liveGoesOnInRecreatedWindow()
     pPane->StopPlay();
     QTRY_VERIFY_WITH_TIMEOUT(!HasSession(hNew), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
+    delete pPage;
+}
+
+// Stopped, and its window re-created before the stop was answered (the
+// state record still shows the session): nothing plays in either window.
+void tst_VideoPlayWinId::stoppedLiveStaysStoppedInRecreatedWindow()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    TopWindow oMain;
+    QWidget* pPage = new QWidget;
+    QVBoxLayout* pPageLayout = new QVBoxLayout(pPage);
+    VideoPlay* pPane = new VideoPlay(true, 0, 0, pPage, 4);
+    pPageLayout->addWidget(pPane);
+    oMain.pStack->addWidget(pPage);
+    oMain.oWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oMain.oWindow));
+
+    const N_HWND hOld = pPane->GetHwnd();
+    pPane->PlayLive(DemoChannel2(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(Playing(hOld), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_LIVE), 5000);
+    QCOMPARE(pPane->LiveChannel(), DemoChannel2());
+
+    pPane->StopPlay();
+    QCOMPARE(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_LIVE));
+    QCOMPARE(pPane->LiveChannel(), CHN_ID(-1));
+    NativeWidget::Recreate(pPane->GetVideoArea());
+    const N_HWND hNew = AreaHandle(pPane);
+    QVERIFY(hNew && hNew != hOld);
+    QCOMPARE(pPane->GetHwnd(), hNew);
+
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
+    QVERIFY(svc_test::WaitForPlayEvents());
+    QVERIFY(test_wait::StaysStill([&] { return !HasSession(hNew) && !HasSession(hOld); }, 300));
+    QCOMPARE(pPane->LiveChannel(), CHN_ID(-1));
     delete pPage;
 }
 
