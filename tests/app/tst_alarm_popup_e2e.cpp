@@ -56,7 +56,6 @@
 #include "app/frame/frametitle.h"
 #include "emap/mapform.h"
 #include "face/lib/face_importdlg.h"
-#include "recognition/common/face_texts.h"
 #include "emap/mapwidget.h"
 #include "framework/tableviewex.h"
 #include "framework/widget_title.h"
@@ -67,6 +66,7 @@
 #include "tests/alarm_plan_util.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/face/member_file.h"
 #include "tests/x11_input.h"
 #include "tests/shot_util.h"
 #include "tests/stays_still.h"
@@ -139,18 +139,12 @@ bool HighlightOwnsLinks(AlarmViewWidget* pView, QString* pWhat)
     return strSource == strLinked;
 }
 
-// A member file of a face import in dir: the template's header, then
-// nPictures rows with a photo each (some 270 KB of noise, so that the
-// file is large) and nPlain rows without; its path, or empty.
-QString FaceMemberFile(const QTemporaryDir& dir, int nPictures, int nPlain)
+// The rows of a face import's member file in dir: nPictures with a photo
+// each (some 270 KB of noise, so that the file is large) and nPlain
+// without; empty when a photo cannot be written.
+QByteArray FaceMemberRows(const QTemporaryDir& dir, int nPictures, int nPlain)
 {
-    QFile file(dir.filePath(QStringLiteral("members.csv")));
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    QStringList lstHeader;
-    for (int i = 0; i < 9; ++i)
-        lstHeader << FaceLibTexts::TemplateColumnText(i);
-    file.write((lstHeader.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8());
+    QByteArray baRows;
     QRandomGenerator oRandom(7);
     for (int n = 0; n < nPictures + nPlain; ++n) {
         QString strPicture;
@@ -161,11 +155,11 @@ QString FaceMemberFile(const QTemporaryDir& dir, int nPictures, int nPlain)
                     oImage.setPixel(x, y, QRgb(oRandom.generate()) | 0xff000000u);
             strPicture = QStringLiteral("m%1.jpg").arg(n);
             if (!oImage.save(dir.filePath(strPicture), "JPG", 40))
-                return QString();
+                return QByteArray();
         }
-        file.write(QStringLiteral("Member %1,Male,,,,,Passport,IMP%1,%2\r\n").arg(n).arg(strPicture).toUtf8());
+        baRows += QStringLiteral("Member %1,Male,,,,,Passport,IMP%1,%2\r\n").arg(n).arg(strPicture).toUtf8();
     }
-    return file.fileName();
+    return baRows;
 }
 
 // Plays of the alarm sound since start.
@@ -872,9 +866,10 @@ void tst_AlarmPopupE2e::heldBackByAnImportItsPanesPlayWhenItComes()
     QCOMPARE(pSvc->FaceAddLib(oLib), 0);
     QTemporaryDir oDir;
     QVERIFY(oDir.isValid());
-    const QString strFile = FaceMemberFile(oDir, 36, 2000);
+    const QByteArray baRows = FaceMemberRows(oDir, 36, 2000);
+    QVERIFY(!baRows.isEmpty());
+    const QString strFile = face_test::MemberFile(oDir, QStringLiteral("members.csv"), baRows);
     QVERIFY(!strFile.isEmpty());
-    QVERIFY(QFileInfo(strFile).dir().entryInfoList(QDir::Files).size() > 30);
 
     // The seconds of the play times are counted by hand.
     pView->Tick()->setInterval(3600 * 1000);

@@ -73,6 +73,9 @@ private slots:
 
 private:
     MapForm* Page();
+    // The spot of the channel on its plan, shown and centred in the view;
+    // null when there is none.
+    static MapGraphicsItem* SpotInView(MapWidget* pView, CHN_ID lChnId);
     MapForm* m_pPage = nullptr;
 };
 
@@ -116,6 +119,19 @@ MapForm* tst_EmapLiveE2e::Page()
     return m_pPage;
 }
 
+MapGraphicsItem* tst_EmapLiveE2e::SpotInView(MapWidget* pView, CHN_ID lChnId)
+{
+    CEmapPointBean oSpot;
+    if (CServiceManager::GetInstance()->EmapGetRelatedPoint(lChnId, oSpot) != 0)
+        return nullptr;
+    pView->goToSelfMap(oSpot.lParentId);
+    pView->ResetButton()->click();
+    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    if (pCam)
+        pView->FindItem(pCam->GetId());
+    return pCam;
+}
+
 void tst_EmapLiveE2e::livePlays_data()
 {
     QTest::addColumn<QString>("strHow");
@@ -131,14 +147,9 @@ void tst_EmapLiveE2e::livePlays()
     QVERIFY(pPage);
     pPage->ReviewButton()->click();
     MapWidget* pView = pPage->MapView();
-    CEmapPointBean oSpot;
-    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(MakeChnId(1, 101), oSpot), 0);
-    pView->goToSelfMap(oSpot.lParentId);
-    pView->ResetButton()->click();
-    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    MapGraphicsItem* pCam = SpotInView(pView, MakeChnId(1, 101));
     QVERIFY(pCam);
     QVERIFY(!pCam->HasLiveWnd());
-    pView->FindItem(pCam->GetId());
     const QPoint pt = emap_test::ViewPosOf(pView, pCam);
     if (strHow == QLatin1String("double click")) {
         emap_test::DoubleClick(pView->viewport(), pt);
@@ -203,13 +214,8 @@ void tst_EmapLiveE2e::liveWindowGoesWithThePage()
     Frame* pFrame = m_pDlg->GetFrame();
     MapWidget* pView = pPage->MapView();
     pView->closeAllLiveWdtSlot();
-    CEmapPointBean oSpot;
-    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(MakeChnId(1, 101), oSpot), 0);
-    pView->goToSelfMap(oSpot.lParentId);
-    pView->ResetButton()->click();
-    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    MapGraphicsItem* pCam = SpotInView(pView, MakeChnId(1, 101));
     QVERIFY(pCam);
-    pView->FindItem(pCam->GetId());
     emap_test::DoubleClick(pView->viewport(), emap_test::ViewPosOf(pView, pCam));
     QTRY_VERIFY_WITH_TIMEOUT(pCam->HasLiveWnd(), 3000);
     WidgetForm* pWnd = pCam->LiveWnd();
@@ -249,13 +255,8 @@ void tst_EmapLiveE2e::titleFromFirstFrame()
         pPage->ReviewButton()->click();
     MapWidget* pView = pPage->MapView();
     pView->closeAllLiveWdtSlot();
-    CEmapPointBean oSpot;
-    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(MakeChnId(nChn, 101), oSpot), 0);
-    pView->goToSelfMap(oSpot.lParentId);
-    pView->ResetButton()->click();
-    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    MapGraphicsItem* pCam = SpotInView(pView, MakeChnId(nChn, 101));
     QVERIFY(pCam);
-    pView->FindItem(pCam->GetId());
     // the pointer where the operator's is: on the spot; back where it was
     // after the case
     const QPoint pt = emap_test::ViewPosOf(pView, pCam);

@@ -40,6 +40,24 @@ struct TopWindow
     QStackedWidget* pStack = nullptr;
 };
 
+// A pane on a page of a top-level window, shown.
+struct PaneOnPage
+{
+    PaneOnPage()
+        : pPage(new QWidget)
+    {
+        QVBoxLayout* pPageLayout = new QVBoxLayout(pPage);
+        pPane = new VideoPlay(true, 0, 0, pPage, 4);
+        pPageLayout->addWidget(pPane);
+        oMain.pStack->addWidget(pPage);
+        oMain.oWindow.show();
+    }
+    ~PaneOnPage() { delete pPage; }
+    TopWindow oMain;
+    QWidget* pPage;
+    VideoPlay* pPane = nullptr;
+};
+
 bool Playing(N_HWND hWnd)
 {
     CPlayStatusBean oStatus;
@@ -180,13 +198,9 @@ void tst_VideoPlayWinId::liveGoesOnInRecreatedWindow()
     QFETCH(bool, bWidgetWindow);
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
-    TopWindow oMain;
-    QWidget* pPage = new QWidget;
-    QVBoxLayout* pPageLayout = new QVBoxLayout(pPage);
-    VideoPlay* pPane = new VideoPlay(true, 0, 0, pPage, 4);
-    pPageLayout->addWidget(pPane);
-    oMain.pStack->addWidget(pPage);
-    oMain.oWindow.show();
+    PaneOnPage oOnPage;
+    TopWindow& oMain = oOnPage.oMain;
+    VideoPlay* pPane = oOnPage.pPane;
     QVERIFY(QTest::qWaitForWindowExposed(&oMain.oWindow));
 
     const N_HWND hOld = pPane->GetHwnd();
@@ -242,7 +256,6 @@ void tst_VideoPlayWinId::liveGoesOnInRecreatedWindow()
     pPane->StopPlay();
     QTRY_VERIFY_WITH_TIMEOUT(!HasSession(hNew), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
-    delete pPage;
 }
 
 // Stopped, and its window re-created before the stop was answered (the
@@ -251,14 +264,9 @@ void tst_VideoPlayWinId::stoppedLiveStaysStoppedInRecreatedWindow()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
-    TopWindow oMain;
-    QWidget* pPage = new QWidget;
-    QVBoxLayout* pPageLayout = new QVBoxLayout(pPage);
-    VideoPlay* pPane = new VideoPlay(true, 0, 0, pPage, 4);
-    pPageLayout->addWidget(pPane);
-    oMain.pStack->addWidget(pPage);
-    oMain.oWindow.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&oMain.oWindow));
+    PaneOnPage oOnPage;
+    VideoPlay* pPane = oOnPage.pPane;
+    QVERIFY(QTest::qWaitForWindowExposed(&oOnPage.oMain.oWindow));
 
     const N_HWND hOld = pPane->GetHwnd();
     pPane->PlayLive(DemoChannel2(), 1);
@@ -278,7 +286,6 @@ void tst_VideoPlayWinId::stoppedLiveStaysStoppedInRecreatedWindow()
     QVERIFY(svc_test::WaitForPlayEvents());
     QVERIFY(test_wait::StaysStill([&] { return !HasSession(hNew) && !HasSession(hOld); }, 300));
     QCOMPARE(pPane->LiveChannel(), CHN_ID(-1));
-    delete pPage;
 }
 
 QTEST_MAIN(tst_VideoPlayWinId)
