@@ -292,18 +292,31 @@ void AlarmViewWidget::RequestPopUp()
     // Open (whole or folded): the new alarm is shown in place.
     if (!m_bActive || isVisible()) {
         m_pPopUpTimer->stop();
+        EndHold();
         return;
     }
     // A press, click or drag in progress belongs to the page below, a menu
     // or a modal dialog to the operator: the window comes when they are done.
+    // Until then nobody sees its video, and the play times wait.
     if (m_fnBusy ? m_fnBusy() : OperatorBusy()) {
+        m_bHeldBack = true;
         if (!m_pPopUpTimer->isActive())
             m_pPopUpTimer->start();
         return;
     }
     m_pPopUpTimer->stop();
     Expand();
+    EndHold();
     emit show_alarm_view();
+}
+
+void AlarmViewWidget::EndHold()
+{
+    if (!m_bHeldBack)
+        return;
+    m_bHeldBack = false;
+    // Seen from now: the linked video plays its whole play times.
+    RestartPlayTimes();
 }
 
 void AlarmViewWidget::SetActive(bool bActive)
@@ -318,6 +331,7 @@ void AlarmViewWidget::SetActive(bool bActive)
     }
     pSvc->DetachServiceEvent(this, EVENT_GROUP_ALARM_POPUP);
     m_pPopUpTimer->stop();
+    m_bHeldBack = false;
     m_pRefreshTimer->stop();
     m_pTick->stop();
     m_bRefreshPending = false;
@@ -540,11 +554,13 @@ void AlarmViewWidget::LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink)
         m_pVideo->SetPaneLayoutByNum(lstChn.size());
     m_nElapsed = 0;
     // The same channels still playing in their panes go on without a
-    // restart (a burst of alarms of one plan).
+    // restart (a burst of alarms of one plan). Asked as the panes' requests
+    // stand: a pane its play time has just stopped shows the channel until
+    // the stop is answered.
     bool bPlaying = lstChn == m_lstLinkChn;
     for (int i = 0; bPlaying && i < lstChn.size(); ++i) {
         VideoPlay* pPane = m_pVideo->GetPane(i);
-        bPlaying = pPane && pPane->GetPlayStatus().lChnId == lstChn.at(i);
+        bPlaying = pPane && pPane->LiveChannel() == lstChn.at(i);
     }
     if (!bPlaying) {
         m_lstLinkChn = lstChn;
@@ -556,9 +572,9 @@ void AlarmViewWidget::LoadLinkedVideo(const QList<CLinkLiveBean>& lstLink)
 
 void AlarmViewWidget::OnTimeout()
 {
-    // Folded, nothing is seen; asking to acknowledge, the operator works on
-    // the alarm: the play times wait.
-    if (!m_bAuto || m_bCollapsed || m_bAsking)
+    // Folded or held back from popping up, nothing is seen; asking to
+    // acknowledge, the operator works on the alarm: the play times wait.
+    if (!m_bAuto || m_bCollapsed || m_bHeldBack || m_bAsking)
         return;
     ++m_nElapsed;
     for (int i = 0; i < m_lstPlayTime.size(); ++i) {

@@ -6,14 +6,15 @@
 // full screen. Channel ids are kept whole (64-bit). An acknowledged alarm
 // (here, or anywhere: code 121) leaves the list, and the window closes when
 // none is left. Its minimise button folds it to its title bar until a click;
-// the play times wait while it is folded or its acknowledging dialog is open,
-// and run whole again when the operator opens it or leaves the dialog. New
-// alarms update an open window in place. It is a tool window that never
-// takes the focus, and it waits to pop up while a mouse button is down (a
-// click or drag on the page below) or a modal dialog is open. The table
-// shows the list as of the last refresh, so its highlighted row and the
-// linked channels always belong to one alarm. Without a session
-// (SetActive(false)) it hears no alarms, plays nothing and stays hidden.
+// the play times wait while it is folded, waits to pop up or its
+// acknowledging dialog is open, and run whole again when it pops up, the
+// operator opens it or leaves the dialog. New alarms update an open window
+// in place. It is a tool window that never takes the focus, and it waits to
+// pop up while a mouse button is down (a click or drag on the page below) or
+// a modal dialog is open. The table shows the list as of the last refresh,
+// so its highlighted row and the linked channels always belong to one alarm.
+// Without a session (SetActive(false)) it hears no alarms, plays nothing and
+// stays hidden.
 
 #include "svc/alarm/beans_alarm.h"
 #include "svc/observer.h"
@@ -160,6 +161,9 @@ private:
     // The operator's step on the alarm (opening the folded view, leaving the
     // acknowledging dialog): the running play times count again from 0.
     void RestartPlayTimes();
+    // The view held back from popping up is seen (it pops up, or was opened
+    // meanwhile): its play times count from now.
+    void EndHold();
 
     QList<CAlarmBean> m_listAlarm;
     QList<CAlarmBean> m_listShown;
@@ -176,6 +180,7 @@ private:
     bool m_bReloadVideo = false;
     bool m_bBurst = false;          // alarms came since the last refresh
     bool m_bAsking = false;         // the acknowledging dialog is open
+    bool m_bHeldBack = false;       // waits to pop up (a press or a modal dialog)
     bool m_bMaximized = false;
     QPoint m_ptSaved;
     QRect m_rcSaved{0, 0, 1160, 680};

@@ -2,6 +2,7 @@
 #include "framework/user_rights.h"
 #include "emap/map_calls.h"
 #include "emap/map_hooks.h"
+#include "emap/map_live_follow.h"
 #include "emap/map_sellist.h"
 #include "emap/map_types.h"
 #include "emap/mapalarmdlg.h"
@@ -130,10 +131,19 @@ CustomWebView::CustomWebView(QWidget* parent)
     m_pDotTimer = new QTimer(this);
     m_pDotTimer->setInterval(1000);
     connect(m_pDotTimer, &QTimer::timeout, this, &CustomWebView::slotShowHideDot);
+    // The live windows go with the view, as the picture map's do.
+    m_pLiveFollow = new MapLiveFollow(this);
+    connect(m_pLiveFollow, &MapLiveFollow::viewShown, this, [this](bool bShown) {
+        for (WidgetForm* pWnd : qAsConst(m_mapLiveWnd))
+            MapLiveFollow::Follow(pWnd, bShown);
+    });
 }
 
 CustomWebView::~CustomWebView()
 {
+    // Watching ends first: QWidget's destructor hides a shown window after
+    // this class's members are gone.
+    delete m_pLiveFollow;
     slotCloseAllLiveWdt();
     delete m_pPage;
 }

@@ -13,6 +13,7 @@
 #include <QWebEngineView>
 
 class MapAlarmDlg;
+class MapLiveFollow;
 class MapPlaybackDlg;
 class QTimer;
 class QWebEngineUrlRequestInterceptor;
@@ -134,6 +135,7 @@ private:
     qint64 m_lDropChnId = 0;
     bool m_bReviewMode = false;
     QTimer* m_pDotTimer = nullptr;
+    MapLiveFollow* m_pLiveFollow = nullptr;
     QString m_strPagePath;
     QWebEnginePage* m_pPage = nullptr;
     bool m_bPageReady = false;

@@ -3,6 +3,7 @@
 
 #include "map_calls.h"
 #include "map_colors.h"
+#include "map_live_follow.h"
 #include "map_types.h"
 #include "mapwidget.h"
 
@@ -603,17 +604,8 @@ void MapGraphicsItem::wdtClosedSlot(WidgetForm*)
 
 void MapGraphicsItem::showVideoSlot(bool bShow)
 {
-    if (!m_pLiveWnd)
-        return;
-    if (bShow) {
-        if (m_pLiveWnd->isHidden()) {
-            m_pLiveWnd->show();
-            m_bLiveWndHidden = false;
-        }
-    } else {
-        m_pLiveWnd->hide();
-        m_bLiveWndHidden = true;
-    }
+    if (m_pLiveWnd)
+        m_bLiveWndHidden = !MapLiveFollow::Follow(m_pLiveWnd, bShow);
 }
 
 void MapGraphicsItem::closePlayView()

@@ -1,6 +1,7 @@
 #include "mapwidget.h"
 #include "widgets/pictures/picture_decode.h"
 
+#include "map_live_follow.h"
 #include "map_pos_saver.h"
 #include "mapalarmdlg.h"
 #include "mapgraphicsitem.h"
@@ -121,6 +122,9 @@ MapWidget::MapWidget(QWidget* parent)
     connect(m_pPreviewPanel->PrevWdt(), &MapPrevWdt::moveMapSig, this, &MapWidget::moveMapSlot);
 
     m_pPosSaver = new MapPosSaver(this);
+    // The spots' live windows go with the view (show_video).
+    m_pLiveFollow = new MapLiveFollow(this);
+    connect(m_pLiveFollow, &MapLiveFollow::viewShown, this, &MapWidget::show_video);
 
     m_bReviewMode = false;
     ShowMapTools(false);
@@ -134,6 +138,9 @@ MapWidget::MapWidget(QWidget* parent)
 
 MapWidget::~MapWidget()
 {
+    // Watching ends first: QWidget's destructor hides a shown window after
+    // this class's members are gone.
+    delete m_pLiveFollow;
     // Taking the scene away empties the scroll ranges: those are no
     // positions of the operator's, and are not stored over the last one.
     m_bRestoring = true;
@@ -1012,13 +1019,11 @@ void MapWidget::showEvent(QShowEvent* event)
         m_pAlarmDlg->show();
     }
     RestorePreviewState();
-    emit show_video(true);
     QGraphicsView::showEvent(event);
 }
 
 void MapWidget::hideEvent(QHideEvent* event)
 {
     m_pAlarmDlg->hide();
-    emit show_video(false);
     QGraphicsView::hideEvent(event);
 }

@@ -21,6 +21,7 @@
 class MapAlarmDlg;
 class MapGraphicsItem;
 class MapPlaybackDlg;
+class MapLiveFollow;
 class MapPosSaver;
 class MapPreviewPanel;
 class MapScene;
@@ -259,5 +260,6 @@ private:
     MapPreviewPanel* m_pPreviewPanel = nullptr;
     MapPlaybackDlg* m_pPlaybackDlg = nullptr;
     MapPosSaver* m_pPosSaver = nullptr;
+    MapLiveFollow* m_pLiveFollow = nullptr;
     int m_nChnRefreshes = 0;
 };

@@ -452,9 +452,40 @@ void VideoPlay::TrackPlayRequests()
 void VideoPlay::NotePlayRequest()
 {
     m_bPlayPending = true;
+    m_bStopPending = false;
+    CountUnserved();
+}
+
+void VideoPlay::NoteStopRequest()
+{
+    m_bPlayPending = false;
+    m_bStopPending = true;
+    CountUnserved();
+}
+
+void VideoPlay::CountUnserved()
+{
     // Queued behind the request in the worker's queue; runs on its thread.
     ++m_pUnservedPlays->n;
     QMetaObject::invokeMethod(m_pBackground, [pCount = m_pUnservedPlays]() { --pCount->n; }, Qt::QueuedConnection);
+}
+
+CHN_ID VideoPlay::LiveChannel(int* pStream) const
+{
+    if (m_bStopPending)
+        return -1;
+    if (m_bPlayPending)
+    {
+        if (pStream)
+            *pStream = m_nRequestedStream;
+        return m_lRequestedLive;
+    }
+    const CPlayStatusBean& oStatus = m_pStatusBean->GetPlayStatus();
+    if (oStatus.nPlayType != PLAYTYPE_LIVE && oStatus.nPlayType != PLAYTYPE_LIVE_LOST)
+        return -1;
+    if (pStream)
+        *pStream = oStatus.bAutoStream ? VIDEO_STREAM_ADAPT : oStatus.nStream;
+    return oStatus.lChnId;
 }
 
 void VideoPlay::OnVideoAreaWinIdChange()
@@ -478,19 +509,9 @@ void VideoPlay::MoveToWindow(N_HWND hNew)
     // old window ends and a live one opens again in the new window.
     const N_HWND hOld = m_hWnd;
     const CPlayStatusBean oStatus = m_pStatusBean->GetPlayStatus();
-    CHN_ID lChnId = -1;
+    // A request not seen served yet is newer than the state record.
     int nStream = VIDEO_STREAM_MAIN;
-    if (m_bPlayPending)
-    {
-        // A request not seen served yet is newer than the state record.
-        lChnId = m_lRequestedLive;
-        nStream = m_nRequestedStream;
-    }
-    else if (oStatus.nPlayType == PLAYTYPE_LIVE || oStatus.nPlayType == PLAYTYPE_LIVE_LOST)
-    {
-        lChnId = oStatus.lChnId;
-        nStream = oStatus.bAutoStream ? VIDEO_STREAM_ADAPT : oStatus.nStream;
-    }
+    const CHN_ID lChnId = LiveChannel(&nStream);
     CServiceManager* pSvc = CServiceManager::GetInstance();
     pSvc->DetachVideoPlayEvent(hOld);
     if (oStatus.nPlayType != PLAYTYPE_NONE || m_bPlayPending)
@@ -539,7 +560,7 @@ void VideoPlay::StopPlay()
     if (m_pStatusBean->GetPlayType() != PLAYTYPE_NONE || m_bPlayPending)
     {
         emit stop_play(m_hWnd);
-        m_bPlayPending = false;
+        NoteStopRequest();
         m_pPlayStatus->SetAlarm(false);
     }
     m_strMessage.clear();

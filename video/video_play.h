@@ -66,6 +66,11 @@ public:
     void PlayLive(CHN_ID lChnId, int nStream);
     void StopAndPlayLive(CHN_ID lChnId, int nStream);
     void StopPlay();
+    // The channel the pane plays live as its requests stand (the state
+    // record shows a request only once it is answered): the latest live
+    // request's, none after a stop, else the record's live channel; -1 when
+    // none. pStream, when given, gets its stream (10: adaptive).
+    CHN_ID LiveChannel(int* pStream = nullptr) const;
     void ChangeStream(int nStream, bool bTip);
     void PlayRes(const CViewRes& oRes);
     // Leaves oRes untouched when nothing plays and no sequence is loaded.
@@ -364,6 +369,10 @@ private:
     void NotePlayRequest();
     // Clears the message of a refused live request, if one shows.
     void ForgetRefusal();
+    // A stop left the pane for the worker.
+    void NoteStopRequest();
+    // Counts a request until the worker has come to it.
+    void CountUnserved();
 
     // The form "VideoPlay".
     QFrame* m_pVideoFrame = nullptr;        // "VideoFrame"
@@ -415,6 +424,9 @@ private:
     // A play request was sent and no refresh has shown its result yet, so a
     // stop must go to the worker even while the state record shows nothing.
     bool m_bPlayPending = false;
+    // A stop was sent (after the latest play) and no refresh has shown its
+    // result yet: the state record may still show the session.
+    bool m_bStopPending = false;
     // The channel and stream of the latest live request (-1: the latest was
     // not live).
     CHN_ID m_lRequestedLive = -1;
@@ -423,10 +435,11 @@ private:
     // message says why in place of the no-video area, until the next
     // request or stop.
     bool m_bRefusedLive = false;
-    // Play requests queued to the worker and not yet served; the worker's
-    // thread counts them down. A type of our own: a library the program
-    // loads exports the shared-pointer block of a bare atomic int, built
-    // without type information, which the sanitizer's type check rejects.
+    // Play and stop requests queued to the worker and not yet served; the
+    // worker's thread counts them down. A type of our own: a library the
+    // program loads exports the shared-pointer block of a bare atomic int,
+    // built without type information, which the sanitizer's type check
+    // rejects.
     struct PlayCount {
         std::atomic<int> n{0};
     };

@@ -54,7 +54,10 @@ void VideoPlay::RefreshPlayStatus()
     const int nPlayType = m_pStatusBean->GetPlayType();
     // The record now shows what the requests sent so far led to.
     if (bAllServed)
+    {
         m_bPlayPending = false;
+        m_bStopPending = false;
+    }
 
     // 2.
     m_pPlaybackMgr->UpdateByPlayState();

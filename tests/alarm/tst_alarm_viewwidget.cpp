@@ -1,7 +1,8 @@
 // The alarm pop-up view: alarms from group 4, repeated reports ignored, 300
 // at most, one coalesced refresh that plays the linked channels with their
-// whole 64-bit ids, play times counted down by the tick, the live view
-// lock, and the map location of a channel or a device alarm.
+// whole 64-bit ids, play times counted down by the tick (not while the view
+// waits to pop up), the live view lock, and the map location of a channel or
+// a device alarm.
 
 #include "alarm/alarm_viewwidget.h"
 #include "framework/tableviewex.h"
@@ -12,6 +13,7 @@
 
 #include "alarm_test_util.h"
 #include "tests/stays_still.h"
+#include "svc/video/video_testseam.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -242,6 +244,78 @@ private slots:
         QCOMPARE(spyShow.count(), 0);
         bBusy = false;
         QTRY_COMPARE(spyShow.count(), 1);
+    }
+
+    // Held back from popping up (by a press, or a modal dialog such as a
+    // running import), nobody sees the linked video: its play times wait,
+    // and run whole from when the view pops up.
+    void playTimesWaitWhileHeldBack()
+    {
+        AlarmViewWidget oView(5);
+        bool bBusy = true;
+        oView.SetBusyCheck([&bBusy] { return bBusy; });
+        QSignalSpy spyShow(&oView, &AlarmViewWidget::show_alarm_view);
+        // The seconds are counted by hand.
+        oView.Tick()->setInterval(3600 * 1000);
+        svc_test::AlarmSpec spec;
+        spec.lSourceId = kA1;
+        for (const CLinkLiveBean& oLink : links({{kA1, 2}, {kA2, 1}}))
+            spec.lstLive.push_back(oLink);
+        QCOMPARE(svc_test::FireAlarm(spec), 0);
+        QTRY_COMPARE(oView.Alarms().size(), 1);
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        QTRY_COMPARE(paneChannel(oView, 1), kA2);
+        for (int i = 0; i < 5; ++i)
+            oView.OnTimeout();
+        QCOMPARE(oView.Elapsed(), 0);
+        QVERIFY(test_wait::StaysStill([&] { return paneChannel(oView, 0) == kA1 && paneChannel(oView, 1) == kA2; },
+                                      3 * AlarmViewWidget::kPopUpRetryMs));
+        QCOMPARE(spyShow.count(), 0);
+        bBusy = false;
+        QTRY_COMPARE(spyShow.count(), 1);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        // Then the plan's times: the second pane after 1 s, the first after 2.
+        oView.OnTimeout();
+        QTRY_VERIFY(paneChannel(oView, 1) <= 0);
+        QCOMPARE(paneChannel(oView, 0), kA1);
+        oView.OnTimeout();
+        QTRY_VERIFY(paneChannel(oView, 0) <= 0);
+    }
+
+    // The next alarm of a plan whose play times have just stopped its panes
+    // plays them again, also before the panes have heard of their stop.
+    void nextAlarmPlaysAfterThePlayTimesEnd()
+    {
+        AlarmViewWidget oView(5);
+        oView.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oView));
+        oView.Tick()->setInterval(3600 * 1000);
+        const QList<CLinkLiveBean> lstLinks = links({{kA1, 2}, {kA2, 2}});
+        oView.AddAlarm(Alarm(1), lstLinks);
+        QTRY_COMPARE(paneChannel(oView, 0), kA1);
+        QTRY_COMPARE(paneChannel(oView, 1), kA2);
+        const N_HWND arrWnd[] = {oView.VideoGrid()->GetPane(0)->GetHwnd(), oView.VideoGrid()->GetPane(1)->GetHwnd()};
+        svc_test::ClearCallJournal();
+        // The play times end; in the same turn the next alarm comes.
+        oView.OnTimeout();
+        oView.OnTimeout();
+        oView.AddAlarm(Alarm(2), lstLinks);
+        oView.OnRefresh();
+        QCOMPARE(oView.CurrentAlarm().lAlarmId, qint64(2));
+        // Each pane is stopped, then plays its channel again.
+        for (N_HWND hWnd : arrWnd) {
+            const QString strWnd = QString::number(reinterpret_cast<quintptr>(hWnd));
+            const QString strStop = QLatin1String("AvStopPlay ") + strWnd;
+            const QString strPlay = QLatin1String("AvPlayLive ") + strWnd;
+            QTRY_VERIFY(svc_test::CallJournal().lastIndexOf(strPlay) > svc_test::CallJournal().indexOf(strStop));
+        }
+        for (int i = 0; i < 2; ++i) {
+            CPlayStatusBean oStatus;
+            QTRY_VERIFY(svc_test::SessionState(arrWnd[i], oStatus) && oStatus.lChnId == lstLinks.at(i).m_lChnId);
+            QTRY_COMPARE(paneChannel(oView, i), lstLinks.at(i).m_lChnId);
+        }
+        QCOMPARE(oView.Elapsed(), 0);
     }
 
     // The current alarm's own video plays at once, and an alarm without

@@ -9,7 +9,9 @@
 // place, below a modal dialog, each highlighted alarm with its own linked
 // channels; acknowledged to the last it closes and the status bar empties;
 // it opens away from the field being typed in and where the operator left
-// it; "Back to Login" ends it all until the next login. With WC_SHOT_DIR
+// it; held back by a face import's dialog longer than its play times, it
+// comes with its panes playing; "Back to Login" ends it all until the next
+// login. With WC_SHOT_DIR
 // set the pop-up over the wall page, after locating, and the login dialog
 // after "Back to Login" are saved there.
 
@@ -53,6 +55,7 @@
 #include "app/frame/framestatue.h"
 #include "app/frame/frametitle.h"
 #include "emap/mapform.h"
+#include "face/lib/face_importdlg.h"
 #include "emap/mapwidget.h"
 #include "framework/tableviewex.h"
 #include "framework/widget_title.h"
@@ -63,11 +66,15 @@
 #include "tests/alarm_plan_util.h"
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/face/member_file.h"
 #include "tests/x11_input.h"
 #include "tests/shot_util.h"
 #include "tests/stays_still.h"
 
 #include <QAbstractSpinBox>
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
@@ -130,6 +137,29 @@ bool HighlightOwnsLinks(AlarmViewWidget* pView, QString* pWhat)
     const QString strLinked = pView->LinkTable()->model()->index(0, 1).data().toString();
     *pWhat = QStringLiteral("%1 %2 shows %3").arg(strSource, strTime, strLinked);
     return strSource == strLinked;
+}
+
+// The rows of a face import's member file in dir: nPictures with a photo
+// each (some 270 KB of noise, so that the file is large) and nPlain
+// without; empty when a photo cannot be written.
+QByteArray FaceMemberRows(const QTemporaryDir& dir, int nPictures, int nPlain)
+{
+    QByteArray baRows;
+    QRandomGenerator oRandom(7);
+    for (int n = 0; n < nPictures + nPlain; ++n) {
+        QString strPicture;
+        if (n < nPictures) {
+            QImage oImage(1024, 768, QImage::Format_RGB32);
+            for (int y = 0; y < oImage.height(); ++y)
+                for (int x = 0; x < oImage.width(); ++x)
+                    oImage.setPixel(x, y, QRgb(oRandom.generate()) | 0xff000000u);
+            strPicture = QStringLiteral("m%1.jpg").arg(n);
+            if (!oImage.save(dir.filePath(strPicture), "JPG", 40))
+                return QByteArray();
+        }
+        baRows += QStringLiteral("Member %1,Male,,,,,Passport,IMP%1,%2\r\n").arg(n).arg(strPicture).toUtf8();
+    }
+    return baRows;
 }
 
 // Plays of the alarm sound since start.
@@ -232,6 +262,7 @@ private slots:
     void acknowledgedToTheLastCloses();
     void opensAwayFromTheFieldAndWhereItWasLeft();
     void faceMatchOfAPlanReachesBoth();
+    void heldBackByAnImportItsPanesPlayWhenItComes();
     void backToLoginEndsTheAlarms();
 
 private:
@@ -815,6 +846,67 @@ void tst_AlarmPopupE2e::faceMatchOfAPlanReachesBoth()
     std::list<CBatchTaskResult> lstItems(1);
     lstItems.front().lId = lPlan;
     QCOMPARE(pSvc->AlarmEnablePlan(0, lstItems), 0);
+    AcknowledgeAll();
+}
+
+// An alarm of "A Elevator Hall" during a large face import: the import's
+// dialog (modal, as the face page opens it) holds the view back, and the
+// operator leaves it open longer than the plan's play times (30 and 20 s,
+// ticked by hand). Closed, the view comes with both linked panes playing.
+void tst_AlarmPopupE2e::heldBackByAnImportItsPanesPlayWhenItComes()
+{
+    Frame* pFrame = m_pDlg->GetFrame();
+    AlarmViewWidget* pView = pFrame->GetAlarmView();
+    AcknowledgeAll();
+    QTRY_VERIFY(pView->isHidden());
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_HOME);
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    CFaceLibInfo oLib;
+    oLib.m_strLibName = "Imported staff";
+    QCOMPARE(pSvc->FaceAddLib(oLib), 0);
+    QTemporaryDir oDir;
+    QVERIFY(oDir.isValid());
+    const QByteArray baRows = FaceMemberRows(oDir, 36, 2000);
+    QVERIFY(!baRows.isEmpty());
+    const QString strFile = face_test::MemberFile(oDir, QStringLiteral("members.csv"), baRows);
+    QVERIFY(!strFile.isEmpty());
+
+    // The seconds of the play times are counted by hand.
+    pView->Tick()->setInterval(3600 * 1000);
+    const auto restoreTick = qScopeGuard([pView] { pView->Tick()->setInterval(1000); });
+    FaceImportDlg oImport(oLib.m_lLibId, pFrame);
+    oImport.setWindowModality(Qt::ApplicationModal);
+    oImport.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oImport));
+    oImport.SetFilePath(strFile);
+    oImport.on_btnUpload_clicked();
+    QVERIFY(!oImport.IsFinished());
+
+    const CHN_ID lHall = MakeChnId(6, 101);
+    const QList<CHN_ID> lstLinked{lHall, MakeChnId(1, 101)};
+    qint64 lId = 0;
+    QCOMPARE(FireFrom(lHall, &lId), 0);
+    QTRY_VERIFY(!pView->Alarms().isEmpty() && pView->Alarms().first().lAlarmId == lId);
+    QCOMPARE(pView->LinkedChannels(), lstLinked);
+    QCOMPARE(pView->PlayTimes(), (QList<int>{30, 20}));
+    // The import runs to its end through the store, the view waiting.
+    QTRY_VERIFY_WITH_TIMEOUT(oImport.IsFinished(), 60000);
+    QCOMPARE(pSvc->FaceGetLibInfo(oLib.m_lLibId, oLib), 0);
+    QVERIFY(oLib.m_nFaceCount >= 2000);
+    for (int i = 0; i < 35; ++i)
+        pView->OnTimeout();
+    QVERIFY(test_wait::StaysStill([pView] { return pView->isHidden(); }, 3 * AlarmViewWidget::kPopUpRetryMs));
+
+    oImport.close();
+    QTRY_VERIFY_WITH_TIMEOUT(pView->isVisible(), 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(pView));
+    QCOMPARE(pView->LinkedChannels(), lstLinked);
+    for (int i = 0; i < lstLinked.size(); ++i) {
+        VideoPlay* pPane = pView->VideoGrid()->GetPane(i);
+        QVERIFY(pPane);
+        QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().lChnId, lstLinked.at(i), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(PanePlays(pPane), 10000);
+    }
     AcknowledgeAll();
 }
 

@@ -1,7 +1,8 @@
 // The whole program in a real X server: live video opened from a floor plan
 // plays in its small window (its picture moves) and the window system
 // reports no error when the window closes, from a double click, the spot's
-// menu and a rubber band's "Select" list.
+// menu and a rubber band's "Select" list; it leaves the screen with its page
+// and comes back with it.
 #include "emap/map_sellist.h"
 #include "emap/mapform.h"
 #include "emap/mapgraphicsitem.h"
@@ -10,6 +11,7 @@
 #include "app/frame/customtabwidget.h"
 #include "app/frame/frame.h"
 #include "app/startup/startup.h"
+#include "live/live_form.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/device/device_testseam.h"
@@ -26,6 +28,7 @@
 #include "live_window_check.h"
 #include "map_mouse.h"
 #include "tests/stays_still.h"
+#include "tests/x11_input.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -66,9 +69,13 @@ private slots:
     void titleFromFirstFrame();
     void livePlays_data();
     void livePlays();
+    void liveWindowGoesWithThePage();
 
 private:
     MapForm* Page();
+    // The spot of the channel on its plan, shown and centred in the view;
+    // null when there is none.
+    static MapGraphicsItem* SpotInView(MapWidget* pView, CHN_ID lChnId);
     MapForm* m_pPage = nullptr;
 };
 
@@ -112,6 +119,19 @@ MapForm* tst_EmapLiveE2e::Page()
     return m_pPage;
 }
 
+MapGraphicsItem* tst_EmapLiveE2e::SpotInView(MapWidget* pView, CHN_ID lChnId)
+{
+    CEmapPointBean oSpot;
+    if (CServiceManager::GetInstance()->EmapGetRelatedPoint(lChnId, oSpot) != 0)
+        return nullptr;
+    pView->goToSelfMap(oSpot.lParentId);
+    pView->ResetButton()->click();
+    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    if (pCam)
+        pView->FindItem(pCam->GetId());
+    return pCam;
+}
+
 void tst_EmapLiveE2e::livePlays_data()
 {
     QTest::addColumn<QString>("strHow");
@@ -127,14 +147,9 @@ void tst_EmapLiveE2e::livePlays()
     QVERIFY(pPage);
     pPage->ReviewButton()->click();
     MapWidget* pView = pPage->MapView();
-    CEmapPointBean oSpot;
-    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(MakeChnId(1, 101), oSpot), 0);
-    pView->goToSelfMap(oSpot.lParentId);
-    pView->ResetButton()->click();
-    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    MapGraphicsItem* pCam = SpotInView(pView, MakeChnId(1, 101));
     QVERIFY(pCam);
     QVERIFY(!pCam->HasLiveWnd());
-    pView->FindItem(pCam->GetId());
     const QPoint pt = emap_test::ViewPosOf(pView, pCam);
     if (strHow == QLatin1String("double click")) {
         emap_test::DoubleClick(pView->viewport(), pt);
@@ -186,6 +201,41 @@ void tst_EmapLiveE2e::livePlays()
     QCOMPARE(xcbErrors(), QStringList());
 }
 
+// A spot's live window stands over the main window; the Live View tab
+// hides it at the X server and the e-map's tab brings it back.
+void tst_EmapLiveE2e::liveWindowGoesWithThePage()
+{
+    MapForm* pPage = Page();
+    QVERIFY(pPage);
+    if (!pPage->MapView()->IsReviewMode())
+        pPage->ReviewButton()->click();
+    x11_input::Connection oX;
+    QVERIFY(oX.IsOpen());
+    Frame* pFrame = m_pDlg->GetFrame();
+    MapWidget* pView = pPage->MapView();
+    pView->closeAllLiveWdtSlot();
+    MapGraphicsItem* pCam = SpotInView(pView, MakeChnId(1, 101));
+    QVERIFY(pCam);
+    emap_test::DoubleClick(pView->viewport(), emap_test::ViewPosOf(pView, pCam));
+    QTRY_VERIFY_WITH_TIMEOUT(pCam->HasLiveWnd(), 3000);
+    WidgetForm* pWnd = pCam->LiveWnd();
+    QVERIFY(QTest::qWaitForWindowExposed(pWnd));
+    QTRY_VERIFY(oX.IsAbove(pWnd, pFrame));
+
+    QVERIFY(app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1));
+    QVERIFY(!pPage->isVisible());
+    QTRY_VERIFY(!oX.IsShown(pWnd));
+    QVERIFY(oX.IsShown(pFrame));
+
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_EMAP);
+    QTRY_VERIFY(oX.IsAbove(pWnd, pFrame));
+    QCOMPARE(pCam->LiveWnd(), pWnd);
+    QVERIFY(!pCam->IsLiveWndHidden());
+    QVERIFY(PictureMoves(pWnd));
+    pWnd->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!pCam->HasLiveWnd(), 3000);
+}
+
 void tst_EmapLiveE2e::titleFromFirstFrame_data()
 {
     QTest::addColumn<int>("nChn");
@@ -205,13 +255,8 @@ void tst_EmapLiveE2e::titleFromFirstFrame()
         pPage->ReviewButton()->click();
     MapWidget* pView = pPage->MapView();
     pView->closeAllLiveWdtSlot();
-    CEmapPointBean oSpot;
-    QCOMPARE(CServiceManager::GetInstance()->EmapGetRelatedPoint(MakeChnId(nChn, 101), oSpot), 0);
-    pView->goToSelfMap(oSpot.lParentId);
-    pView->ResetButton()->click();
-    MapGraphicsItem* pCam = pView->ItemOf(oSpot.lId);
+    MapGraphicsItem* pCam = SpotInView(pView, MakeChnId(nChn, 101));
     QVERIFY(pCam);
-    pView->FindItem(pCam->GetId());
     // the pointer where the operator's is: on the spot; back where it was
     // after the case
     const QPoint pt = emap_test::ViewPosOf(pView, pCam);

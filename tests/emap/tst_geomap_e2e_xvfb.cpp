@@ -2,8 +2,9 @@
 // with the demo's markers; centre and zoom are kept; in edit mode a dropped
 // camera becomes a marker, a drag is stored, a colour shows and a delete asks
 // first; the zone opens its plan; in review mode a double-click opens live
-// video, an alarm shows its dot and "Clear Alarm" takes it, a box selection
-// plays back.
+// video, which leaves the screen with the page and comes back with it, an
+// alarm shows its dot and "Clear Alarm" takes it, a box selection plays
+// back.
 #include "app/frame/frame.h"
 #include "app/login/login_dlg.h"
 #include "emap/customwebview.h"
@@ -12,6 +13,7 @@
 #include "emap/maprelation.h"
 #include "emap/mapwidget.h"
 #include "framework/tab_page.h"
+#include "live/live_form.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
 #include "svc/alarm/alarm_testseam.h"
@@ -29,6 +31,7 @@
 #include "tests/message_box_watcher.h"
 #include "tests/wall/page/modal_answer.h"
 #include "tests/stays_still.h"
+#include "tests/x11_input.h"
 #include "live_window_check.h"
 #include "svc/video/video_testseam.h"
 #include "video/video_play.h"
@@ -95,6 +98,7 @@ private slots:
     void editOnTheMap();
     void zoneOpensItsPlan();
     void reviewActions();
+    void liveWindowGoesWithThePage();
     void reloadDropsDeleted();
 
 private:
@@ -367,6 +371,43 @@ void tst_GeoMapE2e::reviewActions()
     Shot(pView->PlaybackDlg(), QStringLiteral("09_playback.png"), 800);
     pView->slotClosePlayback();
     QVERIFY(!pView->PlaybackDlg()->isVisible());
+}
+
+// "停车场入口" double-clicked on the world map: its live window stands over
+// the main window. The Live View tab hides it at the X server, and the
+// e-map's tab brings it back over the main window, still playing.
+void tst_GeoMapE2e::liveWindowGoesWithThePage()
+{
+    QVERIFY(m_pPage);
+    CustomWebView* pView = m_pPage->WebView();
+    QVERIFY(pView->IsReviewMode());
+    x11_input::Connection oX;
+    QVERIFY(oX.IsOpen());
+    Frame* pFrame = m_pDlg->GetFrame();
+    const CHN_ID lChn = MakeChnId(7, 105);
+    const qint64 lSpot = spotOf(m_lWorld, lChn);
+    QVERIFY(lSpot > 0);
+    QVERIFY(Js(QStringLiteral("gisMarkerFire(%1, 'dblclick')").arg(lSpot)).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(pView->LiveWindows().contains(lChn), 5000);
+    WidgetForm* pLive = pView->LiveWindows().value(lChn);
+    QVERIFY(QTest::qWaitForWindowExposed(pLive));
+    QTRY_VERIFY(oX.IsAbove(pLive, pFrame));
+
+    auto* pLivePage = app_test::OpenFromHome<LiveForm>(pFrame, PAGE_BTN_LIVE, TAB_PAGE_LIVE1);
+    QVERIFY(pLivePage);
+    QVERIFY(!m_pPage->isVisible());
+    QTRY_VERIFY(!oX.IsShown(pLive));
+    QVERIFY(!pLive->isVisible());
+    QVERIFY(oX.IsShown(pFrame));
+
+    pFrame->GetTabWidget()->SelectPage(TAB_PAGE_EMAP);
+    QVERIFY(pView->isVisible());
+    QTRY_VERIFY(oX.IsAbove(pLive, pFrame));
+    QCOMPARE(pView->LiveWindows().value(lChn), pLive);
+    const N_HWND hWnd = pLive->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd();
+    QTRY_VERIFY_WITH_TIMEOUT(svc_test::HasSurface(hWnd), 5000);
+    pView->slotCloseAllLiveWdt();
+    QVERIFY(pView->LiveWindows().isEmpty());
 }
 
 // Elements added and deleted behind the page's back, as by another client:

@@ -6,13 +6,12 @@
 #include "face/lib/face_importdlg.h"
 
 #include "framework/txt_errcode.h"
-#include "recognition/common/face_texts.h"
 
 #include "tests/face/face_test_site.h"
+#include "tests/face/member_file.h"
 #include "tests/notices_capture.h"
 #include "tests/stays_still.h"
 
-#include <QFile>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -20,26 +19,6 @@
 #include <QtTest>
 
 using namespace face_test;
-
-namespace {
-
-// A member file in dir: the template's header, then the rows; its path, or
-// empty when it cannot be written.
-QString MemberFile(const QTemporaryDir& dir, const QString& strName, const QByteArray& baRows)
-{
-    const QString strFile = dir.filePath(strName);
-    QFile file(strFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    QStringList lstHeader;
-    for (int i = 0; i < 9; ++i)
-        lstHeader << FaceLibTexts::TemplateColumnText(i);
-    file.write((lstHeader.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8());
-    file.write(baRows);
-    return strFile;
-}
-
-} // namespace
 
 class tst_FaceImportDlg : public QObject
 {

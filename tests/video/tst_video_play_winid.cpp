@@ -1,13 +1,15 @@
 // In a real X server: a pane inside a page keeps the native window of its
 // video area, and with it its session, when the page moves into another
 // top-level window (as an auxiliary screen window takes a page) and back;
-// when that window is re-created, the live session follows the new window.
+// when that window is re-created, the live session follows the new window,
+// and a session stopped just before stays stopped.
 
 #include "video/video_play.h"
 
 #include "video_svc_fixture.h"
 
 #include "svc/video/video_testseam.h"
+#include "tests/stays_still.h"
 
 #include <QScreen>
 #include <QSet>
@@ -36,6 +38,24 @@ struct TopWindow
     }
     QWidget oWindow;
     QStackedWidget* pStack = nullptr;
+};
+
+// A pane on a page of a top-level window, shown.
+struct PaneOnPage
+{
+    PaneOnPage()
+        : pPage(new QWidget)
+    {
+        QVBoxLayout* pPageLayout = new QVBoxLayout(pPage);
+        pPane = new VideoPlay(true, 0, 0, pPage, 4);
+        pPageLayout->addWidget(pPane);
+        oMain.pStack->addWidget(pPage);
+        oMain.oWindow.show();
+    }
+    ~PaneOnPage() { delete pPage; }
+    TopWindow oMain;
+    QWidget* pPage;
+    VideoPlay* pPane = nullptr;
 };
 
 bool Playing(N_HWND hWnd)
@@ -99,6 +119,7 @@ private slots:
     void pageMovesBetweenTopLevelWindows();
     void liveGoesOnInRecreatedWindow_data();
     void liveGoesOnInRecreatedWindow();
+    void stoppedLiveStaysStoppedInRecreatedWindow();
 
 private:
     SvcFixture m_oSvc;
@@ -177,13 +198,9 @@ void tst_VideoPlayWinId::liveGoesOnInRecreatedWindow()
     QFETCH(bool, bWidgetWindow);
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("needs a real X server (xvfb-run)");
-    TopWindow oMain;
-    QWidget* pPage = new QWidget;
-    QVBoxLayout* pPageLayout = new QVBoxLayout(pPage);
-    VideoPlay* pPane = new VideoPlay(true, 0, 0, pPage, 4);
-    pPageLayout->addWidget(pPane);
-    oMain.pStack->addWidget(pPage);
-    oMain.oWindow.show();
+    PaneOnPage oOnPage;
+    TopWindow& oMain = oOnPage.oMain;
+    VideoPlay* pPane = oOnPage.pPane;
     QVERIFY(QTest::qWaitForWindowExposed(&oMain.oWindow));
 
     const N_HWND hOld = pPane->GetHwnd();
@@ -239,7 +256,36 @@ void tst_VideoPlayWinId::liveGoesOnInRecreatedWindow()
     pPane->StopPlay();
     QTRY_VERIFY_WITH_TIMEOUT(!HasSession(hNew), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
-    delete pPage;
+}
+
+// Stopped, and its window re-created before the stop was answered (the
+// state record still shows the session): nothing plays in either window.
+void tst_VideoPlayWinId::stoppedLiveStaysStoppedInRecreatedWindow()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real X server (xvfb-run)");
+    PaneOnPage oOnPage;
+    VideoPlay* pPane = oOnPage.pPane;
+    QVERIFY(QTest::qWaitForWindowExposed(&oOnPage.oMain.oWindow));
+
+    const N_HWND hOld = pPane->GetHwnd();
+    pPane->PlayLive(DemoChannel2(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(Playing(hOld), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_LIVE), 5000);
+    QCOMPARE(pPane->LiveChannel(), DemoChannel2());
+
+    pPane->StopPlay();
+    QCOMPARE(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_LIVE));
+    QCOMPARE(pPane->LiveChannel(), CHN_ID(-1));
+    NativeWidget::Recreate(pPane->GetVideoArea());
+    const N_HWND hNew = AreaHandle(pPane);
+    QVERIFY(hNew && hNew != hOld);
+    QCOMPARE(pPane->GetHwnd(), hNew);
+
+    QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
+    QVERIFY(svc_test::WaitForPlayEvents());
+    QVERIFY(test_wait::StaysStill([&] { return !HasSession(hNew) && !HasSession(hOld); }, 300));
+    QCOMPARE(pPane->LiveChannel(), CHN_ID(-1));
 }
 
 QTEST_MAIN(tst_VideoPlayWinId)
