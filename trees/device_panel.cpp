@@ -811,10 +811,9 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int& 
     auto fnLeaves = [this](OrgFrame& oFrame) {
         TreeItem* pItem = oFrame.pItem;
         if (oFrame.oOrg.nOrgType == ORG_TYPE_DOMAIN) {
-            // The counts are of the channels listed.
+            // Every channel of the list counts, shown or not.
             for (const CChannelBean& oChn : oFrame.lstChn) {
-                if (!AddChnNode(oChn, pItem))
-                    continue;
+                AddChnNode(oChn, pItem);
                 ++oFrame.nTotal;
                 if (oChn.nStatus == 1)
                     ++oFrame.nOnline;

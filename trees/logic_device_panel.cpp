@@ -113,10 +113,9 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
         return true;
     };
     auto fnLeaves = [this](OrgFrame& oFrame) {
-        // The counts are of the channels listed.
+        // Every channel of the list counts, shown or not.
         for (const CChannelBean& oChn : oFrame.lstChn) {
-            if (!AddChnNode(oChn, oFrame.pItem))
-                continue;
+            AddChnNode(oChn, oFrame.pItem);
             ++oFrame.nTotal;
             if (oChn.nStatus == 1)
                 ++oFrame.nOnline;

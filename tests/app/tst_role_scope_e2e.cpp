@@ -319,8 +319,7 @@ void tst_RoleScopeE2e::mapResourcesOnlyTheRoles()
     QCOMPARE(lstSpots, (QStringList{"Lobby PTZ", "Parking Barrier", "Roof Overview", QStringLiteral("朝阳前门")}));
 }
 
-// Live View, Playback and Video Wall: the outputs of its wall and its input,
-// counted as listed.
+// Live View, Playback and Video Wall: the outputs of its wall and its input.
 void tst_RoleScopeE2e::treesListTheRolesOutputsAndInputs()
 {
     Frame* pFrame = m_pDlg->GetFrame();
@@ -346,14 +345,15 @@ void tst_RoleScopeE2e::treesListTheRolesOutputsAndInputs()
 
 // Mixed-Traffic Detection, "Video Channel": its two mixed-traffic cameras,
 // each once (the installation files them under "Signal Source" and in
-// "IPC"), counted as listed (朝阳前门 is offline).
+// "IPC"). The folder counts the role's channels it files, shown or not (its
+// four cameras, 朝阳前门 offline), never a camera outside the role.
 void tst_RoleScopeE2e::mixedTreeListsEachCameraOnce()
 {
     Frame* pFrame = m_pDlg->GetFrame();
     auto* pMixed = app_test::OpenFromHome<MixDetectionForm>(pFrame, PAGE_BTN_MIX_DETECTION, TAB_PAGE_MIX_DETECTION);
     QVERIFY(pMixed);
     const DevicePanel* pMixTree = pMixed->LiveForm()->ChnPanel();
-    QTRY_COMPARE(ChildTexts(pMixTree->GetModel()), QStringList{QStringLiteral("Signal Source(1/2)")});
+    QTRY_COMPARE(ChildTexts(pMixTree->GetModel()), QStringList{QStringLiteral("Signal Source(3/4)")});
     QStringList lstMixCams;
     TextsOfType(pMixTree->GetModel()->GetRootItem(), TREE_NODE_CAMERA, lstMixCams);
     lstMixCams.sort();

@@ -468,9 +468,10 @@ void tst_DevicePanel::hooks()
     panel.strStatusIconFor = QStringLiteral("C3");
     panel.bButtons = true;
     panel.ResetTree();
-    // A domain, as a device, counts the channels it shows (not the rejected
-    // one). A forced device keeps its node, also without channels.
-    QCOMPARE(Dump(*panel.Model()), (QStringList{"Domain(2/3)", "  C1 [3]", "  C3 [3]", "  C4 [3]", "Store(3/4)",
+    // The domain counts every channel of its list, also the rejected one; a
+    // device counts the channels it shows. A forced device keeps its node,
+    // also without channels.
+    QCOMPARE(Dump(*panel.Model()), (QStringList{"Domain(3/4)", "  C1 [3]", "  C3 [3]", "  C4 [3]", "Store(3/4)",
                                                 "  NVR(2/3) [2]", "    C1 [3]", "    C3 [3]", "    C4 [3]",
                                                 "  Cam(1/1) [2]", "    Solo [3]", "  Empty(0/0) [2]"}));
     const TreeItem* pC3 = FindText(*panel.Model(), "C3");
@@ -482,8 +483,8 @@ void tst_DevicePanel::hooks()
     QCOMPARE(pNvr->GetBean().varId.toLongLong(), qint64(20));
     QCOMPARE(pNvr->GetIcon(), QStringLiteral(":/pic/tree_node/dev_nvr.png"));
     QCOMPARE(FindText(*panel.Model(), "Empty(0/0)")->GetIcon(), QStringLiteral(":/pic/tree_node/dev_ec.png"));
-    QCOMPARE(FindText(*panel.Model(), "Domain(2/3)")->GetIcon(), QStringLiteral(":/pic/tree_node/group_new_domain.png"));
-    QCOMPARE(FindText(*panel.Model(), "Domain(2/3)")->GetBean().nKind, int(ORG_TYPE_DOMAIN));
+    QCOMPARE(FindText(*panel.Model(), "Domain(3/4)")->GetIcon(), QStringLiteral(":/pic/tree_node/group_new_domain.png"));
+    QCOMPARE(FindText(*panel.Model(), "Domain(3/4)")->GetBean().nKind, int(ORG_TYPE_DOMAIN));
 }
 
 void tst_DevicePanel::channelIconsAndAddresses()

@@ -117,8 +117,8 @@ void tst_LogicDevicePanel::demoLogicalTree()
              << Lines("    ", bj, 3) << QStringLiteral("  上海分部(7/8)") << Lines("    ", sh, 3)
              << "  Roof Overview [3]" << "  Lobby PTZ [3]";
     expected << "IPC(3/4)" << Lines("  ", {"Lobby PTZ", "Parking Barrier", QStringLiteral("朝阳前门"), "Roof Overview"}, 3);
-    // The offline input without signal is neither shown nor counted.
-    expected << "Input Node(2/3)" << Lines("  ", {"Decoder 1 Input HDMI", "Decoder 1 Input VGA", "Decoder 2 Input SDI"}, 18);
+    // The offline input without signal counts but is not shown.
+    expected << "Input Node(2/4)" << Lines("  ", {"Decoder 1 Input HDMI", "Decoder 1 Input VGA", "Decoder 2 Input SDI"}, 18);
     expected << "Favorites(6/8)" << "  Entrances(4/5)"
              << Lines("    ", {"A Entrance", "B Entrance", "Parking Gate In", QStringLiteral("大门"), QStringLiteral("上海大门")}, 3)
              << "  Server Rooms(1/2)" << Lines("    ", {"A Server Room", QStringLiteral("机房")}, 3) << "  Lobby PTZ [3]";
@@ -149,10 +149,10 @@ void tst_LogicDevicePanel::logicalTree_data()
         << QStringList{}
         << QStringList{"Signal Source(1/1)", "  C1 [3]", "IPC(1/1)", "  C2 [3]", "Input Node(1/1)", "  C3 [3]",
                        "Favorites(1/1)", "  C4 [3]", "TVWall(1/1)", "  C5 [3]", "Plain(1/1)", "  C6 [3]"};
-    QTest::newRow("the counts are of the channels shown")
+    QTest::newRow("every listed channel counts, shown or not")
         << Site({phys, Org(7, 0, "Folder", 0, true, {Filed(20, 1), Filed(20, 2), Filed(20, 3)})},
                 {Dev(20, 10, "NVR", 1, {Chn(1, "On1"), Chn(2, "On2"), Chn(3, "Off", 0, 0)})})
-        << QStringList{"On2"} << QStringList{"Folder(1/2)", "  On1 [3]", "  Off [3]"};
+        << QStringList{"On2"} << QStringList{"Folder(2/3)", "  On1 [3]", "  Off [3]"};
     QTest::newRow("a folder whose channels are all rejected disappears")
         << Site({phys, Org(7, 0, "Gone", 0, true, {Filed(20, 1)}), Org(8, 7, "Empty sub", 0, true),
                  Org(9, 0, "Kept", 0, true, {Filed(20, 2)})},
@@ -207,13 +207,13 @@ void tst_LogicDevicePanel::everyChannelTypeAsked()
         filed << Filed(20, no);
     QVERIFY(m_svc->Start(Site({Org(10, 0, "Phys"), Org(7, 0, "All", 0, true, filed)}, {Dev(20, 10, "Box", 16, chans)})));
     // The panel asked for video only; the logical tree takes every type, in
-    // type order, and drops (and does not count) the types without a node
-    // type (5 and 8) and the offline input without signal.
+    // type order, and drops the types without a node type (5 and 8) and the
+    // offline input without signal.
     TestLogicPanel panel;
     const TreeItem* pFolder = panel.Model()->GetRootItem()->Child(0);
     QVERIFY(pFolder);
     QCOMPARE(NodeTypes(pFolder), (QStringList{"3", "4", "5", "6", "10", "8", "9", "5", "18"}));
-    QCOMPARE(pFolder->GetBean().strText, QStringLiteral("All(9/9)"));
+    QCOMPARE(pFolder->GetBean().strText, QStringLiteral("All(11/12)"));
 }
 
 void tst_LogicDevicePanel::physicalTreeWithoutLogicalOrganisations()
