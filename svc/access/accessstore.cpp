@@ -4,6 +4,7 @@
 #include "svc/core/jsonitems.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/resultcode.h"
 
 #include <QDate>
@@ -64,7 +65,7 @@ bool addTime(Where& w, const char* column, int op, const std::string& value)
         return value.empty();
     }
     qint64 t = 0;
-    if ((op != ACS_OP_FROM && op != ACS_OP_TO && op != ACS_OP_END) || !toNumber(value, t))
+    if ((op != ACS_OP_FROM && op != ACS_OP_TO && op != ACS_OP_END) || !toNumber(value, t) || !TimeSpan::InRange(t))
         return false;
     w.parts << QStringLiteral("%1 %2 ?").arg(QLatin1String(column), op == ACS_OP_FROM ? QLatin1String(">=") : QLatin1String("<="));
     w.values << t;
@@ -73,9 +74,9 @@ bool addTime(Where& w, const char* column, int op, const std::string& value)
 
 // Key table of AcsFindInoutRecord.
 const CondSql::Key kInoutKeys[] = {
-    CondSql::NumberKey(ACS_KEY_TIME, ACS_OP_FROM, "time"),
-    CondSql::NumberKey(ACS_KEY_TIME, ACS_OP_TO, "time"),
-    CondSql::NumberKey(ACS_KEY_TIME, ACS_OP_END, "time"),
+    CondSql::TimeKey(ACS_KEY_TIME, ACS_OP_FROM, "time"),
+    CondSql::TimeKey(ACS_KEY_TIME, ACS_OP_TO, "time"),
+    CondSql::TimeKey(ACS_KEY_TIME, ACS_OP_END, "time"),
     CondSql::TextKey(ACS_KEY_DOOR, ACS_OP_CONTAINS, "door_name"),
     CondSql::TextKey(ACS_KEY_NAME, ACS_OP_CONTAINS, "name"),
     CondSql::NumberKey(ACS_KEY_DIRECTION, ACS_OP_EQUAL, "direction"),

@@ -8,6 +8,7 @@
 #include "svc/core/nametext.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/device/beans_device.h"
 #include "svc/resultcode.h"
 
@@ -401,7 +402,7 @@ int CAccessStore::SetPermission(CStore& store, const CAcsPersonPermissionInfo& i
     int rc = SVC_OK;
     if (info.lPersonId <= 0 || !isVisitor(store, info.lPersonId, rc))
         return rc ? rc : int(SVC_ERR_NOT_FOUND);
-    if (info.uStartTime < 0 || info.uEndTime <= info.uStartTime)
+    if (TimeSpan::Check(info.uStartTime, info.uEndTime, TimeSpan::Order::EndAfter) != SVC_OK)
         return SVC_ERR_INVALID_PARAM;
     {
         QSqlQuery doc;

@@ -15,13 +15,11 @@
 
 namespace {
 
-constexpr qint64 kMaxTime = Q_INT64_C(0x7fffffffffff);
-
 // The keys the alarm pages send.
 const CondSql::Key kKeys[] = {
-    CondSql::NumberKey(AlarmKey::kTime, CondOp::kFrom, "alarm_time", 0, kMaxTime),
-    CondSql::NumberKey(AlarmKey::kTime, CondOp::kTo, "alarm_time", 0, kMaxTime),
-    CondSql::NumberKey(AlarmKey::kTime, CondOp::kClosing, "alarm_time", 0, kMaxTime),
+    CondSql::TimeKey(AlarmKey::kTime, CondOp::kFrom, "alarm_time"),
+    CondSql::TimeKey(AlarmKey::kTime, CondOp::kTo, "alarm_time"),
+    CondSql::TimeKey(AlarmKey::kTime, CondOp::kClosing, "alarm_time"),
     CondSql::NumberKey(AlarmKey::kType, CondOp::kEqual, "alarm_type", 0, 100000),
     CondSql::NumberKey(AlarmKey::kType, CondOp::kInList, "alarm_type", 0, 100000),
     CondSql::TextKey(AlarmKey::kSourceName, CondOp::kEqual, "source_name"),

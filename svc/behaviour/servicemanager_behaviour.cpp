@@ -7,6 +7,7 @@
 #include "svc/alarm/alarmsnapshot.h"
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/session/optable.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/core_testseam.h"
@@ -102,7 +103,7 @@ int CServiceManager::BehaviorSearchStartRun(tagAlarmType type, const CBehaviorSt
 {
     SVC_CALL("BehaviorSearchStart");
     if (!isBehaviourType(type) || cond.lstChnId.isEmpty() || cond.lstChnId.size() > BehaviourStore::kMaxChannels
-        || cond.nEndTime < cond.nStartTime)
+        || TimeSpan::Check(cond.nStartTime, cond.nEndTime, TimeSpan::Order::EndNotBefore) != SVC_OK)
         return LogOperationResult(SVC_ERR_INVALID_PARAM, kSource, __LINE__, "BehaviorSearchStart");
     CBehaviourFilter filter;
     filter.nType = type;

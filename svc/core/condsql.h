@@ -3,6 +3,7 @@
 // and one key table per search.
 
 #include "svc/core/beans_core.h"
+#include "svc/core/timespan.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,11 @@ constexpr Key NumberKey(int nKey, int nOperator, const char* szColumn, qint64 lM
                         qint64 lMax = std::numeric_limits<qint64>::max())
 {
     return Key{nKey, nOperator, szColumn, Value::Number, lMin, lMax};
+}
+// A time: within the times the service keeps (TimeSpan).
+constexpr Key TimeKey(int nKey, int nOperator, const char* szColumn)
+{
+    return NumberKey(nKey, nOperator, szColumn, TimeSpan::kEarliest, TimeSpan::kLatest);
 }
 constexpr Key TextKey(int nKey, int nOperator, const char* szColumn)
 {

@@ -5,6 +5,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/core/store.h"
 #include "svc/core/svcconfig.h"
+#include "svc/core/timespan.h"
 #include "svc/resultcode.h"
 
 #include <QDateTime>
@@ -320,7 +321,8 @@ int FillHistory(CStore& store, int days, N_TIME_T startedAt, const std::atomic<b
 int UnitBounds(int reportType, N_TIME_T start, N_TIME_T end, std::vector<N_TIME_T>& bounds)
 {
     bounds.clear();
-    if (reportType < ReportType::kByMinute || reportType > ReportType::kByMonth || end <= start)
+    if (reportType < ReportType::kByMinute || reportType > ReportType::kByMonth
+        || TimeSpan::Check(start, end, TimeSpan::Order::EndAfter) != SVC_OK)
         return SVC_ERR_INVALID_PARAM;
     const QDateTime first = localAt(start);
     for (int i = 0;; ++i) {

@@ -55,7 +55,8 @@ extern const char* const kHistoryPending;
 int TopUp(CStore& store, const std::vector<qint64>& chnIds, int days, N_TIME_T now, N_TIME_T startedAt);
 
 // The unit bounds of a report (n + 1 times, the last one clipped to end): 0,
-// or 2 for a bad type, an empty or reversed range or more than 60 units.
+// or 2 for a bad type, an empty or reversed range, a bound outside
+// 1970..9999 (TimeSpan) or more than 60 units.
 int UnitBounds(int reportType, N_TIME_T start, N_TIME_T end, std::vector<N_TIME_T>& bounds);
 
 // Sums the stored counts of each channel per unit (one query); out gets one

@@ -9,6 +9,7 @@
 #include "svc/session/rightcheck.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/oplog/oplog.h"
 #include "svc/video/play_engine.h"
 #include "svc/video/record_store.h"
@@ -49,7 +50,7 @@ int startDownload(CStore& store, qint64 chnId, int recordSrc, int type, N_TIME_T
         return SVC_ERR_NO_CAMERA;
     }
     if (!validSource(recordSrc) || !validType(type) || speed < DOWNLOAD_SPEED_NORMAL || speed > DOWNLOAD_SPEED_TOP
-        || start < 0 || end <= start || end - start > kMaxSpan) {
+        || TimeSpan::Check(start, end, TimeSpan::Order::EndAfter, kMaxSpan) != SVC_OK) {
         DL_LOG(3, QStringLiteral("Download refused: channel %1 source %2 type %3 span %4..%5 speed %6")
                       .arg(chnId)
                       .arg(recordSrc)

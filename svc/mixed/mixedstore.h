@@ -32,10 +32,10 @@ public:
 
     // Pages of each kind: newest first (time, then id), total of every
     // match; visible: the channels the session sees (null: all). 2 for an
-    // unknown key or operator, a bad value, or a span over one week. Whole
-    // half hours are counted from the digest the writes keep, the ends of
-    // the span from the records; the page reads only the stretch that
-    // holds it.
+    // unknown key or operator, a bad value (a time outside 1970..9999), or a
+    // span over one week. Whole half hours are counted from the digest the
+    // writes keep, the ends of the span from the records; the page reads
+    // only the stretch that holds it.
     static int QueryFaces(CStore& store, const CAlarmQueryCond& cond, const std::set<qint64>* visible, int& total,
                           QList<CStructFaceRecordLogInfo>& out);
     static int QueryNonMotor(CStore& store, const CAlarmQueryCond& cond, const std::set<qint64>* visible, int& total,

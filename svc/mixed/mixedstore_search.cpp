@@ -7,6 +7,7 @@
 #include "svc/core/condsql.h"
 #include "svc/core/idkey.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/face/beans_face.h"
 #include "svc/resultcode.h"
 #include "svc/vehicle/beans_vehicle.h"
@@ -34,13 +35,6 @@ bool parseCode(const std::string& text, int& out)
         return false;
     out = int(v);
     return true;
-}
-
-bool parseTime(const std::string& text, qint64& out)
-{
-    bool ok = false;
-    out = QString::fromStdString(text).trimmed().toLongLong(&ok);
-    return ok;
 }
 
 // "contains" pattern with the wildcard characters taken literally.
@@ -115,7 +109,7 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
     const bool vehicle = kind == MIXED_RECORD_VEHICLE;
     QStringList parts, rowParts;
     QVariantList partValues;
-    qint64 from = std::numeric_limits<qint64>::min(), to = std::numeric_limits<qint64>::max();
+    N_TIME_T from = TimeSpan::kEarliest, to = TimeSpan::kLatest;
     bool haveFrom = false, haveTo = false;
     for (const CAlarmQueryCondItem& item : cond.lstItem) {
         const int key = item.nKey;
@@ -126,8 +120,8 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
             continue;                       // newest first is the order anyway
         }
         if (key == MixedKey::kTime && (op == CondOp::kFrom || op == CondOp::kTo)) {
-            qint64 t = 0;
-            if (!parseTime(item.strValue, t))
+            N_TIME_T t = 0;
+            if (!TimeSpan::Read(item.strValue, t))
                 return SVC_ERR_INVALID_PARAM;
             if (op == CondOp::kFrom) {
                 from = haveFrom ? std::max(from, t) : t;
@@ -195,8 +189,9 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, const std::set<qint64>* vi
         else
             s.filter.usable = false;
     }
-    // A search reads at most one week: both bounds, no further apart.
-    if (!haveFrom || !haveTo || (to > from && to - from > CMixedStore::kMaxSpan))
+    // A search reads at most one week: both bounds, no further apart (an end
+    // before the begin finds nothing).
+    if (!haveFrom || !haveTo || TimeSpan::Check(from, to, TimeSpan::Order::Any, CMixedStore::kMaxSpan) != SVC_OK)
         return SVC_ERR_INVALID_PARAM;
     QStringList all{QStringLiteral("snap_time >= ?"), QStringLiteral("snap_time <= ?")};
     s.values << from << to;

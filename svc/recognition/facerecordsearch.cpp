@@ -6,6 +6,7 @@
 #include "svc/core/idkey.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/face/face_portrait.h"
 #include "svc/face/facestore.h"
 #include "svc/resultcode.h"
@@ -24,14 +25,14 @@ namespace {
 
 constexpr int kMaxTextBytes = 256;
 
-// Record times are 32-bit: later values are clamped.
+// A time within the service's times; record times are 32-bit, so later
+// values are clamped.
 bool readTime(const QString& text, qint64& out)
 {
-    bool ok = false;
-    out = text.trimmed().toLongLong(&ok);
-    if (!ok)
+    N_TIME_T t = 0;
+    if (!TimeSpan::Read(text.toStdString(), t))
         return false;
-    out = qBound<qint64>(0, out, std::numeric_limits<qint32>::max());
+    out = qMin<qint64>(t, std::numeric_limits<qint32>::max());
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "svc/core/idkey.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/face/face_rng.h"
 #include "svc/resultcode.h"
 #include "svc/face/beans_face.h"
@@ -90,7 +91,7 @@ int buildWhere(const CAlarmQueryCond& cond, int kind, QString& where, QVariantLi
             continue;                       // closes the time range
         }
         if (key == VehicleKey::kTime && (op == CondOp::kFrom || op == CondOp::kTo)) {
-            if (!parseNumber(item.strValue, n))
+            if (!TimeSpan::Read(item.strValue, n))
                 return SVC_ERR_INVALID_PARAM;
             parts << (op == CondOp::kFrom ? QStringLiteral("r.snap_time >= ?") : QStringLiteral("r.snap_time <= ?"));
             values << n;

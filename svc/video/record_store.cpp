@@ -3,6 +3,7 @@
 #include "../resultcode.h"
 #include "svc/core/queryrun.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "motion.h"
 #include "svc/recplan/plan_rules.h"
 #include "svc/recplan/recplanstore.h"
@@ -357,7 +358,8 @@ int CRecordStore::Search(CStore& store, CHN_ID chnId, int src, int type, N_TIME_
                          std::list<CRecordBean>& out)
 {
     out.clear();
-    if (end < begin || (src & (RECSRC_CENTER | RECSRC_DEVICE | RECSRC_BACKUP | RECSRC_LOCAL)) == 0)
+    if (TimeSpan::Check(begin, end, TimeSpan::Order::EndNotBefore) != SVC_OK
+        || (src & (RECSRC_CENTER | RECSRC_DEVICE | RECSRC_BACKUP | RECSRC_LOCAL)) == 0)
         return SVC_ERR_INVALID_PARAM;
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
@@ -398,8 +400,13 @@ int CRecordStore::SmartSearch(CStore& store, CHN_ID chnId, int src, N_TIME_T beg
     std::list<CRecordBean> recordings;
     if (int rc = Search(store, chnId, src, RECTYPE_ALL, begin, end, now, recordings))
         return rc;
+    // Motion only counts within the recordings found: the days after them
+    // (a search looks at 62 at most) are not walked.
+    N_TIME_T last = begin - 1;
+    for (const CRecordBean& r : recordings)
+        last = std::max(last, r.nEndTime);
     std::vector<CRecordBean> hits;
-    for (const CMotionInterval& m : CMotion::Hits(chnId, begin, end, grid, sensitivity)) {
+    for (const CMotionInterval& m : CMotion::Hits(chnId, begin, std::min(end, last), grid, sensitivity)) {
         for (const CRecordBean& r : recordings) {
             if (r.nEndTime < m.begin || r.nStartTime > m.end)
                 continue;
@@ -419,7 +426,8 @@ int CRecordStore::MonthStatus(CStore& store, const CRecMonthInfo& info, N_TIME_T
 {
     out = CRecMonthResult();
     const QDate first(info.nYear, info.nMonth, 1);
-    if (!first.isValid() || info.lstChnId.empty())
+    if (!first.isValid() || info.nYear < TimeSpan::kFirstYear || info.nYear > TimeSpan::kLastYear
+        || info.lstChnId.empty())
         return SVC_ERR_INVALID_PARAM;
     CRecMonthResult result;
     result.nRequester = info.nRequester;

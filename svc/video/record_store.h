@@ -21,7 +21,8 @@ public:
 
     // Segments that overlap [begin, end] of every source bit of src (1, 2, 4,
     // 8) and of the type (20 = all, 10 = all analysis kinds 10..19), in time
-    // order. At most 62 days are looked at.
+    // order. At most 62 days are looked at. 2 for a span that TimeSpan::Check
+    // refuses (begin after end, a bound outside 1970..9999).
     static int Search(CStore& store, CHN_ID chnId, int src, int type, N_TIME_T begin, N_TIME_T end, N_TIME_T now,
                       std::list<CRecordBean>& out);
     // Motion hits that lie in recordings of src, type 5, in time order.

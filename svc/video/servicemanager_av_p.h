@@ -12,6 +12,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/wall/wallstore.h"
 #include "frame_painter.h"
 #include "file_player.h"
@@ -212,7 +213,8 @@ inline N_TIME_T wallSecs()
 // Opens a recorded session (recording or transfer) after the checks.
 inline int openRecorded(CServiceManagerPrivate& d, void* hwnd, const CVideoRecordParam& p, CPlaySession::Kind kind)
 {
-    if (!hwnd || p.nEndTime < p.nBeginTime || p.nRecordSrc == RECSRC_NONE)
+    if (!hwnd || p.nRecordSrc == RECSRC_NONE
+        || TimeSpan::Check(p.nBeginTime, p.nEndTime, TimeSpan::Order::EndNotBefore) != SVC_OK)
         return SVC_ERR_INVALID_PARAM;
     CChannelBean chn;
     bool online = false;

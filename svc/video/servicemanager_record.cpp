@@ -7,6 +7,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/settings/settingsrecords.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/session/rightcheck.h"
 #include "play_engine.h"
 #include "record_store.h"
@@ -109,8 +110,8 @@ int CServiceManager::AvSearchSnap(const std::list<qint64>& lstChnId, N_TIME_T be
 {
     mapSnap.clear();
     SVC_CALL("AvSearchSnap");
-    if (end < begin)
-        return SVC_ERR_INVALID_PARAM;
+    if (int rc = TimeSpan::Check(begin, end, TimeSpan::Order::EndNotBefore))
+        return rc;
     std::list<qint64> channels = lstChnId;
     if (int rc = SvcRights::SessionScope(*d).KeepChannelIds(channels))
         return rc;
@@ -205,8 +206,8 @@ int CServiceManager::AvSearchRecordTags(qint64 chnId, tagRecordSrc src, N_TIME_T
 {
     lstTag.clear();
     SVC_CALL("AvSearchRecordTags");
-    if (end < begin)
-        return SVC_ERR_INVALID_PARAM;
+    if (int rc = TimeSpan::Check(begin, end, TimeSpan::Order::EndNotBefore))
+        return rc;
     if (int rc = seenChannel(*d, chnId))
         return rc;
     return CRecordStore::SearchTags(*d->store, chnId, src, begin, end, keyWords, lstTag);
@@ -218,8 +219,8 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<qint64>& lstChnId, tagR
 {
     mapTag.clear();
     SVC_CALL("AvSearchChnsRecTags");
-    if (end < begin)
-        return SVC_ERR_INVALID_PARAM;
+    if (int rc = TimeSpan::Check(begin, end, TimeSpan::Order::EndNotBefore))
+        return rc;
     std::list<qint64> channels = lstChnId;
     if (int rc = SvcRights::SessionScope(*d).KeepChannelIds(channels))
         return rc;
@@ -232,7 +233,8 @@ int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lock)
 {
     lock.strLockId.clear();             // set only when stored
     SVC_CALL("AvAddRecordLock");
-    if (lock.nStartTime <= 0 || lock.nEndTime < lock.nStartTime || lock.strRemarks.size() > 1024)
+    if (lock.nStartTime <= 0 || lock.strRemarks.size() > 1024
+        || TimeSpan::Check(lock.nStartTime, lock.nEndTime, TimeSpan::Order::EndNotBefore) != SVC_OK)
         return SVC_ERR_INVALID_PARAM;
     if (int rc = checkChannel(*d->store, lock.lChnId))
         return rc;
@@ -252,8 +254,8 @@ int CServiceManager::AvSearchLockedRecord(qint64 chnId, N_TIME_T begin, N_TIME_T
 {
     lstLock.clear();
     SVC_CALL("AvSearchLockedRecord");
-    if (end < begin)
-        return SVC_ERR_INVALID_PARAM;
+    if (int rc = TimeSpan::Check(begin, end, TimeSpan::Order::EndNotBefore))
+        return rc;
     if (int rc = seenChannel(*d, chnId))
         return rc;
     return CRecordStore::SearchLocks(*d->store, chnId, begin, end, src, lstLock);
@@ -264,8 +266,8 @@ int CServiceManager::AvSearchLockedRecord(const std::list<qint64>& lstChnId, N_T
 {
     mapLock.clear();
     SVC_CALL("AvSearchLockedRecord");
-    if (end < begin)
-        return SVC_ERR_INVALID_PARAM;
+    if (int rc = TimeSpan::Check(begin, end, TimeSpan::Order::EndNotBefore))
+        return rc;
     std::list<qint64> channels = lstChnId;
     if (int rc = SvcRights::SessionScope(*d).KeepChannelIds(channels))
         return rc;

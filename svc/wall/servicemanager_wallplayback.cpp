@@ -15,6 +15,7 @@
 #include "svc/core/servicemanager_p.h"
 #include "svc/session/rightcheck.h"
 #include "svc/core/store.h"
+#include "svc/core/timespan.h"
 #include "svc/video/play_engine.h"
 #include "svc/video/record_store.h"
 #include "svc/video/video_sim.h"
@@ -74,7 +75,8 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
     auto fail = [&](int rc) {
         return logged(rc, "VideoWallPlaybackByTime", param.lWallId, param.nWndId, param.nSubWndId);
     };
-    if (param.lChnId <= 0 || param.nEndTime < param.nStartTime || param.nSessionId < 0
+    if (param.lChnId <= 0 || param.nSessionId < 0
+        || TimeSpan::Check(param.nStartTime, param.nEndTime, TimeSpan::Order::EndNotBefore) != SVC_OK
         || (param.nRecordSrc != RECSRC_CENTER && param.nRecordSrc != RECSRC_DEVICE
             && param.nRecordSrc != RECSRC_BACKUP))
         return fail(SVC_ERR_INVALID_PARAM);
