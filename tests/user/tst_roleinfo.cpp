@@ -52,6 +52,7 @@ private slots:
     void defaultRoleReadOnly();
     void systemTreeDrawnDisabled();
     void copyRoleFillsTabs();
+    void copiedDemoRoleStoredWithItsRights();
     void addedRoleStored();
 
 private:
@@ -254,6 +255,38 @@ void tst_RoleInfo::copyRoleFillsTabs()
     QCOMPARE(out.mapChnPermission[kChnB], 1);
     QCOMPARE(out.nWallManage, 1);
     QCOMPARE(dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->text(), QStringLiteral("Typed"));
+}
+
+// The demo site's role "Lobby Watch" is offered to copy from: a new role
+// made from it holds its rights (live view, playback, wall operation, ...),
+// cameras and wall, which the system tab alone cannot grant.
+void tst_RoleInfo::copiedDemoRoleStoredWithItsRights()
+{
+    CRoleBean demo;
+    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(4, demo), 0);
+    QCOMPARE(demo.strRoleName, QStringLiteral("Lobby Watch"));
+    CRoleInfo dlg;
+    dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->setText(QStringLiteral("Night Watch"));
+    dlg.findChild<QRadioButton*>(QStringLiteral("radioBtnCopyRole"))->click();
+    auto* pCombo = dlg.findChild<QComboBox*>(QStringLiteral("comboBox"));
+    const int nIndex = pCombo->findText(QStringLiteral("Lobby Watch"));
+    QVERIFY(nIndex >= 0);
+    pCombo->setCurrentIndex(nIndex);
+    dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    std::list<CRoleBean> roles;
+    CServiceManager::GetInstance()->getRoleList(roles);
+    qint64 lId = 0;
+    for (const CRoleBean& r : roles) {
+        if (r.strRoleName == QStringLiteral("Night Watch"))
+            lId = r.nRoleId;
+    }
+    CRoleBean stored;
+    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(lId, stored), 0);
+    QCOMPARE(stored.lstRights, demo.lstRights);
+    QVERIFY(std::find(stored.lstRights.begin(), stored.lstRights.end(), 0) != stored.lstRights.end());
+    QCOMPARE(stored.mapChnPermission, demo.mapChnPermission);
+    QCOMPARE(stored.mapWallPermission, demo.mapWallPermission);
 }
 
 void tst_RoleInfo::addedRoleStored()
