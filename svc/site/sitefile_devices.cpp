@@ -343,6 +343,19 @@ static bool parseIdList(const QJsonValue& value, const QString& path, int min, i
     return true;
 }
 
+// A channel named by {"device", "no"}: false (the error set) when the site
+// has no such channel.
+static bool readChannelRef(Reader& r, const QString& path, const QHash<qint64, const Device*>& devices,
+                           qint64& device, qint64& no)
+{
+    if (!r.Int("device", device, 1, kMaxId, true) || !r.Int("no", no, 1, kMaxId, true))
+        return false;
+    const Device* d = devices.value(device);
+    if (!d || !findChannel(d, no))
+        return r.Fail(QStringLiteral("%1: device %2 has no channel %3").arg(path).arg(device).arg(no));
+    return true;
+}
+
 // The names the schema gives the default roles 1..3, which stay.
 static const char* const kDefaultRoleNames[] = {"Administrator", "Operator", "Guest"};
 
@@ -375,12 +388,7 @@ static bool parseRoleResources(const QJsonObject& obj, const QString& path, cons
             return false;
         Reader cr(cobj, cpath, error);
         qint64 device = 0, no = 0;
-        if (!cr.Int("device", device, 1, kMaxId, true) || !cr.Int("no", no, 1, kMaxId, true))
-            return false;
-        const Device* d = devices.value(device);
-        if (!d || !findChannel(d, no))
-            return cr.Fail(QStringLiteral("%1: device %2 has no channel %3").arg(cpath).arg(device).arg(no));
-        if (!add(cr, cpath, 0, MakeChnId(no, device)))
+        if (!readChannelRef(cr, cpath, devices, device, no) || !add(cr, cpath, 0, MakeChnId(no, device)))
             return false;
     }
     for (int i = 0; i < walls.size(); ++i) {
@@ -500,11 +508,8 @@ bool parseOrgChannels(const QJsonArray& orgList, Site& site, const QHash<qint64,
                 return false;
             Reader cr(cobj, cpath, error);
             qint64 device = 0, no = 0;
-            if (!cr.Int("device", device, 1, kMaxId, true) || !cr.Int("no", no, 1, kMaxId, true))
+            if (!readChannelRef(cr, cpath, devices, device, no))
                 return false;
-            const Device* d = devices.value(device);
-            if (!d || !findChannel(d, no))
-                return cr.Fail(QStringLiteral("%1: device %2 has no channel %3").arg(cpath).arg(device).arg(no));
             const qint64 chnId = MakeChnId(no, device);
             if (filed.contains(chnId))
                 return cr.Fail(QStringLiteral("%1: channel %3 of device %2 is listed twice").arg(cpath).arg(device).arg(no));

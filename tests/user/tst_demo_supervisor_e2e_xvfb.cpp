@@ -10,8 +10,6 @@
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/alarmrecord_model.h"
-#include "alarm/history/alarm_usercombobox.h"
-#include "alarm/history/alarmrecord_history.h"
 #include "app/frame/frame.h"
 #include "app/login/login_dlg.h"
 #include "oplog/log_form.h"
@@ -25,7 +23,8 @@
 #include "tests/demo_service.h"
 #include "tests/wall/page/modal_answer.h"
 
-#include <QAbstractItemView>
+#include "acknowledgers_box.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,20 +145,8 @@ void tst_DemoSupervisorE2e::acknowledgersOffered()
 {
     AlarmRecordForm* pPage = AlarmPage();
     QVERIFY(pPage);
-    pPage->SetCurrentTab(1);
-    AlarmRecordHistory* pHistory = pPage->GetHistoryForm();
-    QVERIFY(pHistory);
-    auto* pBox = pHistory->findChild<UserComboBox*>(QStringLiteral("configUserCombo"));
-    QVERIFY(pBox);
-    QTRY_VERIFY(pBox->isVisible());
-    // Opened as the user opens it: the list is read then.
-    QTest::mouseClick(pBox, Qt::LeftButton);
-    QTRY_VERIFY(pBox->view()->isVisible());
-    QStringList lstItems;
-    for (int i = 0; i < pBox->count(); ++i)
-        lstItems << pBox->itemText(i);
-    Shot(m_pDlg->GetFrame(), QStringLiteral("supervisor_acknowledgers.png"));
-    pBox->hidePopup();
+    const QStringList lstItems = user_test::AcknowledgersOffered(
+        pPage, [this] { Shot(m_pDlg->GetFrame(), QStringLiteral("supervisor_acknowledgers.png")); });
     QCOMPARE(lstItems, (QStringList{QStringLiteral("All"), QStringLiteral("operator"), QLatin1String(kUser)}));
 }
 

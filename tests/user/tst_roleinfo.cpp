@@ -33,6 +33,19 @@ namespace {
 const CHN_ID kChnA = MakeChnId(1, 101);
 const CHN_ID kChnB = MakeChnId(2, 101);
 
+// The stored role of the name; an empty record when there is none.
+CRoleBean storedRole(const QString& strName)
+{
+    std::list<CRoleBean> roles;
+    CServiceManager::GetInstance()->getRoleList(roles);
+    CRoleBean stored;
+    for (const CRoleBean& r : roles) {
+        if (r.strRoleName == strName)
+            CServiceManager::GetInstance()->getRoleBeanByID(r.nRoleId, stored);
+    }
+    return stored;
+}
+
 void check(TreeModel* pModel, TreeItem* pItem, bool bChecked)
 {
     pModel->setData(pModel->IndexOf(pItem), bChecked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
@@ -304,15 +317,8 @@ void tst_RoleInfo::copiedDemoRoleStoredWithItsRights()
     pCombo->setCurrentIndex(nIndex);
     dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    std::list<CRoleBean> roles;
-    CServiceManager::GetInstance()->getRoleList(roles);
-    qint64 lId = 0;
-    for (const CRoleBean& r : roles) {
-        if (r.strRoleName == QStringLiteral("Night Watch"))
-            lId = r.nRoleId;
-    }
-    CRoleBean stored;
-    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(lId, stored), 0);
+    const CRoleBean stored = storedRole(QStringLiteral("Night Watch"));
+    QVERIFY(stored.nRoleId > 0);
     QCOMPARE(stored.lstRights, demo.lstRights);
     QVERIFY(std::find(stored.lstRights.begin(), stored.lstRights.end(), 0) != stored.lstRights.end());
     QCOMPARE(stored.mapChnPermission, demo.mapChnPermission);
@@ -349,10 +355,7 @@ void tst_RoleInfo::returnInKeywordBoxFilters()
     QTest::keyClick(pBox, Qt::Key_Return);
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
-    std::list<CRoleBean> roles;
-    QCOMPARE(CServiceManager::GetInstance()->getRoleList(roles), 0);
-    for (const CRoleBean& r : roles)
-        QVERIFY(r.strRoleName != QStringLiteral("Typed"));
+    QCOMPARE(storedRole(QStringLiteral("Typed")).nRoleId, 0);
     TreeModel* pModel = box == QLatin1String("oSearchEidit")     ? dlg.SysTab()->Model()
                         : box == QLatin1String("oResPermission") ? dlg.ResTab()->ResModel()
                                                                  : dlg.ResTab()->SelModel();
@@ -369,15 +372,8 @@ void tst_RoleInfo::addedRoleStored()
     QMetaObject::invokeMethod(dlg.ResTab(), "on_btnImport_clicked");
     dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    std::list<CRoleBean> roles;
-    CServiceManager::GetInstance()->getRoleList(roles);
-    qint64 lId = 0;
-    for (const CRoleBean& r : roles) {
-        if (r.strRoleName == QStringLiteral("Night shift"))
-            lId = r.nRoleId;
-    }
-    CRoleBean stored;
-    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(lId, stored), 0);
+    const CRoleBean stored = storedRole(QStringLiteral("Night shift"));
+    QVERIFY(stored.nRoleId > 0);
     QCOMPARE(stored.mapChnPermission, (std::map<qint64, int>{{kChnA, 1}}));
 }
 

@@ -75,6 +75,8 @@ private:
     Frame* LoginAs(const QString& strUser, const QString& strPassword);
     CUserManageForm* Page() const;
     void ClickTab(CUserManageForm* pPage, int nRow);
+    // The role list shown (its tab clicked), null when it does not show.
+    CRoleForm* RolePage();
     static void TypePassword(QWidget* pDlg, int nIndex, const QString& strText);
 };
 
@@ -114,6 +116,16 @@ void tst_UserPageE2e::ClickTab(CUserManageForm* pPage, int nRow)
     QVERIFY(rc.isValid());
     QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
     QTRY_COMPARE(pPage->Stack()->currentIndex(), nRow);
+}
+
+CRoleForm* tst_UserPageE2e::RolePage()
+{
+    CUserManageForm* pPage = Page();
+    if (!pPage)
+        return nullptr;
+    ClickTab(pPage, 1);
+    CRoleForm* pRoles = pPage->RolePage();
+    return QTest::qWaitFor([pRoles] { return pRoles->isVisible(); }) ? pRoles : nullptr;
 }
 
 void tst_UserPageE2e::TypePassword(QWidget* pDlg, int nIndex, const QString& strText)
@@ -165,11 +177,8 @@ bool TextDrawnIn(QTreeView* pView, const QModelIndex& index, const QColor& clr)
 // they do not light up under the mouse (the resource tree's nodes do).
 void tst_UserPageE2e::roleEditorSystemTreeDrawnDisabled()
 {
-    CUserManageForm* pPage = Page();
-    QVERIFY(pPage);
-    ClickTab(pPage, 1);
-    CRoleForm* pRoles = pPage->RolePage();
-    QTRY_VERIFY(pRoles->isVisible());
+    CRoleForm* pRoles = RolePage();
+    QVERIFY(pRoles);
     bool bAnswered = false;
     ModalAnswer answer("CRoleInfo", [&](QDialog* pDlg) {
         auto* pInfo = qobject_cast<CRoleInfo*>(pDlg);
@@ -209,11 +218,8 @@ void tst_UserPageE2e::roleEditorSystemTreeDrawnDisabled()
 
 void tst_UserPageE2e::adminAddsRoleWithCameras()
 {
-    CUserManageForm* pPage = Page();
-    QVERIFY(pPage);
-    ClickTab(pPage, 1);
-    CRoleForm* pRoles = pPage->RolePage();
-    QTRY_VERIFY(pRoles->isVisible());
+    CRoleForm* pRoles = RolePage();
+    QVERIFY(pRoles);
     bool bAnswered = false;
     ModalAnswer answer("CRoleInfo", [&](QDialog* pDlg) {
         auto* pInfo = qobject_cast<CRoleInfo*>(pDlg);
