@@ -158,7 +158,8 @@ void DevManageGroup::OnItemClicked(long nBtn, QModelIndex& index)
 
 void DevManageGroup::OnAdd()
 {
-    GroupOrgOps::AddGroup(this, m_lCurrent > 0 ? m_lCurrent : 0, GroupOrgOps::kOrgTypeChannel);
+    GroupOrgOps::AddGroup(this, m_lCurrent > 0 ? m_lCurrent : 0, GroupOrgOps::kOrgTypeChannel,
+                          GroupOrgOps::AddRule::OrgTree);
 }
 
 void DevManageGroup::OnEdit()

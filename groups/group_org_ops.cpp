@@ -69,17 +69,20 @@ bool GroupOrgOps::IsReservedName(const QString& strName)
            || strTrimmed.compare(tr("Signal Source"), Qt::CaseInsensitive) == 0;
 }
 
-int GroupOrgOps::AddGroup(QWidget* parent, qint64 lParentId, int orgType)
+int GroupOrgOps::AddGroup(QWidget* parent, qint64 lParentId, int orgType, AddRule eRule)
 {
     GroupInfo oDlg(parent);
     if (oDlg.exec() != QDialog::Accepted)
         return -1;
     const QString strName = oDlg.GetName().trimmed();
-    if (orgType == kOrgTypeChannel && IsReservedName(strName)) {
+    const bool bReserved = eRule == AddRule::OrgTree
+                               ? strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0
+                               : orgType == kOrgTypeChannel && IsReservedName(strName);
+    if (bReserved) {
         ShowNotice(PopMsg::Kind::Failure, ErrText(SVC_ERR_NAME_EXISTS));
         return -1;
     }
-    if (lParentId >= 1 && lParentId <= kLastDefaultOrgId) {
+    if (eRule == AddRule::GroupDialog && lParentId >= 1 && lParentId <= kLastDefaultOrgId) {
         ShowNotice(PopMsg::Kind::Info, tr("Cannot add groups under the default group."));
         return -1;
     }

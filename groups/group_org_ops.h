@@ -36,9 +36,18 @@ public:
     // "IPC" and "Signal Source" (translated, any case).
     static bool IsReservedName(const QString& strName);
 
+    // What an add refuses: the group management dialog a group under the
+    // default organisations 1..5 and a channel group named "IPC" or "Signal
+    // Source"; the organisation tree of device management only the name
+    // "Default Group" (translated, any case).
+    enum class AddRule
+    {
+        GroupDialog,
+        OrgTree
+    };
     // Asks for a name and adds a group of the type under lParentId (0 the
     // top level). Returns the service's code, or -1 when nothing was sent.
-    static int AddGroup(QWidget* parent, qint64 lParentId, int orgType);
+    static int AddGroup(QWidget* parent, qint64 lParentId, int orgType, AddRule eRule = AddRule::GroupDialog);
     static int RenameGroup(QWidget* parent, qint64 lOrgId);
     // Asks, then deletes the group with its whole subtree, or nothing.
     static int DeleteGroup(qint64 lOrgId, int orgType);

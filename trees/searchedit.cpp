@@ -13,6 +13,7 @@ SearchEdit::SearchEdit(QWidget* parent)
     setObjectName(QStringLiteral("FarmBackGround"));
     ui->lineEdit->ShowHint();
     connect(ui->lineEdit, &QLineEdit::textChanged, this, &SearchEdit::onEditChanged);
+    connect(ui->lineEdit, &QLineEdit::returnPressed, this, [this] { emit input_changed(GetText()); });
 }
 
 SearchEdit::~SearchEdit()

@@ -1,6 +1,7 @@
 #pragma once
 // The keyword box above lists and trees: a line edit with a hint and a reset
-// button. Reports the keyword on every change of the text.
+// button. Reports the keyword on every change of the text and on Return,
+// which stays in the box (a dialog around it is not confirmed).
 
 #include <QWidget>
 

@@ -9,7 +9,7 @@ const char kEditStyle[] = "QLineEdit{ background-color: #14151B; color: #ffffff;
 } // namespace
 
 SearchEditBox::SearchEditBox(QWidget* parent)
-    : QLineEdit(parent)
+    : KeywordEdit(parent)
 {
     ShowHint();
 }
@@ -42,7 +42,7 @@ void SearchEditBox::focusInEvent(QFocusEvent* event)
 {
     if (m_bShowHint)
         SetEditState();
-    QLineEdit::focusInEvent(event);
+    KeywordEdit::focusInEvent(event);
 }
 
 void SearchEditBox::focusOutEvent(QFocusEvent* event)
@@ -69,5 +69,5 @@ void SearchEditBox::focusOutEvent(QFocusEvent* event)
     } else {
         m_bShowHint = false;
     }
-    QLineEdit::focusOutEvent(event);
+    KeywordEdit::focusOutEvent(event);
 }

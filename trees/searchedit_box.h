@@ -2,9 +2,9 @@
 // The line edit of the keyword box: shows the hint "Enter Keywords" in
 // italics as its own text while it is empty and unfocused.
 
-#include <QLineEdit>
+#include "trees/keywordedit.h"
 
-class SearchEditBox : public QLineEdit
+class SearchEditBox : public KeywordEdit
 {
     Q_OBJECT
 

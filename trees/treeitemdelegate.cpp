@@ -101,8 +101,16 @@ TreeItem* NodeOf(const QModelIndex& index)
     return TreeModel::ItemOf(index);
 }
 
+// Whether the node is drawn as an enabled one: its flags and its view.
+bool IsEnabled(const QModelIndex& index, const QStyleOptionViewItem& option)
+{
+    return (index.flags() & Qt::ItemIsEnabled) && (option.state & QStyle::State_Enabled);
+}
+
 QColor TextColor(const QModelIndex& index, const QStyleOptionViewItem& option)
 {
+    if (!IsEnabled(index, option))
+        return option.palette.color(QPalette::Disabled, QPalette::Text);
     const QVariant varColor = index.data(Qt::ForegroundRole);
     if (varColor.canConvert<QColor>())
         return varColor.value<QColor>();
@@ -141,7 +149,7 @@ void TreeItemDelegate::PaintBackground(QPainter* painter, const QStyleOptionView
     painter->fillRect(rc, clr);
 }
 
-void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optionIn, const QModelIndex& index) const
 {
     TreeItem* pItem = NodeOf(index);
     if (!pItem) {
@@ -149,10 +157,19 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         return;
     }
     if (index.column() > 1) {
-        ParentDelegate::paint(painter, option, index);
+        ParentDelegate::paint(painter, optionIn, index);
         return;
     }
-    pItem->SetRowRect(option.rect);
+    pItem->SetRowRect(optionIn.rect);
+    // A disabled node is drawn disabled: its text (TextColor) and no light
+    // under the mouse.
+    QStyleOptionViewItem oDisabled;
+    const bool bEnabled = IsEnabled(index, optionIn);
+    if (!bEnabled) {
+        oDisabled = optionIn;
+        oDisabled.state &= ~QStyle::State_MouseOver;
+    }
+    const QStyleOptionViewItem& option = bEnabled ? optionIn : oDisabled;
 
     const QRect& rc = option.rect;
     const int L = rc.left();

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -182,7 +183,14 @@ void CRoleResPermission::BuildResourceTree()
     pSvc->OrgGetExtChnList(1, CHANNEL_TYPE_SIGNAL_SOURCE, 0, inputs);
     pSvc->OrgGetExtChnList(3, CHANNEL_TYPE_SIGNAL_SOURCE, 0, more);
     inputs.splice(inputs.end(), more);
+    // Organisation 1 answers every signal source, those of the input node
+    // too, and with them the decoders' own local inputs, which only their
+    // decoder's walls show: each input-node channel once.
+    QSet<qint64> setListed;
     for (const CChannelBean& chn : inputs) {
+        if (chn.nChnType != CHANNEL_TYPE_LOCAL_INPUT_2 || setListed.contains(chn.lChnId))
+            continue;
+        setListed.insert(chn.lChnId);
         AppendRoleTreeNode(m, pEncode, chn.lChnId, TREE_NODE_PERMISSION_CHN, QString::fromStdString(chn.strName),
                            TxtRc::ResourceIconPath(chn), {}, chn.nStatus);
         keepEntry(m_roleBean.mapChnPermission, chn.lChnId);

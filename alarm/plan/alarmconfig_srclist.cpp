@@ -5,11 +5,11 @@
 #include "alarm/history/alarm_typecombobox.h"
 #include "framework/tableviewex.h"
 #include "svc/servicemanager.h"
+#include "trees/keywordedit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,7 +35,7 @@ AlarmConfigSrcList::AlarmConfigSrcList(QWidget* parent) : QWidget(parent)
     m_pTypeCbx->setObjectName(QStringLiteral("oAlarmTypeCbx"));
     m_pTypeCbx->setMinimumWidth(160);
     auto* pKeyLabel = new QLabel(tr("Keywords"), this);
-    m_pKeyEdit = new QLineEdit(this);
+    m_pKeyEdit = new KeywordEdit(this);
     m_pKeyEdit->setObjectName(QStringLiteral("oKeyEdit"));
     m_pKeyEdit->setMinimumWidth(65);
     auto* pSearch = new QPushButton(this);

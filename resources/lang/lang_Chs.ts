@@ -8331,6 +8331,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <translation>不能在默认分组下添加分组。</translation>
     </message>
     <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
         <source>Group Info</source>
         <translation>分组信息</translation>
     </message>

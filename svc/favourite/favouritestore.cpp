@@ -152,8 +152,8 @@ int CFavouriteStore::Add(CStore& store, COrgBean& org)
             return SVC_ERR_RANGE;
         logical = true;
     } else if (org.nOrgType == ORG_TYPE_CHANNEL_GROUP) {
-        if (org.lParentId >= 1 && org.lParentId <= kLastDefaultOrgId)
-            return SVC_ERR_INVALID_PARAM;
+        // Under any channel group, the default ones (Signal Source, IPC,
+        // Input Node) too; another kind of parent is refused below.
         int level = 0;
         if (const int rc = groupLevel(tx.Db(), org.lParentId, level))
             return rc;

@@ -562,7 +562,7 @@ int checkRoleWrite(CStore& store, const Caller& c, const CRoleBean& role, qint64
         return rc;
     if (const int rc = SvcNames::Check(role.strRoleName, "strRoleName"))
         return rc;
-    if (role.strRoleName.isEmpty() || role.strRoleName.size() > kNameMax)
+    if (role.strRoleName.isEmpty() || role.strRoleName.size() > CUserStore::kMaxRoleName)
         return SVC_ERR_INVALID_PARAM;
     if (const int rc = checkRoleGranted(c, role, operation))
         return rc;

@@ -142,6 +142,18 @@ bool writeRoleParts(QSqlDatabase& db, const CRoleBean& role)
                   {role.strRoleName, id}, __LINE__);
 }
 
+// Settings key: the highest role id ever given or deleted.
+const char kLastRoleIdKey[] = "role_last_id";
+
+bool raiseLastRoleId(QSqlDatabase& db, qint64 id)
+{
+    QSqlQuery q(db);
+    return userSql(db, q,
+                   QStringLiteral("INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE"
+                                  " SET value = MAX(CAST(value AS INTEGER), CAST(excluded.value AS INTEGER))"),
+                   {QLatin1String(kLastRoleIdKey), QString::number(id)}, __LINE__);
+}
+
 int roleFlag(int value)
 {
     return value > 0 ? 1 : 0;
@@ -399,12 +411,24 @@ int CUserStore::AddRole(CStore& store, CRoleBean& role)
     int newId = 0;
     const int rc = RunInWriteTx(store, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
-        if (FirstRow(userSql(db, q, QStringLiteral("SELECT MAX(COALESCE(MAX(id), 0), ?) + 1 FROM roles"),
-                            {kDefaultIds}, __LINE__),
+        // Above the default ids, every id that a role, its rights or its
+        // resources or a user still name, and every id given or deleted
+        // before: an id is never given twice.
+        if (FirstRow(userSql(db, q,
+                             QStringLiteral("SELECT MAX(?, COALESCE((SELECT MAX(id) FROM roles), 0),"
+                                            " COALESCE((SELECT MAX(role_id) FROM role_permissions), 0),"
+                                            " COALESCE((SELECT MAX(role_id) FROM role_wall_edit), 0),"
+                                            " COALESCE((SELECT MAX(role_id) FROM role_resources), 0),"
+                                            " COALESCE((SELECT MAX(role_id) FROM users), 0),"
+                                            " COALESCE((SELECT CAST(value AS INTEGER) FROM settings WHERE key = ?), 0))"
+                                            " + 1"),
+                             {kDefaultIds, QLatin1String(kLastRoleIdKey)}, __LINE__),
                      q)
             != SVC_OK)
             return int(SVC_ERR_DB_OPERATE);
         newId = q.value(0).toInt();
+        if (!raiseLastRoleId(db, newId))
+            return int(SVC_ERR_DB_OPERATE);
         if (!userSql(db, q,
                     QStringLiteral("INSERT INTO roles (id, name, user_manage, dev_manage, wall_manage,"
                                    " operator_manage, res_limited) VALUES (?, ?, ?, ?, ?, ?, 1)"),
@@ -446,7 +470,8 @@ int CUserStore::DeleteRoles(CStore& store, const std::list<qint64>& ids)
                 || !userSql(db, q, QStringLiteral("DELETE FROM role_resources WHERE role_id = ?"), {id}, __LINE__)
                 || !userSql(db, q, QStringLiteral("DELETE FROM role_permissions WHERE role_id = ?"), {id}, __LINE__)
                 || !userSql(db, q, QStringLiteral("DELETE FROM role_wall_edit WHERE role_id = ?"), {id}, __LINE__)
-                || !userSql(db, q, QStringLiteral("DELETE FROM roles WHERE id = ?"), {id}, __LINE__))
+                || !userSql(db, q, QStringLiteral("DELETE FROM roles WHERE id = ?"), {id}, __LINE__)
+                || !raiseLastRoleId(db, id))
                 return int(SVC_ERR_DB_OPERATE);
         }
         return int(SVC_OK);

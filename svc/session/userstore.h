@@ -17,6 +17,7 @@ public:
     static constexpr int kMaxUsers = 128;
     static constexpr int kMaxRoles = 64;   // default roles included
     static constexpr int kDefaultIds = 3;  // users and roles 1..3 stay
+    static constexpr int kMaxRoleName = 32;
 
     // Records without the password (strPassword the placeholder); with
     // bFull the permissions too.

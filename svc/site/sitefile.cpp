@@ -14,6 +14,7 @@
 #include "svc/access/accessstore.h"
 
 #include "svc/session/logindevstore.h"
+#include "svc/session/userstore.h"
 #include "svc/view/viewstore.h"
 #include "svc/wall/wallaudiostore.h"
 #include "svc/wall/wallcfgstore.h"
@@ -110,7 +111,7 @@ bool parseSite(const QJsonObject& root, Site& site, QString& error)
     QHash<qint64, const Device*> byId;
     return parseOrgs(orgs, site, orgTypes, error) && parseDevices(devices, site, orgTypes, byId, error)
            && parseOrgChannels(orgs, site, byId, error) && parseWalls(walls, site, byId, error)
-           && parseUsers(users, site, error) && parseServer(root, site, error) && parseRights(root, site, error)
+           && parseUsers(users, site, error) && parseServer(root, site, error) && parseRights(root, site, byId, error)
            && r.Array("login_devices", site.loginDevices, false)
            && CLoginDevStore::ValidateSeed(site.loginDevices, error)
            && r.Array("discovery", site.discovery, false) && CDiscoveryNet::ValidateSeed(site.discovery, error)
@@ -239,28 +240,43 @@ bool insertSite(QSqlDatabase& db, const Site& site, const QString& sourceName, Q
         }
     }
     {
-        // The site's roles replace the defaults of the schema.
-        QSqlQuery delPerm(db), perm(db), capOff(db), delWallEdit(db), wallEdit(db);
+        // The site's roles: a default role's rights and wall editing replace
+        // the schema's; any other role is written whole.
+        QSqlQuery delPerm(db), perm(db), capOff(db), delWallEdit(db), wallEdit(db), roleRow(db), roleRes(db),
+            roleUsers(db);
         if (!delPerm.prepare(QStringLiteral("DELETE FROM role_permissions WHERE role_id = ?"))
             || !perm.prepare(QStringLiteral("INSERT INTO role_permissions (role_id, permission) VALUES (?, ?)"))
             || !delWallEdit.prepare(QStringLiteral("DELETE FROM role_wall_edit WHERE role_id = ?"))
             || !wallEdit.prepare(QStringLiteral("INSERT INTO role_wall_edit (role_id) VALUES (?)"))
+            || !roleRow.prepare(QStringLiteral("INSERT INTO roles (id, name, user_manage, dev_manage, wall_manage,"
+                                               " operator_manage, res_limited) VALUES (?, ?, ?, ?, ?, ?, 1)"))
+            || !roleRes.prepare(QStringLiteral("INSERT INTO role_resources (role_id, kind, res_id, level)"
+                                               " VALUES (?, ?, ?, ?)"))
+            || !roleUsers.prepare(QStringLiteral("UPDATE users SET role_name = ? WHERE role_id = ?"))
             || !capOff.prepare(QStringLiteral("INSERT OR IGNORE INTO ui_capabilities_off (capability) VALUES (?)"))) {
             error = db.lastError().text();
             return false;
         }
-        for (const auto& role : site.rolePermissions) {
-            if (!RunWithValues(delPerm, {role.first}, error))
+        for (const Role& role : site.roles) {
+            if (role.id > CUserStore::kDefaultIds) {
+                if (!RunWithValues(roleRow, {role.id, role.name, int(role.userManage), int(role.devManage),
+                                             int(role.wallManage), int(role.operatorManage)}, error)
+                    || !RunWithValues(roleUsers, {role.name, role.id}, error))
+                    return false;
+                for (const Role::Resource& res : role.resources) {
+                    if (!RunWithValues(roleRes, {role.id, res.kind, res.id, res.level}, error))
+                        return false;
+                }
+            }
+            if (!RunWithValues(delPerm, {role.id}, error))
                 return false;
-            for (int p : role.second) {
-                if (!RunWithValues(perm, {role.first, p}, error))
+            for (int p : role.permissions) {
+                if (!RunWithValues(perm, {role.id, p}, error))
                     return false;
             }
-        }
-        for (const auto& role : site.roleWallEdit) {
-            if (!RunWithValues(delWallEdit, {role.first}, error))
+            if (!RunWithValues(delWallEdit, {role.id}, error))
                 return false;
-            if (role.second && !RunWithValues(wallEdit, {role.first}, error))
+            if (role.wallEdit && !RunWithValues(wallEdit, {role.id}, error))
                 return false;
         }
         for (int c : site.capabilitiesOff) {

@@ -5,10 +5,15 @@
 
 #include "svc/audio/voice_talk.h"
 #include "svc/core/passwordhash.h"
+#include "svc/core/nametext.h"
 #include "svc/session/rightsstore.h"
+#include "svc/session/userstore.h"
 #include "svc/device/beans_device.h"
+#include "svc/wall/beans_wall.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace sitefile_p {
 
@@ -338,9 +343,78 @@ static bool parseIdList(const QJsonValue& value, const QString& path, int min, i
     return true;
 }
 
-// "roles": [{"id", "permissions": [0..38], "wallEdit"?: bool}],
+// A channel named by {"device", "no"}: false (the error set) when the site
+// has no such channel.
+static bool readChannelRef(Reader& r, const QString& path, const QHash<qint64, const Device*>& devices,
+                           qint64& device, qint64& no)
+{
+    if (!r.Int("device", device, 1, kMaxId, true) || !r.Int("no", no, 1, kMaxId, true))
+        return false;
+    const Device* d = devices.value(device);
+    if (!d || !findChannel(d, no))
+        return r.Fail(QStringLiteral("%1: device %2 has no channel %3").arg(path).arg(device).arg(no));
+    return true;
+}
+
+// The names the schema gives the default roles 1..3, which stay.
+static const char* const kDefaultRoleNames[] = {"Administrator", "Operator", "Guest"};
+
+// "channels": [{"device", "no", "level"?}], "walls": [{"wall", "level"?}] of
+// a role above the default ones: each once, level 1..3 (default 1).
+static bool parseRoleResources(const QJsonObject& obj, const QString& path, const Site& site,
+                               const QHash<qint64, const Device*>& devices, Role& role, QString& error)
+{
+    Reader r(obj, path, error);
+    QJsonArray channels, walls;
+    if (!r.Array("channels", channels, false) || !r.Array("walls", walls, false))
+        return false;
+    QSet<QPair<int, qint64>> held;
+    const auto add = [&](Reader& item, const QString& itemPath, int kind, qint64 id) {
+        Role::Resource res;
+        res.kind = kind;
+        res.id = id;
+        if (!item.Int("level", res.level, 1, 3, false, 1))
+            return false;
+        if (held.contains(qMakePair(kind, id)))
+            return item.Fail(QStringLiteral("%1 is listed twice").arg(itemPath));
+        held.insert(qMakePair(kind, id));
+        role.resources.push_back(res);
+        return true;
+    };
+    for (int i = 0; i < channels.size(); ++i) {
+        const QString cpath = QStringLiteral("%1.channels[%2]").arg(path).arg(i);
+        QJsonObject cobj;
+        if (!JsonObjectAt(channels, i, cpath, cobj, error))
+            return false;
+        Reader cr(cobj, cpath, error);
+        qint64 device = 0, no = 0;
+        if (!readChannelRef(cr, cpath, devices, device, no) || !add(cr, cpath, 0, MakeChnId(no, device)))
+            return false;
+    }
+    for (int i = 0; i < walls.size(); ++i) {
+        const QString wpath = QStringLiteral("%1.walls[%2]").arg(path).arg(i);
+        QJsonObject wobj;
+        if (!JsonObjectAt(walls, i, wpath, wobj, error))
+            return false;
+        Reader wr(wobj, wpath, error);
+        qint64 wallId = 0;
+        if (!wr.Int("wall", wallId, 1, kMaxId, true))
+            return false;
+        const auto wall = std::find_if(site.walls.begin(), site.walls.end(),
+                                       [wallId](const Wall& w) { return w.id == wallId; });
+        if (wall == site.walls.end())
+            return wr.Fail(QStringLiteral("%1.wall %2 is no wall of the site").arg(wpath).arg(wallId));
+        if (!add(wr, wpath, wall->type == VIDEOWALL_TYPE_KVM ? 2 : 1, wallId))
+            return false;
+    }
+    return true;
+}
+
+// "roles": [{"id", "permissions": [0..38], "wallEdit"?: bool}; above the
+// default roles also "name", the groups "userManage"?, "devManage"?,
+// "wallManage"?, "operatorManage"? and "channels"?, "walls"?],
 // "capabilitiesOff": [0..27].
-bool parseRights(const QJsonObject& root, Site& site, QString& error)
+bool parseRights(const QJsonObject& root, Site& site, const QHash<qint64, const Device*>& devices, QString& error)
 {
     const QJsonValue roles = root.value(QStringLiteral("roles"));
     if (!roles.isUndefined() && !roles.isNull()) {
@@ -350,27 +424,63 @@ bool parseRights(const QJsonObject& root, Site& site, QString& error)
         }
         const QJsonArray list = roles.toArray();
         QSet<qint64> ids;
+        QSet<QString> names;
+        for (const char* name : kDefaultRoleNames)
+            names.insert(QLatin1String(name));
+        int made = 0;
         for (int i = 0; i < list.size(); ++i) {
             const QString path = QStringLiteral("roles[%1]").arg(i);
             QJsonObject obj;
             if (!JsonObjectAt(list, i, path, obj, error))
                 return false;
             Reader r(obj, path, error);
-            qint64 id = 0;
-            if (!r.Int("id", id, 1, kMaxId, true))
+            Role role;
+            if (!r.Int("id", role.id, 1, kMaxId, true))
                 return false;
-            if (ids.contains(id))
+            if (ids.contains(role.id))
                 return r.Fail(QStringLiteral("%1: role id used twice").arg(path));
-            ids.insert(id);
-            std::vector<int> permissions;
+            ids.insert(role.id);
             if (!parseIdList(obj.value(QStringLiteral("permissions")), path + QStringLiteral(".permissions"), 0,
-                             CRightsStore::kMaxPermission, permissions, error))
+                             CRightsStore::kMaxPermission, role.permissions, error)
+                || !r.Flag("wallEdit", role.wallEdit))
                 return false;
-            site.rolePermissions.emplace_back(id, std::move(permissions));
-            bool wallEdit = false;
-            if (!r.Flag("wallEdit", wallEdit))
+            if (role.id <= CUserStore::kDefaultIds) {
+                for (const char* key : {"name", "userManage", "devManage", "wallManage", "operatorManage", "channels",
+                                        "walls"}) {
+                    if (obj.contains(QLatin1String(key)))
+                        return r.Fail(QStringLiteral("%1.%2: role %3 is a default role, which keeps its name, groups"
+                                                     " and resources")
+                                          .arg(path, QLatin1String(key))
+                                          .arg(role.id));
+                }
+                site.roles.push_back(std::move(role));
+                continue;
+            }
+            if (++made > CUserStore::kMaxRoles - CUserStore::kDefaultIds)
+                return r.Fail(QStringLiteral("%1: more than %2 roles").arg(path).arg(CUserStore::kMaxRoles));
+            if (!r.Text("name", role.name, true, true))
                 return false;
-            site.roleWallEdit.emplace_back(id, wallEdit);
+            if (role.name.size() > CUserStore::kMaxRoleName || SvcNames::HasControl(role.name))
+                return r.Fail(QStringLiteral("%1.name must be 1 to %2 characters without control characters")
+                                  .arg(path)
+                                  .arg(CUserStore::kMaxRoleName));
+            if (names.contains(role.name))
+                return r.Fail(QStringLiteral("%1.name is the name of another role").arg(path));
+            names.insert(role.name);
+            if (!r.Flag("userManage", role.userManage) || !r.Flag("devManage", role.devManage)
+                || !r.Flag("wallManage", role.wallManage) || !r.Flag("operatorManage", role.operatorManage)
+                || !parseRoleResources(obj, path, site, devices, role, error))
+                return false;
+            site.roles.push_back(std::move(role));
+        }
+    }
+    // A user's role is a default role or one of the site's.
+    for (size_t i = 0; i < site.users.size(); ++i) {
+        const qint64 roleId = site.users[i].roleId;
+        if (roleId > CUserStore::kDefaultIds
+            && std::none_of(site.roles.begin(), site.roles.end(), [roleId](const Role& r) { return r.id == roleId; })) {
+            error = QStringLiteral("users[%1].roleId %2 is no role of the site").arg(i).arg(roleId);
+            return false;
         }
     }
     const QJsonValue off = root.value(QStringLiteral("capabilitiesOff"));
@@ -398,11 +508,8 @@ bool parseOrgChannels(const QJsonArray& orgList, Site& site, const QHash<qint64,
                 return false;
             Reader cr(cobj, cpath, error);
             qint64 device = 0, no = 0;
-            if (!cr.Int("device", device, 1, kMaxId, true) || !cr.Int("no", no, 1, kMaxId, true))
+            if (!readChannelRef(cr, cpath, devices, device, no))
                 return false;
-            const Device* d = devices.value(device);
-            if (!d || !findChannel(d, no))
-                return cr.Fail(QStringLiteral("%1: device %2 has no channel %3").arg(cpath).arg(device).arg(no));
             const qint64 chnId = MakeChnId(no, device);
             if (filed.contains(chnId))
                 return cr.Fail(QStringLiteral("%1: channel %3 of device %2 is listed twice").arg(cpath).arg(device).arg(no));

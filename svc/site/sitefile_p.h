@@ -159,14 +159,36 @@ struct User
     QString roleName;
 };
 
+// One entry of "roles". A default role (1..3) gives its rights and its wall
+// editing; any other role is given whole, as the role editor writes one:
+// its name, system groups and the channels and walls it holds (it sees
+// only those).
+struct Role
+{
+    qint64 id = 0;
+    QString name;
+    std::vector<int> permissions;
+    bool wallEdit = false;
+    bool userManage = false;
+    bool devManage = false;
+    bool wallManage = false;
+    bool operatorManage = false;
+    struct Resource
+    {
+        int kind = 0;       // 0 a channel, 1 a video wall, 2 an operator wall
+        qint64 id = 0;
+        int level = 1;      // 1 visible .. 3 fully controllable
+    };
+    std::vector<Resource> resources;
+};
+
 struct Site
 {
     std::vector<Org> orgs;
     std::vector<Device> devices;
     std::vector<Wall> walls;
     std::vector<User> users;
-    std::vector<std::pair<qint64, std::vector<int>>> rolePermissions; // "roles"
-    std::vector<std::pair<qint64, bool>> roleWallEdit;                // "roles" "wallEdit"
+    std::vector<Role> roles;                                          // "roles"
     std::vector<int> capabilitiesOff;                                 // "capabilitiesOff"
     QString serverAddress;      // "server": the address and port logins go to
     QString serverModel;        // and what the server reports of itself
@@ -259,7 +281,7 @@ bool parseOrgChannels(const QJsonArray& orgList, Site& site, const QHash<qint64,
                       QString& error);
 bool parseWalls(const QJsonArray& list, Site& site, const QHash<qint64, const Device*>& devices, QString& error);
 bool parseUsers(const QJsonArray& list, Site& site, QString& error);
-bool parseRights(const QJsonObject& root, Site& site, QString& error);
+bool parseRights(const QJsonObject& root, Site& site, const QHash<qint64, const Device*>& devices, QString& error);
 bool parseServer(const QJsonObject& root, Site& site, QString& error);
 
 // sitefile_analysis.cpp

@@ -125,6 +125,7 @@ private slots:
     void addGroupLevels_data();
     void addGroupLevels();
     void addUnderMemberRowUsesItsGroup();
+    void addUnderDefaultGroupRefused();
     void namesRefused_data();
     void namesRefused();
     void deleteGroupWithSubgroups();
@@ -365,6 +366,24 @@ void tst_GroupTkImport::addUnderMemberRowUsesItsGroup()
     QCOMPARE(CServiceManager::GetInstance()->OrgGetSubOrgList(lGate, subs, ORG_TYPE_CHANNEL_GROUP), 0);
     QCOMPARE(subs.size(), size_t(1));
     QCOMPARE(subs.front().strName, std::string("Inner"));
+}
+
+// The dialog adds no group under the default organisations, which the
+// organisation tree of device management does.
+void tst_GroupTkImport::addUnderDefaultGroupRefused()
+{
+    TreeItem* pSignal = Find(*m_pDlg->GroupModel(), 1, TREE_NODE_ORG);
+    QVERIFY(pSignal);
+    Select(pSignal);
+    test_notices::Notices oNotices;
+    auto pAnswer = AnswerName(QStringLiteral("Gate"));
+    QVERIFY(QMetaObject::invokeMethod(m_pDlg.get(), "on_btnAddOrg_clicked"));
+    QCOMPARE(pAnswer->Shown(), 1);
+    QCOMPARE(oNotices.Texts(), QStringList{"Cannot add groups under the default group."});
+    std::list<COrgBean> subs;
+    QCOMPARE(CServiceManager::GetInstance()->OrgGetSubOrgList(1, subs, ORG_TYPE_CHANNEL_GROUP), 0);
+    for (const COrgBean& s : subs)
+        QVERIFY(s.strName != "Gate");
 }
 
 void tst_GroupTkImport::namesRefused_data()

@@ -58,6 +58,8 @@ private slots:
     void firstGroupBeforeAnyClick();
     void treeClickShowsGroup();
     void treeButtonsFollowRight();
+    void addUnderSelectedGroup_data();
+    void addUnderSelectedGroup();
     void renameKeepsRecord();
     void removeTakesIdsBeforeQuestion();
     void checkAllToggles();
@@ -136,6 +138,56 @@ void tst_GroupChnManage::treeButtonsFollowRight()
     m_pPage->ResetPage();
     QVERIFY(!m_pPage->GroupTree()->AddButton()->isEnabled());
     QCOMPARE(m_pPage->GroupTree()->AddButton()->toolTip(), QStringLiteral("No Rights"));
+}
+
+void tst_GroupChnManage::addUnderSelectedGroup_data()
+{
+    QTest::addColumn<qint64>("parent");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notice");   // empty: added
+    QTest::newRow("under Signal Source") << qint64(1) << "Gate" << "";
+    QTest::newRow("under IPC") << qint64(2) << "Gate" << "";
+    QTest::newRow("under Input Node") << qint64(3) << "Gate" << "";
+    QTest::newRow("under a group of Signal Source") << qint64(1002) << "Gate" << "";
+    QTest::newRow("named Default Group") << qint64(1002) << "default GROUP" << "The name already exists.";
+}
+
+// "Add" of the organisation tree adds a group under the selected one, the
+// default channel groups of a fresh site too; it refuses only the name
+// "Default Group".
+void tst_GroupChnManage::addUnderSelectedGroup()
+{
+    QFETCH(qint64, parent);
+    QFETCH(QString, name);
+    QFETCH(QString, notice);
+    DevManageGroup* pTree = m_pPage->GroupTree();
+    Click(parent);
+    QCOMPARE(pTree->CurrentGroup(), parent);
+    test_notices::Notices oNotices;
+    ModalAnswer oAnswer("GroupInfo", [&name](QDialog* pDlg) {
+        pDlg->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->setText(name);
+        pDlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    pTree->AddButton()->click();
+    QCOMPARE(oAnswer.Shown(), 1);
+    std::list<COrgBean> lstSub;
+    QCOMPARE(CServiceManager::GetInstance()->OrgGetSubOrgList(parent, lstSub, 2), 0);
+    ORG_ID lAdded = 0;
+    for (const COrgBean& oSub : lstSub) {
+        if (QString::fromStdString(oSub.strName).compare(name, Qt::CaseInsensitive) == 0)
+            lAdded = oSub.lOrgId;
+    }
+    if (!notice.isEmpty()) {
+        QCOMPARE(oNotices.Texts(), QStringList{notice});
+        QCOMPARE(lAdded, ORG_ID(0));
+        return;
+    }
+    QCOMPARE(oNotices.Texts(), QStringList());
+    QVERIFY(lAdded > 0);
+    // The tree follows: the new group under its parent.
+    TreeItem* pItem = nullptr;
+    QTRY_VERIFY((pItem = pTree->Model()->FindItem(QVariant(qint64(lAdded)), TREE_NODE_ORG)) != nullptr);
+    QCOMPARE(pItem->Parent()->Record().varId.toLongLong(), parent);
 }
 
 void tst_GroupChnManage::renameKeepsRecord()

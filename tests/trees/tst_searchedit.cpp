@@ -2,6 +2,7 @@
 #include "trees/searchedit_box.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,8 @@ private slots:
     void clearTextOnFocusedEmptyBoxEmitsNothing();
     void ownerGoingWithFocusedEmptyBoxHearsNothing_data();
     void ownerGoingWithFocusedEmptyBoxHearsNothing();
+    void returnFiltersAndKeepsDialogOpen_data();
+    void returnFiltersAndKeepsDialogOpen();
 
 private:
     void FocusBox();
@@ -308,6 +311,52 @@ void tst_SearchEdit::clearTextOnFocusedEmptyBoxEmitsNothing()
     QCOMPARE(m_box->text(), QString());
     QTest::keyClicks(m_box, QStringLiteral("ab"));
     QCOMPARE(Emitted(spy), (QStringList{QStringLiteral("a"), QStringLiteral("ab")}));
+}
+
+void tst_SearchEdit::returnFiltersAndKeepsDialogOpen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// In a dialog whose OK is the default button, Return in the keyword box
+// reports the keyword and stays there: OK is not clicked, the dialog stays
+// open. Return in another field of the dialog still confirms it.
+void tst_SearchEdit::returnFiltersAndKeepsDialogOpen()
+{
+    QFETCH(int, key);
+    QDialog dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* pName = new QLineEdit(&dlg);
+    auto* pSearch = new SearchEdit(&dlg);
+    auto* pOk = new QPushButton(QStringLiteral("OK"), &dlg);
+    layout->addWidget(pName);
+    layout->addWidget(pSearch);
+    layout->addWidget(pOk);
+    pOk->setDefault(true);
+    connect(pOk, &QPushButton::clicked, &dlg, &QDialog::accept);
+    dlg.open();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto* pBox = pSearch->findChild<SearchEditBox*>(QStringLiteral("lineEdit"));
+    pBox->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(pBox->hasFocus());
+    QTest::keyClicks(pBox, QStringLiteral("lob"));
+    QSignalSpy reported(pSearch, &SearchEdit::input_changed);
+    QSignalSpy clicked(pOk, &QPushButton::clicked);
+    QTest::keyClick(pBox, Qt::Key(key));
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(Emitted(reported), QStringList{QStringLiteral("lob")});
+    QCOMPARE(pSearch->GetText(), QStringLiteral("lob"));
+    // The dialog's own field: Return confirms.
+    pName->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(pName->hasFocus());
+    QTest::keyClick(pName, Qt::Key(key));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(tst_SearchEdit)

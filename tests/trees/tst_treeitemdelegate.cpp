@@ -60,6 +60,8 @@ private slots:
     void longNameNeverRunsUnderButtons();
     void backgrounds_data();
     void backgrounds();
+    void disabledNodeDrawnDisabled_data();
+    void disabledNodeDrawnDisabled();
     void folderIconFollowsExpandedState();
     void playingSign();
     void sizeHints_data();
@@ -267,6 +269,47 @@ void tst_TreeItemDelegate::backgrounds()
     const QImage image = Paint(m_model->IndexOf(Find(*m_model, 5)), Option(QStyle::State(state)));
     QCOMPARE(image.pixelColor(kCell.left() + 200, 1), expected);
     QCOMPARE(image.pixelColor(kCell.left() - 5, 1), QColor(Qt::black)); // a child row: no fold area
+}
+
+void tst_TreeItemDelegate::disabledNodeDrawnDisabled_data()
+{
+    QTest::addColumn<bool>("editable");   // a checkable model's nodes are enabled when it is editable
+    QTest::addColumn<bool>("viewEnabled");
+    QTest::addColumn<bool>("drawnEnabled");
+    QTest::newRow("enabled") << true << true << true;
+    QTest::newRow("node disabled") << false << true << false;
+    QTest::newRow("view disabled") << true << false << false;
+}
+
+// A disabled node's text takes the palette's disabled colour and the node
+// does not light up under the mouse; an enabled one is drawn in the text
+// colour and lights up.
+void tst_TreeItemDelegate::disabledNodeDrawnDisabled()
+{
+    QFETCH(bool, editable);
+    QFETCH(bool, viewEnabled);
+    QFETCH(bool, drawnEnabled);
+    m_model->SetCheckable(true);
+    m_model->SetEditable(editable);
+    Build(*m_model, {{1, TREE_NODE_ORG, "org", {{5, TREE_NODE_CATEGORY, QStringLiteral("HHHHHHHH")}}}});
+    const QColor clrText(Qt::white);
+    const QColor clrDisabled(0x7A, 0x82, 0x90);
+    QStyleOptionViewItem option =
+        Option(QStyle::State_MouseOver | (viewEnabled ? QStyle::State_Enabled : QStyle::State_None));
+    option.palette.setColor(QPalette::Text, clrText);
+    option.palette.setColor(QPalette::Disabled, QPalette::Text, clrDisabled);
+    const QImage image = Paint(m_model->IndexOf(Find(*m_model, 5)), option);
+    bool bText = false;
+    bool bDisabledText = false;
+    for (int y = kCell.top(); y < kCell.bottom(); ++y) {
+        for (int x = kCell.left() + 20; x < kCell.right(); ++x) {
+            bText |= image.pixelColor(x, y) == clrText;
+            bDisabledText |= image.pixelColor(x, y) == clrDisabled;
+        }
+    }
+    QCOMPARE(bText, drawnEnabled);
+    QCOMPARE(bDisabledText, !drawnEnabled);
+    QCOMPARE(image.pixelColor(kCell.right() - 2, 1), drawnEnabled ? CLR_TREE_HOVER : CLR_TREE_NORMAL);
 }
 
 void tst_TreeItemDelegate::folderIconFollowsExpandedState()

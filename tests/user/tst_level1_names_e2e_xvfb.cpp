@@ -5,8 +5,6 @@
 // itself.
 
 #include "alarm/alarmrecord_form.h"
-#include "alarm/history/alarm_usercombobox.h"
-#include "alarm/history/alarmrecord_history.h"
 #include "app/frame/frame.h"
 #include "app/login/login_dlg.h"
 #include "oplog/log_form.h"
@@ -17,6 +15,8 @@
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
 #include "tests/demo_service.h"
+
+#include "acknowledgers_box.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -116,20 +116,8 @@ void tst_Level1NamesE2e::operatorsOfferedAsAcknowledgers()
     Frame* pFrame = m_pDlg->GetFrame();
     auto* pPage = app_test::OpenFromHome<AlarmRecordForm>(pFrame, PAGE_BTN_ALARM_RECORD, TAB_PAGE_ALARM_RECORD);
     QVERIFY(pPage);
-    pPage->SetCurrentTab(1);
-    AlarmRecordHistory* pHistory = pPage->GetHistoryForm();
-    QVERIFY(pHistory);
-    auto* pBox = pHistory->findChild<UserComboBox*>(QStringLiteral("configUserCombo"));
-    QVERIFY(pBox);
-    QTRY_VERIFY(pBox->isVisible());
-    // Opened as the user opens it: the list is read then.
-    QTest::mouseClick(pBox, Qt::LeftButton);
-    QTRY_VERIFY(pBox->view()->isVisible());
-    QStringList lstItems;
-    for (int i = 0; i < pBox->count(); ++i)
-        lstItems << pBox->itemText(i);
-    Shot(pFrame, QStringLiteral("level1_acknowledgers.png"));
-    pBox->hidePopup();
+    QStringList lstItems =
+        user_test::AcknowledgersOffered(pPage, [&] { Shot(pFrame, QStringLiteral("level1_acknowledgers.png")); });
     QCOMPARE(lstItems.value(0), QStringLiteral("All"));
     lstItems.removeFirst();
     lstItems.sort();

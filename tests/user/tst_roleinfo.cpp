@@ -11,14 +11,18 @@
 #include "svc/resultcode.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/session/session_testseam.h"
+#include "trees/searchedit.h"
 #include "trees/tree_node_type.h"
 #include "trees/treeitem.h"
 #include "trees/treemodel.h"
 #include "widgets/inputs/customedit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
 
@@ -28,6 +32,19 @@ namespace {
 
 const CHN_ID kChnA = MakeChnId(1, 101);
 const CHN_ID kChnB = MakeChnId(2, 101);
+
+// The stored role of the name; an empty record when there is none.
+CRoleBean storedRole(const QString& strName)
+{
+    std::list<CRoleBean> roles;
+    CServiceManager::GetInstance()->getRoleList(roles);
+    CRoleBean stored;
+    for (const CRoleBean& r : roles) {
+        if (r.strRoleName == strName)
+            CServiceManager::GetInstance()->getRoleBeanByID(r.nRoleId, stored);
+    }
+    return stored;
+}
 
 void check(TreeModel* pModel, TreeItem* pItem, bool bChecked)
 {
@@ -45,6 +62,7 @@ private slots:
     void cleanup();
 
     void resourcesCollectedAndRevoked();
+    void inputNodeChannelsListedOnce();
     void systemGroupsWrittenBothWays();
     void offersEveryRightTheServiceAsks();
     void rightsWrittenBothWays();
@@ -52,6 +70,9 @@ private slots:
     void defaultRoleReadOnly();
     void systemTreeDrawnDisabled();
     void copyRoleFillsTabs();
+    void copiedDemoRoleStoredWithItsRights();
+    void returnInKeywordBoxFilters_data();
+    void returnInKeywordBoxFilters();
     void addedRoleStored();
 
 private:
@@ -98,6 +119,29 @@ void tst_RoleInfo::resourcesCollectedAndRevoked()
     QVERIFY(!tab.SelModel()->FindItem(QVariant(kChnA), TREE_NODE_CAMERA));
     tab.GetRoleBean(&out);
     QCOMPARE(out.mapChnPermission[kChnA], 0);
+}
+
+// The input-node channels of the decoders, each once with its icon, as the
+// device lists name them; the decoders' own local inputs are not among
+// them.
+void tst_RoleInfo::inputNodeChannelsListedOnce()
+{
+    CRoleResPermission tab;
+    TreeItem* pEncode = tab.ResModel()->FindItem(QVariant(1), TREE_NODE_CATEGORY);
+    QVERIFY(pEncode);
+    QCOMPARE(pEncode->GetText(), QStringLiteral("Encode"));
+    QStringList names;
+    QSet<qint64> ids;
+    for (TreeItem* pInput : pEncode->Children()) {
+        names << pInput->GetText();
+        ids.insert(pInput->Record().varId.toLongLong());
+        QCOMPARE(pInput->Record().lNodeType, int(TREE_NODE_PERMISSION_CHN));
+        QVERIFY2(!pInput->GetIcon().isEmpty(), qPrintable(pInput->GetText()));
+    }
+    QCOMPARE(names, (QStringList{"Decoder 1 Input HDMI", "Decoder 1 Input VGA", "Decoder 2 Input DVI",
+                                 "Decoder 2 Input SDI"}));
+    QCOMPARE(ids.size(), names.size());
+    QVERIFY(ids.contains(MakeChnId(201, 301)));
 }
 
 void tst_RoleInfo::systemGroupsWrittenBothWays()
@@ -256,6 +300,68 @@ void tst_RoleInfo::copyRoleFillsTabs()
     QCOMPARE(dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->text(), QStringLiteral("Typed"));
 }
 
+// The demo site's role "Lobby Watch" is offered to copy from: a new role
+// made from it holds its rights (live view, playback, wall operation, ...),
+// cameras and wall, which the system tab alone cannot grant.
+void tst_RoleInfo::copiedDemoRoleStoredWithItsRights()
+{
+    CRoleBean demo;
+    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(4, demo), 0);
+    QCOMPARE(demo.strRoleName, QStringLiteral("Lobby Watch"));
+    CRoleInfo dlg;
+    dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->setText(QStringLiteral("Night Watch"));
+    dlg.findChild<QRadioButton*>(QStringLiteral("radioBtnCopyRole"))->click();
+    auto* pCombo = dlg.findChild<QComboBox*>(QStringLiteral("comboBox"));
+    const int nIndex = pCombo->findText(QStringLiteral("Lobby Watch"));
+    QVERIFY(nIndex >= 0);
+    pCombo->setCurrentIndex(nIndex);
+    dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    const CRoleBean stored = storedRole(QStringLiteral("Night Watch"));
+    QVERIFY(stored.nRoleId > 0);
+    QCOMPARE(stored.lstRights, demo.lstRights);
+    QVERIFY(std::find(stored.lstRights.begin(), stored.lstRights.end(), 0) != stored.lstRights.end());
+    QCOMPARE(stored.mapChnPermission, demo.mapChnPermission);
+    QCOMPARE(stored.mapWallPermission, demo.mapWallPermission);
+}
+
+void tst_RoleInfo::returnInKeywordBoxFilters_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("system permissions") << "oSearchEidit" << 0;
+    QTest::newRow("resources") << "oResPermission" << 1;
+    QTest::newRow("selected resources") << "oSearchSelResource" << 1;
+}
+
+// OK is the editor's default button; Return in a keyword box filters its
+// tree and neither saves nor closes.
+void tst_RoleInfo::returnInKeywordBoxFilters()
+{
+    QFETCH(QString, box);
+    QFETCH(int, tab);
+    CRoleInfo dlg;
+    dlg.findChild<CustomEdit*>(QStringLiteral("editRoleName"))->setText(QStringLiteral("Typed"));
+    dlg.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+    dlg.open();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto* pSearch = dlg.findChild<SearchEdit*>(box);
+    QVERIFY(pSearch);
+    auto* pBox = pSearch->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    pBox->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(pBox->hasFocus());
+    QTest::keyClicks(pBox, QStringLiteral("Lobby"));
+    QTest::keyClick(pBox, Qt::Key_Return);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(storedRole(QStringLiteral("Typed")).nRoleId, 0);
+    TreeModel* pModel = box == QLatin1String("oSearchEidit")     ? dlg.SysTab()->Model()
+                        : box == QLatin1String("oResPermission") ? dlg.ResTab()->ResModel()
+                                                                 : dlg.ResTab()->SelModel();
+    QCOMPARE(pModel->FilterKey(), QStringLiteral("Lobby"));
+}
+
 void tst_RoleInfo::addedRoleStored()
 {
     CRoleInfo dlg;
@@ -266,15 +372,8 @@ void tst_RoleInfo::addedRoleStored()
     QMetaObject::invokeMethod(dlg.ResTab(), "on_btnImport_clicked");
     dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    std::list<CRoleBean> roles;
-    CServiceManager::GetInstance()->getRoleList(roles);
-    qint64 lId = 0;
-    for (const CRoleBean& r : roles) {
-        if (r.strRoleName == QStringLiteral("Night shift"))
-            lId = r.nRoleId;
-    }
-    CRoleBean stored;
-    QCOMPARE(CServiceManager::GetInstance()->getRoleBeanByID(lId, stored), 0);
+    const CRoleBean stored = storedRole(QStringLiteral("Night shift"));
+    QVERIFY(stored.nRoleId > 0);
     QCOMPARE(stored.mapChnPermission, (std::map<qint64, int>{{kChnA, 1}}));
 }
 

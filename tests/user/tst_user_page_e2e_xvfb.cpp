@@ -12,6 +12,7 @@
 #include "app/frame/frametitle.h"
 #include "app/login/login_dlg.h"
 
+#include "framework/color_define.h"
 #include "live/live_form.h"
 #include "live/live_videochn_panel.h"
 #include "svc/servicemanager.h"
@@ -32,6 +33,7 @@
 
 #include "tests/app/app_test_env.h"
 #include "tests/app/dialog_login.h"
+#include "tests/stays_still.h"
 #include "tests/wall/page/modal_answer.h"
 
 #include <QAction>
@@ -39,7 +41,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -61,6 +65,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void adminOpensPageFromHome();
+    void roleEditorSystemTreeDrawnDisabled();
     void adminAddsRoleWithCameras();
     void adminAddsUserWithRole();
     void newUserSeesOnlyItsRights();
@@ -70,6 +75,8 @@ private:
     Frame* LoginAs(const QString& strUser, const QString& strPassword);
     CUserManageForm* Page() const;
     void ClickTab(CUserManageForm* pPage, int nRow);
+    // The role list shown (its tab clicked), null when it does not show.
+    CRoleForm* RolePage();
     static void TypePassword(QWidget* pDlg, int nIndex, const QString& strText);
 };
 
@@ -111,6 +118,16 @@ void tst_UserPageE2e::ClickTab(CUserManageForm* pPage, int nRow)
     QTRY_COMPARE(pPage->Stack()->currentIndex(), nRow);
 }
 
+CRoleForm* tst_UserPageE2e::RolePage()
+{
+    CUserManageForm* pPage = Page();
+    if (!pPage)
+        return nullptr;
+    ClickTab(pPage, 1);
+    CRoleForm* pRoles = pPage->RolePage();
+    return QTest::qWaitFor([pRoles] { return pRoles->isVisible(); }) ? pRoles : nullptr;
+}
+
 void tst_UserPageE2e::TypePassword(QWidget* pDlg, int nIndex, const QString& strText)
 {
     // Old, new and confirmation, all styled "ModifyPasswd".
@@ -131,13 +148,78 @@ void tst_UserPageE2e::adminOpensPageFromHome()
     Shot(pFrame, QStringLiteral("user_1_page.png"));
 }
 
+namespace {
+
+// The colour of the row's background right of its text, as the view draws it.
+QColor RowBackground(QTreeView* pView, const QModelIndex& index)
+{
+    const QRect rc = pView->visualRect(index);
+    return pView->viewport()->grab(rc).toImage().pixelColor(rc.width() - 3, rc.height() / 2);
+}
+
+// Whether the row's text is drawn in the colour, not only blended into it.
+bool TextDrawnIn(QTreeView* pView, const QModelIndex& index, const QColor& clr)
+{
+    const QImage image = pView->viewport()->grab(pView->visualRect(index)).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 40; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == clr)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The system tab of a new role's editor: its nodes cannot be changed and are
+// drawn so, text included, in the style sheet's colour of disabled text, and
+// they do not light up under the mouse (the resource tree's nodes do).
+void tst_UserPageE2e::roleEditorSystemTreeDrawnDisabled()
+{
+    CRoleForm* pRoles = RolePage();
+    QVERIFY(pRoles);
+    bool bAnswered = false;
+    ModalAnswer answer("CRoleInfo", [&](QDialog* pDlg) {
+        auto* pInfo = qobject_cast<CRoleInfo*>(pDlg);
+        auto* pTabs = pInfo->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        // A resource node lights up under the mouse.
+        pTabs->setCurrentIndex(1);
+        auto* pResView = pInfo->ResTab()->findChild<QTreeView*>(QStringLiteral("treeResource"));
+        TreeModel* pRes = pInfo->ResTab()->ResModel();
+        const QModelIndex camera = pRes->IndexOf(pRes->FindItem(QVariant(kChnA), TREE_NODE_CAMERA));
+        QTRY_VERIFY(pResView->isVisible());
+        pResView->scrollTo(camera);
+        QTest::mouseMove(pResView->viewport(), pResView->visualRect(camera).center());
+        QTRY_COMPARE(RowBackground(pResView, camera), QColor(CLR_TREE_HOVER));
+        // A right of the system tab does not.
+        pTabs->setCurrentIndex(0);
+        auto* pSysView = pInfo->SysTab()->findChild<QTreeView*>(QStringLiteral("treeView"));
+        TreeModel* pSys = pInfo->SysTab()->Model();
+        const QModelIndex live =
+            pSys->IndexOf(pSys->FindItem(QVariant(CRoleSysPermission::RightNode(0)), TREE_NODE_CATEGORY));
+        QTRY_VERIFY(pSysView->isVisible());
+        pSysView->scrollTo(live);
+        QVERIFY(pSysView->viewport()->rect().contains(pSysView->visualRect(live)));
+        // The same move as over the resource node above.
+        QTest::mouseMove(pSysView->viewport(), pSysView->visualRect(live).center());
+        const QPalette pal = pSysView->palette();
+        QCOMPARE(pal.color(QPalette::Disabled, QPalette::Text), QColor(0x7A, 0x82, 0x90));
+        QVERIFY(test_wait::StaysStill([&] { return RowBackground(pSysView, live) == QColor(CLR_TREE_NORMAL); }, 300));
+        QVERIFY(TextDrawnIn(pSysView, live, pal.color(QPalette::Disabled, QPalette::Text)));
+        QVERIFY(!TextDrawnIn(pSysView, live, pal.color(QPalette::Active, QPalette::Text)));
+        Shot(pDlg, QStringLiteral("user_2a_role_system_tab.png"));
+        bAnswered = true;
+        pInfo->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    pRoles->findChild<CustomIconBtn*>(QStringLiteral("btnAdd"))->click();
+    QTRY_VERIFY(bAnswered);
+}
+
 void tst_UserPageE2e::adminAddsRoleWithCameras()
 {
-    CUserManageForm* pPage = Page();
-    QVERIFY(pPage);
-    ClickTab(pPage, 1);
-    CRoleForm* pRoles = pPage->RolePage();
-    QTRY_VERIFY(pRoles->isVisible());
+    CRoleForm* pRoles = RolePage();
+    QVERIFY(pRoles);
     bool bAnswered = false;
     ModalAnswer answer("CRoleInfo", [&](QDialog* pDlg) {
         auto* pInfo = qobject_cast<CRoleInfo*>(pDlg);

@@ -3,6 +3,7 @@
 // filters, the source list, the sub-type families, the action tabs' limits
 // and collection, and the copy to other sources.
 
+#include "alarm/plan/alarmcfg_copyto.h"
 #include "alarm/plan/alarmconfig_dialog.h"
 #include "alarm/plan/alarmconfig_form.h"
 #include "alarm/plan/alarmconfig_linkaction.h"
@@ -36,6 +37,7 @@
 #include "tests/stays_still.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -563,6 +565,31 @@ private slots:
         tab.GetLinkActions(out, kDoorInput, link);
         QVERIFY(!link);
         QVERIFY(out.empty());
+    }
+
+    // Return in the keyword box of the "Copy To" dialog searches and goes no
+    // further: the dialog, ready to copy, stays open as it was (its default
+    // button, the title bar's maximise button, is not pressed).
+    void copyToKeywordReturnSearches()
+    {
+        AlarmCfgCopyTo dlg({src(501, kA1), src(904, kA2)});
+        dlg.findChild<CustomCheck*>(QStringLiteral("checkLive"))->setChecked(true);
+        AlarmConfigSrcList* pList = dlg.SrcList();
+        pList->Model()->setData(pList->Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        dlg.open();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        pList->KeyEdit()->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(pList->KeyEdit()->hasFocus());
+        QTest::keyClicks(pList->KeyEdit(), QStringLiteral("Lobby"));
+        const QRect rcShown = dlg.geometry();
+        QTest::keyClick(pList->KeyEdit(), Qt::Key_Return);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(!dlg.IsMaximized());
+        QCOMPARE(dlg.geometry(), rcShown);
+        QVERIFY(pList->Table()->isRowHidden(0));
+        QVERIFY(!pList->Table()->isRowHidden(1));
     }
 
     void copy_data()

@@ -285,7 +285,7 @@ void tst_Store::firstStartSeedsDemoSite()
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE chn_type = 8")), 3);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM walls")), 3);
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM wall_screens WHERE output_chn_id IS NOT NULL")), 13);
-    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM users")), 2);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM users")), 3);
     // Channel ids carry their device id in the low 32 bits.
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id != (chn_no << 32) + device_id")), 0);
     // Users carry hashes only.
@@ -513,9 +513,33 @@ void tst_Store::malformedSiteFile_data()
                    QJsonArray{QJsonObject{{QStringLiteral("screen"), 1}, {QStringLiteral("output"), 101}}})
         << "is not an output channel";
     QTest::newRow("plain password") << mutated(QStringLiteral("users"), -1, QStringLiteral("password"), QStringLiteral("Secret#99"))
-                                    << "users[1].password is not a password hash";
+                                    << "users[2].password is not a password hash";
     QTest::newRow("wall editing not a flag") << mutated(QStringLiteral("roles"), 1, QStringLiteral("wallEdit"), QStringLiteral("yes"))
                                              << "roles[1].wallEdit must be true or false";
+    // roles[2] is the site's own role 4.
+    QTest::newRow("site role without a name") << mutated(QStringLiteral("roles"), 2, QStringLiteral("name"), QString())
+                                              << "roles[2].name";
+    QTest::newRow("site role named like a default role")
+        << mutated(QStringLiteral("roles"), 2, QStringLiteral("name"), QStringLiteral("Guest"))
+        << "roles[2].name is the name of another role";
+    QTest::newRow("site role holding a missing camera")
+        << mutated(QStringLiteral("roles"), 2, QStringLiteral("channels"),
+                   QJsonArray{QJsonObject{{QStringLiteral("device"), 101}, {QStringLiteral("no"), 99}}})
+        << "roles[2].channels[0]: device 101 has no channel 99";
+    QTest::newRow("site role holding a camera at level 4")
+        << mutated(QStringLiteral("roles"), 2, QStringLiteral("channels"),
+                   QJsonArray{QJsonObject{{QStringLiteral("device"), 101}, {QStringLiteral("no"), 1},
+                                          {QStringLiteral("level"), 4}}})
+        << "roles[2].channels[0].level";
+    QTest::newRow("site role holding a missing wall")
+        << mutated(QStringLiteral("roles"), 2, QStringLiteral("walls"),
+                   QJsonArray{QJsonObject{{QStringLiteral("wall"), 77}}})
+        << "roles[2].walls[0].wall 77 is no wall of the site";
+    QTest::newRow("default role given cameras")
+        << mutated(QStringLiteral("roles"), 1, QStringLiteral("channels"), QJsonArray())
+        << "roles[1].channels: role 2 is a default role";
+    QTest::newRow("user of a role the site lacks") << mutated(QStringLiteral("users"), -1, QStringLiteral("roleId"), 7)
+                                                   << "users[2].roleId 7 is no role of the site";
     QTest::newRow("parent listed later") << mutated(QStringLiteral("organisations"), 1, QStringLiteral("parent"), 11)
                                          << "organisations[1].parent 11";
     // organisations[10] is the logical folder 1, [11] its sub-folder 1002.

@@ -160,7 +160,10 @@ private slots:
         QTest::newRow("top level") << 0 << qint64(0) << 0;
         QTest::newRow("under a group of level 4") << 4 << qint64(-1) << 0;
         QTest::newRow("under a group of level 5") << 5 << qint64(-1) << int(SVC_ERR_RANGE);
-        QTest::newRow("under Signal Source") << 0 << qint64(kSignalSource) << int(SVC_ERR_INVALID_PARAM);
+        // The default channel groups take groups of their own.
+        QTest::newRow("under Signal Source") << 0 << qint64(kSignalSource) << 0;
+        QTest::newRow("under IPC") << 0 << qint64(kIpc) << 0;
+        QTest::newRow("under Input Node") << 0 << qint64(kInputNode) << 0;
         QTest::newRow("under the default group") << 0 << qint64(kDefaultGroup) << int(SVC_ERR_INVALID_PARAM);
         QTest::newRow("under a favourite folder") << 0 << qint64(1031) << int(SVC_ERR_INVALID_PARAM);
         QTest::newRow("unknown parent") << 0 << qint64(99999) << int(SVC_ERR_NOT_FOUND);

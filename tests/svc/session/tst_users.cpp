@@ -693,7 +693,7 @@ void tst_Users::namesOfLowerLevels_data()
     QTest::addColumn<QString>("strPwd");
     QTest::addColumn<QStringList>("lstNames");
     QTest::newRow("level 0") << "root" << kRootPwd
-                             << QStringList{"admin", "admin2", "guard", "lead", "op2", "operator", "root"};
+                             << QStringList{"admin", "admin2", "guard", "lead", "op2", "operator", "root", "supervisor"};
     QTest::newRow("level 1 managing users") << "admin2" << kPwd
                                             << QStringList{"admin2", "guard", "op2", "operator"};
     QTest::newRow("level 1 without user management") << "lead" << kPwd
