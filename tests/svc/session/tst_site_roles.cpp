@@ -4,6 +4,7 @@
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/resultcode.h"
+#include "svc/view/beans_view.h"
 #include "svc/wall/beans_wall.h"
 
 #include <QtTest>
