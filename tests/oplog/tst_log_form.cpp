@@ -3,6 +3,7 @@
 // time check and the CSV export on its worker thread; control characters of
 // names, stored before or after they were escaped, shown and exported
 // escaped.
+#include "tests/control_chars.h"
 #include "oplog/log_export_thread.h"
 #include "oplog/log_form.h"
 #include "oplog/log_model.h"
@@ -52,17 +53,7 @@ CLogBean record(const char* name, int code, const QString& p1, const QString& p2
     return r;
 }
 
-// C0, DEL, C1, the line and paragraph separators and the bidi controls.
-bool hasControl(const QString& text)
-{
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e)
-            || (u >= 0x2066 && u <= 0x2069))
-            return true;
-    }
-    return false;
-}
+using test_text::HasControl;
 
 } // namespace
 
@@ -266,7 +257,7 @@ void tst_LogForm::controlCharactersEscaped()
     QVERIFY(!StoredColumn("param1").isEmpty());
     for (const char* column : {"param1", "param2", "user_name"}) {
         for (const QString& text : StoredColumn(column))
-            QVERIFY2(!hasControl(text), column);
+            QVERIFY2(!HasControl(text), column);
     }
     {
         const QString connection = QStringLiteral("log_form_write");
@@ -299,7 +290,7 @@ void tst_LogForm::controlCharactersEscaped()
     const QString all = shown.join(QLatin1Char('|'));
     QVERIFY2(all.contains(QStringLiteral("Tab\\x09Cam\\u2028x")), qPrintable(all));
     QVERIFY2(all.contains(QStringLiteral("Old\\x1b[31mWall  \\x9b\\u2066\\u202e")), qPrintable(all));
-    QVERIFY2(!hasControl(all), qPrintable(all));
+    QVERIFY2(!HasControl(all), qPrintable(all));
 
     QSignalSpy spy(&form, &LogForm::sigExportFinished);
     const QString strFile = m_oDir.filePath(QStringLiteral("escaped.csv"));
@@ -312,7 +303,7 @@ void tst_LogForm::controlCharactersEscaped()
     QVERIFY2(text.contains(QStringLiteral("Old\\x1b[31mWall  \\x9b\\u2066\\u202e")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Tab\\x09Cam\\u2028x")), qPrintable(text));
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        QVERIFY2(!hasControl(line), qPrintable(line));
+        QVERIFY2(!HasControl(line), qPrintable(line));
 }
 
 QTEST_MAIN(tst_LogForm)

@@ -7,6 +7,7 @@
 // through. Face ID numbers take the visitors' rule; a site file with such a
 // name or ID number is refused whole.
 
+#include "tests/control_chars.h"
 #include "tests/svc/demosite_fixture.h"
 
 #include "svc/beans.h"
@@ -257,16 +258,7 @@ CFaceInfo personOf(const QString& name, const QString& idNo)
     return f;
 }
 
-bool hasControl(const QString& text)
-{
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e)
-            || (u >= 0x2066 && u <= 0x2069))
-            return true;
-    }
-    return false;
-}
+using test_text::HasControl;
 
 } // namespace
 
@@ -529,7 +521,7 @@ void tst_StoredNames::refused()
     }
     QCOMPARE(rc, int(SVC_ERR_INVALID_PARAM));
     for (const QString& s : after)
-        QVERIFY2(!hasControl(s) || before.contains(s), s.toUtf8().toPercentEncoding().constData());
+        QVERIFY2(!HasControl(s) || before.contains(s), s.toUtf8().toPercentEncoding().constData());
     QCOMPARE(after.size(), before.size());
     bool named = false;
     for (const svc_test::LogLine& line : svc_test::CapturedLog())
@@ -866,7 +858,7 @@ void tst_StoredNames::faceIdNumber()
     const QStringList after = stored("face_members", "id_no");
     QCOMPARE(after.size(), before.size() + (rc == 0 ? 1 : 0));
     for (const QString& s : after)
-        QVERIFY2(!hasControl(s) && s.size() <= 10240 / 2, qPrintable(s.left(40)));
+        QVERIFY2(!HasControl(s) && s.size() <= 10240 / 2, qPrintable(s.left(40)));
 
     QJsonObject site = demo_service::SiteJson();
     QJsonObject facesSection = site.value(QStringLiteral("faces")).toObject();

@@ -162,7 +162,20 @@ private:
     // The test's files, apart from the service's data.
     QString folder() const { return m_dir->path() + QStringLiteral("/files"); }
     QString path(const QString& name) const { return folder() + QLatin1Char('/') + name; }
+    // Shows pane at size and plays file in it: the pane's window handle;
+    // nullptr when the pane does not show or the service refuses the file.
+    void* playShown(Pane& pane, const QSize& size, const QString& file);
 };
+
+void* tst_VideoFile::playShown(Pane& pane, const QSize& size, const QString& file)
+{
+    pane.resize(size);
+    pane.show();
+    if (!QTest::qWaitForWindowExposed(&pane))
+        return nullptr;
+    void* hwnd = reinterpret_cast<void*>(pane.winId());
+    return m_svc->AvFilePlay(hwnd, file) == int(SVC_OK) ? hwnd : nullptr;
+}
 
 void tst_VideoFile::init()
 {
@@ -485,11 +498,8 @@ void tst_VideoFile::playsDecodedPictures()
 
     svc_test::UseManualClock(QDateTime(QDate(2026, 12, 11), QTime(8, 0)).toSecsSinceEpoch());
     Pane pane;
-    pane.resize(352, 288);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    void* hwnd = reinterpret_cast<void*>(pane.winId());
-    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    void* hwnd = playShown(pane, QSize(352, 288), file);
+    QVERIFY(hwnd);
     int length = 0;
     QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
     QCOMPARE(length, 3);
@@ -591,11 +601,8 @@ void tst_VideoFile::encoderDefaultsPlayByTheirTimes()
 
     svc_test::UseManualClock(QDateTime(QDate(2026, 12, 11), QTime(8, 0)).toSecsSinceEpoch());
     Pane pane;
-    pane.resize(spec.nWidth, spec.nHeight);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    void* hwnd = reinterpret_cast<void*>(pane.winId());
-    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    void* hwnd = playShown(pane, QSize(spec.nWidth, spec.nHeight), file);
+    QVERIFY(hwnd);
     int length = 0;
     QCOMPARE(m_svc->AvGetFileTime(hwnd, length), int(SVC_OK));
     QCOMPARE(length, 3);
@@ -697,11 +704,8 @@ void tst_VideoFile::turnedVideoShowsUpright()
     QVERIFY(QDir().mkpath(folder()));
     QVERIFY(WritePhoneVideo(file, 1, turn));
     Pane pane;
-    pane.resize(turn % 180 ? QSize(180, 320) : QSize(320, 180));
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    void* hwnd = reinterpret_cast<void*>(pane.winId());
-    QCOMPARE(m_svc->AvFilePlay(hwnd, file), int(SVC_OK));
+    void* hwnd = playShown(pane, turn % 180 ? QSize(180, 320) : QSize(320, 180), file);
+    QVERIFY(hwnd);
     QCOMPARE(m_svc->AvPausePlay(hwnd, 1), int(SVC_OK));
     QCOMPARE(m_svc->AvSetPlayTimeMs(hwnd, 0), int(SVC_OK));
     // The centre of the bright pixels of the picture shown, in a cross
