@@ -165,8 +165,8 @@ int main(int argc, char** argv)
         nLongestQuiet = std::max(nLongestQuiet, t.elapsed() - nLastProgress);
         nLastProgress = t.elapsed();
     });
-    QObject::connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), &app,
-                     [&](CVehicleInfo, QString, int, QStringList) { ++nFailed; });
+    QObject::connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), &app,
+                     [&](CVehicleInfo, QString) { ++nFailed; });
     // The run's end: the bar full, then its notice (the finished text with
     // the counts, or why the file was not read). A full library's notice
     // comes before the end.
