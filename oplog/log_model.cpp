@@ -113,7 +113,8 @@ QString LogModel::BaseText(const CLogBean& rec)
     const QString strTemplate = TxtLogStr::GetInstance()->GetLogStr(rec.nLogCode);
     const QString p1 = u8(rec.strParam1), p2 = u8(rec.strParam2);
     if (rec.nLogModule == 4) {
-        // The user's role by its name; a level (a number) by its text.
+        // The user's level by its text; what is no number (an older line's
+        // role name, or nothing) as stored.
         bool ok = false;
         const int nLevel = p2.toInt(&ok);
         return FillTemplate(strTemplate, {p1, ok ? UserInfo::UserLevelText(nLevel) : p2});

@@ -51,9 +51,12 @@ void tst_LogModel::description_data()
                                   << "User admin add user(guard)(Administrator), operation result: succeeded";
     QTest::newRow("unknown level empty") << 1 << 4 << 9 << "guard" << "7" << 0
                                          << "User admin add user(guard)(), operation result: succeeded";
-    // Not a number is the user's role by its name, not the super administrator.
-    QTest::newRow("role named") << 1 << 4 << 9 << "guard" << "Night Auditors" << 0
-                                << "User admin add user(guard)(Night Auditors), operation result: succeeded";
+    // Not a number (a role name of an older line) as stored, not the super
+    // administrator.
+    QTest::newRow("older line's role name") << 1 << 4 << 9 << "guard" << "Night Auditors" << 0
+                                            << "User admin add user(guard)(Night Auditors), operation result: succeeded";
+    QTest::newRow("no level") << 1 << 4 << 10 << "guard,cook" << "" << 0
+                              << "User admin delete user(guard,cook)(), operation result: succeeded";
     QTest::newRow("system configuration filled")
         << 1 << 5 << 39 << "video" << "on" << 0
         << "User admin modify the system configuration items(video)(on), operation result: succeeded";
