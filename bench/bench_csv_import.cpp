@@ -93,8 +93,8 @@ ImportRun Import(const QString& strPath)
 {
     ImportRun run;
     AcceptingImport worker;
-    QObject::connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg),
-                     [&](CVehicleInfo, QString, int, QStringList) { ++run.nRefused; });
+    QObject::connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg),
+                     [&](CVehicleInfo, QString) { ++run.nRefused; });
     QObject::connect(&worker, qOverload<QString>(&VehicleImportBackground::show_error_msg),
                      [&](QString str) { run.strNotice = str; });
     QElapsedTimer t;

@@ -149,8 +149,8 @@ ImportRun ImportFile(VehicleLibForm& page, qint64 lLib, const QString& strFile)
         run.nLongestQuiet = std::max(run.nLongestQuiet, t.elapsed() - nLastProgress);
         nLastProgress = t.elapsed();
     });
-    QObject::connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg),
-                     bench::App(), [&](CVehicleInfo, QString, int, QStringList) { ++run.nFailed; });
+    QObject::connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), bench::App(),
+                     [&](CVehicleInfo, QString) { ++run.nFailed; });
     // The run's end: the bar full, then its notice (the finished text with
     // the counts, or why the file was not read). A full library's notice
     // comes before the end.

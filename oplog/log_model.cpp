@@ -81,7 +81,7 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QString LogModel::FillTemplate(const QString& strTemplate, QStringList lstArgs)
+QString LogModel::FillTemplate(const QString& strTemplate, const QStringList& lstArgs, bool bKeepRest)
 {
     static const QRegularExpression s_placeholder(QStringLiteral("%([1-9])"));
     QSet<int> setNumbers;
@@ -90,8 +90,6 @@ QString LogModel::FillTemplate(const QString& strTemplate, QStringList lstArgs)
         setNumbers.insert(it.next().captured(1).toInt());
     if (setNumbers.isEmpty())
         return strTemplate;
-    while (lstArgs.size() < setNumbers.size())
-        lstArgs << QString();
     // One pass: an argument that itself holds "%1" stays as it is.
     QString strOut;
     QList<int> lstSorted = setNumbers.values();
@@ -101,7 +99,8 @@ QString LogModel::FillTemplate(const QString& strTemplate, QStringList lstArgs)
     while (matches.hasNext()) {
         const QRegularExpressionMatch m = matches.next();
         strOut += strTemplate.mid(nPos, m.capturedStart() - nPos);
-        strOut += lstArgs.value(lstSorted.indexOf(m.captured(1).toInt()));
+        const int nArg = lstSorted.indexOf(m.captured(1).toInt());
+        strOut += nArg < lstArgs.size() ? lstArgs.at(nArg) : bKeepRest ? m.captured(0) : QString();
         nPos = m.capturedEnd();
     }
     strOut += strTemplate.mid(nPos);
@@ -113,7 +112,8 @@ QString LogModel::BaseText(const CLogBean& rec)
     const QString strTemplate = TxtLogStr::GetInstance()->GetLogStr(rec.nLogCode);
     const QString p1 = u8(rec.strParam1), p2 = u8(rec.strParam2);
     if (rec.nLogModule == 4) {
-        // The user's role by its name; a level (a number) by its text.
+        // The user's level by its text; what is no number (an older line's
+        // role name, or nothing) as stored.
         bool ok = false;
         const int nLevel = p2.toInt(&ok);
         return FillTemplate(strTemplate, {p1, ok ? UserInfo::UserLevelText(nLevel) : p2});
@@ -153,6 +153,11 @@ QString LogModel::Description(const CLogBean& rec)
 
 QString LogModel::ExportDescription(const CLogBean& rec)
 {
-    // The export writes what the page shows.
-    return Description(rec);
+    const QString strTemplate = TxtLogStr::GetInstance()->GetLogStr(rec.nLogCode);
+    const QString p1 = u8(rec.strParam1), p2 = u8(rec.strParam2);
+    if (!p2.isEmpty())
+        return FillTemplate(strTemplate, {p1, p2}, true);
+    if (!p1.isEmpty())
+        return FillTemplate(strTemplate, {p1}, true);
+    return strTemplate;
 }

@@ -21,11 +21,13 @@ public:
 
     // The description the table shows for a record.
     static QString Description(const CLogBean& rec);
-    // The description of the export: what the table shows.
+    // The description of the export: the template with the record's two
+    // parameters, nothing of what the table adds.
     static QString ExportDescription(const CLogBean& rec);
-    // Fills the template's placeholders in one pass (%1 with the first
-    // argument, and so on); placeholders without an argument become empty.
-    static QString FillTemplate(const QString& strTemplate, QStringList lstArgs);
+    // Fills the template's placeholders in one pass (the lowest-numbered
+    // with the first argument, and so on); placeholders without an argument
+    // become empty, or stay as they are with bKeepRest.
+    static QString FillTemplate(const QString& strTemplate, const QStringList& lstArgs, bool bKeepRest = false);
 
 private slots:
     void OnChangePos(int lRow1, int lRow2);

@@ -1,5 +1,6 @@
 #include "fullmode_devinfo.h"
 
+#include "devmgr/dev_fields.h"
 #include "devmgr/discovery/devsearch_form.h"
 #include "fullmode_notice.h"
 #include "fullmode_types.h"
@@ -283,15 +284,17 @@ int FullModeDevInfo::PortFor(const std::string& strIp) const
 
 std::string FullModeDevInfo::PasswordFor(const std::string& strIp) const
 {
-    if (!m_bAddMode && m_pEditPassword->text().isEmpty() && m_oDevice.strIp == strIp
-        && m_oDevice.strPassword == USER_PASSWORD_PLACEHOLDER)
-        return USER_PASSWORD_PLACEHOLDER;
-    return m_pEditPassword->text().toStdString();
+    const QString strBox = m_pEditPassword->text();
+    if (!m_bAddMode && m_oDevice.strPassword == USER_PASSWORD_PLACEHOLDER
+        && strBox == QLatin1String(kDevPasswordPlaceholder))
+        return m_oDevice.strIp == strIp ? std::string(USER_PASSWORD_PLACEHOLDER) : std::string();
+    return strBox.toStdString();
 }
 
 QString FullModeDevInfo::ShownPassword(const CDeviceBean& oDevice)
 {
-    return oDevice.strPassword == USER_PASSWORD_PLACEHOLDER ? QString() : QString::fromStdString(oDevice.strPassword);
+    return oDevice.strPassword == USER_PASSWORD_PLACEHOLDER ? QString::fromLatin1(kDevPasswordPlaceholder)
+                                                            : QString::fromStdString(oDevice.strPassword);
 }
 
 void FullModeDevInfo::on_btnVerify_clicked()

@@ -75,11 +75,12 @@ private:
     // The port to use for the address: the record's, when it is the
     // record's address.
     int PortFor(const std::string& strIp) const;
-    // The password to send: the box, or with the box left empty on a
-    // stored device at its own address the service's placeholder for the
-    // stored password.
+    // The password to send: the box as it is, an emptied box included; the
+    // box still holding the mask of a stored device's password keeps that
+    // password (the service's placeholder) at the device's own address.
     std::string PasswordFor(const std::string& strIp) const;
-    // What the box shows of a record's password (nothing of a stored one).
+    // What the box shows of a record's password: a stored one as the mask,
+    // never in the clear.
     static QString ShownPassword(const CDeviceBean& oDevice);
     void SetSaveText();
 

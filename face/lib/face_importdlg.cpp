@@ -1,5 +1,6 @@
 #include "face/lib/face_importdlg.h"
 
+#include "recognition/common/face_texts.h"
 #include "framework/csv_cells.h"
 #include "framework/csv_reader.h"
 #include "framework/member_files.h"
@@ -168,6 +169,29 @@ QString ImportBackground::CodeText(int nCode)
     return TxtErrCode::GetInstance()->GetErrText(nCode);
 }
 
+bool ImportBackground::ReadFields(const QStringList& lstCell, const Names& names, CFaceInfo& face)
+{
+    face.m_strName = Cell(lstCell, 0).toStdString();
+    face.m_nGender = Names::CodeOf(names.lstGender, Cell(lstCell, 1), 0);
+    // A refused date keeps the cell as written.
+    const bool bDate = NormaliseDate(Cell(lstCell, 2), face.m_strBirthday);
+    if (!bDate)
+        face.m_strBirthday = Cell(lstCell, 2).toStdString();
+    face.m_strNationality = Cell(lstCell, 3).toStdString();
+    face.m_strProvince = Cell(lstCell, 4).toStdString();
+    face.m_strCity = Cell(lstCell, 5).toStdString();
+    face.m_nIdType = Names::CodeOf(names.lstIdType, Cell(lstCell, 6), 99);
+    // Letters and digits only, in the stored form: the quotes the export writes
+    // around the number, blanks and separators are dropped.
+    QString strId;
+    for (const uint c : IdKey::Normal(Cell(lstCell, kIdNoColumn)).toUcs4()) {
+        if (QChar::isLetterOrNumber(c))
+            strId.append(QString::fromUcs4(&c, 1));
+    }
+    face.m_strIdNo = strId.toStdString();
+    return bDate;
+}
+
 int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvDir,
                               const std::list<CCustomProperty>& lstProperty, CFaceInfo& face, const Names* pNames)
 {
@@ -182,27 +206,10 @@ int ImportBackground::ReadRow(const QStringList& lstCell, const QString& strCsvD
     for (int i = 0; i < lstCell.size() && nRefused == 0; ++i)
         nRefused = CsvCells::Check(i < kFixedColumns ? kColumns[i] : kAttributeColumn, i,
                                    i == kIdNoColumn ? IdNoCell(lstCell.at(i)) : lstCell.at(i));
-    face.m_strName = Cell(lstCell, 0).toStdString();
-    face.m_nGender = Names::CodeOf(pNames->lstGender, Cell(lstCell, 1), 0);
-    // A refused date keeps the cell as written.
-    if (!NormaliseDate(Cell(lstCell, 2), face.m_strBirthday)) {
-        if (nRefused == 0)
-            nRefused = kBadDate;
-        face.m_strBirthday = Cell(lstCell, 2).toStdString();
-    }
-    face.m_strNationality = Cell(lstCell, 3).toStdString();
-    face.m_strProvince = Cell(lstCell, 4).toStdString();
-    face.m_strCity = Cell(lstCell, 5).toStdString();
-    face.m_nIdType = Names::CodeOf(pNames->lstIdType, Cell(lstCell, 6), 99);
-    // Letters and digits only, in the stored form: the quotes the export writes
-    // around the number, blanks and separators are dropped.
-    QString strId;
-    for (const uint c : IdKey::Normal(Cell(lstCell, kIdNoColumn)).toUcs4()) {
-        if (QChar::isLetterOrNumber(c))
-            strId.append(QString::fromUcs4(&c, 1));
-    }
-    face.m_strIdNo = strId.toStdString();
-    if (nRefused == 0 && strId.isEmpty())
+    const bool bDate = ReadFields(lstCell, *pNames, face);
+    if (nRefused == 0 && !bDate)
+        nRefused = kBadDate;
+    if (nRefused == 0 && face.m_strIdNo.empty())
         nRefused = SVC_ERR_EMPTY_ID_NO;
     if (nRefused != 0)
         return nRefused;
@@ -254,11 +261,10 @@ void ImportBackground::Progress(int nPercent)
     emit set_progress(nPercent);
 }
 
-void ImportBackground::Fail(const CFaceInfo& face, const QString& strError, int nLine,
-                            const QStringList& lstCells)
+void ImportBackground::Fail(const CFaceInfo& face, const QString& strError)
 {
     CountRefused();
-    FaceImportFailure failure{face, strError, nLine, lstCells};
+    FaceImportFailure failure{face, strError};
     failure.oFace.m_byPicData.clear();
     m_lstPending.append(failure);
     if (m_lstPending.size() >= kFailuresPerBatch)
@@ -310,24 +316,9 @@ struct ReadAhead
     qint64 nBytesRead = 0;
     CFaceInfo oFace;
     int nCode = 0;
-    int nLine = 0;
     // The reason of a row that ended at a quote left open.
     QString strOpenQuote;
-    QStringList lstCells;   // the failed list's, as in the file
 };
-
-// The cells of the failed list's columns: name, gender, date of birth,
-// nationality, province and city together, ID type and ID number.
-QStringList FailedCells(const QStringList& lstCell)
-{
-    QStringList lstPlace;
-    for (int i = 3; i <= 5; ++i) {
-        if (!Cell(lstCell, i).isEmpty())
-            lstPlace << Cell(lstCell, i);
-    }
-    return {Cell(lstCell, 0), Cell(lstCell, 1), Cell(lstCell, 2), lstPlace.join(QLatin1Char(' ')),
-            Cell(lstCell, 6), Cell(lstCell, 7)};
-}
 
 } // namespace
 
@@ -352,11 +343,10 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
         row.bBlank = reader.BlankRecord(lstCell);
         if (row.bBlank)
             return row;
-        row.nLine = reader.RecordLine();
         row.strOpenQuote = OpenQuoteText(reader);
-        row.lstCells = FailedCells(lstCell);
+        // Listed without its checks: the fields as far as they were read.
         if (!row.strOpenQuote.isEmpty() || bFull) {
-            row.oFace.m_strName = Cell(lstCell, 0).toStdString();
+            ReadFields(lstCell, oNames, row.oFace);
             return row;
         }
         if (!bHaveProperties) {
@@ -399,7 +389,7 @@ bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QStr
         if (row.bBlank)
             continue;
         CFaceInfo& face = row.oFace;
-        const auto fnFail = [&](const QString& strError) { Fail(face, strError, row.nLine, row.lstCells); };
+        const auto fnFail = [&](const QString& strError) { Fail(face, strError); };
         if (!row.strOpenQuote.isEmpty()) {
             fnFail(row.strOpenQuote);
             continue;
@@ -455,9 +445,9 @@ MemberImportDlg::Setup FaceImportDlg::MakeSetup()
     MemberImportForm::Texts& texts = setup.oForm;
     texts.strTip = tr("Note: Make sure each photo is a JPG that is less than 512KB, and the file to import "
                       "conforms to the template.");
-    texts.lstHeaders = QStringList{tr("Line"),    tr("Name"),  tr("Gender"), tr("Date of Birth"),
-                                   tr("Native Place"), tr("ID Type"), tr("ID No."), tr("Error Info")};
-    texts.lstWidths = {50, 100, 70, 100, 90, 90, 120};
+    texts.lstHeaders = QStringList{tr("Name"),    tr("Gender"), tr("Date of Birth"), tr("Native Place"),
+                                   tr("ID Type"), tr("ID No."), tr("Error Info")};
+    texts.lstWidths = {100, 70, 100, 90, 90, 120};
     setup.oNames = MemberImportForm::Names{"lineEditPath", "frameProgress", "tableFailed"};
     setup.strCloseQuestion = tr("Closing the page will stop face data import. Continue?");
     setup.strFinished = ImportBackground::tr("Import finished.");
@@ -471,9 +461,22 @@ FaceImportDlg::FaceImportDlg(qint64 lLibId, QWidget* parent)
             &FaceImportDlg::OnShowFailedRows, Qt::QueuedConnection);
 }
 
+QStringList FaceImportDlg::FailedRowTexts(const FaceImportFailure& failure)
+{
+    const CFaceInfo& face = failure.oFace;
+    return {QString::fromStdString(face.m_strName),
+            FaceLibTexts::GenderText(face.m_nGender),
+            QString::fromStdString(face.m_strBirthday),
+            QStringLiteral("%1 %2 %3")
+                .arg(QString::fromStdString(face.m_strNationality), QString::fromStdString(face.m_strProvince),
+                     QString::fromStdString(face.m_strCity)),
+            FaceLibTexts::IdTypeText(face.m_nIdType),
+            QString::fromStdString(face.m_strIdNo),
+            failure.strError};
+}
+
 void FaceImportDlg::OnShowFailedRows(QList<FaceImportFailure> lstFailed)
 {
-    // The cells as the file has them: a missing one stays empty.
     for (const FaceImportFailure& failure : lstFailed)
-        AddFailedRow(QStringList{QString::number(failure.nLine)} + failure.lstCells + QStringList{failure.strError});
+        AddFailedRow(FailedRowTexts(failure));
 }

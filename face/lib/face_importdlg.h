@@ -1,9 +1,9 @@
 #pragma once
 // "Import Data": adds members to one library from a member CSV file, one
 // record at a time on a worker thread, each row with its own BatchAddFace;
-// every refused row is listed under "Failed Items" with its line number,
-// its cells as the file has them and its reason. Every data row is either
-// added or listed.
+// every refused row is listed under "Failed Items": the record read from it,
+// in the table's texts, and its reason. Every data row is either added or
+// listed.
 
 #include "recognition/lib/member_importdlg.h"
 #include "svc/face/beans_face.h"
@@ -14,15 +14,11 @@
 
 #include <list>
 
-// A refused row: the record as read (without its picture), the reason, its
-// line in the file and its cells of the failed list's columns as the file
-// has them.
+// A refused row: the record as read (without its picture) and the reason.
 struct FaceImportFailure
 {
     CFaceInfo oFace;
     QString strError;
-    int nLine = 0;
-    QStringList lstCells;
 };
 Q_DECLARE_METATYPE(FaceImportFailure)
 Q_DECLARE_METATYPE(QList<FaceImportFailure>)
@@ -58,6 +54,10 @@ public:
     static int ReadRow(const QStringList& lstCell, const QString& strCsvDir,
                        const std::list<CCustomProperty>& lstProperty, CFaceInfo& face,
                        const Names* pNames = nullptr);
+    // The row's text fields alone (name to ID number), as ReadRow reads
+    // them: for a row that is listed without being checked. A refused date
+    // stays as written; false then.
+    static bool ReadFields(const QStringList& lstCell, const Names& names, CFaceInfo& face);
     // "yyyy/M/d", "yyyy-M-d" or "yyyyMMdd" as "yyyyMMdd"; empty stays
     // empty; false for anything else.
     static bool NormaliseDate(const QString& strCell, std::string& strOut);
@@ -78,7 +78,7 @@ protected:
 private:
     // false when the import ended (stopped or the library full).
     bool ImportRecords(CsvReader& reader, qint64 nSize, const QString& strCsvDir);
-    void Fail(const CFaceInfo& face, const QString& strError, int nLine, const QStringList& lstCells);
+    void Fail(const CFaceInfo& face, const QString& strError);
     void Flush();
     void Progress(int nPercent);
 
@@ -92,6 +92,10 @@ class FaceImportDlg : public MemberImportDlg
     Q_OBJECT
 public:
     explicit FaceImportDlg(qint64 lLibId, QWidget* parent = nullptr);
+
+    // The cells of a failed row: name, gender, date of birth as stored,
+    // native place, ID type, ID number and the reason.
+    static QStringList FailedRowTexts(const FaceImportFailure& failure);
 
 public slots:
     void OnShowFailedRows(QList<FaceImportFailure> lstFailed);

@@ -6898,10 +6898,6 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <source>Closing the page will stop face data import. Continue?</source>
         <translation>关闭页面将停止人脸数据导入，是否继续？</translation>
     </message>
-    <message>
-        <source>Line</source>
-        <translation>行号</translation>
-    </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
@@ -17527,10 +17523,6 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>Closing the page will stop vehicle data import. Continue?</source>
         <translation>关闭页面将停止车辆数据导入。是否继续？</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>行号</translation>
     </message>
 </context>
 <context>

@@ -236,22 +236,15 @@ bool hashOf(const std::string& password, QString& hash)
     return !hash.isEmpty();
 }
 
-// The level of the user as the store holds it after a change (the record
-// sent may carry a stale one: the user dialog changes name and role only).
-// The role the log line names: that of the stored user (after an add or an
-// edit, the role really given), else of the record sent; its level as a
-// number when no role is found.
-QString storedRoleOf(CServiceManagerPrivate& d, const CUserBean& user)
+// The user level the log line names, as a decimal number: the stored
+// user's after a change (the record sent may carry a stale one: the user
+// dialog changes name and role only), else the record's.
+QString storedLevelOf(CServiceManagerPrivate& d, const CUserBean& user)
 {
     CServiceManagerPrivate::Call call(d, "OpLog");
-    if (call.rc)
-        return QString::number(user.nUserLevel);
     CUserBean stored;
-    if (user.lUserId > 0 && CUserStore::User(*d.store, user.lUserId, stored) == SVC_OK && !stored.strRoleName.empty())
-        return QString::fromStdString(stored.strRoleName);
-    CRoleBean role;
-    if (user.nRoleId > 0 && CUserStore::Role(*d.store, user.nRoleId, role) == SVC_OK && !role.strRoleName.isEmpty())
-        return role.strRoleName;
+    if (!call.rc && user.lUserId > 0 && CUserStore::User(*d.store, user.lUserId, stored) == SVC_OK)
+        return QString::number(stored.nUserLevel);
     return QString::number(user.nUserLevel);
 }
 
@@ -319,7 +312,7 @@ int CServiceManager::UserGetElement(qint64 userId, CUserBean& user)
 int CServiceManager::UserAddElement(CUserBean& user)
 {
     const int rc = UserAddElementRun(user);
-    return SvcOps::Logged(*d, "UserAddElement", rc, QString::fromStdString(user.strUserName), storedRoleOf(*d, user));
+    return SvcOps::Logged(*d, "UserAddElement", rc, QString::fromStdString(user.strUserName), storedLevelOf(*d, user));
 }
 
 int CServiceManager::UserAddElementRun(CUserBean& user)
@@ -364,7 +357,7 @@ int CServiceManager::UserModifyElement(CUserBean& user)
 {
     const int rc = UserModifyElementRun(user);
     return SvcOps::Logged(*d, "UserModifyElement", rc, QString::fromStdString(user.strUserName),
-                          storedRoleOf(*d, user));
+                          storedLevelOf(*d, user));
 }
 
 int CServiceManager::UserModifyElementRun(CUserBean& user)
@@ -486,10 +479,10 @@ int CServiceManager::UserUnlock(qint64 userId)
 
 int CServiceManager::UserDelElements(std::list<qint64>& lstUserId)
 {
-    // The names of the users, read before they go, and their role when
+    // The names of the users, read before they go, and their level when
     // they share one.
     QStringList names;
-    QSet<QString> roles;
+    QSet<int> levels;
     for (qint64 id : lstUserId) {
         CUserBean u;
         bool known = false;
@@ -499,11 +492,11 @@ int CServiceManager::UserDelElements(std::list<qint64>& lstUserId)
         }
         names << (known ? QString::fromStdString(u.strUserName) : QString::number(id));
         if (known)
-            roles.insert(storedRoleOf(*d, u));
+            levels.insert(u.nUserLevel);
     }
-    const QString role = roles.size() == 1 ? *roles.begin() : QString();
+    const QString level = levels.size() == 1 ? QString::number(*levels.begin()) : QString();
     return SvcOps::Logged(*d, "UserDelElements", UserDelElementsRun(lstUserId), names.join(QLatin1Char(',')),
-                          role);
+                          level);
 }
 
 int CServiceManager::UserDelElementsRun(std::list<qint64>& lstUserId)

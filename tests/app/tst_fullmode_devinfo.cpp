@@ -2,6 +2,7 @@
 // worker, saving (add and edit), picks from the search list, the kept port
 // and the refused close while a test runs.
 
+#include "devmgr/dev_fields.h"
 #include "devmgr/discovery/devsearch_form.h"
 #include "devmgr/discovery/onlinedev_modelex.h"
 #include "framework/tableviewex.h"
@@ -77,6 +78,8 @@ private slots:
     void addSavesAndRefusesDuplicate();
     void addFailureShowsCodeText();
     void editKeepsStoredPort();
+    void editPassword_data();
+    void editPassword();
     void editFailureShowsCodeText();
     void closeRefusedWhileTesting();
     void titleBySubType_data();
@@ -296,8 +299,10 @@ void tst_FullModeDevInfo::editKeepsStoredPort()
     QVERIFY(!m_pDlg->IsAddMode());
     QCOMPARE(m_pDlg->SaveButton()->text(), QStringLiteral("Edit"));
     QCOMPARE(m_pDlg->AddressEdit()->text(), QString::fromLatin1(kDecB));
-    // The stored password is not shown; the box left empty keeps it.
-    QVERIFY(m_pDlg->PasswordEdit()->text().isEmpty());
+    // The stored password is not shown; the box holds the mask, which
+    // left as it is keeps it.
+    QCOMPARE(m_pDlg->PasswordEdit()->text(), QString::fromLatin1(kDevPasswordPlaceholder));
+    QCOMPARE(m_pDlg->PasswordEdit()->echoMode(), QLineEdit::Password);
     m_pDlg->NameEdit()->setText(QStringLiteral("Hall B (east)"));
     // The device answers at its own port only: the test passes with 8080.
     QVERIFY(RunTest());
@@ -310,6 +315,47 @@ void tst_FullModeDevInfo::editKeepsStoredPort()
     QCOMPARE(pAfter->lDevId, oB.lDevId);
     QCOMPARE(pAfter->strName, std::string("Hall B (east)"));
     QCOMPARE(svc_test::StoredLoginDevPassword(kDecB, 8080), std::string("Dec@1234"));
+}
+
+void tst_FullModeDevInfo::editPassword_data()
+{
+    QTest::addColumn<QString>("typed"); // keys typed over the box; "-": none
+    QTest::addColumn<int>("testResult");
+    QTest::addColumn<QString>("stored");
+    // The device answers to its own password only, so the test tells
+    // which password was sent.
+    QTest::newRow("untouched keeps the stored one") << "-" << 0 << "Dec@1234";
+    QTest::newRow("cleared by the operator") << "" << int(SVC_ERR_WRONG_LOGIN) << "";
+    QTest::newRow("new one typed") << "Dec@9999" << int(SVC_ERR_WRONG_LOGIN) << "Dec@9999";
+}
+
+void tst_FullModeDevInfo::editPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, testResult);
+    QFETCH(QString, stored);
+    m_pDlg->SetDevice(*Find(Decoders(), kDecA));
+    CustomEdit* pBox = m_pDlg->PasswordEdit();
+    QVERIFY(pBox->text() != QStringLiteral("Dec@1234"));
+    if (typed != QStringLiteral("-")) {
+        // As entering the box does: its text selected, then replaced.
+        pBox->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(pBox, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(pBox, typed);
+        QCOMPARE(pBox->text(), typed);
+    }
+    QVERIFY(RunTest());
+    QCOMPARE(m_pDlg->Worker()->GetResult(), testResult);
+    // Saved whatever the test said (the save button shows after a passed
+    // test only).
+    QMetaObject::invokeMethod(m_pDlg.get(), "on_btnAddDev_clicked");
+    QCOMPARE(m_lstNotice.last(), qMakePair(1, QStringLiteral("Edited successfully.")));
+    QCOMPARE(svc_test::StoredLoginDevPassword(kDecA, 80), stored.toStdString());
+    // The list's record never carries the password itself.
+    const std::string strListed = Find(Decoders(), kDecA)->strPassword;
+    QCOMPARE(strListed, stored.isEmpty() ? std::string() : std::string(USER_PASSWORD_PLACEHOLDER));
 }
 
 void tst_FullModeDevInfo::editFailureShowsCodeText()
@@ -403,8 +449,8 @@ void tst_FullModeDevInfo::pickFromSearchList()
     QCOMPARE(m_pDlg->SaveButton()->text(), QStringLiteral("Edit"));
     QCOMPARE(m_pDlg->AddressEdit()->text(), QString::fromLatin1(kDecA));
     QCOMPARE(m_pDlg->UserEdit()->text(), QStringLiteral("admin"));
-    // Its password stays in the store.
-    QVERIFY(m_pDlg->PasswordEdit()->text().isEmpty());
+    // Its password stays in the store; the box shows the mask only.
+    QCOMPARE(m_pDlg->PasswordEdit()->text(), QString::fromLatin1(kDevPasswordPlaceholder));
     QCOMPARE(m_pDlg->Device().strPassword, std::string(USER_PASSWORD_PLACEHOLDER));
     QVERIFY(m_pDlg->Device().lDevId > 0);
 

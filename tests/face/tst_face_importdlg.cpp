@@ -1,7 +1,7 @@
 // The face import dialog closed by Escape during a run: the worker stops
 // after its row, the dialog is finished and the page is asked to reload
 // once, as "Close" does; no row is added after the dialog is gone. The
-// failed items show their line and their cells as the file has them.
+// failed items show the record read from each row, in the table's texts.
 
 #include "face/lib/face_importdlg.h"
 
@@ -58,8 +58,10 @@ private slots:
         site.Stop();
     }
 
-    // A refused row shows its line and its cells as the file has them.
-    void failedItemsShowTheFile()
+    // A refused row shows the record read from it: the gender and ID type by
+    // their names, the date of birth as stored, the native place of three
+    // parts; a row cut at an open quote the fields read so far.
+    void failedItemsShowTheRecords()
     {
         Site site;
         QCOMPARE(site.Start(), 0);
@@ -69,16 +71,17 @@ private slots:
         QVERIFY(dir.isValid());
         const QString strFile = MemberFile(
             dir, QStringLiteral("bad.csv"),
-            "Ann,,19840518,,,,,,\r\n\"Bob,Male\r\nCy,Female,1990/1/2,CN,ZJ,HZ,Passport,E12,\r\n");
+            "Ann,,19840518,,,,,,\r\n\"Bob,Male\r\nCy,Female,1990/1/2,CN,ZJ,HZ,Passport,E12,\r\n"
+            "Di,Female,1990-1-2,CN,ZJ,HZ,Passport,,\r\n");
         QVERIFY(!strFile.isEmpty());
         FaceImportDlg dlg(lLib);
         test_notices::Notices notices;
         dlg.SetFilePath(strFile);
         dlg.on_btnUpload_clicked();
         QTRY_VERIFY(dlg.IsFinished());
-        QTRY_COMPARE(notices.Texts(), QStringList{"Import finished. 1 added, 2 refused."});
+        QTRY_COMPARE(notices.Texts(), QStringList{"Import finished. 1 added, 3 refused."});
         QTableWidget* pTable = dlg.FailedTable();
-        QTRY_COMPARE(pTable->rowCount(), 2);
+        QTRY_COMPARE(pTable->rowCount(), 3);
         QList<QStringList> lstRows;
         for (int r = 0; r < pTable->rowCount(); ++r) {
             QStringList lst;
@@ -86,12 +89,17 @@ private slots:
                 lst << (pTable->item(r, c) ? pTable->item(r, c)->text() : QStringLiteral("(none)"));
             lstRows << lst;
         }
-        QCOMPARE(pTable->horizontalHeaderItem(0)->text(), QStringLiteral("Line"));
-        QCOMPARE(lstRows.at(0), (QStringList{"2", "Ann", "", "19840518", "", "", "",
-                                             TxtErrCode::GetInstance()->GetErrText(2106)}));
+        QStringList lstHeaders;
+        for (int c = 0; c < pTable->columnCount(); ++c)
+            lstHeaders << pTable->horizontalHeaderItem(c)->text();
+        QCOMPARE(lstHeaders, (QStringList{"Name", "Gender", "Date of Birth", "Native Place", "ID Type", "ID No.",
+                                          "Error Info"}));
+        const QString strNoId = TxtErrCode::GetInstance()->GetErrText(2106);
+        QCOMPARE(lstRows.at(0), (QStringList{"Ann", "Unidentified", "19840518", "  ", "Other", "", strNoId}));
         QCOMPARE(lstRows.at(1),
-                 (QStringList{"3", "Bob,Male", "", "", "", "", "",
+                 (QStringList{"Bob,Male", "Unidentified", "", "  ", "Other", "",
                               QStringLiteral("The quote opened on line 3 is not closed: the row ends at that line.")}));
+        QCOMPARE(lstRows.at(2), (QStringList{"Di", "Female", "19900102", "CN ZJ HZ", "Passport", "", strNoId}));
         QCOMPARE(MemberIds(lLib).size(), 1);
         site.Stop();
     }

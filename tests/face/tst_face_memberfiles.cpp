@@ -638,10 +638,13 @@ void tst_FaceMemberFiles::importLibraryFull()
     QStringList lstFailed;
     for (const QList<QVariant>& args : spyFailed) {
         for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>())
-            lstFailed << QString::number(f.nLine) + ' ' + QString::fromStdString(f.oFace.m_strName) + ": " + f.strError;
+            lstFailed << QString::fromStdString(f.oFace.m_strName + '/' + f.oFace.m_strBirthday + '/' + f.oFace.m_strIdNo)
+                             + ": " + f.strError;
     }
+    // Each with the fields read from its row.
     const QString strFull = TxtErrCode::GetInstance()->GetErrText(2105);
-    QCOMPARE(lstFailed, (QStringList{"5 N4: " + strFull, "6 N5: " + strFull, "7 N6: " + strFull}));
+    QCOMPARE(lstFailed, (QStringList{"N4/19900105/E4: " + strFull, "N5/19900105/E5: " + strFull,
+                                     "N6/19900105/E6: " + strFull}));
     // No row after the full one is sent.
     QCOMPARE(worker.nCalls, 4);
     QCOMPARE(spyProgress.last().at(0).toInt(), 100);
@@ -766,8 +769,9 @@ void tst_FaceMemberFiles::importRefusedCells()
              QStringLiteral("Import finished. %1 added, %2 refused.").arg(nAdded).arg(failed.size()));
 }
 
-// Damaged files: every data row is added or listed with its line number,
-// its cells as the file has them and its reason.
+// Damaged files: every data row is added or listed with its reason and the
+// record read from it, in the failed table's texts (a row cut at an open
+// quote with the fields as far as it was read).
 void tst_FaceMemberFiles::importDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("rows");
@@ -778,43 +782,48 @@ void tst_FaceMemberFiles::importDamagedFiles_data()
     QTest::addColumn<int>("nRows");
     const QString strOpen = QStringLiteral("The quote opened on line %1 is not closed: the row ends at that line.");
     const QString strNoId = TxtErrCode::GetInstance()->GetErrText(2106);
+    const QString strNone = QStringLiteral("/Unidentified//  /Other//");
     QTest::newRow("a stray quote in the first cell")
         << "\"N1,Male,1990/1/5,,,,Passport,E1,\r\n" + Row("N2", "E2").toUtf8() + Row("N3", "E3").toUtf8() << false
-        << -1 << QStringList{"2|N1,Male,1990/1/5,,,,Passport,E1,/////|" + strOpen.arg(2)} << 2 << 3;
+        << -1 << QStringList{"N1,Male,1990/1/5,,,,Passport,E1," + strNone + strOpen.arg(2)} << 2 << 3;
     QTest::newRow("a stray quote in a later row")
         << Row("N1", "E1").toUtf8() + "N2,\"Male\r\n" + Row("N3", "E3").toUtf8() << false << -1
-        << QStringList{"3|N2/Male////|" + strOpen.arg(3)} << 2 << 3;
+        << QStringList{"N2/Male//  /Other//" + strOpen.arg(3)} << 2 << 3;
     QTest::newRow("a quoted cell over two lines, then lines counted on")
         << "\"N\r\n1\",Male,,,,,Passport,E1,\r\n" + Row("N2", "E2").toUtf8() + Row("N3", "").toUtf8() << false << -1
-        << QStringList{"2|N\r\n1/Male///Passport/E1|Name: the cell holds a NUL or another control character.",
-                       "5|N3/Male/1990/1/5//Passport/|" + strNoId}
+        << QStringList{"N\r\n1/Male//  /Passport/E1/Name: the cell holds a NUL or another control character.",
+                       "N3/Male/19900105/  /Passport//" + strNoId}
         << 1 << 3;
     // Every line is added or listed: a lone quote too.
     QTest::newRow("a line of a lone quote")
         << Row("N1", "E1").toUtf8() + "\"\r\n" + Row("N3", "E3").toUtf8() << false << -1
-        << QStringList{"3|/////|" + strOpen.arg(3)} << 2 << 3;
+        << QStringList{strNone + strOpen.arg(3)} << 2 << 3;
     // A quote that closes past the longest cell says so; the lines it spans
     // are rows of their own.
     const QString strLong(32768, QLatin1Char('x'));
     QTest::newRow("a quoted cell closed past the longest cell")
         << Row("N1", "E1").toUtf8() + "\"" + strLong.toUtf8() + "\r\ny\"\r\n" + Row("N4", "E4").toUtf8() << false
         << -1
-        << QStringList{"3|" + strLong + "/////|"
+        << QStringList{strLong + strNone
                            + QStringLiteral("The quoted cell that begins on line 3 is longer than 32767 characters: "
                                             "the row ends at that line."),
-                       "4|y\"/////|" + strNoId}
+                       "y\"" + strNone + strNoId}
         << 2 << 4;
     QTest::newRow("lines ended by CR alone")
         << Row("N1", "E1").toUtf8() + Row("N2", "").toUtf8() + Row("N3", "E3").toUtf8() << true << -1
-        << QStringList{"3|N2/Male/1990/1/5//Passport/|" + strNoId} << 2 << 3;
-    QTest::newRow("cells as the file has them")
-        << QByteArray("Bo,Unknown,5.1.1990,CN,,HZ,Card,\"\"\"E-1\"\"\",\r\nAnn,,,,,,,,\r\n") << false << -1
-        << QStringList{"2|Bo/Unknown/5.1.1990/CN HZ/Card/\"E-1\"|Invalid date of birth. Use yyyy/M/d, yyyy-M-d or yyyyMMdd.",
-                       "3|Ann/////|" + strNoId}
+        << QStringList{"N2/Male/19900105/  /Passport//" + strNoId} << 2 << 3;
+    // The names of the codes read, the date as stored (a refused one as
+    // written), the place of three parts and the number as stored.
+    QTest::newRow("the record's fields in their text form")
+        << QByteArray("Bo,Unknown,5.1.1990,CN,,HZ,Card,\"\"\"E-1\"\"\",\r\nAnn,Female,1984-5-18,,,,,,\r\n") << false
+        << -1
+        << QStringList{"Bo/Unidentified/5.1.1990/CN  HZ/Other/E1/Invalid date of birth. Use yyyy/M/d, yyyy-M-d or "
+                       "yyyyMMdd.",
+                       "Ann/Female/19840518/  /Other//" + strNoId}
         << 0 << 2;
     QTest::newRow("a call that answers no item")
         << Row("N1", "E1").toUtf8() + Row("N2", "E2").toUtf8() + Row("N3", "E3").toUtf8() << false << 2
-        << QStringList{"3|N2/Male/1990/1/5//Passport/E2|" + TxtErrCode::GetInstance()->GetErrText(1)} << 2 << 3;
+        << QStringList{"N2/Male/19900105/  /Passport/E2/" + TxtErrCode::GetInstance()->GetErrText(1)} << 2 << 3;
 }
 
 void tst_FaceMemberFiles::importDamagedFiles()
@@ -842,10 +851,8 @@ void tst_FaceMemberFiles::importDamagedFiles()
     worker.OnImportFile(strFile);
     QStringList lstFailed;
     for (const QList<QVariant>& args : spyRows) {
-        for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>()) {
-            QCOMPARE(f.lstCells.size(), 6);
-            lstFailed << QString::number(f.nLine) + '|' + f.lstCells.join('/') + '|' + f.strError;
-        }
+        for (const FaceImportFailure& f : args.at(0).value<QList<FaceImportFailure>>())
+            lstFailed << FaceImportDlg::FailedRowTexts(f).join('/');
     }
     QCOMPARE(lstFailed, failed);
     const int nStored = worker.lstAdded.size() - (noResultAt > 0 ? 1 : 0);

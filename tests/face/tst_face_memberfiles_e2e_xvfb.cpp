@@ -133,7 +133,7 @@ QStringList tst_FaceMemberFilesE2e::Import(const QString& strFile, const QString
         QTest::qWait(300); // the failed rows are filled after the end; no signal says so
         QTableWidget* pTable = pImport->FailedTable();
         for (int r = 0; r < pTable->rowCount(); ++r)
-            lstFailed << pTable->item(r, 1)->text() + ": " + pTable->item(r, 7)->text();
+            lstFailed << pTable->item(r, 0)->text() + ": " + pTable->item(r, 6)->text();
         Shot(pDlg, strShot);
         pImport->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });

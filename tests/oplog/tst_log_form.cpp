@@ -71,6 +71,8 @@ private slots:
     void timeSpanChecked();
     void exportWritesEveryRecord();
     void controlCharactersEscaped();
+    void exportedDescription_data();
+    void exportedDescription();
 
 private:
     // The texts of op_log.column, as stored.
@@ -217,14 +219,11 @@ void tst_LogForm::exportWritesEveryRecord()
     const QStringList lines = QString::fromUtf8(data.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("Log Time,Username,Log Description"));
-    // Newest first, each description as the page shows it; quotes doubled,
+    // Newest first, each description the filled template; quotes doubled,
     // commas quoted.
-    QCOMPARE(lines[1], QStringLiteral("2025-02-01 10:00:00,operator,\"User operator add video wall(大厅 1), operation "
-                                      "result: succeeded\""));
-    QCOMPARE(lines[2], QStringLiteral("2025-02-01 10:00:00,operator,\"User operator add video wall(Hall, \"\"North\"\"), "
-                                      "operation result: succeeded\""));
-    QCOMPARE(lines[3], QStringLiteral("2025-02-01 10:00:00,operator,\"User operator add video wall(=HYPERLINK(\"\"x\"\")), "
-                                      "operation result: succeeded\""));
+    QCOMPARE(lines[1], QStringLiteral("2025-02-01 10:00:00,operator,add video wall(大厅 1)"));
+    QCOMPARE(lines[2], QStringLiteral("2025-02-01 10:00:00,operator,\"add video wall(Hall, \"\"North\"\")\""));
+    QCOMPARE(lines[3], QStringLiteral("2025-02-01 10:00:00,operator,\"add video wall(=HYPERLINK(\"\"x\"\"))\""));
     QCOMPARE(form.ExportThread()->Written(), 3u);
 }
 
@@ -304,6 +303,61 @@ void tst_LogForm::controlCharactersEscaped()
     QVERIFY2(text.contains(QStringLiteral("Tab\\x09Cam\\u2028x")), qPrintable(text));
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         QVERIFY2(!HasControl(line), qPrintable(line));
+}
+
+void tst_LogForm::exportedDescription_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("p1");
+    QTest::addColumn<QString>("p2");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("description");
+    // The template with the first parameter, and the second when there is
+    // one; the result, the level text and the playback times stay out.
+    QTest::newRow("user level as stored") << 9 << "guard" << "1" << 0 << "add user(guard)(1)";
+    QTest::newRow("failed configuration") << 79 << "enabled" << "Gate" << 5070
+                                          << "configure recording plan(enabled) of camera(Gate)";
+    QTest::newRow("system configuration filled") << 39 << "video" << "on" << 0
+                                                 << "modify the system configuration items(video)(on)";
+    QTest::newRow("playback moments as stored")
+        << 45 << "Gate/s1700000000/e1700003600" << "" << 0
+        << "start playback(Gate/s1700000000/e1700003600)(start time:%2 %3, end time:%4 %5)";
+    QTest::newRow("only the first parameter") << 61 << "PTZ 1" << "" << 0 << "set preset(%2) for device[PTZ 1]";
+    QTest::newRow("no parameter") << 9 << "" << "" << 0 << "add user(%1)(%2)";
+    QTest::newRow("parameter naming a placeholder") << 84 << "%1 hall" << "" << 0 << "add video wall(%1 hall)";
+    QTest::newRow("login line") << 1 << "operator" << "5013" << 5013
+                                << "User operator login, result: failed, cause: incorrect password (5013)";
+}
+
+void tst_LogForm::exportedDescription()
+{
+    QFETCH(int, code);
+    QFETCH(QString, p1);
+    QFETCH(QString, p2);
+    QFETCH(int, result);
+    QFETCH(QString, description);
+    // One record on a device of the row's own name, found by that name.
+    const QString strDevice = QString::fromLatin1(QTest::currentDataTag());
+    CLogBean oRecord = record("operator", code, p1, p2);
+    oRecord.nResult = result;
+    QCOMPARE(svc_test::AddOperationLogs({oRecord}, strDevice), 0);
+    LogForm form;
+    form.findChild<QCheckBox*>(QStringLiteral("devNameCheckBox"))->setChecked(true);
+    form.findChild<CustomEdit*>(QStringLiteral("editDevName"))->setText(strDevice);
+    QueryUser(form, QStringLiteral("operator"));
+    QCOMPARE(form.TotalCount(), 1u);
+    QSignalSpy spy(&form, &LogForm::sigExportFinished);
+    const QString strFile = m_oDir.filePath(QStringLiteral("description.csv"));
+    QVERIFY(form.ExportTo(strFile));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QFile file(strFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QVERIFY(data.startsWith(CsvWriter::Bom()));
+    const QList<QByteArray> lines = data.mid(3).split('\n');
+    QCOMPARE(lines.size(), 3); // the header, the record, nothing after its line end
+    QCOMPARE(lines[1], QByteArray("2025-02-01 10:00:00,operator,") + CsvWriter::Field(description).toUtf8() + '\r');
 }
 
 QTEST_MAIN(tst_LogForm)

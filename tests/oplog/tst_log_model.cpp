@@ -51,9 +51,12 @@ void tst_LogModel::description_data()
                                   << "User admin add user(guard)(Administrator), operation result: succeeded";
     QTest::newRow("unknown level empty") << 1 << 4 << 9 << "guard" << "7" << 0
                                          << "User admin add user(guard)(), operation result: succeeded";
-    // Not a number is the user's role by its name, not the super administrator.
-    QTest::newRow("role named") << 1 << 4 << 9 << "guard" << "Night Auditors" << 0
-                                << "User admin add user(guard)(Night Auditors), operation result: succeeded";
+    // Not a number (a role name of an older line) as stored, not the super
+    // administrator.
+    QTest::newRow("older line's role name") << 1 << 4 << 9 << "guard" << "Night Auditors" << 0
+                                            << "User admin add user(guard)(Night Auditors), operation result: succeeded";
+    QTest::newRow("no level") << 1 << 4 << 10 << "guard,cook" << "" << 0
+                              << "User admin delete user(guard,cook)(), operation result: succeeded";
     QTest::newRow("system configuration filled")
         << 1 << 5 << 39 << "video" << "on" << 0
         << "User admin modify the system configuration items(video)(on), operation result: succeeded";
@@ -110,21 +113,25 @@ void tst_LogModel::fillTemplateIsOnePass()
              QStringLiteral("set preset(p) for device[d]"));
     QCOMPARE(LogModel::FillTemplate(QStringLiteral("no placeholder"), {QStringLiteral("x")}),
              QStringLiteral("no placeholder"));
+    // Placeholders without an argument: empty, or kept.
+    QCOMPARE(LogModel::FillTemplate(QStringLiteral("set preset(%2) for device[%1]"), {QStringLiteral("d")}),
+             QStringLiteral("set preset() for device[d]"));
+    QCOMPARE(LogModel::FillTemplate(QStringLiteral("set preset(%2) for device[%1]"), {QStringLiteral("d")}, true),
+             QStringLiteral("set preset(%2) for device[d]"));
 }
 
 void tst_LogModel::exportDescription()
 {
-    // What the page shows: the user, the filled template and the result.
+    // The template with the two parameters: no result sentence, the level
+    // as its number.
     const CLogBean added = rec(1, 4, 9, "guard", "1");
-    QCOMPARE(LogModel::ExportDescription(added), LogModel::Description(added));
-    QCOMPARE(LogModel::ExportDescription(added),
-             QStringLiteral("User admin add user(guard)(Administrator), operation result: succeeded"));
-    const CLogBean failed = rec(2, 0, 44, "", "", 5070);
-    QCOMPARE(LogModel::ExportDescription(failed), LogModel::Description(failed));
-    QVERIFY(LogModel::ExportDescription(failed).startsWith(QStringLiteral("User admin stop live view")));
-    QVERIFY(LogModel::ExportDescription(failed).endsWith(QStringLiteral("(5070)")));
+    QCOMPARE(LogModel::ExportDescription(added), QStringLiteral("add user(guard)(1)"));
+    QVERIFY(LogModel::ExportDescription(added) != LogModel::Description(added));
+    QCOMPARE(LogModel::ExportDescription(rec(2, 0, 44, "", "", 5070)), QStringLiteral("stop live view"));
     // A login line is its template alone, as on the page.
-    QCOMPARE(LogModel::ExportDescription(rec(0, 7, 0, "admin", "")), QStringLiteral("User admin login, result: succeeded"));
+    const CLogBean login = rec(0, 7, 0, "admin", "");
+    QCOMPARE(LogModel::ExportDescription(login), QStringLiteral("User admin login, result: succeeded"));
+    QCOMPARE(LogModel::ExportDescription(login), LogModel::Description(login));
 }
 
 void tst_LogModel::modelRowsAndSort()

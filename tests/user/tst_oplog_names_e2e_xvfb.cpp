@@ -86,10 +86,10 @@ void tst_OpLogNamesE2e::everyChangeHasItsLine()
     const QString ok = QStringLiteral(", operation result: succeeded");
     for (const QString& strLine :
          {QStringLiteral("User admin add role(Auditors)") + ok,
-          // The role the user was given, by its name then.
-          QStringLiteral("User admin add user(auditor1)(Auditors)") + ok,
+          // The user's level by its text, whatever its role.
+          QStringLiteral("User admin add user(auditor1)(Operator)") + ok,
           QStringLiteral("User admin modify role(Night Auditors)") + ok,
-          QStringLiteral("User admin delete user(auditor1)(Night Auditors)") + ok}) {
+          QStringLiteral("User admin delete user(auditor1)(Operator)") + ok}) {
         QVERIFY2(lstShown.contains(strLine), qPrintable(strLine + QStringLiteral("\n") + lstShown.join('\n')));
     }
 }

@@ -1,7 +1,7 @@
 // The vehicle import dialog on the demo service: an empty path, a run to its
 // end (information notice, one reload request after it, the failed lines
-// cleared by the next run), and Escape during a run (the worker stops, the
-// page is asked to reload).
+// cleared by the next run), the failed lines as the vehicles read from them,
+// and Escape during a run (the worker stops, the page is asked to reload).
 
 #include "vehicle/lib/vehicle_importdlg.h"
 #include "vehicle/lib/vehicle_membercsv.h"
@@ -125,6 +125,45 @@ private slots:
         QCOMPARE(lst.size(), 2);
         QCOMPARE(lst.at(0).strMsg, QStringLiteral("Import finished. 3 added, 1 refused."));
         QCOMPARE(lst.at(0).lType, 1);
+    }
+
+    // A failed line shows the vehicle read from it: its names of colours and
+    // types, the default vehicle type where the file has none; a line cut at
+    // an open quote the fields read so far.
+    void failedItemsShowTheRecords()
+    {
+        const QString strFile = m_dir.filePath(QStringLiteral("failed.csv"));
+        {
+            QFile file(strFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(CsvWriter::Bom() + CsvWriter::Line(VehicleMemberCsv::ExportHeader()));
+            file.write(",Blue,Police Vehicle Plate,Red,,\r\nOQ2,Yellow,\"Other\r\nIMPX1,Blue,,,,\r\n");
+        }
+        VehicleImportDlg dlg(m_lLib);
+        test_notices::Notices notices;
+        dlg.SetFilePath(strFile);
+        dlg.on_btnUpload_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.IsFinished(), 10000);
+        QTRY_COMPARE(notices.Texts(), QStringList{"Import finished. 1 added, 2 refused."});
+        QTableWidget* pTable = dlg.FailedTable();
+        QStringList lstHeaders;
+        for (int c = 0; c < pTable->columnCount(); ++c)
+            lstHeaders << pTable->horizontalHeaderItem(c)->text();
+        QCOMPARE(lstHeaders, (QStringList{"Plate No.", "Plate Color", "Plate Type", "Vehicle Type", "Vehicle Color",
+                                          "Error Info"}));
+        QList<QStringList> lstRows;
+        for (int r = 0; r < pTable->rowCount(); ++r) {
+            QStringList lst;
+            for (int c = 0; c < pTable->columnCount(); ++c)
+                lst << (pTable->item(r, c) ? pTable->item(r, c)->text() : QStringLiteral("(none)"));
+            lstRows << lst;
+        }
+        const QString strOpen = QStringLiteral("The quote opened on line %1 is not closed: the row ends at that line.");
+        QCOMPARE(lstRows, (QList<QStringList>{
+                              {"", "Blue", "Police Vehicle Plate", "3-Wheel Vehicle", "Red",
+                               "The vehicle plate number must not be empty."},
+                              {"OQ2", "Yellow", "Other", "3-Wheel Vehicle", "Black", strOpen.arg(3)}}));
+        QCOMPARE(CountOf(m_lLib), 1);
     }
 
     void escapeStopsAndReloads()

@@ -799,7 +799,7 @@ private slots:
         VehicleImportBackground worker(lTarget);
         connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, m_pForm, &VehicleLibForm::slot_OnWipeVehicleLib,
                 Qt::DirectConnection);
-        QSignalSpy failed(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg));
+        QSignalSpy failed(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg));
         worker.OnImportFile(strCsv);
         QCOMPARE(failed.size(), 0);
         const QList<CVehicleInfo> lstCopy = MembersOf(lTarget);

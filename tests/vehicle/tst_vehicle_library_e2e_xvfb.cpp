@@ -428,7 +428,7 @@ void tst_VehicleLibraryE2e::spoiltCopyListsItsLines()
     QCOMPARE(pTable->rowCount(), 6);
     QStringList lst;
     for (int i = 0; i < pTable->rowCount(); ++i)
-        lst << pTable->item(i, 1)->text() + '|' + pTable->item(i, 6)->text();
+        lst << pTable->item(i, 0)->text() + '|' + pTable->item(i, 5)->text();
     lst.sort();
     // Sorted: "|" comes after the letters.
     QCOMPARE(lst, (QStringList{
@@ -474,11 +474,11 @@ void tst_VehicleLibraryE2e::importInChineseKeepsTheRecords()
     QTRY_VERIFY_WITH_TIMEOUT(pDlg->IsFinished(), 30000);
     QTableWidget* pTable = pDlg->FailedTable();
     QCOMPARE(pTable->rowCount(), 1);
-    // The line's number and its cells as the file has them.
-    QCOMPARE(pTable->item(0, 0)->text(), QString::number(test_csv::ProgramRows(strCopy).size()));
-    QCOMPARE(pTable->item(0, 1)->text(), QString::fromUtf8("NUL\0X", 5));
-    QCOMPARE(pTable->item(0, 2)->text(), QStringLiteral("Blue"));
-    QCOMPARE(pTable->item(0, 6)->text(), QStringLiteral("车牌号：单元格含有 NUL 或其他控制字符。"));
+    // The vehicle read from the line, its names in Chinese.
+    QCOMPARE(pTable->item(0, 0)->text(), QString::fromUtf8("NUL\0X", 5));
+    QCOMPARE(pTable->item(0, 1)->text(), VehicleForm::PlateColorText(4));
+    QVERIFY(pTable->item(0, 1)->text() != QStringLiteral("Blue"));
+    QCOMPARE(pTable->item(0, 5)->text(), QStringLiteral("车牌号：单元格含有 NUL 或其他控制字符。"));
     Shot(pDlg.get(), QStringLiteral("vehlib_6_import_in_chinese.png"));
     pDlg->close();
     QCOMPARE(CountOf(lib.lLibId), nStaff);

@@ -377,7 +377,7 @@ private slots:
         QStringList lstFailed, lstNotices;
         QList<int> lstProgress;
         int nAssigned = 0;
-        connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), this,
+        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
                 [&](CVehicleInfo info, QString str) {
                     QVERIFY(info.baPicData.isNull());
                     lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str;
@@ -454,7 +454,7 @@ private slots:
         }
         ScriptedImport worker(7);
         QStringList lstFailed;
-        connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), this,
+        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
                 [&](CVehicleInfo info, QString str) { lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str; });
         worker.OnImportFile(strFile);
         QCOMPARE(lstFailed, QStringList());
@@ -537,7 +537,7 @@ private slots:
         worker.lstScript = script;
         QStringList lstFailed;
         int nAssigned = 0;
-        connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), this,
+        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
                 [&](CVehicleInfo info, QString str) { lstFailed << QString::fromStdString(info.strPlateNo) + '|' + str; });
         connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, this,
                 [&](QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>&) { nAssigned += lstVehicle.size(); });
@@ -547,8 +547,10 @@ private slots:
         QCOMPARE(nAssigned, assigned);
     }
 
-    // Damaged files: every data line is added or listed with its line
-    // number, its cells as the file has them and its reason.
+    // Damaged files: every data line is added or listed with its reason and
+    // the vehicle read from it, in the failed table's texts (a line cut at an
+    // open quote with the fields as far as it was read; a cell refused, and
+    // the vehicle type the file has no column for, at the record's default).
     void damagedFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -561,41 +563,51 @@ private slots:
         const QString strInvalid = QStringLiteral(
             "Invalid plate number: at most 14 characters, without quotes, separators, formula signs or control "
             "characters.");
+        // Plate, plate colour and vehicle colour; plate and vehicle type the
+        // defaults.
+        const auto row = [](const QString& strPlate, const QString& strPlateColor, const QString& strColor) {
+            return strPlate + '/' + strPlateColor + "/Large Vehicle Plate/3-Wheel Vehicle/" + strColor + '/';
+        };
         QTest::newRow("a stray quote in the first cell")
-            << head + "\"A1,Blue\r\nA2,Red\r\nA3\r\n" << S{"2|A1,Blue////|" + strOpen.arg(2)} << S{"A2", "A3"} << 3;
+            << head + "\"A1,Blue\r\nA2,Red\r\nA3\r\n" << S{row("A1,Blue", "Black", "Black") + strOpen.arg(2)}
+            << S{"A2", "A3"} << 3;
         QTest::newRow("a stray quote in a later cell")
-            << head + "B1,\"Blue\r\nB2\r\n" << S{"2|B1/Blue///|" + strOpen.arg(2)} << S{"B2"} << 2;
+            << head + "B1,\"Blue\r\nB2\r\n" << S{row("B1", "Blue", "Black") + strOpen.arg(2)} << S{"B2"} << 2;
         QTest::newRow("a stray quote on the last line")
-            << head + "B1\r\n\"B2" << S{"3|B2////|" + strOpen.arg(3)} << S{"B1"} << 2;
+            << head + "B1\r\n\"B2" << S{row("B2", "Black", "Black") + strOpen.arg(3)} << S{"B1"} << 2;
         QTest::newRow("a quoted cell over two lines, then lines counted on")
             << head + "\"C\r\n1\",Blue\r\nC2\r\n,Red\r\nC5\r\n"
-            << S{"2|C\r\n1/Blue///|Plate No.: the cell holds a NUL or another control character.",
-                 "5|/Red///|The vehicle plate number must not be empty."}
+            << S{row("C\r\n1", "Blue", "Black") + "Plate No.: the cell holds a NUL or another control character.",
+                 row("", "Red", "Black") + "The vehicle plate number must not be empty."}
             << S{"C2", "C5"} << 4;
         QTest::newRow("lines ended by CR alone")
             << QByteArray("Plate No.,Plate Color\rD1,Blue\rD2,Plaid\rD3\r")
-            << S{"3|D2/Plaid///|Unknown plate color: use a name of the template's header."} << S{"D1", "D3"} << 3;
-        QTest::newRow("cells as the file has them")
-            << head + "E1,Plaid\r\nE2,Blue,,Plaid\r\n"
-            << S{"2|E1/Plaid///|Unknown plate color: use a name of the template's header.",
-                 "3|E2/Blue///Plaid|Unknown vehicle color: use a name of the template's header."}
-            << S{} << 2;
+            << S{row("D2", "Black", "Black") + "Unknown plate color: use a name of the template's header."}
+            << S{"D1", "D3"} << 3;
+        QTest::newRow("the record's fields in their text form")
+            << head + "E1,Plaid\r\nE2,Blue,Police Vehicle Plate,Plaid\r\nE3,Blue,,Red,\"\r\n"
+            << S{row("E1", "Black", "Black") + "Unknown plate color: use a name of the template's header.",
+                 "E2/Blue/Police Vehicle Plate/3-Wheel Vehicle/Black/"
+                 "Unknown vehicle color: use a name of the template's header.",
+                 // An empty plate type reads as "Other".
+                 "E3/Blue/Other/3-Wheel Vehicle/Red/" + strOpen.arg(4)}
+            << S{} << 3;
         // Every line is added or listed: a lone quote too.
         QTest::newRow("a line of a lone quote")
-            << head + "F1\r\n\"\r\nF3\r\n" << S{"3|////|" + strOpen.arg(3)} << S{"F1", "F3"} << 3;
+            << head + "F1\r\n\"\r\nF3\r\n" << S{row("", "Black", "Black") + strOpen.arg(3)} << S{"F1", "F3"} << 3;
         // A quote that closes past the longest cell says so; the lines it
         // spans are rows of their own.
         const QString strLong(32768, QLatin1Char('x'));
         QTest::newRow("a quoted cell closed past the longest cell")
             << head + "G1\r\n\"" + strLong.toUtf8() + "\r\ny\"\r\nG4\r\n"
-            << S{"3|" + strLong + "////|"
-                     + QStringLiteral("The quoted cell that begins on line 3 is longer than 32767 characters: the row "
-                                      "ends at that line.")}
+            << S{row(strLong, "Black", "Black")
+                 + QStringLiteral("The quoted cell that begins on line 3 is longer than 32767 characters: the row "
+                                  "ends at that line.")}
             << S{"G1", "y\"", "G4"} << 4;
         QTest::newRow("plates that begin as formulas")
             << head + "'+1+1\r\n@SUM(A1)\r\n'-5\r\n =1\r\nA-1\r\nA+1\r\n"
-            << S{"2|+1+1////|" + strInvalid, "3|@SUM(A1)////|" + strInvalid, "4|-5////|" + strInvalid,
-                 "5| =1////|" + strInvalid}
+            << S{row("+1+1", "Black", "Black") + strInvalid, row("@SUM(A1)", "Black", "Black") + strInvalid,
+                 row("-5", "Black", "Black") + strInvalid, row(" =1", "Black", "Black") + strInvalid}
             << S{"A-1", "A+1"} << 6;
     }
     void damagedFiles()
@@ -608,10 +620,9 @@ private slots:
         WriteFile(strFile, file);
         ScriptedImport worker(7);
         QStringList lstFailed, lstNotices;
-        connect(&worker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg),
-                this, [&](CVehicleInfo, QString str, int nLine, QStringList lstCells) {
-                    QCOMPARE(lstCells.size(), 5);
-                    lstFailed << QString::number(nLine) + '|' + lstCells.join('/') + '|' + str;
+        connect(&worker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+                [&](CVehicleInfo info, QString str) {
+                    lstFailed << VehicleImportDlg::FailedRowTexts(info, str).join('/');
                 });
         connect(&worker, qOverload<QString>(&VehicleImportBackground::show_error_msg), this,
                 [&](QString str) { lstNotices << str; });

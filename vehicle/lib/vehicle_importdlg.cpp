@@ -5,6 +5,7 @@
 #include "framework/txt_rc.h"
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_membercsv.h"
+#include "vehicle/vehicle_form.h"
 #include "widgets/dialogs/member_importform.h"
 
 #include <QCoreApplication>
@@ -103,12 +104,12 @@ int VehicleImportBackground::AddOne(std::list<CVehicleInfo>& lstInfo, std::list<
     return CServiceManager::GetInstance()->BatchAddVehicle(m_lLibId, lstInfo, lstResult);
 }
 
-void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError, const Row& row)
+void VehicleImportBackground::Fail(CVehicleInfo info, const QString& strError)
 {
     CountRefused();
     // The table shows no photo: the bytes stay here.
     info.baPicData = QByteArray();
-    emit show_error_msg(info, strError, row.nLine, row.lstCells);
+    emit show_error_msg(info, strError);
 }
 
 void VehicleImportBackground::Progress(qint64 nDone, qint64 nSize)
@@ -153,24 +154,6 @@ bool VehicleImportBackground::IsBlankHeader(const QStringList& lstHeader) const
     return VehicleMemberCsv::IsBlank(lstHeader);
 }
 
-namespace {
-
-// The cells of the failed list's columns, as the line has them.
-VehicleImportBackground::Row FailedRow(const VehicleMemberCsv::Header& header, const CsvReader& reader,
-                                       const QStringList& lstField)
-{
-    VehicleImportBackground::Row row;
-    row.nLine = reader.RecordLine();
-    for (int nCol : {VehicleMemberCsv::COL_PLATE, VehicleMemberCsv::COL_PLATE_COLOR, VehicleMemberCsv::COL_PLATE_TYPE,
-                     VehicleMemberCsv::COL_VEHICLE_TYPE, VehicleMemberCsv::COL_VEHICLE_COLOR}) {
-        const int nPos = header.nPos[nCol];
-        row.lstCells << (nPos >= 0 && nPos < lstField.size() ? lstField.at(nPos) : QString());
-    }
-    return row;
-}
-
-} // namespace
-
 void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize,
                                      const QString& strCsvDir)
 {
@@ -183,16 +166,13 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
     {
         CVehicleInfo info;
         QString strError;
-        Row row;
     };
     QStringList lstField;
     std::list<CVehicleInfo> lstPending;
-    QList<Row> lstPendingRows;
     // A full request goes out on the sender's thread while the next lines
     // are read; the lines refused meanwhile are listed after its results,
     // in the order of the file.
     std::list<CVehicleInfo> lstSent;
-    QList<Row> lstSentRows;
     std::list<CBatchTaskResult> lstSentResult;
     QList<Held> lstHeld;
     bool bSent = false;
@@ -203,12 +183,12 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
             return true;
         pSender->Wait();
         bSent = false;
-        const bool bRoom = TakeResults(lstSent, lstSentRows, lstSentResult);
+        const bool bRoom = TakeResults(lstSent, lstSentResult);
         lstSentResult.clear();
         if (bRoom && m_lstNew.size() >= kAssignBatch)
             FlushAssign();
         for (const Held& held : qAsConst(lstHeld))
-            Fail(held.info, held.strError, held.row);
+            Fail(held.info, held.strError);
         lstHeld.clear();
         return bRoom;
     };
@@ -218,7 +198,7 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         if (StopAsked()) {
             // The lines read so far are still added and assigned.
             if (fnFinishSent())
-                AddPending(lstPending, lstPendingRows);
+                AddPending(lstPending);
             FlushAssign();
             return;
         }
@@ -231,32 +211,29 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         int nCode = 0;
         QString strError = OpenQuoteText(reader);
         if (!strError.isEmpty()) {
-            info.strPlateNo = lstField.value(header.nPos[VehicleMemberCsv::COL_PLATE]).toStdString();
+            VehicleMemberCsv::ReadFields(header, lstField, info);
         } else if ((nCode = VehicleMemberCsv::ReadLine(header, lstField, strCsvDir, info)) != 0) {
             strError = VehicleMemberCsv::CodeText(nCode);
         }
         if (!strError.isEmpty()) {
             if (bSent) {
                 info.baPicData = QByteArray();
-                lstHeld.append({info, strError, FailedRow(header, reader, lstField)});
+                lstHeld.append({info, strError});
             } else {
-                Fail(info, strError, FailedRow(header, reader, lstField));
+                Fail(info, strError);
             }
             continue;
         }
         // Its position in the request, 1 and up.
         info.nIndex = int(lstPending.size()) + 1;
         lstPending.push_back(std::move(info));
-        lstPendingRows.append(FailedRow(header, reader, lstField));
         if (lstPending.size() >= size_t(kAddBatch)) {
             if (!fnFinishSent()) {
                 bFull = true;
                 break;
             }
             lstSent.swap(lstPending);
-            lstSentRows.swap(lstPendingRows);
             lstPending.clear();
-            lstPendingRows.clear();
             if (!pSender)
                 pSender = std::make_unique<Sender>();
             pSender->Start([this, &lstSent, &lstSentResult] { AddOne(lstSent, lstSentResult); });
@@ -264,7 +241,7 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         }
     }
     if (!bFull && fnFinishSent())
-        bFull = !AddPending(lstPending, lstPendingRows);
+        bFull = !AddPending(lstPending);
     else
         bFull = true;
     FlushAssign();
@@ -272,33 +249,32 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
         // The library is full: the lines not sent and the rest of the file
         // are listed, none is left out of the counts.
         const QString strFull = VehicleMemberCsv::CodeText(2105);
-        auto itRow = lstPendingRows.cbegin();
         for (const CVehicleInfo& info : lstPending)
-            Fail(info, strFull, *itRow++);
+            Fail(info, strFull);
         lstPending.clear();
         while (reader.ReadRecord(lstField)) {
             Progress(reader.BytesRead(), nSize);
             if (reader.BlankRecord(lstField))
                 continue;
             CVehicleInfo info;
-            info.strPlateNo = lstField.value(header.nPos[VehicleMemberCsv::COL_PLATE]).toStdString();
+            VehicleMemberCsv::ReadFields(header, lstField, info);
             const QString strQuote = OpenQuoteText(reader);
-            Fail(info, strQuote.isEmpty() ? strFull : strQuote, FailedRow(header, reader, lstField));
+            Fail(info, strQuote.isEmpty() ? strFull : strQuote);
         }
     }
     Finish(FinishedText());
 }
 
-bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending, QList<Row>& lstRows)
+bool VehicleImportBackground::AddPending(std::list<CVehicleInfo>& lstPending)
 {
     if (lstPending.empty())
         return true;
     std::list<CBatchTaskResult> lstResult;
     AddOne(lstPending, lstResult);
-    return TakeResults(lstPending, lstRows, lstResult);
+    return TakeResults(lstPending, lstResult);
 }
 
-bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending, QList<Row>& lstRows,
+bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending,
                                           const std::list<CBatchTaskResult>& lstResult)
 {
     if (lstResult.empty())
@@ -313,7 +289,6 @@ bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending, Q
             Log(3, __LINE__, QStringLiteral("BatchAddResult of no item [%1]").arg(nIndex));
             continue;
         }
-        const Row row = nIndex >= 1 && nIndex <= lstRows.size() ? lstRows.at(nIndex - 1) : Row();
         if (res.nResult == 0) {
             CountAdded();
             m_lstNew.append(res.lId);
@@ -321,17 +296,15 @@ bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending, Q
             // The library is full: this and the following lines are not added.
             if (res.nResult == 2105)
                 bFull = true;
-            Fail(*it, VehicleMemberCsv::CodeText(res.nResult), row);
+            Fail(*it, VehicleMemberCsv::CodeText(res.nResult));
         }
         lstPending.erase(it);
     }
     // Lines the answer does not name were not added.
     const QString strLeft = TxtErrCode::GetInstance()->GetErrText(bFull ? 2105 : 1);
-    for (const CVehicleInfo& info : lstPending) {
-        Fail(info, strLeft, info.nIndex >= 1 && info.nIndex <= lstRows.size() ? lstRows.at(info.nIndex - 1) : Row());
-    }
+    for (const CVehicleInfo& info : lstPending)
+        Fail(info, strLeft);
     lstPending.clear();
-    lstRows.clear();
     if (bFull)
         emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
     return !bFull;
@@ -347,9 +320,9 @@ MemberImportDlg::Setup VehicleImportDlg::MakeSetup()
     MemberImportForm::Texts& texts = setup.oForm;
     texts.strTip =
         tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template.");
-    texts.lstHeaders = QStringList{tr("Line"),         tr("Plate No."),     tr("Plate Color"), tr("Plate Type"),
-                                   tr("Vehicle Type"), tr("Vehicle Color"), tr("Error Info")};
-    texts.lstWidths = {50, 90, 95, 110, 90, 100};
+    texts.lstHeaders = QStringList{tr("Plate No."),     tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
+                                   tr("Vehicle Color"), tr("Error Info")};
+    texts.lstWidths = {90, 95, 110, 90, 100};
     setup.oNames = MemberImportForm::Names{"lineEdit", "oProgress", "tableWidget"};
     setup.strCloseQuestion = tr("Closing the page will stop vehicle data import. Continue?");
     // The end of a run is information; the rest are errors.
@@ -361,9 +334,8 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent)
     : MemberImportDlg(MakeSetup(), new VehicleImportBackground(lLibId), parent)
 {
     auto* pWorker = static_cast<VehicleImportBackground*>(Worker());
-    connect(pWorker, qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportBackground::show_error_msg), this,
-            qOverload<CVehicleInfo, QString, int, QStringList>(&VehicleImportDlg::OnShowImportMsg),
-            Qt::QueuedConnection);
+    connect(pWorker, qOverload<CVehicleInfo, QString>(&VehicleImportBackground::show_error_msg), this,
+            qOverload<CVehicleInfo, QString>(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
     connect(pWorker, &VehicleImportBackground::sig_BatchWipeIn, this, &VehicleImportDlg::sig_BatchWipeIn,
             Qt::DirectConnection);
 }
@@ -373,8 +345,14 @@ void VehicleImportDlg::OnCloseWindow()
     DialogEx::OnCloseWindow();
 }
 
-void VehicleImportDlg::OnShowImportMsg(CVehicleInfo, QString strError, int nLine, QStringList lstCells)
+QStringList VehicleImportDlg::FailedRowTexts(const CVehicleInfo& info, const QString& strError)
 {
-    // The cells as the file has them: a missing one stays empty.
-    AddFailedRow(QStringList{QString::number(nLine)} + lstCells + QStringList{strError});
+    return {QString::fromStdString(info.strPlateNo), VehicleForm::PlateColorText(info.nPlateColor),
+            VehicleForm::PlateTypeText(info.nPlateType), VehicleForm::VehicleTypeText(info.nVehicleType),
+            VehicleForm::VehicleColorText(info.nVehicleColor), strError};
+}
+
+void VehicleImportDlg::OnShowImportMsg(CVehicleInfo info, QString strError)
+{
+    AddFailedRow(FailedRowTexts(info, strError));
 }

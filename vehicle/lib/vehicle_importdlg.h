@@ -1,10 +1,10 @@
 #pragma once
 // "Import Data": adds vehicles to one library from a member file on a worker
 // thread, line by line, in BatchAddVehicle requests of a few lines; every
-// refused line is listed under "Failed Items" with its line number, its
-// cells as the file has them and its reason, and the new vehicles are
-// assigned to the library through sig_BatchWipeIn. Every data line is
-// either added or listed.
+// refused line is listed under "Failed Items": the vehicle read from it, in
+// the table's texts, and its reason; the new vehicles are assigned to the
+// library through sig_BatchWipeIn. Every data line is either added or
+// listed.
 
 #include "recognition/lib/member_importdlg.h"
 #include "svc/vehicle/beans_vehicle.h"
@@ -33,17 +33,10 @@ public:
 
     using MemberImportWorker::show_error_msg;
 
-    // A line of the file: its number and the cells the failed list shows.
-    struct Row
-    {
-        int nLine = 0;
-        QStringList lstCells;
-    };
-
 signals:
-    // A refused line: the vehicle read from it, the reason, its line number
-    // and its cells of the failed list's columns, as the file has them.
-    void show_error_msg(CVehicleInfo info, QString strError, int nLine, QStringList lstCells);
+    // A refused line: the vehicle read from it (without its photo) and the
+    // reason.
+    void show_error_msg(CVehicleInfo info, QString strError);
     // Delivered directly: the receiver assigns before the next line.
     void sig_BatchWipeIn(QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>& lstLib);
 
@@ -57,16 +50,14 @@ protected:
     void Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize, const QString& strCsvDir) override;
 
 private:
-    void Fail(CVehicleInfo info, const QString& strError, const Row& row);
+    void Fail(CVehicleInfo info, const QString& strError);
     void Progress(qint64 nDone, qint64 nSize);
     // Adds the lines read and not yet sent, in one request; false when the
     // library is full.
-    bool AddPending(std::list<CVehicleInfo>& lstPending, QList<Row>& lstRows);
-    // The results of a request of lstSent (lstRows: its lines in request
-    // order): refused lines listed, new vehicles kept for the assignment;
-    // false when the library is full.
-    bool TakeResults(std::list<CVehicleInfo>& lstSent, QList<Row>& lstRows,
-                     const std::list<CBatchTaskResult>& lstResult);
+    bool AddPending(std::list<CVehicleInfo>& lstPending);
+    // The results of a request of lstSent: refused lines listed, new
+    // vehicles kept for the assignment; false when the library is full.
+    bool TakeResults(std::list<CVehicleInfo>& lstSent, const std::list<CBatchTaskResult>& lstResult);
     // Hands the vehicles added since the last call to the assignment.
     void FlushAssign();
 
@@ -86,13 +77,17 @@ public:
 
     using MemberImportDlg::OnShowImportMsg;
 
+    // The cells of a failed line: the plate, the names of its plate colour,
+    // plate type, vehicle type and vehicle colour, and the reason.
+    static QStringList FailedRowTexts(const CVehicleInfo& info, const QString& strError);
+
 signals:
     void sig_BatchWipeIn(QList<COMMON_ID>& lstVehicle, QList<COMMON_ID>& lstLib);
 
 public slots:
     // The title bar's close stops a running import without asking.
     void OnCloseWindow() override;
-    void OnShowImportMsg(CVehicleInfo info, QString strError, int nLine, QStringList lstCells);
+    void OnShowImportMsg(CVehicleInfo info, QString strError);
 
 private:
     static Setup MakeSetup();

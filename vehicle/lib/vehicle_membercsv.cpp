@@ -185,7 +185,7 @@ bool IsBlank(const QStringList& lstField)
     return true;
 }
 
-int ReadLine(const Header& header, const QStringList& lstField, const QString& strCsvDir, CVehicleInfo& info)
+int ReadFields(const Header& header, const QStringList& lstField, CVehicleInfo& info)
 {
     const std::shared_ptr<const Rules> pRules = header.pRules ? header.pRules : std::make_shared<const Rules>();
     // Every cell the file has is checked; the first refusal is the line's.
@@ -224,7 +224,12 @@ int ReadLine(const Header& header, const QStringList& lstField, const QString& s
             break;
         }
     }
-    if (nRefused != 0)
+    return nRefused;
+}
+
+int ReadLine(const Header& header, const QStringList& lstField, const QString& strCsvDir, CVehicleInfo& info)
+{
+    if (const int nRefused = ReadFields(header, lstField, info))
         return nRefused;
     const QString strCell = Field(lstField, header.nPos[COL_IMAGE]).trimmed();
     if (strCell.isEmpty())

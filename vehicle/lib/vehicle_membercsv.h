@@ -81,6 +81,10 @@ bool IsBlank(const QStringList& lstField);
 // An absolute photo path is used as given; the service decides whether the
 // bytes are a usable JPEG.
 int ReadLine(const Header& header, const QStringList& lstField, const QString& strCsvDir, CVehicleInfo& info);
+// The line's plate, colours and types alone, as ReadLine reads them (a cell
+// it refuses leaves its field at the default): for a line that is listed
+// without being added. 0, or the code of the first cell refused.
+int ReadFields(const Header& header, const QStringList& lstField, CVehicleInfo& info);
 // The reason shown for a line's code, also for the service's answers on a
 // vehicle (2 a plate against the plate rules, 7 a plate the library holds).
 QString CodeText(int nCode);

@@ -98,7 +98,7 @@ class tst_OpLog : public QObject, private DemoSiteFixture
 private slots:
     void init();
     void cleanup();
-    void userLinesNameTheRole();
+    void userLinesNameTheLevel();
 
     void grammar_data();
     void grammar();
@@ -280,8 +280,8 @@ void tst_OpLog::paging()
 }
 
 // A user added, edited and deleted in a role of the operator's own: each
-// line names that role, not the user's level.
-void tst_OpLog::userLinesNameTheRole()
+// line names the user's level as a decimal number, not the role.
+void tst_OpLog::userLinesNameTheLevel()
 {
     QCOMPARE(login("admin", "123456"), 0);
     CRoleBean role;
@@ -320,7 +320,7 @@ void tst_OpLog::userLinesNameTheRole()
             lines << QStringLiteral("%1 %2").arg(r.nLogCode).arg(QString::fromStdString(r.strParam2));
     }
     // Newest first: delete, edit, add.
-    QCOMPARE(lines, QStringList({"10 Cashiers", "11 Cashiers", "9 Cashiers"}));
+    QCOMPARE(lines, QStringList({"10 2", "11 2", "9 2"}));
 }
 
 void tst_OpLog::operationsWriteTheirLines()
@@ -353,8 +353,8 @@ void tst_OpLog::operationsWriteTheirLines()
     QCOMPARE(lst.front().nLogType, 1);
     const CLogBean& add = *std::next(lst.begin(), 2);
     QCOMPARE(add.strParam1, std::string("guard"));
-    // The role the user was given, by its name.
-    QCOMPARE(add.strParam2, std::string("Operator"));
+    // The user's level, as a number.
+    QCOMPARE(add.strParam2, std::string("2"));
     QCOMPARE(add.nLogModule, 4);
     m_svc->SessionLogout();
     // The logout names who left.
@@ -566,8 +566,8 @@ void tst_OpLog::moreOperationsWriteTheirLines_data()
     QTest::newRow("bypass, no right") << int(OpBypassZone) << op << int(SVC_ERR_NO_PERMISSION) << 140
                                       << "Zone 1 Front Door" << "" << "Alarm Host";
     QTest::newRow("own password") << int(OpOwnPassword) << op << 0 << 125 << "operator" << "" << "";
-    QTest::newRow("user edit, stored role") << int(OpEditUserKeepsLevel) << admin << 0 << 11 << "operator"
-                                            << "Operator" << "";
+    QTest::newRow("user edit, stored level") << int(OpEditUserKeepsLevel) << admin << 0 << 11 << "operator" << "2"
+                                             << "";
     // Channel groups and the security settings, with the names used.
     QTest::newRow("channel group add") << int(OpAddChannelGroup) << admin << 0 << 6 << "Night Cameras" << "" << "";
     QTest::newRow("channel group add, no right") << int(OpAddChannelGroup) << op << int(SVC_ERR_NO_PERMISSION) << 6
