@@ -79,6 +79,9 @@ private:
     QStringList StoredColumn(const char* column);
     // Filters on a user name and queries.
     void QueryUser(LogForm& form, const QString& strName);
+    // Exports what the page found to a file of the name: the file's text
+    // after its byte-order mark; false when the export or the file fails.
+    bool Exported(LogForm& form, const QString& strName, QByteArray& data);
 
     QTemporaryDir m_oDir;
 };
@@ -131,6 +134,22 @@ void tst_LogForm::userRestriction()
     // The service takes what the page builds.
     unsigned count = 0;
     QCOMPARE(CServiceManager::GetInstance()->LogQueryElement(text.toUtf8().constData(), &count), 0);
+}
+
+bool tst_LogForm::Exported(LogForm& form, const QString& strName, QByteArray& data)
+{
+    QSignalSpy spy(&form, &LogForm::sigExportFinished);
+    const QString strFile = m_oDir.filePath(strName);
+    if (!form.ExportTo(strFile) || !spy.wait(10000) || spy.at(0).at(0).toInt() != 0)
+        return false;
+    QFile file(strFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.readAll();
+    if (!data.startsWith(CsvWriter::Bom()))
+        return false;
+    data.remove(0, CsvWriter::Bom().size());
+    return true;
 }
 
 void tst_LogForm::QueryUser(LogForm& form, const QString& strName)
@@ -207,16 +226,9 @@ void tst_LogForm::exportWritesEveryRecord()
     form.findChild<QComboBox*>(QStringLiteral("cbxOper"))->setCurrentIndex(9);
     QueryUser(form, QStringLiteral("operator"));
     QCOMPARE(form.TotalCount(), 3u);
-    QSignalSpy spy(&form, &LogForm::sigExportFinished);
-    const QString strFile = m_oDir.filePath(QStringLiteral("log.csv"));
-    QVERIFY(form.ExportTo(strFile));
-    QVERIFY(spy.wait(10000));
-    QCOMPARE(spy.at(0).at(0).toInt(), 0);
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray data = file.readAll();
-    QVERIFY(data.startsWith(CsvWriter::Bom()));
-    const QStringList lines = QString::fromUtf8(data.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QByteArray data;
+    QVERIFY(Exported(form, QStringLiteral("log.csv"), data));
+    const QStringList lines = QString::fromUtf8(data).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("Log Time,Username,Log Description"));
     // Newest first, each description the filled template; quotes doubled,
@@ -291,14 +303,9 @@ void tst_LogForm::controlCharactersEscaped()
     QVERIFY2(all.contains(QStringLiteral("Old\\x1b[31mWall  \\x9b\\u2066\\u202e")), qPrintable(all));
     QVERIFY2(!HasControl(all), qPrintable(all));
 
-    QSignalSpy spy(&form, &LogForm::sigExportFinished);
-    const QString strFile = m_oDir.filePath(QStringLiteral("escaped.csv"));
-    QVERIFY(form.ExportTo(strFile));
-    QVERIFY(spy.wait(10000));
-    QCOMPARE(spy.at(0).at(0).toInt(), 0);
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll().mid(3));
+    QByteArray data;
+    QVERIFY(Exported(form, QStringLiteral("escaped.csv"), data));
+    const QString text = QString::fromUtf8(data);
     QVERIFY2(text.contains(QStringLiteral("Old\\x1b[31mWall  \\x9b\\u2066\\u202e")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Tab\\x09Cam\\u2028x")), qPrintable(text));
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
@@ -346,16 +353,9 @@ void tst_LogForm::exportedDescription()
     form.findChild<CustomEdit*>(QStringLiteral("editDevName"))->setText(strDevice);
     QueryUser(form, QStringLiteral("operator"));
     QCOMPARE(form.TotalCount(), 1u);
-    QSignalSpy spy(&form, &LogForm::sigExportFinished);
-    const QString strFile = m_oDir.filePath(QStringLiteral("description.csv"));
-    QVERIFY(form.ExportTo(strFile));
-    QVERIFY(spy.wait(10000));
-    QCOMPARE(spy.at(0).at(0).toInt(), 0);
-    QFile file(strFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray data = file.readAll();
-    QVERIFY(data.startsWith(CsvWriter::Bom()));
-    const QList<QByteArray> lines = data.mid(3).split('\n');
+    QByteArray data;
+    QVERIFY(Exported(form, QStringLiteral("description.csv"), data));
+    const QList<QByteArray> lines = data.split('\n');
     QCOMPARE(lines.size(), 3); // the header, the record, nothing after its line end
     QCOMPARE(lines[1], QByteArray("2025-02-01 10:00:00,operator,") + CsvWriter::Field(description).toUtf8() + '\r');
 }
