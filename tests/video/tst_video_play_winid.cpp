@@ -283,8 +283,12 @@ void tst_VideoPlayWinId::stoppedLiveStaysStoppedInRecreatedWindow()
     QCOMPARE(pPane->GetHwnd(), hNew);
 
     QTRY_COMPARE_WITH_TIMEOUT(pPane->GetPlayStatus().nPlayType, int(PLAYTYPE_NONE), 5000);
+    // The new window's record shows nothing at once; the old window's
+    // session ends when the pane's worker comes to the stop.
+    const auto bNoSession = [&] { return !HasSession(hNew) && !HasSession(hOld); };
+    QTRY_VERIFY_WITH_TIMEOUT(bNoSession(), 5000);
     QVERIFY(svc_test::WaitForPlayEvents());
-    QVERIFY(test_wait::StaysStill([&] { return !HasSession(hNew) && !HasSession(hOld); }, 300));
+    QVERIFY(test_wait::StaysStill(bNoSession, 300));
     QCOMPARE(pPane->LiveChannel(), CHN_ID(-1));
 }
 
