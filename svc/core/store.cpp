@@ -134,17 +134,6 @@ struct ThreadConnections
 
 thread_local ThreadConnections t_connections;
 
-// This thread's prepared query of the tree version (asked before every tree
-// query), for the store generation it was made for. Declared after
-// t_connections so that it goes first when the thread ends.
-struct VersionQuery
-{
-    unsigned generation = 0;
-    std::unique_ptr<QSqlQuery> query;
-};
-thread_local VersionQuery t_versionQuery;
-// The same for a channel's record, read for each pane of a wall.
-thread_local VersionQuery t_channelQuery;
 
 const char kDeviceColumns[] =
     "id, org_id, name, ip, alt_addr, port, user_name, password, model, version, serial, description,"
@@ -599,10 +588,6 @@ int CStore::Open()
 
 void CStore::Close()
 {
-    if (t_versionQuery.generation == m_generation)
-        t_versionQuery.query.reset();
-    if (t_channelQuery.generation == m_generation)
-        t_channelQuery.query.reset();
     // Its connection goes first: the last one closed ends the log.
     WalCheckpointer::Forget(m_generation);
     QMutexLocker lock(&m_registry->mutex);
@@ -678,22 +663,13 @@ int CStore::TreeVersion(qint64& version)
     QSqlDatabase db = Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_OPERATE;
-    // Prepared once per thread; made again when the connection was.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0 || t_versionQuery.generation != m_generation || !t_versionQuery.query) {
-            t_versionQuery.query.reset(new QSqlQuery(db));
-            t_versionQuery.generation = m_generation;
-            if (!t_versionQuery.query->prepare(QStringLiteral("SELECT version FROM tree_version WHERE id = 1")))
-                continue;
-        }
-        QSqlQuery& q = *t_versionQuery.query;
-        if (!q.exec() || !q.next())
-            continue;
-        version = q.value(0).toLongLong();
-        q.finish();
+    // Kept prepared with the connection's statements, which go before it
+    // closes.
+    CStoreQuery q(db, QStringLiteral("SELECT version FROM tree_version WHERE id = 1"));
+    if (q.Run({}, "store", __LINE__, "Query failed") && q->next()) {
+        version = q->value(0).toLongLong();
         return SVC_OK;
     }
-    t_versionQuery.query.reset();
     STORE_LOG(4, QStringLiteral("Cannot read the tree version of %1").arg(m_file));
     return SVC_ERR_DB_OPERATE;
 }
@@ -1036,30 +1012,15 @@ int CStore::Channel(CHN_ID chnId, CChannelBean& out)
             CWallStore::DecoderLayouts(db, out.lChnId, out.lstLayout);
         return SVC_OK;
     }
-    // Prepared once per thread; made again when the connection was.
-    QSqlQuery* pQuery = t_channelQuery.generation == m_generation ? t_channelQuery.query.get() : nullptr;
-    if (pQuery) {
-        pQuery->bindValue(0, chnId);
-        if (!pQuery->exec())
-            pQuery = nullptr;
-    }
-    if (!pQuery) {
-        t_channelQuery.query.reset(new QSqlQuery(db));
-        t_channelQuery.generation = m_generation;
-        pQuery = t_channelQuery.query.get();
-        pQuery->setForwardOnly(true);
-        pQuery->prepare(QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?")
-                            .arg(QLatin1String(kChannelColumns)));
-        pQuery->addBindValue(chnId);
-        if (!run(*pQuery, __LINE__)) {
-            t_channelQuery.query.reset();
-            return SVC_ERR_DB_OPERATE;
-        }
-    }
-    const bool bFound = pQuery->next();
+    // Kept prepared with the connection's statements (a wall reads one
+    // for each of its panes), which go before it closes.
+    CStoreQuery q(db, QStringLiteral("SELECT %1 FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?")
+                          .arg(QLatin1String(kChannelColumns)));
+    if (!q.Run({chnId}, "store", __LINE__, "Query failed"))
+        return SVC_ERR_DB_OPERATE;
+    const bool bFound = q->next();
     if (bFound)
-        out = channelFrom(*pQuery);
-    pQuery->finish();
+        out = channelFrom(q.Query());
     return bFound ? int(SVC_OK) : int(SVC_ERR_NOT_FOUND);
 }
 

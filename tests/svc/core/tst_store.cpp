@@ -106,6 +106,7 @@ private slots:
     void deepOrganisationChains_data();
     void deepOrganisationChains();
     void connectionPerThread();
+    void closesWhileThreadsEnd();
     void channelReadsFollowChangesAndRestarts();
     void generatedSiteSeedsAndQueries();
 
@@ -676,6 +677,42 @@ void tst_Store::connectionPerThread()
     QCOMPARE(failures.load(), 0);
     // The threads have ended; closing the store afterwards is clean.
     svc->CleanupService();
+}
+
+// Threads that read a channel and the tree version end while the store
+// closes: every connection closes, and the last connection's close ends the
+// write-ahead log. A connection left open by a statement that outlived its
+// close would keep the log (and the connection's memory) for the rest of
+// the run.
+void tst_Store::closesWhileThreadsEnd()
+{
+    const QString file = m_dir->path() + QStringLiteral("/threads.db");
+    CStore store(file);
+    int failures = 0, logsLeft = 0;
+    for (int round = 0; round < 40; ++round) {
+        QCOMPARE(store.Open(), 0);
+        std::atomic<int> read{0};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 4; ++t) {
+            readers.emplace_back([&] {
+                qint64 version = -1;
+                CChannelBean chn;
+                if (store.TreeVersion(version) != 0 || store.Channel(MakeChnId(1, 101), chn) != int(SVC_ERR_NOT_FOUND))
+                    ++failures;
+                ++read;
+            });
+        }
+        // Closed as the readers end.
+        while (read.load() < 4)
+            std::this_thread::yield();
+        store.Close();
+        for (std::thread& t : readers)
+            t.join();
+        if (QFile::exists(file + QStringLiteral("-wal")))
+            ++logsLeft;
+    }
+    QCOMPARE(failures, 0);
+    QCOMPARE(logsLeft, 0);
 }
 
 void tst_Store::generatedSiteSeedsAndQueries()
