@@ -14,6 +14,28 @@ QByteArray Raw(const char (&sz)[N])
     return QByteArray(sz, N - 1);
 }
 
+// Every record of data, read with cells of at most maxCell characters, each
+// as describe(reader, fields) tells it; whole says whether the bytes read
+// only grew, reached the data's end, and the reader kept a limit given.
+template <typename Describe>
+QStringList describedRecords(QByteArray data, int maxCell, Describe describe, bool& whole)
+{
+    QBuffer buf(&data);
+    whole = buf.open(QIODevice::ReadOnly);
+    CsvReader reader(&buf, maxCell);
+    QStringList lstGot;
+    QStringList lstField;
+    qint64 nBytes = 0;
+    while (reader.ReadRecord(lstField)) {
+        lstGot << describe(reader, lstField);
+        whole = whole && reader.BytesRead() >= nBytes;
+        nBytes = reader.BytesRead();
+    }
+    whole = whole && reader.BytesRead() == qint64(data.size()) && reader.AtEnd()
+            && (maxCell == 0 || reader.MaxCell() == maxCell);
+    return lstGot;
+}
+
 } // namespace
 
 class tst_CsvReader : public QObject
@@ -207,20 +229,12 @@ void tst_CsvReader::openQuote()
     QFETCH(QByteArray, data);
     QFETCH(int, maxCell);
     QFETCH(QStringList, out);
-    QBuffer buf(&data);
-    QVERIFY(buf.open(QIODevice::ReadOnly));
-    CsvReader reader(&buf, maxCell);
-    QStringList lstGot;
-    QStringList lstField;
-    qint64 nBytes = 0;
-    while (reader.ReadRecord(lstField)) {
-        lstGot << QStringLiteral("%1|%2|%3").arg(reader.RecordLine()).arg(reader.OpenQuoteLine()).arg(lstField.join('/'));
-        QVERIFY(reader.BytesRead() >= nBytes);
-        nBytes = reader.BytesRead();
-    }
+    bool bWhole = false;
+    const QStringList lstGot = describedRecords(data, maxCell, [](const CsvReader& reader, const QStringList& fields) {
+        return QStringLiteral("%1|%2|%3").arg(reader.RecordLine()).arg(reader.OpenQuoteLine()).arg(fields.join('/'));
+    }, bWhole);
     QCOMPARE(lstGot, out);
-    QCOMPARE(reader.BytesRead(), qint64(data.size()));
-    QVERIFY(reader.AtEnd());
+    QVERIFY(bWhole);
 }
 
 void tst_CsvReader::openQuoteClosesLater_data()
@@ -248,18 +262,15 @@ void tst_CsvReader::openQuoteClosesLater()
     QFETCH(QByteArray, data);
     QFETCH(int, maxCell);
     QFETCH(QStringList, out);
-    QBuffer buf(&data);
-    QVERIFY(buf.open(QIODevice::ReadOnly));
-    CsvReader reader(&buf, maxCell);
-    QStringList lstGot;
-    QStringList lstField;
-    while (reader.ReadRecord(lstField))
-        lstGot << QStringLiteral("%1|%2|%3")
-                      .arg(reader.RecordLine())
-                      .arg(reader.OpenQuoteLine())
-                      .arg(int(reader.OpenQuoteClosesLater()));
+    bool bWhole = false;
+    const QStringList lstGot = describedRecords(data, maxCell, [](const CsvReader& reader, const QStringList&) {
+        return QStringLiteral("%1|%2|%3")
+            .arg(reader.RecordLine())
+            .arg(reader.OpenQuoteLine())
+            .arg(int(reader.OpenQuoteClosesLater()));
+    }, bWhole);
     QCOMPARE(lstGot, out);
-    QCOMPARE(reader.MaxCell(), maxCell);
+    QVERIFY(bWhole);
 }
 
 void tst_CsvReader::blankRecord_data()
