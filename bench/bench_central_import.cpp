@@ -312,7 +312,7 @@ int main(int argc, char** argv)
             DecompreFileThread oUnpackThread;
             oUnpackThread.SetPaths(strProject + QStringLiteral("project.zip"), strProject);
             bool bDone = false;
-            QObject::connect(&oUnpackThread, &DecompreFileThread::decompressionFinish, &app, [&] { bDone = true; });
+            QObject::connect(&oUnpackThread, &TaskThread::sig_Ended, &app, [&] { bDone = true; });
             oWatch.Start();
             t.start();
             oUnpackThread.start();

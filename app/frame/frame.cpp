@@ -1,6 +1,7 @@
 #include "frame.h"
 #include "framework/window_front.h"
 #include "layout_writer.h"
+#include "project_unpacker.h"
 
 #include "central/centralcontrol_form.h"
 
@@ -250,10 +251,13 @@ Frame::Frame(QWidget* parent)
     CServiceManager::GetInstance()->GetSysConfig(SYSCFG_CUSTOMIZED, info);
     setWindowTitle(QString::fromStdString(info.strSoftwareName) + QString(12, QLatin1Char(' ')));
 
-    m_pUnpackThread = new DecompreFileThread;
-    connect(m_pUnpackThread, &DecompreFileThread::decompressionFinish, this, &Frame::slotDecompressionFilesFinish,
-            Qt::QueuedConnection);
-    connect(m_pUnpackThread, &QThread::finished, this, &Frame::OnUnpackEnded, Qt::QueuedConnection);
+    m_pUnpacker = std::make_unique<ProjectUnpacker>([this] { return isHidden(); });
+    connect(m_pUnpacker.get(), &ProjectUnpacker::sig_Unpacked, this, &Frame::OnProjectUnpacked);
+    connect(m_pUnpacker.get(), &ProjectUnpacker::sig_Failed, this, &Frame::OnProjectUnpackFailed);
+    connect(m_pUnpacker.get(), &ProjectUnpacker::sig_QueuedRunStarts, this, &Frame::ShowCentralUnpacking);
+    // After a failed run too: the old project stayed in place.
+    connect(m_pUnpacker.get(), &ProjectUnpacker::sig_Settled, this, &Frame::ReloadCentralProject);
+    connect(m_pUnpacker.get(), &ProjectUnpacker::sig_ShowWindow, this, &Frame::ShowNow);
 
     // Asked for from the title bar; hidden until then.
     m_pReimportForm = new ReimportForm(this);
@@ -342,12 +346,8 @@ Frame::~Frame()
         }
         m_lstTransfer.clear();
     }
-    if (m_pUnpackThread) {
-        // An unpacking in progress ends on its own; its outcome is dropped.
-        m_pUnpackThread->disconnect(this);
-        m_pUnpackThread->wait();
-        delete m_pUnpackThread;
-    }
+    // An unpacking in progress ends on its own; its outcome is dropped.
+    m_pUnpacker.reset();
     delete m_pCelebrate;
 }
 
@@ -704,8 +704,7 @@ void Frame::ShowFrame(bool bShow)
         archive.exists() ? DecompreFileThread::TimeText(archive.lastModified()) : QString(),
         settings.value(QLatin1String(kProjectTime)).toString());
     if (eDecision == DecompreFileThread::UnpackFirst) {
-        m_bShowAfterUnpack = true;
-        StartUnpack();
+        m_pUnpacker->StartThenShow(strArchive, ProjectDir());
         return;
     }
     if (eDecision == DecompreFileThread::ShowAndReload)
@@ -991,33 +990,16 @@ void Frame::SaveProjectTime()
                       archive.exists() ? DecompreFileThread::TimeText(archive.lastModified()) : QString());
 }
 
-void Frame::StartUnpack()
-{
-    // A run in progress reports when it ends; no wait on this thread. One
-    // more run follows it.
-    if (m_pUnpackThread->isRunning()) {
-        m_bUnpackQueued = true;
-        return;
-    }
-    m_pUnpackThread->SetPaths(ProjectDir() + QStringLiteral("project.zip"), ProjectDir());
-    m_pUnpackThread->start(QThread::InheritPriority);
-}
-
-void Frame::OnUnpackEnded()
-{
-    if (!m_bUnpackQueued || m_pUnpackThread->isRunning())
-        return;
-    m_bUnpackQueued = false;
-    if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
-        pPage->ShowUnpacking();
-    StartUnpack();
-}
-
 void Frame::slotDecompression()
 {
+    ShowCentralUnpacking();
+    m_pUnpacker->Start(ProjectDir() + QStringLiteral("project.zip"), ProjectDir());
+}
+
+void Frame::ShowCentralUnpacking()
+{
     if (auto* pPage = qobject_cast<CentralControlForm*>(FindPage(TAB_PAGE_CENTRAL_CONTROL)))
         pPage->ShowUnpacking();
-    StartUnpack();
 }
 
 void Frame::ReloadCentralProject()
@@ -1026,29 +1008,20 @@ void Frame::ReloadCentralProject()
         pPage->ReloadProject();
 }
 
-void Frame::slotDecompressionFilesFinish()
+void Frame::OnProjectUnpacked(const QDateTime& dtArchive)
 {
-    if (m_pUnpackThread->Succeeded()) {
-        // The time of the archive that was unpacked, not of a newer one.
-        QSettings settings(configFile(), QSettings::IniFormat);
-        settings.setValue(QLatin1String(kProjectTime), DecompreFileThread::TimeText(m_pUnpackThread->ArchiveTime()));
-    } else {
-        FRAME_LOG(4, QStringLiteral("Project unpacking failed: %1").arg(m_pUnpackThread->ErrorText()));
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(PopMsg::Kind::Failure, m_pUnpackThread->OverLimit()
-                          ? tr("The project file was refused: it unpacks to too many files or too much data.")
-                          : tr("Failed to unpack the project file.")));
-    }
-    // A queued run starts once this one's thread has ended (OnUnpackEnded),
-    // rewriting the files: the page loads once, after it.
-    if (m_bUnpackQueued)
-        return;
-    // After a failed run too: the old project stayed in place.
-    ReloadCentralProject();
-    if (m_bShowAfterUnpack && isHidden()) {
-        m_bShowAfterUnpack = false;
-        ShowNow();
-    }
+    // The time of the archive that was unpacked, not of a newer one.
+    QSettings settings(configFile(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(kProjectTime), DecompreFileThread::TimeText(dtArchive));
+}
+
+void Frame::OnProjectUnpackFailed(const QString& strError, bool bOverLimit)
+{
+    FRAME_LOG(4, QStringLiteral("Project unpacking failed: %1").arg(strError));
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(PopMsg::Kind::Failure, bOverLimit
+                      ? tr("The project file was refused: it unpacks to too many files or too much data.")
+                      : tr("Failed to unpack the project file.")));
 }
 
 void Frame::slotReImportProject()

@@ -17,6 +17,7 @@
 #include "widgets/buttons/module_btn.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -34,11 +35,11 @@ class AlarmViewWidget;
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
 class Celebrate;
-class DecompreFileThread;
 class FrameCentral;
 class FrameStatue;
 class FrameTitle;
 class LoginDlg;
+class ProjectUnpacker;
 class PageForm;
 class QSettings;
 class QThread;
@@ -154,7 +155,7 @@ public:
     FrameTitle* GetTitle() const { return m_pTitle; }
     FrameStatue* GetStatus() const { return m_pStatus; }
     FrameCentral* GetCentral() const { return m_pCentral; }
-    DecompreFileThread* GetUnpackThread() const { return m_pUnpackThread; }
+    ProjectUnpacker* GetUnpacker() const { return m_pUnpacker.get(); }
     CCustomTabWidget* GetTabWidget() const;
     const QList<AuxiliaryMonitorForm*>& GetAuxWindows() const { return m_lstAux; }
     bool IsMaxState() const { return m_bMax; }
@@ -208,7 +209,6 @@ public slots:
     void OnLocateChnOnMap(qint64 lChnId);
 
     void slotDecompression();
-    void slotDecompressionFilesFinish();
     // The title bar's "Import Project": the reimport form, and the two
     // choices made in it (the form closes, the central-control page comes
     // forward).
@@ -262,11 +262,13 @@ private:
     AuxiliaryMonitorForm* NewAuxWindow();
     bool ConfirmSessionChange();
     void ShowNow();
-    void StartUnpack();
     // The central-control page's ReloadProject, when the page exists.
     void ReloadCentralProject();
-    // The unpack thread ended: a queued run starts.
-    void OnUnpackEnded();
+    // The page covers itself while the project is unpacked.
+    void ShowCentralUnpacking();
+    // The unpacker's outcome of a run.
+    void OnProjectUnpacked(const QDateTime& dtArchive);
+    void OnProjectUnpackFailed(const QString& strError, bool bOverLimit);
     // Saves the screen layout a moment after a change, while shown.
     void ScheduleLayoutSave();
     void SaveLayoutIfShown();
@@ -295,9 +297,7 @@ private:
     QRect m_rcSaved{0, 0, 1078, 768};
     int m_nLastLivePage = 1;
     LoginDlg* m_pLoginDlg = nullptr;
-    DecompreFileThread* m_pUnpackThread = nullptr;
-    bool m_bShowAfterUnpack = false;
-    bool m_bUnpackQueued = false;
+    std::unique_ptr<ProjectUnpacker> m_pUnpacker;
     ReimportForm* m_pReimportForm = nullptr;
     QRecursiveMutex m_oThreadMutex;         // guards m_lstTransfer
     QList<QThread*> m_lstTransfer;

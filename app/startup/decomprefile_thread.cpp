@@ -53,11 +53,6 @@ bool swapIn(const QString& strSrcDir, const QString& strDstDir, const QString& s
 
 } // namespace
 
-DecompreFileThread::DecompreFileThread(QObject* parent)
-    : QThread(parent)
-{
-}
-
 void DecompreFileThread::SetPaths(const QString& strArchive, const QString& strTargetDir)
 {
     m_strArchive = strArchive;
@@ -227,7 +222,7 @@ bool DecompreFileThread::Unpack(const QString& strArchive, const QString& strTar
     return swapIn(stage.path(), QDir(strTargetDir).absolutePath(), backup.path(), pError);
 }
 
-void DecompreFileThread::run()
+int DecompreFileThread::DoTask()
 {
     m_bOk = false;
     m_strError.clear();
@@ -235,5 +230,5 @@ void DecompreFileThread::run()
     m_bOk = Unpack(m_strArchive, m_strTarget, &m_strError, Limits(), &m_bOverLimit);
     if (!m_bOk)
         logLine(4, __LINE__, QStringLiteral("Unpacking %1 failed: %2").arg(m_strArchive, m_strError));
-    emit decompressionFinish();
+    return m_bOk ? 0 : 1;
 }

@@ -4,14 +4,15 @@
 // the project folder; entries with absolute paths or ".." are refused; only
 // when every entry unpacked are the unpacked items moved into the project
 // folder (replacing the old ones). On failure the project folder stays as
-// it was. Emits decompressionFinish() after each run.
+// it was. Its owner hears each run's end through sig_Ended.
 // Archives are limited (Limits): entries, bytes unpacked in all, and how
 // much more an entry or the whole archive unpacks to than it takes packed;
 // the sizes are counted as the bytes come, not taken from the headers.
 
+#include "framework/taskthread.h"
+
 #include <QDateTime>
 #include <QString>
-#include <QThread>
 
 // What one project archive may unpack to.
 struct DecompreLimits
@@ -24,16 +25,16 @@ struct DecompreLimits
     qint64 nRatioFreeBytes = 1024 * 1024;
 };
 
-class DecompreFileThread : public QThread
+class DecompreFileThread : public TaskThread
 {
     Q_OBJECT
 public:
-    explicit DecompreFileThread(QObject* parent = nullptr);
+    DecompreFileThread() = default;
 
     // The archive and the folder to unpack into; read by the next run.
     void SetPaths(const QString& strArchive, const QString& strTargetDir);
 
-    // The outcome of the last run (valid after decompressionFinish()).
+    // The outcome of the last run (valid after sig_Ended).
     bool Succeeded() const { return m_bOk; }
     QString ErrorText() const { return m_strError; }
     // The last run refused the archive for its size or number of entries.
@@ -64,11 +65,9 @@ public:
     // The stored time format of "Project_Modify_Time".
     static QString TimeText(const QDateTime& dt);
 
-signals:
-    void decompressionFinish();
-
 protected:
-    void run() override;
+    // 0 when the archive was unpacked, 1 otherwise.
+    int DoTask() override;
 
 private:
     QString m_strArchive;

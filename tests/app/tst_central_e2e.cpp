@@ -11,7 +11,7 @@
 //   WC_SHOT_DIR=/work/shots/clientcfg xvfb-run -a tst_central_e2e
 
 #include "app/frame/frame.h"
-#include "app/startup/decomprefile_thread.h"
+#include "app/frame/project_unpacker.h"
 #include "app/login/login_dlg.h"
 
 #include "central/centralcontrol_form.h"
@@ -194,18 +194,17 @@ void tst_CentralE2e::unpackQueuedBehindARunningOne()
     CentralControlForm* pPage = Page();
     Frame* pFrame = m_pDlg->GetFrame();
     QVERIFY(pPage && pFrame);
-    DecompreFileThread* pUnpack = pFrame->GetUnpackThread();
+    ProjectUnpacker* pUnpack = pFrame->GetUnpacker();
     QVERIFY(pUnpack);
     // Two asks at once: the second runs after the first (it was dropped
     // before), and the page reloads after them.
-    QSignalSpy oRuns(pUnpack, &DecompreFileThread::decompressionFinish);
+    QSignalSpy oRuns(pUnpack, &ProjectUnpacker::sig_RunEnded);
     QSignalSpy oLoaded(pPage->WebView(), &QWebEngineView::loadFinished);
-    // At the first run's end (after the frame's own handler of it) the page
+    // At the first run's end (after the frame's own handling of it) the page
     // still waits: it loads once, after the second run has rewritten the files.
     QList<bool> waitAtEnd;
     QObject oWatch; // ends the watch with this case
-    connect(pUnpack, &DecompreFileThread::decompressionFinish, &oWatch,
-            [&] { waitAtEnd << pPage->IsWaitShown(); }, Qt::QueuedConnection);
+    connect(pUnpack, &ProjectUnpacker::sig_RunEnded, &oWatch, [&] { waitAtEnd << pPage->IsWaitShown(); });
     QMetaObject::invokeMethod(pFrame, "slotDecompression");
     QMetaObject::invokeMethod(pFrame, "slotDecompression");
     QTRY_COMPARE_WITH_TIMEOUT(oRuns.size(), 2, 30000);

@@ -1,18 +1,19 @@
 #include "app/startup/decomprefile_thread.h"
 #include "app/frame/frame.h"
+#include "app/frame/project_unpacker.h"
 #include "app/home/page_factory.h"
 
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 #include "svc/core/core_testseam.h"
-#include "svc/core/zipio.h"
 #include "svc/device/device_testseam.h"
 #include "svc/oplog/oplog_testseam.h"
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/vehicle/vehicle_testseam.h"
 
 #include "app_test_env.h"
+#include "project_zip.h"
 #include "tests/stays_still.h"
 #include "tests/zip_flags.h"
 
@@ -23,22 +24,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-using Entries = QList<QPair<QString, QByteArray>>;
-
-// Writes a zip archive with the given entries (a name ending in "/" is a folder).
-bool writeZip(const QString& strPath, const Entries& entries)
-{
-    CZipWriter zip(strPath);
-    for (const auto& entry : entries) {
-        if (!zip.Add(entry.first, entry.first.endsWith(QLatin1Char('/')) ? QByteArray() : entry.second))
-            return false;
-    }
-    return zip.Close();
-}
+using project_zip::Entries;
+const auto writeZip = project_zip::Write;
 
 QByteArray readFile(const QString& strPath)
 {
@@ -77,6 +69,7 @@ private slots:
     void frameStoresTimeOnlyOnSuccess();
     void showingWaitsForUnpack_data();
     void showingWaitsForUnpack();
+    void showingWaitsForARunAskedBeforeTheEndIsHeard();
 
 private:
     std::unique_ptr<QTemporaryDir> m_pDir;
@@ -296,7 +289,7 @@ void tst_DecompreFile::threadReportsOutcome()
 {
     const QString strZip = m_strProject + QStringLiteral("project.zip");
     DecompreFileThread thread;
-    QSignalSpy spy(&thread, &DecompreFileThread::decompressionFinish);
+    QSignalSpy spy(&thread, &TaskThread::sig_Ended);
     thread.SetPaths(strZip, m_strProject);
     thread.start();
     QVERIFY(spy.wait(5000));
@@ -396,6 +389,69 @@ void tst_DecompreFile::showingWaitsForUnpack()
     // The playback page's keyword box fades its clear button in (160 ms); the
     // fade stops and deletes itself at its first step after the page is gone.
     QTest::qWait(400); // the fade's own run passes
+    Frame::SetProjectDirOverride(QString());
+    pSvc->SessionLogout();
+    pSvc->CleanupService();
+}
+
+namespace {
+
+// Runs fn when the watched widget is shown.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void()> fn) : m_fn(std::move(fn)) {}
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show)
+            m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+} // namespace
+
+// A run asked for after the first run's thread has ended but before the
+// window has heard that end follows the first run: the window shows once,
+// after it, with its files in place (it was started at once, and the first
+// end, heard late, showed the window under the second run).
+void tst_DecompreFile::showingWaitsForARunAskedBeforeTheEndIsHeard()
+{
+    CServiceManager* pSvc = CServiceManager::GetInstance();
+    QCOMPARE(app_test::StartDemoService(m_pDir->path()), 0);
+    QCOMPARE(pSvc->SessionLogin("192.168.10.21", 80, "admin", "Dec@1234", LOGIN_FORM_FULL_DEVICE, std::string()), 0);
+    Frame::SetProjectDirOverride(m_strProject);
+    const QString strZip = m_strProject + QStringLiteral("project.zip");
+    QVERIFY(writeZip(strZip, {{"build/index.html", "first"}}));
+    QVERIFY(QDir(m_strProject + QStringLiteral("build")).removeRecursively());
+    // Bytes that do not pack smaller: the second run takes a while.
+    QByteArray noise(16 << 20, Qt::Uninitialized);
+    quint32 n = 12345;
+    for (char& c : noise) {
+        n = n * 1103515245u + 12345u;
+        c = char(n >> 24);
+    }
+    {
+        Frame frame;
+        frame.CreatePages();
+        QList<QByteArray> lstShownWith;
+        ShowWatch oWatch([&] { lstShownWith << readFile(m_strProject + QStringLiteral("build/index.html")); });
+        frame.installEventFilter(&oWatch);
+        frame.ShowFrame(true);
+        QVERIFY(!frame.isVisible());
+        QVERIFY(frame.GetUnpacker()->Thread()->wait(10000));
+        QVERIFY(writeZip(strZip, {{"build/index.html", "second"}, {"build/noise.bin", noise}}));
+        frame.slotDecompression();
+        QTRY_VERIFY_WITH_TIMEOUT(frame.isVisible(), 20000);
+        QCOMPARE(lstShownWith, QList<QByteArray>{"second"});
+        test_wait::StaysStill(100);
+        QCOMPARE(lstShownWith.size(), 1);
+        frame.removeEventFilter(&oWatch);
+    }
+    QTest::qWait(400); // the playback page's fade passes (showingWaitsForUnpack)
     Frame::SetProjectDirOverride(QString());
     pSvc->SessionLogout();
     pSvc->CleanupService();
