@@ -146,7 +146,7 @@ public:
             return;
         }
         auto* pTask = new SwitchSceneThread(m_pArea->GetCurVideoWall(), lSceneId);
-        connect(pTask, &QThread::finished, this, [this, pTask]() {
+        connect(pTask, &TaskThread::sig_Ended, this, [this, pTask]() {
             if (pTask->GetResult() == 0)
                 ReloadAfterTask(*m_pArea, m_pCtrl);
             pTask->deleteLater();

@@ -22,7 +22,7 @@ int RunFnTask(std::function<int()> fnTask, QWidget* pBusy)
         pWidget->setEnabled(false);
     FnTask oTask(std::move(fnTask));
     QEventLoop oLoop;
-    QObject::connect(&oTask, &QThread::finished, &oLoop, &QEventLoop::quit);
+    QObject::connect(&oTask, &TaskThread::sig_Ended, &oLoop, &QEventLoop::quit);
     oTask.start();
     if (!oTask.isFinished())
         oLoop.exec(QEventLoop::ExcludeUserInputEvents);

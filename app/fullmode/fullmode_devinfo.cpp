@@ -56,7 +56,7 @@ FullModeDevInfo::FullModeDevInfo(QWidget* parent)
     m_pWaitWidget = new WaitWidget(false);
     m_pWaitWidget->AttachTo(this);
     m_pWaitWidget->hide();
-    connect(m_pVerifyThread, &QThread::finished, this, &FullModeDevInfo::OnTaskFinished, Qt::QueuedConnection);
+    connect(m_pVerifyThread, &TaskThread::sig_Ended, this, &FullModeDevInfo::OnTaskFinished);
 
     m_pEditUser->SetInputLimit(3, 32, 1);
     m_pEditPassword->SetInputLimit(4, 32, 0);
@@ -243,7 +243,7 @@ void FullModeDevInfo::SetDevice(CDeviceBean oDevice)
 
 bool FullModeDevInfo::IsTesting() const
 {
-    return m_pVerifyThread && m_pVerifyThread->isRunning();
+    return m_bTesting;
 }
 
 void FullModeDevInfo::done(int nResult)
@@ -308,6 +308,7 @@ void FullModeDevInfo::on_btnVerify_clicked()
     oTest.strPassword = PasswordFor(oTest.strIp);
     oTest.nPort = PortFor(oTest.strIp);
     m_pVerifyThread->SetDevice(oTest);
+    m_bTesting = true;
     m_pVerifyThread->start(QThread::InheritPriority);
     m_pWaitWidget->setGeometry(0, 0, width(), height());
     m_pWaitWidget->show();
@@ -316,6 +317,7 @@ void FullModeDevInfo::on_btnVerify_clicked()
 
 void FullModeDevInfo::OnTaskFinished()
 {
+    m_bTesting = false;
     m_pWaitWidget->hide();
     const int nResult = m_pVerifyThread->GetResult();
     if (nResult == 0) {

@@ -44,6 +44,7 @@ public:
 
     bool IsAddMode() const { return m_bAddMode; }
     bool IsTestPassed() const { return m_bTestPassed; }
+    // A test is under way until the dialog has heard its end.
     bool IsTesting() const;
     int GetDevSubType() const { return m_nDevSubType; }
     const CDeviceBean& Device() const { return m_oDevice; }
@@ -87,6 +88,8 @@ private:
     int m_nDevSubType = DEV_SUBTYPE_DECODER;
     bool m_bAddMode = true;
     bool m_bTestPassed = false;
+    // From the start of a test until its end is heard (sig_Ended).
+    bool m_bTesting = false;
     CDeviceBean m_oDevice;
     VerifyThread* m_pVerifyThread = nullptr;
     WaitWidget* m_pWaitWidget = nullptr;

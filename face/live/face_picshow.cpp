@@ -153,17 +153,16 @@ void FacePicShow::FetchScene()
         m_pTask->Abandon();
     }
     m_pTask = new FaceSceneTask(m_record, FACE_IMAGE_ALARM);
-    // An abandoned task's finished() may already be queued (and a new task
-    // may reuse its address): only the current fetch's own end counts.
-    const quint64 nFetch = ++m_nFetchSeq;
-    connect(m_pTask, &TaskThread::sig_Ended, this, [this, nFetch]() { OnSceneFetched(nFetch); });
+    // sig_Ended never comes for the abandoned task: the end heard is this
+    // fetch's own.
+    connect(m_pTask, &TaskThread::sig_Ended, this, &FacePicShow::OnSceneFetched);
     m_pTask->start();
 }
 
-void FacePicShow::OnSceneFetched(quint64 nFetch)
+void FacePicShow::OnSceneFetched()
 {
     FaceSceneTask* pTask = m_pTask;
-    if (!pTask || nFetch != m_nFetchSeq)
+    if (!pTask)
         return;
     m_pTask = nullptr;
     const qint64 lId = pTask->Record().lId;

@@ -45,7 +45,7 @@ private:
     void PlaceSimilarLabel();
     void ShowPictures();
     void FetchScene();
-    void OnSceneFetched(quint64 nFetch);
+    void OnSceneFetched();
     void ShowDecoded(const CFaceRecordLogInfo& record, bool bLib, quint64 nSeq, const QImage& face,
                      const QImage& standard, const CPicFile* pFacePic);
 
@@ -54,7 +54,6 @@ private:
     QLabel* m_pSimilarLabel = nullptr;
     CFaceRecordLogInfo m_record;
     FaceSceneTask* m_pTask = nullptr;
-    quint64 m_nFetchSeq = 0;
     quint64 m_nShowSeq = 0;
     bool m_bDecoding = false;
 };

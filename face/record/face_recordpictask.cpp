@@ -39,7 +39,7 @@ void Fetch(QObject* receiver, qint64 lId, tagFaceImageType type, bool bPropertie
 {
     auto* pTask = new ScenePicTask(lId, type, bProperties);
     QPointer<QObject> guard(receiver);
-    QObject::connect(pTask, &QThread::finished, pTask, [pTask, guard, done]() {
+    QObject::connect(pTask, &TaskThread::sig_Ended, pTask, [pTask, guard, done]() {
         if (guard)
             done(pTask->GetResult(), pTask->m_oPic, pTask->m_lstProperties);
         pTask->deleteLater();

@@ -82,6 +82,7 @@ private slots:
     void editPassword();
     void editFailureShowsCodeText();
     void closeRefusedWhileTesting();
+    void testLastsUntilItsEndIsHeard();
     void titleBySubType_data();
     void titleBySubType();
     void pickFromSearchList();
@@ -144,16 +145,12 @@ void tst_FullModeDevInfo::Fill(const QString& name, const QString& ip, const QSt
 
 bool tst_FullModeDevInfo::RunTest()
 {
-    QSignalSpy finished(m_pDlg->Worker(), &QThread::finished);
+    // The dialog hears the end first: it was connected before the spy.
+    QSignalSpy ended(m_pDlg->Worker(), &TaskThread::sig_Ended);
     m_pDlg->TestButton()->click();
-    if (!m_pDlg->IsTesting() && finished.isEmpty())
+    if (!m_pDlg->IsTesting() && ended.isEmpty())
         return false;
-    if (!finished.wait(5000) && finished.isEmpty())
-        return false;
-    // The dialog's queued end of the test, posted before the spy heard the
-    // thread finish (one pass of the loop may not reach it).
-    QCoreApplication::sendPostedEvents(m_pDlg.get(), QEvent::MetaCall);
-    return true;
+    return ended.wait(5000) || !ended.isEmpty();
 }
 
 void tst_FullModeDevInfo::fieldChecks_data()
@@ -375,7 +372,7 @@ void tst_FullModeDevInfo::closeRefusedWhileTesting()
     Fill(QStringLiteral("Dev"), kDecA, QStringLiteral("admin"), QStringLiteral("Dec@1234"));
     m_pDlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pDlg.get()));
-    QSignalSpy finished(m_pDlg->Worker(), &QThread::finished);
+    QSignalSpy ended(m_pDlg->Worker(), &TaskThread::sig_Ended);
     m_pDlg->TestButton()->click();
     QVERIFY(m_pDlg->IsTesting());
     QTest::keyClick(m_pDlg.get(), Qt::Key_Escape);
@@ -386,11 +383,30 @@ void tst_FullModeDevInfo::closeRefusedWhileTesting()
     QVERIFY(m_pDlg->isVisible());
     m_pDlg->OnCloseWindow();
     QVERIFY(m_pDlg->isVisible());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(ended.wait(5000));
     QTRY_VERIFY(m_pDlg->IsTestPassed());
     // Once the test has ended the dialog closes as usual.
     QTest::keyClick(m_pDlg.get(), Qt::Key_Escape);
     QVERIFY(!m_pDlg->isVisible());
+}
+
+// The worker has ended but the dialog has not heard it yet: the test is
+// still under way, and "Test" starts no second one, whose run the first
+// one's late end would be taken for.
+void tst_FullModeDevInfo::testLastsUntilItsEndIsHeard()
+{
+    Fill(QStringLiteral("Dev"), kDecA, QStringLiteral("admin"), QStringLiteral("Dec@1234"));
+    QSignalSpy ended(m_pDlg->Worker(), &TaskThread::sig_Ended);
+    m_pDlg->TestButton()->click();
+    QVERIFY(m_pDlg->Worker()->wait(5000));
+    QVERIFY(ended.isEmpty());
+    QVERIFY(m_pDlg->IsTesting());
+    m_pDlg->TestButton()->click();
+    QVERIFY(!m_pDlg->Worker()->isRunning());
+    QVERIFY(ended.wait(5000));
+    QVERIFY(!m_pDlg->IsTesting());
+    QVERIFY(m_pDlg->IsTestPassed());
+    QVERIFY(m_lstNotice.isEmpty());
 }
 
 void tst_FullModeDevInfo::titleBySubType_data()
