@@ -717,7 +717,7 @@ bool CustomWebView::OpenLiveWnd(const CEmapPointBean& oPoint, const QPoint& pt)
     if (CServiceManager::GetInstance()->GetChnInfo(oPoint.lLinkId, oChn) != 0 || oChn.nChnType != CHN_TYPE_VIDEO)
         return false;
     if (oChn.nStatus != 1) {
-        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(2020));
+        PopInfo::Notify(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_CAMERA_OFFLINE));
         return false;
     }
     WidgetForm* pWnd = m_mapLiveWnd.value(oPoint.lLinkId, nullptr);

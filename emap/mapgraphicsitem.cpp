@@ -13,6 +13,7 @@
 #include "framework/txt_rc.h"
 #include "svc/commonutil.h"
 #include "svc/core/picturegate.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "video/video_playdlg.h"
 #include "video/widget_form.h"
@@ -570,7 +571,7 @@ void MapGraphicsItem::preview()
             m_bLiveWndHidden = true;
             emit wdtStatusChanged();
         }
-        warn(TxtErrCode::GetInstance()->GetErrText(2020));
+        warn(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_CAMERA_OFFLINE));
         return;
     }
     if (!m_pLiveWnd && m_pMapView && m_pMapView->GetLiveWndCount() >= MapLimits::kMaxLiveWnd) {

@@ -4,6 +4,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
+#include "svc/device/beans_device.h"
 #include "svc/servicemanager.h"
 #include "svc/view/beans_view.h"
 #include "trees/searchedit.h"
@@ -174,9 +175,9 @@ void ChnlResDlg::BuildForm()
 void ChnlResDlg::InitStreamCombo()
 {
     // The index of each item equals its stream kind.
-    m_pCombo->addItem(tr("Main Stream"), 0);
-    m_pCombo->addItem(tr("Sub Stream"), 1);
-    m_pCombo->addItem(tr("Third Stream"), 2);
+    m_pCombo->addItem(tr("Main Stream"), STREAM_TYPE_MAIN);
+    m_pCombo->addItem(tr("Sub Stream"), STREAM_TYPE_SUB);
+    m_pCombo->addItem(tr("Third Stream"), STREAM_TYPE_THIRD);
 }
 
 bool ChnlResDlg::ChnHasStream(const CChannelBean& oChn, int nStream)

@@ -5,6 +5,7 @@
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
 #include "framework/user_rights.h"
+#include "svc/device/beans_device.h"
 #include "svc/servicemanager.h"
 #include "widgets/inputs/pasteguard.h"
 
@@ -157,12 +158,12 @@ void ChnlResEdit::LoadResInfo()
         const bool bFound = CServiceManager::GetInstance()->GetChnInfo(m_oChnlInfo.nChnId, oChn) == 0;
         m_pNameEdit->setText(bFound ? QString::fromStdString(oChn.strName) : QString());
         m_pStreamCombo->clear();
-        m_pStreamCombo->addItem(tr("Main Stream"), 0);
-        m_pStreamCombo->addItem(tr("Sub Stream"), 1);
+        m_pStreamCombo->addItem(tr("Main Stream"), STREAM_TYPE_MAIN);
+        m_pStreamCombo->addItem(tr("Sub Stream"), STREAM_TYPE_SUB);
         const bool bLocalInput = bFound && (oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT_2
                                             || oChn.nChnType == CHANNEL_TYPE_LOCAL_INPUT);
         if (!bLocalInput)
-            m_pStreamCombo->addItem(tr("Third Stream"), 2);
+            m_pStreamCombo->addItem(tr("Third Stream"), STREAM_TYPE_THIRD);
         m_pIdEdit->setText(QString::number(m_oChnlInfo.nResId));
         m_pStreamCombo->setCurrentIndex(m_oChnlInfo.nStream < m_pStreamCombo->count() ? m_oChnlInfo.nStream : -1);
         m_pLabel->setText(tr("Signal Source"));

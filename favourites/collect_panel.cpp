@@ -6,6 +6,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/device/beans_device.h"
 #include "svc/servicemanager.h"
 #include "trees/searchedit.h"
 #include "trees/treeitem.h"
@@ -157,9 +158,9 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     });
     m_pTreeView->setItemDelegate(pDelegate);
 
-    m_pActMain = new QAction(StreamNames::Name(0), this);
-    m_pActSub = new QAction(StreamNames::Name(1), this);
-    m_pActThird = new QAction(StreamNames::Name(2), this);
+    m_pActMain = new QAction(StreamNames::Name(STREAM_TYPE_MAIN), this);
+    m_pActSub = new QAction(StreamNames::Name(STREAM_TYPE_SUB), this);
+    m_pActThird = new QAction(StreamNames::Name(STREAM_TYPE_THIRD), this);
     connect(m_pActMain, &QAction::triggered, this, &CollectPanel::OnMain);
     connect(m_pActSub, &QAction::triggered, this, &CollectPanel::OnSub);
     connect(m_pActThird, &QAction::triggered, this, &CollectPanel::OnThird);

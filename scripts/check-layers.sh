@@ -7,9 +7,12 @@
 # The table of those arrows has no cycle, and no feature library is more
 # than 8 links above svc in the build's library graph (cmake --graphviz).
 # The layers and the allowed include directions: docs/DEVELOPING.md.
+# It also fails on numbers written where names are (rights, kinds, search
+# operators, streams, play types, item roles, capabilities, result codes),
+# a right asked past UserRights and a picture read past the picture gate.
 # Usage: scripts/check-layers.sh [source root] [graphviz file | build folder]
-#   (exit 1 on an upward include; the build folder defaults to <root>/build
-#   and is only read).
+#   (exit 1 on any of these; the build folder defaults to <root>/build and
+#   is only read).
 # A source root holding a file "sideways.table" (lines "<folder> = <folders>")
 # is checked against that table instead of the one below.
 set -euo pipefail
@@ -281,11 +284,46 @@ flag_numbers "a right, a message-box or a notice kind" \
 # comparison or a call after a named key.
 flag_numbers "a search operator (CondOp)" \
   'nOperator[[:space:]]*(==|!=|=)[[:space:]]*[0-9]|CAlarmQueryCondItem[[:space:]]*\{[^,}]+,[[:space:]]*[0-9]|(Key::k[A-Za-z]+|ACS_KEY_[A-Z_]+)[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*[^&[:space:]]'
+# any <pattern>...: the patterns as one alternative.
+any() {
+  local IFS='|'
+  echo "$*"
+}
 # Stream numbers (VIDEO_STREAM_*, the service's STREAM_TYPE_*) and pane play
-# types (PLAYTYPE_*): none passed to a play call, compared or assigned as a
-# number, nor copied into a local constant, in the client or the service.
-flag_numbers "a stream (VIDEO_STREAM_*, STREAM_TYPE_*) or a play type (PLAYTYPE_*)" \
-  '(PlayLive|StopAndPlayLive|play_stream|AvPlayLive|AvRealPlayChangeStream)\([^;]*,[[:space:]]*(0|1|2|10)[[:space:]]*\)|(^|[^A-Za-z_])(stream|nStream|nStreamType)[[:space:]]*(==|!=)[[:space:]]*(0|1|2|10)([^0-9]|$)|(^[[:space:]]*|[.>])nStream(Type)?[[:space:]]*=[[:space:]]*(0|1|2|10)[[:space:]]*;|(const|constexpr)[[:space:]]+int[[:space:]]+(k[A-Za-z0-9_]*Stream[A-Za-z0-9_]*[[:space:]]*=[[:space:]]*(0|1|2|10)[[:space:]]*;|kPlayType[A-Za-z0-9_]*[[:space:]]*=[[:space:]]*[0-9])' \
+# types (PLAYTYPE_*), in the client and the service: (0|1|2|10) is a stream.
+stream_shapes=(
+  # passed to a play call
+  '(PlayLive|StopAndPlayLive|play_stream|AvPlayLive|AvRealPlayChangeStream)\([^;]*,[[:space:]]*(0|1|2|10)[[:space:]]*\)'
+  # compared
+  '(^|[^A-Za-z_])(stream|nStream|nStreamType)[[:space:]]*(==|!=)[[:space:]]*(0|1|2|10)([^0-9]|$)'
+  # assigned, alone or as a choice of two
+  '(^[[:space:]]*|[.>])nStream(Type)?[[:space:]]*=[[:space:]]*(0|1|2|10)[[:space:]]*;'
+  '(^[[:space:]]*|[.>])nStream(Type)?[[:space:]]*=[^=;][^;]*\?[[:space:]]*(0|1|2|10)[[:space:]]*:[[:space:]]*(0|1|2|10)[[:space:]]*;'
+  # copied into a local constant (a play type too)
+  '(const|constexpr)[[:space:]]+int[[:space:]]+(k[A-Za-z0-9_]*Stream[A-Za-z0-9_]*[[:space:]]*=[[:space:]]*(0|1|2|10)[[:space:]]*;|kPlayType[A-Za-z0-9_]*[[:space:]]*=[[:space:]]*[0-9])'
+  # the automatic stream or another as a choice, on a line naming a stream
+  '[Ss]tream[^;]*\?[[:space:]]*(10[[:space:]]*:[[:space:]]*(0|1|2)|(0|1|2)[[:space:]]*:[[:space:]]*10)([^0-9]|$)'
+  # a stream variable running over, or set to, a brace list of numbers
+  '[Ss]tream[A-Za-z0-9_]*(\[[^]]*\])?[[:space:]]*(:|=)[[:space:]]*\{[[:space:]]*(0|1|2|10)[[:space:]]*[,}]'
+  # a stream's name asked or added by its number; a list entry holding one
+  '(StreamTypeName|StreamNames::Name|AddStream)\([[:space:]]*(0|1|2|10)[[:space:]]*\)'
+  'addItem\([^;]*[Ss]tream[^;]*,[[:space:]]*(0|1|2|10)[[:space:]]*\)'
+)
+flag_numbers "a stream (VIDEO_STREAM_*, STREAM_TYPE_*) or a play type (PLAYTYPE_*)" "$(any "${stream_shapes[@]}")" \
+  "${features[@]}" app framework trees widgets video platform svc
+# Result codes (SvcResult, svc/resultcode.h), in the client and the service;
+# a code has four digits (or is 11xxx, 12xxx).
+code='([1-9][0-9]{3}|1[12][0-9]{3})'
+code_shapes=(
+  # returned, alone or as a choice
+  "(^|[^A-Za-z0-9_])return[[:space:]]+$code[[:space:]]*;"
+  "(^|[^A-Za-z0-9_])return[^;]*\\?[[:space:]]*$code[[:space:]]*:"
+  "(^|[^A-Za-z0-9_])return[^;?]*\\?[^;]*:[[:space:]]*$code[[:space:]]*;"
+  # its text asked by a number (any number), alone or as a choice
+  '(CodeText|GetErrText)\([[:space:]]*([^;()]*\?[[:space:]]*)?[0-9]+'
+  '(CodeText|GetErrText)\([^;()]*:[[:space:]]*[0-9]+[[:space:]]*\)'
+)
+flag_numbers "a result code (svc/resultcode.h)" "$(any "${code_shapes[@]}")" \
   "${features[@]}" app framework trees widgets video platform svc
 # Item roles are Qt::UserRole + n: a number below it is one of Qt's own roles.
 flag_numbers "an item role (Qt::UserRole + n)" \

@@ -7,6 +7,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/device/beans_device.h"
 #include "svc/servicemanager.h"
 #include "widgets/inputs/customedit.h"
 #include "widgets/inputs/mulitlineedit.h"
@@ -209,7 +210,7 @@ void PatrolDlg::on_btnAdd_clicked()
         }
         CPatrolRes oRes;
         oRes.lChnId = lChnId;
-        oRes.nStream = bAuto ? 10 : 1;
+        oRes.nStream = bAuto ? STREAM_TYPE_AUTO : STREAM_TYPE_SUB;
         oList->AddPatrolRes(oRes);
     }
     oChn->UncheckAll();

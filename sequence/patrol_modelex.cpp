@@ -162,12 +162,12 @@ QWidget* PatrolItemDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     pSvc->ReserveSupportStream(oChn);
     if (!oChn.lstStream.empty()) {
         for (const auto& oStream : oChn.lstStream) {
-            const int nType = oStream.nStreamType;
-            if (nType == 0 || nType == 1 || nType == 2)
-                pCombo->addItem(PatrolList::StreamTypeName(nType), nType);
+            const int nStream = oStream.nStreamType;
+            if (nStream == STREAM_TYPE_MAIN || nStream == STREAM_TYPE_SUB || nStream == STREAM_TYPE_THIRD)
+                pCombo->addItem(PatrolList::StreamTypeName(nStream), nStream);
         }
         if (autoStreamAllowed())
-            pCombo->addItem(PatrolList::StreamTypeName(10), 10);
+            pCombo->addItem(PatrolList::StreamTypeName(STREAM_TYPE_AUTO), STREAM_TYPE_AUTO);
     }
     pCombo->setCurrentIndex(pCombo->findText(index.data(Qt::DisplayRole).toString(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     if (!index.data(Qt::UserRole + 1).toBool()) {

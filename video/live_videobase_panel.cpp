@@ -2,6 +2,7 @@
 
 #include "framework/popinfo.h"
 #include "framework/txt_errcode.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "svc/view/beans_view.h"
 #include "trees/treeitem.h"
@@ -48,9 +49,9 @@ bool onGuiThread()
 LiveVideoBasePanel::LiveVideoBasePanel(QWidget* parent)
     : LogicDevicePanel(parent)
 {
-    m_pActMain = new QAction(StreamNames::Name(0), this);
-    m_pActSub = new QAction(StreamNames::Name(1), this);
-    m_pActThird = new QAction(StreamNames::Name(2), this);
+    m_pActMain = new QAction(StreamNames::Name(VIDEO_STREAM_MAIN), this);
+    m_pActSub = new QAction(StreamNames::Name(VIDEO_STREAM_SUB), this);
+    m_pActThird = new QAction(StreamNames::Name(VIDEO_STREAM_THIRD), this);
     m_pActRenameCamera = new QAction(tr("Rename"), this);
     m_pActRenameGroup = new QAction(tr("Rename"), this);
     connect(m_pActMain, &QAction::triggered, this, &LiveVideoBasePanel::OnMain);
@@ -289,7 +290,8 @@ void LiveVideoBasePanel::OnModifyGroup()
         return;
     const QString strName = oDlg.GetName();
     if (strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(2033)));
+        const QString strExists = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NAME_EXISTS);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, strExists));
         return;
     }
     oGroup.strName = strName.toUtf8().toStdString();

@@ -40,6 +40,10 @@ void ClearFailures();
 // just before that transaction begins (another writer's commit there).
 void BeforeNextWriteTx(std::function<void()> fn);
 
+// Runs fn once, with the path, on the thread of the next regular-file open
+// (svc/core/regularfile.h), between the look at the name and the open.
+void BeforeNextRegularOpen(std::function<void(const QString&)> fn);
+
 // Publishes a notice to the observers of a group, as the library would.
 void InjectEvent(const CEventBean& event, tagEventGroup group);
 

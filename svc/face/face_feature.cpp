@@ -219,7 +219,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     if (generated)
         *generated = false;
     if (jpeg.size() > kMaxBytes)
-        return 2099;
+        return SVC_ERR_PICTURE_SIZE;
     const bool jpegContent = CPictureGate::StartsAsJpeg(jpeg);
     quint64 id = 0, r = 0;
     const bool seeded = jpegContent && FacePortrait::ReadComment(jpeg, id, r);
@@ -243,24 +243,25 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
         && (quick < kFlatVariance * 0.375 || quick >= kFlatVariance * 2.5)) {
         // A portrait sealed by its renderer had its face found there.
         if (quick < kFlatVariance || (!FacePortrait::Sealed(jpeg) && !FaceDetector::FindsInJpeg(jpeg)))
-            return 2135;
+            return SVC_ERR_NO_FACE;
         ofSeeds();
         return SVC_OK;
     }
     if (seeded && (width > kMaxWidth || height > kMaxHeight))
-        return 2144;
+        return SVC_ERR_PICTURE_RESOLUTION;
     // Data that names no picture format is no picture; another format than
     // JPEG is refused as such.
     QByteArray format;
     const QSize size = CPictureGate::HeaderSize(jpeg, &format);
     if (format.isEmpty())
-        return 2100;
+        return SVC_ERR_PICTURE_LOAD;
     if (format != "jpeg" || !jpegContent)
-        return 2127;
+        return SVC_ERR_PICTURE_FORMAT;
     // Format, size and whole decode are the picture gate's to check; the
     // picture it decodes is the one looked at. For the flat check and the
     // face detector of a portrait the decoder's own downscaling is enough.
-    static const CPictureGate::Kind kind{{"jpeg"}, QSize(kMaxWidth, kMaxHeight), 2127, 2144, 2100};
+    static const CPictureGate::Kind kind{{"jpeg"}, QSize(kMaxWidth, kMaxHeight), SVC_ERR_PICTURE_FORMAT,
+                                         SVC_ERR_PICTURE_RESOLUTION, SVC_ERR_PICTURE_LOAD};
     const bool reduced = seeded && size.width() >= kFlatSide && size.height() >= kFlatSide;
     QImage image;
     if (const int rc = CPictureGate::Check(jpeg, kind, &image,
@@ -280,7 +281,7 @@ int Examine(const QByteArray& jpeg, Vector& out, bool* generated, quint64* ident
     const double n = double(grey.width()) * grey.height();
     const double variance = sum2 / n - (sum / n) * (sum / n);
     if (variance < kFlatVariance || (!(seeded && FacePortrait::Sealed(jpeg)) && !FaceDetector::Finds(image)))
-        return 2135;
+        return SVC_ERR_NO_FACE;
     if (seeded) {
         ofSeeds();
     } else {

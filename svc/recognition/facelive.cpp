@@ -27,8 +27,6 @@
 namespace {
 
 const char* const kLiveSource = "facelive";
-constexpr int kUnknownRecord = 2120;
-constexpr int kCameraOffline = 2020;
 // Tries for a forced match whose rendering falls below the threshold.
 constexpr int kForcedMatchTries = 24;
 // The alarm types of a match and of a no-match.
@@ -220,7 +218,7 @@ int CFaceLive::Raise(CServiceManagerPrivate& d, qint64 chnId, quint64 n, int for
         return SVC_ERR_NOT_FOUND;
     // A camera that cannot be reached sees nobody.
     if (!CameraSight::Online(chn))
-        return kCameraOffline;
+        return SVC_ERR_CAMERA_OFFLINE;
     QSqlDatabase db = store.Connection();
     if (!db.isOpen())
         return SVC_ERR_DB_CONNECT;
@@ -381,11 +379,11 @@ int CFaceLive::ScenePicture(CServiceManagerPrivate& d, qint64 recordId, int imag
         return rc;
     // A record of a channel the session's role does not see is unknown.
     if (!SvcRights::SessionScope(d).SeesChannel(seeds.chnId))
-        return kUnknownRecord;
+        return SVC_ERR_FACE_RECORD_NOT_FOUND;
     // Alarm pictures belong to alarm records; every record is a pass.
     if (imageType == FACE_IMAGE_ALARM && seeds.recordType != CFaceRecordLogInfo::kMatch
         && seeds.recordType != CFaceRecordLogInfo::kNoMatch)
-        return kUnknownRecord;
+        return SVC_ERR_FACE_RECORD_NOT_FOUND;
     const QByteArray face = FacePortrait::Render(seeds.identity, seeds.rendering, seeds.gender);
     pic.strFileName = QStringLiteral("scene_%1.jpg").arg(recordId);
     pic.baData = FaceScene::Render(seeds.scene, face);

@@ -121,7 +121,7 @@ int CFaceRecordStore::ReadSeeds(CStore& store, qint64 id, Seeds& out)
     if (rc != SVC_OK)
         return rc;
     if (!q.next())
-        return 2120;
+        return SVC_ERR_FACE_RECORD_NOT_FOUND;
     out.identity = quint64(q.value(0).toLongLong());
     out.rendering = quint64(q.value(1).toLongLong());
     out.gender = q.value(2).toInt();

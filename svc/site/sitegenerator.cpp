@@ -1,6 +1,7 @@
 #include "sitegenerator.h"
 
 #include "svc/core/passwordhash.h"
+#include "svc/device/beans_device.h"
 #include "sitefile.h"
 
 #include <QJsonArray>
@@ -338,7 +339,7 @@ void CSiteGenerator::AddNetKeyboard(QJsonObject& site, int cameras, int groups)
         kbCameras.append(QJsonObject{{QStringLiteral("no"), i + 1},
                                      {QStringLiteral("device"), c.value(QStringLiteral("device"))},
                                      {QStringLiteral("channel"), c.value(QStringLiteral("no"))},
-                                     {QStringLiteral("stream"), i % 3 == 2 ? 1 : 0}});
+                                     {QStringLiteral("stream"), i % 3 == 2 ? STREAM_TYPE_SUB : STREAM_TYPE_MAIN}});
     }
     site.insert(QStringLiteral("netKeyboard"), QJsonObject{{QStringLiteral("cameras"), kbCameras}});
 }

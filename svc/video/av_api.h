@@ -30,7 +30,8 @@ extern "C" {
     X(avcodec, avcodec_send_packet)                                                                          \
     X(avformat, av_find_best_stream) X(avformat, av_guess_format) X(avformat, av_interleaved_write_frame)   \
     X(avformat, av_read_frame) X(avformat, av_seek_frame) X(avformat, av_stream_get_side_data) X(avformat, av_write_trailer)                     \
-    X(avformat, avformat_alloc_output_context2) X(avformat, avformat_close_input)                           \
+    X(avformat, avformat_alloc_context) X(avformat, avformat_alloc_output_context2)                        \
+    X(avformat, avformat_close_input)                                                                        \
     X(avformat, avformat_find_stream_info) X(avformat, avformat_free_context) X(avformat, avformat_new_stream) \
     X(avformat, avformat_open_input) X(avformat, avformat_write_header) X(avformat, avio_alloc_context)     \
     X(avformat, avio_context_free) X(avformat, avio_flush)                                                   \

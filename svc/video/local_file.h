@@ -28,8 +28,8 @@ public:
 
     // Whether the file begins as such a recording.
     static bool IsOwn(const QString& path);
-    // 0; 5009 when the file does not exist; 8013 when it is no such recording
-    // (also: begin after end, a time outside 0..kMaxTime or a span longer
-    // than kMaxLength).
+    // 0; 5009 when the file does not exist or is no regular file; 8013 when
+    // it is no such recording (also: begin after end, a time outside
+    // 0..kMaxTime or a span longer than kMaxLength).
     static int Read(const QString& path, CLocalFileInfo& info);
 };

@@ -2,9 +2,7 @@
 
 #include "../resultcode.h"
 #include "av_api.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "svc/core/regularfile.h"
 
 #include <algorithm>
 #include <vector>
@@ -48,6 +46,27 @@ QString codecName(const AVCodecParameters* par)
     return QStringLiteral("code %1").arg(tag);
 }
 
+// FFmpeg reads the opened file through these.
+int readFile(void* opaque, uint8_t* buf, int size)
+{
+    const qint64 n = static_cast<QFile*>(opaque)->read(reinterpret_cast<char*>(buf), size);
+    return n > 0 ? int(n) : n == 0 ? AVERROR_EOF : AVERROR(EIO);
+}
+
+int64_t seekFile(void* opaque, int64_t offset, int whence)
+{
+    auto* file = static_cast<QFile*>(opaque);
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE)
+        return file->size();
+    qint64 to = offset;
+    if (whence == SEEK_CUR)
+        to += file->pos();
+    else if (whence == SEEK_END)
+        to += file->size();
+    return to >= 0 && file->seek(to) ? to : AVERROR(EIO);
+}
+
 } // namespace
 
 CMediaInput::~CMediaInput()
@@ -75,6 +94,10 @@ void CMediaInput::Close()
     if (m_fmt)
         avApi().avformat_close_input(&m_fmt);
     m_fmt = nullptr;
+    if (m_io) {
+        avApi().av_freep(&m_io->buffer);
+        avApi().avio_context_free(&m_io);
+    }
     m_video = m_audio = -1;
     m_codec = nullptr;
 }
@@ -87,6 +110,17 @@ bool CMediaInput::SizeFits(int width, int height)
 
 int CMediaInput::OpenContainer(const QByteArray& name)
 {
+    // A reading context of its own each time, from the file's start.
+    const int ioSize = 1 << 15;
+    auto* buffer = m_file.seek(0) ? static_cast<unsigned char*>(avApi().av_malloc(ioSize)) : nullptr;
+    m_io = buffer ? avApi().avio_alloc_context(buffer, ioSize, 0, &m_file, &readFile, nullptr, &seekFile) : nullptr;
+    if (!m_io)
+        avApi().av_free(buffer);
+    m_fmt = m_io ? avApi().avformat_alloc_context() : nullptr;
+    if (!m_fmt)
+        return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("its container cannot be read"));
+    m_fmt->pb = m_io;
+    // The name tells the container by its extension, as a path would.
     AVDictionary* options = nullptr;
     avApi().av_dict_set(&options, "max_streams", QByteArray::number(kMaxStreams).constData(), 0);
     const int rc = avApi().avformat_open_input(&m_fmt, name.constData(), nullptr, &options);
@@ -164,12 +198,19 @@ bool CMediaInput::DeclaredSize(int& width, int& height)
 int CMediaInput::Open(const QString& path)
 {
     Close();
+    m_file.close();
     m_refusal.clear();
-    // Told without opening: a fifo or a device would block or never end.
-    const QFileInfo file(path);
-    if (!file.isFile())
-        return Refuse(SVC_ERR_FILE_MISSING, file.exists() ? QStringLiteral("it is no regular file")
-                                                          : QStringLiteral("it does not exist"));
+    // A fifo, a device or a socket is refused without waiting on it.
+    switch (SvcRegularFile::Open(path, m_file)) {
+    case SvcRegularFile::Opened::Yes:
+        break;
+    case SvcRegularFile::Opened::Missing:
+        return Refuse(SVC_ERR_FILE_MISSING, QStringLiteral("it does not exist"));
+    case SvcRegularFile::Opened::NotRegular:
+        return Refuse(SVC_ERR_FILE_MISSING, QStringLiteral("it is no regular file"));
+    case SvcRegularFile::Opened::Unreadable:
+        return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("its container cannot be read"));
+    }
     if (!CAvApi::Get())
         return Refuse(SVC_ERR_FILE_CORRUPTED, QStringLiteral("FFmpeg's libraries cannot be loaded"));
     const QByteArray name = QFile::encodeName(path);

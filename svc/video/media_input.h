@@ -1,16 +1,20 @@
 #pragma once
 // Local video files opened for reading, by the probe and by the pane's
-// decoder alike: only regular files are opened; the container may hold few
-// streams; only its first video stream and first audio stream are read (the
-// others are discarded before the streams are analysed); a picture larger
-// than the program shows is refused from the stream's parameters, before
-// analysis and before any decode; every decoder refuses such a picture too.
+// decoder alike: only regular files are opened (svc/core/regularfile.h),
+// and FFmpeg reads the file so opened, never its path again; the container
+// may hold few streams; only its first video stream and first audio stream
+// are read (the others are discarded before the streams are analysed); a
+// picture larger than the program shows is refused from the stream's
+// parameters, before analysis and before any decode; every decoder refuses
+// such a picture too.
 
+#include <QFile>
 #include <QString>
 
 struct AVCodec;
 struct AVCodecContext;
 struct AVFormatContext;
+struct AVIOContext;
 
 class CMediaInput
 {
@@ -44,6 +48,7 @@ public:
     const AVCodec* Codec() const { return m_codec; }
 
 private:
+    // The container read from the file's start.
     int OpenContainer(const QByteArray& name);
     void Close();
     int Refuse(int rc, const QString& why);
@@ -52,6 +57,8 @@ private:
     // first packets (parameter sets, no decode).
     bool DeclaredSize(int& width, int& height);
 
+    QFile m_file;
+    AVIOContext* m_io = nullptr;        // reads m_file for m_fmt
     AVFormatContext* m_fmt = nullptr;
     int m_video = -1;
     int m_audio = -1;

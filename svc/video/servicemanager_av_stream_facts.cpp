@@ -171,14 +171,14 @@ int CServiceManager::SetImageMarks(const QString& remarks, const QString& jpegPa
     // Through the picture gate, at its own size.
     QFile in(jpegPath);
     if (!in.open(QIODevice::ReadOnly))
-        return QFileInfo::exists(jpegPath) ? 5028 : 5009;
+        return QFileInfo::exists(jpegPath) ? SVC_ERR_OPEN_PICTURE : SVC_ERR_FILE_MISSING;
     const QByteArray bytes = in.read(qint64(64) << 20);
     in.close();
     QByteArray format;
     CPictureGate::HeaderSize(bytes, &format);
     QImage image = CPictureGate::Decode(bytes, QSize(), CPictureGate::LargestWall());
     if (image.isNull())
-        return 5028;
+        return SVC_ERR_OPEN_PICTURE;
     image.setText(QStringLiteral("Remarks"), remarks);
     QSaveFile out(jpegPath);
     if (!out.open(QIODevice::WriteOnly) || !image.save(&out, format.isEmpty() ? "JPG" : format.constData(), 90)

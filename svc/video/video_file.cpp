@@ -434,6 +434,38 @@ void encodePart(const CEncoding& e, const CFrameState& start, CPart& part, const
         part.rc = SVC_OK;
 }
 
+// A part and the thread that encodes into it. The destructor waits for the
+// thread before the part goes, whatever the members' order; a part is
+// never moved (the thread holds its address).
+class CPartRun
+{
+public:
+    // Starts encode(part) on a thread of its own; throws std::system_error
+    // when no thread can be had.
+    template <typename Encode>
+    CPartRun(qint64 first, qint64 end, Encode encode)
+    {
+        m_part.first = first;
+        m_part.end = end;
+        m_encoded = std::async(std::launch::async, [this, encode]() { encode(m_part); });
+    }
+    CPartRun(const CPartRun&) = delete;
+    CPartRun& operator=(const CPartRun&) = delete;
+    ~CPartRun()
+    {
+        if (m_encoded.valid())
+            m_encoded.wait();
+    }
+
+    std::future<void>& Encoded() { return m_encoded; }
+    // Read only once Encoded() is ready.
+    CPart& Part() { return m_part; }
+
+private:
+    CPart m_part;
+    std::future<void> m_encoded;
+};
+
 // How many parts are encoded side by side: the cores this process may use,
 // at most four (each holds an encoder and its pictures).
 int partWorkers()
@@ -580,24 +612,21 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
     const qint64 partFrames = qint64(e.gop) * kPartGops;
     std::atomic<bool> stop{false};
     std::atomic<qint64> done{0};
-    std::deque<std::pair<std::unique_ptr<CPart>, std::future<void>>> running;
+    // Declared after what the encoding threads read (e, state, spec, stop,
+    // done), so that it goes first: each part waits for its thread as it goes.
+    std::deque<CPartRun> running;
     qint64 next = 0;
     // False when no thread could be had for the part.
     const auto launch = [&]() {
-        auto part = std::make_unique<CPart>();
-        part->first = next;
-        part->end = qMin(e.frames, next + partFrames);
-        CPart* p = part.get();
-        std::future<void> encoded;
+        const qint64 end = qMin(e.frames, next + partFrames);
         try {
-            encoded = std::async(std::launch::async, [&e, &state, p, &stop, &done, &spec]() {
-                encodePart(e, state, *p, stop, done, spec.nBeginMs);
+            running.emplace_back(next, end, [&e, &state, &stop, &done, &spec](CPart& part) {
+                encodePart(e, state, part, stop, done, spec.nBeginMs);
             });
         } catch (const std::system_error&) {
             return false;
         }
-        next = part->end;
-        running.emplace_back(std::move(part), std::move(encoded));
+        next = end;
         return true;
     };
     const auto finish = [&](int rc) {
@@ -622,14 +651,14 @@ int CVideoFile::Write(const QString& path, const CVideoFileSpec& spec, const std
             if (!launch())
                 return finish(SVC_ERR_WRITE_FILE);
         }
-        std::future<void>& front = running.front().second;
+        std::future<void>& front = running.front().Encoded();
         while (front.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
             if (!report())
                 return finish(SVC_ERR_STOPPED);
         }
         if (!report())
             return finish(SVC_ERR_STOPPED);
-        CPart& part = *running.front().first;
+        CPart& part = running.front().Part();
         if (part.rc != SVC_OK)
             return finish(part.rc == SVC_ERR_STOPPED ? SVC_ERR_STOPPED : SVC_ERR_WRITE_FILE);
         for (AVPacket*& packet : part.packets) {

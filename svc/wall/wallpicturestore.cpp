@@ -90,7 +90,7 @@ int CWallPictureStore::Image(CStore& store, WALL_ID wallId, qint64 picId, QByteA
 int CWallPictureStore::CheckImage(const QByteArray& data, const CRXCCapability& cap)
 {
     if (data.isEmpty())
-        return 2130;
+        return SVC_ERR_NO_IMAGE;
     if (data.size() > kMaxBytes)
         return SVC_ERR_PICTURE_SIZE;
     QBuffer buffer;
@@ -98,16 +98,17 @@ int CWallPictureStore::CheckImage(const QByteArray& data, const CRXCCapability& 
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     if (format != "jpeg" && format != "bmp")
-        return 2100;
+        return SVC_ERR_PICTURE_LOAD;
     const QSize size = reader.size();
     if (!size.isValid())
-        return 2100;
+        return SVC_ERR_PICTURE_LOAD;
     if (size.width() > cap.nBaseMapMaxWidth || size.height() > cap.nBaseMapMaxHeight)
-        return 2143;
+        return SVC_ERR_PICTURE_TOO_LARGE;
     if (size.width() < cap.nBaseMapMinWidth || size.height() < cap.nBaseMapMinHeight)
-        return 2140;
+        return SVC_ERR_PICTURE_TOO_SMALL;
     // Decoded whole once (reduced): a damaged picture is refused.
-    const CPictureGate::Kind kind{{"jpeg", "bmp"}, size, 2100, 2143, 2100};
+    const CPictureGate::Kind kind{{"jpeg", "bmp"}, size, SVC_ERR_PICTURE_LOAD, SVC_ERR_PICTURE_TOO_LARGE,
+                                  SVC_ERR_PICTURE_LOAD};
     return CPictureGate::Check(data, kind);
 }
 

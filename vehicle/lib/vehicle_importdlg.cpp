@@ -3,6 +3,7 @@
 #include "framework/csv_reader.h"
 #include "framework/txt_errcode.h"
 #include "framework/txt_rc.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "vehicle/lib/vehicle_membercsv.h"
 #include "vehicle/vehicle_form.h"
@@ -248,7 +249,7 @@ void VehicleImportBackground::Import(CsvReader& reader, const QStringList& lstHe
     if (bFull) {
         // The library is full: the lines not sent and the rest of the file
         // are listed, none is left out of the counts.
-        const QString strFull = VehicleMemberCsv::CodeText(2105);
+        const QString strFull = VehicleMemberCsv::CodeText(SVC_ERR_LIBRARY_FULL);
         for (const CVehicleInfo& info : lstPending)
             Fail(info, strFull);
         lstPending.clear();
@@ -294,19 +295,19 @@ bool VehicleImportBackground::TakeResults(std::list<CVehicleInfo>& lstPending,
             m_lstNew.append(res.lId);
         } else {
             // The library is full: this and the following lines are not added.
-            if (res.nResult == 2105)
+            if (res.nResult == SVC_ERR_LIBRARY_FULL)
                 bFull = true;
             Fail(*it, VehicleMemberCsv::CodeText(res.nResult));
         }
         lstPending.erase(it);
     }
     // Lines the answer does not name were not added.
-    const QString strLeft = TxtErrCode::GetInstance()->GetErrText(bFull ? 2105 : 1);
+    const QString strLeft = TxtErrCode::GetInstance()->GetErrText(bFull ? SVC_ERR_LIBRARY_FULL : SVC_ERR_FAILED);
     for (const CVehicleInfo& info : lstPending)
         Fail(info, strLeft);
     lstPending.clear();
     if (bFull)
-        emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(2105));
+        emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_LIBRARY_FULL));
     return !bFull;
 }
 

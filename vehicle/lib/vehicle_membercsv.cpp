@@ -243,9 +243,9 @@ int ReadLine(const Header& header, const QStringList& lstField, const QString& s
     QFile file(strPath);
     // The size first: an oversized file is never read.
     if (QFileInfo(strPath).size() > kMaxPhotoBytes)
-        return 2099;
+        return SVC_ERR_PICTURE_SIZE;
     if (!file.open(QIODevice::ReadOnly))
-        return 2145;
+        return SVC_ERR_IMAGE_NOT_EXIST;
     info.baPicData = file.readAll();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "framework/popmsg.h"
 #include "svc/servicemanager.h"
 #include "trees/device_panel.h"
+#include "video/video_types.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
@@ -81,7 +82,7 @@ void WallOperateForm::OnDoublePlayToSelScreenn(CHN_ID lChnId)
     CRXCCapability oCap;
     CServiceManager::GetInstance()->VideoWallGetCap(oNoWall, oCap);
     QList<CHN_ID> lstChn {lChnId};
-    pPane->BatchPlay(lstChn, oCap.bAutoStream ? 10 : 0, false);
+    pPane->BatchPlay(lstChn, oCap.bAutoStream ? VIDEO_STREAM_ADAPT : VIDEO_STREAM_MAIN, false);
     ui->oTKGroup->GetChannelPanel()->UncheckAll();
 }
 

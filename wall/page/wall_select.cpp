@@ -7,6 +7,7 @@
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
 #include "sequence/patrol_list.h"
+#include "video/video_types.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 
@@ -92,7 +93,7 @@ void WallSelect::InitData()
         OnSelWall(0);
     }
     m_pCbxStream->clear();
-    for (int nStream : {10, 0, 1, 2})
+    for (int nStream : {VIDEO_STREAM_ADAPT, VIDEO_STREAM_MAIN, VIDEO_STREAM_SUB, VIDEO_STREAM_THIRD})
         m_pCbxStream->addItem(PatrolList::StreamTypeName(nStream), nStream);
     m_pCbxStream->setCurrentIndex(0);
     m_pRdoToWall->setChecked(true);

@@ -5,6 +5,7 @@
 #include "framework/taskthread.h"
 #include "framework/txt_errcode.h"
 #include "framework/waitwidget.h"
+#include "svc/resultcode.h"
 #include "svc/servicemanager.h"
 #include "widgets/inputs/customedit.h"
 
@@ -356,7 +357,7 @@ bool WallCfgBaseInfo::FetchAdvancedParam(bool bResolutionErrorNotice)
 {
     if (CheckResolution() != 0) {
         if (bResolutionErrorNotice)
-            Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(1));
+            Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_FAILED));
         return false;
     }
     CImgInModeInfo mode = m_modeInfo;
@@ -484,7 +485,7 @@ void WallCfgBaseInfo::on_btnFinish_2_clicked()
     // The timing is in force only for a custom resolution; in adaptive mode
     // its hidden edits are not the operator's to correct.
     if (IsCustom() && m_modeInfo.nAdvanced && CheckAdvancedParam() != 0) {
-        Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(1));
+        Notice(PopMsg::Kind::Failure, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_FAILED));
         return;
     }
     m_pSaveTask = new InputModeSaveTask(m_modeInfo);

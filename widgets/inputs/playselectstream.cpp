@@ -3,6 +3,7 @@
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
 #include "framework/txt_rc.h"
+#include "svc/device/beans_device.h"
 #include "svc/servicemanager.h"
 #include "svc/wall/beans_wall.h"
 #include "stream_names.h"
@@ -22,15 +23,15 @@ PlaySelectStream::PlaySelectStream(QWidget* parent)
     m_pUi->cbxStream->setView(new QListView(this));
     TxtRc::SetDefaultButton(m_pUi->btnOK);
 
-    AddStream(0);
-    AddStream(1);
-    AddStream(2);
+    AddStream(STREAM_TYPE_MAIN);
+    AddStream(STREAM_TYPE_SUB);
+    AddStream(STREAM_TYPE_THIRD);
 
     CVideoWallInfo oWall;
     CRXCCapability oCap;
     CServiceManager::GetInstance()->VideoWallGetCap(oWall, oCap);
     if (oCap.bAutoStream) {
-        AddStream(10);
+        AddStream(STREAM_TYPE_AUTO);
         m_pUi->cbxStream->setCurrentIndex(3);
     } else {
         m_pUi->cbxStream->setCurrentIndex(0);

@@ -11,6 +11,7 @@
 
 #include "svc/resultcode.h"
 #include "svc/video/frame_painter.h"
+#include "svc/video/local_file.h"
 #include "svc/video/video_file.h"
 #include "svc/core/core_testseam.h"
 #include "svc/video/video_testseam.h"
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -150,6 +152,8 @@ private slots:
     void refusesDamagedAndForeignFiles();
     void craftedFilesAnswerAtOnce_data();
     void craftedFilesAnswerAtOnce();
+    void fileTurnedFifoIsNotWaitedOn_data();
+    void fileTurnedFifoIsNotWaitedOn();
     void playsDecodedPictures();
     void encoderDefaultsPlayByTheirTimes_data();
     void encoderDefaultsPlayByTheirTimes();
@@ -488,6 +492,58 @@ void tst_VideoFile::craftedFilesAnswerAtOnce()
     } else {
         QVERIFY(!svc_test::SessionState(hwnd, st));
     }
+}
+
+void tst_VideoFile::fileTurnedFifoIsNotWaitedOn_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("video file") << true;
+    QTest::newRow("recording of an earlier version") << false;
+}
+
+// A regular file replaced by a fifo after it was looked at by its name is
+// refused as no regular file, its open not waiting for a writer: the local
+// video files and the recordings of earlier versions go through one opener.
+void tst_VideoFile::fileTurnedFifoIsNotWaitedOn()
+{
+    QFETCH(bool, video);
+
+    const QString file = path(QStringLiteral("Turned.mp4"));
+    QFile plain(file);
+    QVERIFY(plain.open(QIODevice::WriteOnly) && plain.write("WCREC 1\n") > 0);
+    plain.close();
+    std::atomic<bool> turned{false};
+    svc_test::BeforeNextRegularOpen([&](const QString& opened) {
+        turned = opened == file && QFile::remove(file) && ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+    });
+    const auto clearSeam = qScopeGuard([] { svc_test::BeforeNextRegularOpen(nullptr); });
+
+    std::atomic<bool> done{false};
+    int result = -1;
+    QString refusal;
+    std::thread call([&] {
+        if (video) {
+            CVideoFileInfo info;
+            result = CVideoFile::Probe(file, info, &refusal);
+        } else {
+            CLocalFileInfo info;
+            result = CLocalFile::Read(file, info);
+        }
+        done = true;
+    });
+    // An open waiting in the fifo for a writer is let go (a writer opened
+    // and closed again), so that the call returns whatever it answers.
+    while (!done) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        std::this_thread::yield();
+    }
+    call.join();
+    QVERIFY2(turned, "the file was not replaced between the two looks");
+    QCOMPARE(result, int(SVC_ERR_FILE_MISSING));
+    if (video)
+        QCOMPARE(refusal, QStringLiteral("it is no regular file"));
 }
 
 void tst_VideoFile::playsDecodedPictures()
