@@ -322,6 +322,8 @@ code_shapes=(
   # its text asked by a number (any number), alone or as a choice
   '(CodeText|GetErrText)\([[:space:]]*([^;()]*\?[[:space:]]*)?[0-9]+'
   '(CodeText|GetErrText)\([^;()]*:[[:space:]]*[0-9]+[[:space:]]*\)'
+  # a result compared with a number
+  "(^|[^A-Za-z0-9_])n[A-Za-z]*(Result|Ret|Code|Err)[A-Za-z0-9_]*[[:space:]]*[!=]=[[:space:]]*$code([^0-9]|\$)"
 )
 flag_numbers "a result code (svc/resultcode.h)" "$(any "${code_shapes[@]}")" \
   "${features[@]}" app framework trees widgets video platform svc

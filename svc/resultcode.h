@@ -26,6 +26,8 @@ enum SvcResult {
     SVC_ERR_NO_PICTURE_2 = 2057,
     SVC_ERR_DECODER_OFFLINE = 2059,     // "Decoding device offline."
     SVC_ERR_USER_LOCKED = 2065,
+    SVC_ERR_LOGIN_CLIENT_UPGRADE = 2066,   // versions differ: the client offers the matching installer
+    SVC_ERR_LOGIN_CLIENT_MISMATCH = 2067,  // versions differ: the login is refused
     SVC_ERR_PICTURE_COUNT = 2068,
     SVC_ERR_PICTURE_SIZE = 2099,
     SVC_ERR_PICTURE_LOAD = 2100,        // "Failed to load the image."
@@ -42,6 +44,7 @@ enum SvcResult {
     SVC_ERR_VEHICLE_TASK_NOT_FOUND = 2122,     // "Vehicle monitoring task not exist."
     SVC_ERR_VEHICLE_RECORD_NOT_FOUND = 2123,    // no plate record of that id
     SVC_ERR_VEHICLE_LIB_IN_USE = 2125,  // "In use for monitoring."
+    SVC_ERR_LOGIN_STANDBY_SERVER = 2126,  // a login to a slave or secondary server
     SVC_ERR_PICTURE_FORMAT = 2127,      // "Invalid image format. Only JPG is allowed."
     SVC_ERR_NO_IMAGE = 2130,            // "No image."
     SVC_ERR_MEMBERS_IN_USE = 2132,      // clearing a library some of whose members are monitored

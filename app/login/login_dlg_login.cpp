@@ -68,7 +68,7 @@ bool LoginDlg::CheckLoginVersion(int nResult, bool& bQuit)
     bQuit = false;
     if (m_bRelogin)
         return nResult == 0;
-    if (nResult == 2126) {
+    if (nResult == SVC_ERR_LOGIN_STANDBY_SERVER) {
         ShowMsg(tr("Login failed. You cannot log in to a slave or secondary server."));
         Logout(true);
         return false;
@@ -80,13 +80,13 @@ bool LoginDlg::CheckLoginVersion(int nResult, bool& bQuit)
     CUserBean user;
     Svc()->SessionQueryUserInfo(user);
     if (user.nVerMismatch != 0) {
-        if (nResult == 2067) {
+        if (nResult == SVC_ERR_LOGIN_CLIENT_MISMATCH) {
             ShowMsg(tr("Login failed. Please download a client version that matches the server version."));
             Logout(true);
             return false;
         }
         int nChoice = LoginLowerVerDlg::ChoiceUpgrade;
-        if (nResult != 2066) {
+        if (nResult != SVC_ERR_LOGIN_CLIENT_UPGRADE) {
             LoginLowerVerDlg oNotice(this);
             nChoice = oNotice.exec();
         }
