@@ -102,7 +102,7 @@ int CServiceManager::AlarmCheckRun(std::list<qint64>& ids, const char* remarks)
         return LogOperationResult(rc, "servicemanager_alarm", __LINE__, "AlarmCheck");
     // Only alarms of sources the role sees: a hidden one refuses the whole list.
     const SvcRights::Scope scope = SvcRights::SessionScope(*d);
-    if (scope.limited) {
+    if (scope.Limited()) {
         for (qint64 id : ids) {
             CAlarmBean alarm;
             if (CAlarmStore::Get(*d->store, id, alarm) == SVC_OK && !scope.SeesSource(alarm.lSourceId))

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <functional>
 #include <list>
+#include <map>
 
 namespace svc_test {
 
@@ -84,6 +85,10 @@ int SetWallPreviewCap(int chnPreview, int inputPreview, int previewOverride, int
 int SetUiCapability(int capability, bool offered);
 int SetRolePermissions(qint64 roleId, const std::list<int>& permissions);
 int RolePermissions(qint64 roleId, std::list<int>& permissions);
+// Replaces the channel levels of a role in the running store as another
+// writer would, also of the session's own role (which the role editor
+// refuses). 0, 1 before start-up, 8 for an unknown role.
+int SetRoleChannels(qint64 roleId, const std::map<qint64, int>& levels);
 int SetDiskMode(int value);
 
 // Replaces the library's clock (seconds since 1970 UTC); null restores it.

@@ -161,7 +161,7 @@ void CServiceManagerPrivate::Emit(int code, tagEventGroup group, qint64 p1, qint
 {
     // A change of one wall (lParam1) reaches only a session whose role sees it.
     const bool bHiddenWall = (code == EVENT_WALL_CHANGED || code == EVENT_WALL_CHANGED_2) && group == EVENT_GROUP_WALL
-                             && p1 > 0 && !SvcRights::WallScope(*this).SeesWall(p1);
+                             && p1 > 0 && !SvcRights::SessionScope(*this).SeesWall(p1);
     if (!bHiddenWall)
         bus.Publish(CEventBean(code, p1, p2, p3), CEventRoutes::GroupsFor(code, group));
     if (const qint64 what = NetKBNotices::FollowCode(code, group))
@@ -176,7 +176,7 @@ void CServiceManagerPrivate::EmitWnds(WALL_ID wallId, const std::list<int>& wndI
 void CServiceManagerPrivate::EmitItems(int code, WALL_ID wallId, const std::list<qint64>& ids, int kind)
 {
     // Notices of a wall reach only a session whose role sees it.
-    if (ids.empty() || !SvcRights::WallScope(*this).SeesWall(wallId))
+    if (ids.empty() || !SvcRights::SessionScope(*this).SeesWall(wallId))
         return;
     auto list = std::make_shared<std::list<CEventRes>>();
     for (qint64 id : ids) {
@@ -191,7 +191,7 @@ void CServiceManagerPrivate::EmitItems(int code, WALL_ID wallId, const std::list
 
 void CServiceManagerPrivate::EmitCurScene(WALL_ID wallId)
 {
-    if (!SvcRights::WallScope(*this).SeesWall(wallId))
+    if (!SvcRights::SessionScope(*this).SeesWall(wallId))
         return;
     auto list = std::make_shared<std::list<CEventRes>>();
     CEventRes res;
@@ -397,6 +397,7 @@ int CServiceManager::StartupService()
         d->knownStatus.swap(statuses);
     }
     d->treeCache.Clear();
+    d->scopeCache.Clear();
     EmapAlarms::Reset();
     d->store = std::move(store);
     d->powerPlanChecked = 0;
@@ -457,6 +458,7 @@ void CServiceManager::CleanupService()
     QWriteLocker lock(&d->lifecycle);
     d->session.Reset();
     d->treeCache.Clear();
+    d->scopeCache.Clear();
     EmapAlarms::Reset();
     if (d->store) {
         d->store->Close();
@@ -601,7 +603,7 @@ int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigne
                     return rc;
                 lstChn.splice(lstChn.end(), part);
             }
-            SvcRights::KeepVisibleChannels(*d, lstChn);
+            SvcRights::SessionScope(*d).KeepListed(lstChn);
             return SVC_OK;
         }
         int rc = SVC_OK;
@@ -609,11 +611,11 @@ int CServiceManager::OrgGetExtChnList(ORG_ID orgId, tagChannelType type, unsigne
         if (!tree)
             return rc;
         rc = device_map::SignalSources(*tree, orgId == kSignalSourceOrgId ? 0 : orgId, lstChn);
-        SvcRights::KeepVisibleChannels(*d, lstChn);
+        SvcRights::SessionScope(*d).KeepListed(lstChn);
         return rc;
     }
     const int rc = d->store->OrgChannels(orgId, type, mask, lstChn);
-    SvcRights::KeepVisibleChannels(*d, lstChn);
+    SvcRights::SessionScope(*d).KeepListed(lstChn);
     return rc;
 }
 
@@ -660,7 +662,7 @@ int CServiceManager::DevGetChannelList(DEV_ID devId, tagChannelType type, unsign
     if (ChnNoOfChn(devId) != 0 || devId <= 0)
         return SVC_ERR_NOT_FOUND;
     const int rc = d->store->Channels(devId, type, DownloadMaskToAbility(mask), lstChn);
-    SvcRights::KeepVisibleChannels(*d, lstChn);
+    SvcRights::SessionScope(*d).KeepListed(lstChn);
     CAlarmCfgStore::Fill(*d->store, lstChn);
     CAccessStore::Fill(*d->store, lstChn);
     return rc;
@@ -692,7 +694,7 @@ int CServiceManager::DevGetChannelList(const QSet<qint64>& setDevId, tagChannelT
             pList->push_back(chn);
         }
     }
-    SvcRights::KeepVisibleChannels(*d, result);
+    SvcRights::SessionScope(*d).KeepListed(result);
     if (type == CHANNEL_TYPE_DOOR) {
         for (auto& entry : result)
             CAccessStore::Fill(*d->store, entry.second);

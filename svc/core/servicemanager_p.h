@@ -9,6 +9,7 @@
 #include "svc/ptz/ptz_testseam.h"
 #include "svc/encode/beans_encode.h"
 #include "svc/search/asyncsearch.h"
+#include "svc/session/rightcheck.h"
 #include "svc/session/session.h"
 #include "treecache.h"
 
@@ -113,6 +114,8 @@ public:
 
     // Organisations, devices and channels for the tree queries.
     CTreeCache treeCache;
+    // What the session's role sees (SvcRights::SessionScope).
+    SvcRights::ScopeCache scopeCache;
 
     // The window-code display of each wall, as its decoder holds it while
     // the service runs (DevSetOsdContentInfo with a wall id).

@@ -6,9 +6,11 @@
 #include "svc/vehicle/vehicle_testseam.h"
 #include "svc/video/video_testseam.h"
 #include "svc/core/passwordhash.h"
+#include "svc/core/queryrun.h"
 #include "svc/encode/encodestore.h"
 
 #include "svc/session/rightsstore.h"
+#include "svc/session/userstore.h"
 
 #include "eventroutes.h"
 #include "failureinjector.h"
@@ -148,6 +150,31 @@ int SetUiCapability(int capability, bool offered)
 int SetRolePermissions(qint64 roleId, const std::list<int>& permissions)
 {
     return withStore([&](CStore& store) { return CRightsStore::SetRolePermissions(store, roleId, permissions); });
+}
+
+int SetRoleChannels(qint64 roleId, const std::map<qint64, int>& levels)
+{
+    return withStore([&](CStore& store) {
+        CRoleBean role;
+        if (const int rc = CUserStore::Role(store, roleId, role))
+            return rc;
+        return RunInWriteTx(store, [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("DELETE FROM role_resources WHERE role_id = ? AND kind = 0"));
+            q.addBindValue(roleId);
+            if (!q.exec())
+                return int(SVC_ERR_DB_OPERATE);
+            for (const auto& level : levels) {
+                q.prepare(QStringLiteral("INSERT INTO role_resources (role_id, kind, res_id, level) VALUES (?, 0, ?, ?)"));
+                q.addBindValue(roleId);
+                q.addBindValue(level.first);
+                q.addBindValue(level.second);
+                if (!q.exec())
+                    return int(SVC_ERR_DB_OPERATE);
+            }
+            return int(SVC_OK);
+        });
+    });
 }
 
 int RolePermissions(qint64 roleId, std::list<int>& permissions)

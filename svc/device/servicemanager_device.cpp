@@ -16,11 +16,11 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<qint64, std::list<CCamera
         return rc;
     device_map::CamerasByDevice(*tree, mapCamera);
     // A role of some cameras lists only those, as the channel lists do.
-    std::set<qint64> visible;
-    if (SvcRights::VisibleChannelIds(*d, visible)) {
+    const SvcRights::Scope scope = SvcRights::SessionScope(*d);
+    if (scope.Limited()) {
         for (auto& entry : mapCamera)
             entry.second.remove_if([&](const CCameraInfo& c) {
-                return visible.count(QByteArray::fromStdString(c.strId).toLongLong()) == 0;
+                return !scope.SeesChannel(QByteArray::fromStdString(c.strId).toLongLong());
             });
     }
     return 0;

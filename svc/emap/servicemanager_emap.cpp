@@ -72,7 +72,7 @@ bool seesElement(const SvcRights::Scope& scope, const CEmapPointBean& p)
 void keepSeenElements(CServiceManagerPrivate& d, std::list<CEmapPointBean>& points)
 {
     const SvcRights::Scope scope = SvcRights::SessionScope(d);
-    if (scope.limited)
+    if (scope.Limited())
         points.remove_if([&scope](const CEmapPointBean& p) { return !seesElement(scope, p); });
 }
 
@@ -230,7 +230,7 @@ void CServiceManager::EmapGetRelatedAlarm(qint64 lId, std::list<qint64>& lstAlar
     if (call.rc || SvcOps::RequireEither(*d, "EmapGetRelatedAlarm", SvcOps::kEmapEdit, SvcOps::kEmapView))
         return;
     const SvcRights::Scope scope = SvcRights::SessionScope(*d);
-    if (!scope.limited) {
+    if (!scope.Limited()) {
         CEmapStore::Instance().RelatedAlarms(*d->store, lId, lstAlarmId);
         return;
     }

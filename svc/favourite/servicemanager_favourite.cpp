@@ -43,7 +43,7 @@ int CServiceManager::OrgGetLogicChnList(ORG_ID orgId, tagChannelType type, unsig
     if (!logical)
         return SVC_OK;
     const int rc = d->store->OrgChannels(orgId, type, CFavouriteStore::ModuleAbility(mask), lstChn);
-    SvcRights::KeepVisibleChannels(*d, lstChn);
+    SvcRights::SessionScope(*d).KeepListed(lstChn);
     return rc;
 }
 

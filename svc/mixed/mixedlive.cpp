@@ -78,8 +78,7 @@ bool sessionReceives(CServiceManagerPrivate& d, CHN_ID chnId)
     CUserBean user;
     if (d.session.LoggedIn() && d.session.QueryUserInfo(user) == SVC_OK && !SvcRights::Holds(*d.store, user, RecognitionKinds::Of(SMART_SUBSCRIBE_STRUCT)->right))
         return false;
-    std::set<qint64> visible;
-    return !SvcRights::VisibleChannelIds(d, visible) || visible.count(chnId) != 0;
+    return SvcRights::SessionScope(d).SeesChannel(chnId);
 }
 
 // The scene of a payload: that of its first snapshot (0: none).
@@ -162,8 +161,7 @@ void CMixedLive::BeforeFollow(const std::set<qint64>& channels)
 
 bool CMixedLive::MaySubscribe(CServiceManagerPrivate& d, const CChannelBean& chn)
 {
-    std::set<qint64> visible;
-    const bool seen = !SvcRights::VisibleChannelIds(d, visible) || visible.count(chn.lChnId) != 0;
+    const bool seen = SvcRights::SessionScope(d).SeesChannel(chn.lChnId);
     if ((chn.nPrivilege & 1) != 0 && seen)
         return true;
     log(4, QStringLiteral("Mixed-traffic subscription of channel %1 refused: %2")

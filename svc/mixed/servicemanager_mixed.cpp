@@ -26,12 +26,11 @@ template <typename Query, typename List>
 int search(CServiceManagerPrivate& d, const char* op, const CAlarmQueryCond& cond, int& total, List& records,
            Query query)
 {
-    std::set<qint64> visible;
-    const bool limited = SvcRights::VisibleChannelIds(d, visible);
+    const SvcRights::Scope scope = SvcRights::SessionScope(d);
     CMixedLive::FillDemo(d);
     List page;
     int found = 0;
-    const int rc = query(*d.store, cond, limited ? &visible : nullptr, found, page);
+    const int rc = query(*d.store, cond, scope.Limited() ? &scope.Channels() : nullptr, found, page);
     if (rc != SVC_OK)
         return LogOperationResult(rc, kMixedSource, __LINE__, op, QString());
     total = found;

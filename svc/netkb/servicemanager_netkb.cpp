@@ -141,7 +141,7 @@ int CServiceManager::NetKBGetTKWall(std::list<CNetKBTKWallInfo>& lstWall)
     lstWall.clear();
     SVC_CALL("NetKBGetTKWall");
     const int rc = CNetKBStore::Walls(*d->store, lstWall);
-    SvcRights::WallScope(*d).KeepWalls(lstWall, [](const CNetKBTKWallInfo& e) { return e.lWallId; });
+    SvcRights::SessionScope(*d).KeepWalls(lstWall, [](const CNetKBTKWallInfo& e) { return e.lWallId; });
     return rc;
 }
 
@@ -233,7 +233,7 @@ int CServiceManager::VideoWallGetListOfDev(DEV_ID devId, std::list<CVideoWallInf
     std::list<CVideoWallInfo> walls;
     if (const int rc = CWallStore::Walls(*d->store, walls))
         return rc;
-    SvcRights::WallScope(*d).KeepWalls(walls, [](const CVideoWallInfo& w) { return w.lWallId; });
+    SvcRights::SessionScope(*d).KeepWalls(walls, [](const CVideoWallInfo& w) { return w.lWallId; });
     for (CVideoWallInfo& wall : walls) {
         if (wall.lDevId == devId)
             lstWall.push_back(std::move(wall));

@@ -26,9 +26,7 @@ int recPlanCamera(CServiceManagerPrivate& d, CHN_ID chnId, CChannelBean& chn)
 {
     if (d.store->Channel(chnId, chn) != SVC_OK || chn.nChnType != CHANNEL_TYPE_VIDEO)
         return SVC_ERR_NO_CAMERA;
-    std::list<CChannelBean> visible{chn};
-    SvcRights::KeepVisibleChannels(d, visible);
-    if (visible.empty())
+    if (!SvcRights::SessionScope(d).ListsChannel(chn))
         return SVC_ERR_NO_PERMISSION;
     return (chn.ulAbility & kAbilityRecordPlan) ? int(SVC_OK) : int(SVC_ERR_NOT_SUPPORTED);
 }

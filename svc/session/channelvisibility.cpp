@@ -1,4 +1,5 @@
-// The channels a limited role sees; whether the own password may change.
+// The scope of the session's role, kept while the store's scope version
+// stays; whether the own password may change.
 #include "rightcheck.h"
 
 #include "userstore.h"
@@ -16,8 +17,13 @@
 
 namespace {
 
-// False when the session sees every channel; else the channels it sees.
-// True, with its role, when the session's role holds only listed resources.
+bool isInput(int chnType)
+{
+    return chnType == CHANNEL_TYPE_LOCAL_INPUT || chnType == CHANNEL_TYPE_LOCAL_INPUT_2;
+}
+
+// The role of the session's user when it holds only listed resources
+// (roleId set); false for every other session.
 bool limitedRole(CServiceManagerPrivate& d, qint64& roleId)
 {
     CUserBean user;
@@ -30,119 +36,125 @@ bool limitedRole(CServiceManagerPrivate& d, qint64& roleId)
     return true;
 }
 
-bool sessionVisibleChannels(CServiceManagerPrivate& d, std::set<qint64>& ids, qint64* pRoleId = nullptr)
+// The outputs bound to screens of walls the role does not hold (and of none
+// it holds).
+void readOtherOutputs(CStore& store, const std::set<qint64>& roleWalls, std::set<qint64>& out)
+{
+    std::list<CVideoWallInfo> all;
+    CWallStore::Walls(store, all);
+    std::set<qint64> own;
+    for (const CVideoWallInfo& wall : all) {
+        std::set<qint64>& into = roleWalls.count(wall.lWallId) ? own : out;
+        for (const auto& screen : wall.mapBind) {
+            if (screen.second.lChnId > 0)
+                into.insert(screen.second.lChnId);
+        }
+    }
+    for (qint64 id : own)
+        out.erase(id);
+}
+
+// The scope of the session's role as the store holds it now.
+SvcRights::Scope readScope(CServiceManagerPrivate& d)
 {
     qint64 roleId = 0;
     if (!limitedRole(d, roleId))
-        return false;
-    CUserStore::RoleChannels(*d.store, roleId, ids);
-    if (pRoleId)
-        *pRoleId = roleId;
-    return true;
+        return SvcRights::Scope();
+    auto held = std::make_shared<SvcRights::Scope::Held>();
+    CUserStore::RoleWalls(*d.store, roleId, held->walls);
+    CUserStore::RoleChannels(*d.store, roleId, held->channels);
+    for (qint64 chn : held->channels)
+        held->devices.insert(DevIdOfChn(chn));
+    for (qint64 dev : held->devices) {
+        std::list<CChannelBean> video;
+        d.store->Channels(dev, CHANNEL_TYPE_VIDEO, 0, video);
+        for (const CChannelBean& c : video)
+            held->deviceVideo.insert(c.lChnId);
+    }
+    readOtherOutputs(*d.store, held->walls, held->otherOutputs);
+    return SvcRights::Scope(std::move(held));
 }
 
-bool isInput(int chnType)
-{
-    return chnType == CHANNEL_TYPE_LOCAL_INPUT || chnType == CHANNEL_TYPE_LOCAL_INPUT_2;
-}
-
-// What the channel lists of a limited role keep: the video channels and the
-// local inputs (the role editor's input-node channels) it holds a level of,
-// and the decoder outputs of its own walls and of no wall; other kinds stay.
-class ListedChannels
-{
-public:
-    ListedChannels(CServiceManagerPrivate& d, qint64 roleId, const std::set<qint64>& held)
-        : m_d(d), m_roleId(roleId), m_held(held)
-    {
-    }
-
-    bool Keeps(const CChannelBean& chn)
-    {
-        if (chn.nChnType == CHANNEL_TYPE_VIDEO || isInput(chn.nChnType))
-            return m_held.count(chn.lChnId) != 0;
-        if (chn.nChnType != CHANNEL_TYPE_DECODER_OUTPUT)
-            return true;
-        if (!m_outputsRead)
-            ReadOtherOutputs();
-        return m_otherOutputs.count(chn.lChnId) == 0;
-    }
-
-    void Keep(std::list<CChannelBean>& channels)
-    {
-        channels.remove_if([this](const CChannelBean& chn) { return !Keeps(chn); });
-    }
-
-private:
-    // The outputs bound to screens of walls the role does not hold (and of
-    // none it holds); read once, on the first output listed.
-    void ReadOtherOutputs()
-    {
-        m_outputsRead = true;
-        std::set<qint64> walls;
-        std::list<CVideoWallInfo> all;
-        CUserStore::RoleWalls(*m_d.store, m_roleId, walls);
-        CWallStore::Walls(*m_d.store, all);
-        std::set<qint64> own;
-        for (const CVideoWallInfo& wall : all) {
-            std::set<qint64>& into = walls.count(wall.lWallId) ? own : m_otherOutputs;
-            for (const auto& screen : wall.mapBind) {
-                if (screen.second.lChnId > 0)
-                    into.insert(screen.second.lChnId);
-            }
-        }
-        for (qint64 id : own)
-            m_otherOutputs.erase(id);
-    }
-
-    CServiceManagerPrivate& m_d;
-    const qint64 m_roleId;
-    const std::set<qint64>& m_held;
-    bool m_outputsRead = false;
-    std::set<qint64> m_otherOutputs;
-};
+const std::set<qint64> kNone;
 
 } // namespace
 
 namespace SvcRights {
 
-bool VisibleChannelIds(CServiceManagerPrivate& d, std::set<qint64>& ids)
+Scope SessionScope(CServiceManagerPrivate& d)
 {
-    ids.clear();
-    return sessionVisibleChannels(d, ids);
+    ScopeCache& cache = d.scopeCache;
+    // Taken before the session and the store are read: a change after this
+    // makes the next call read again.
+    const quint64 session = d.session.Generation();
+    const quint64 commits = CStore::Commits();
+    QMutexLocker lock(&cache.m_mutex);
+    if (cache.m_valid && cache.m_session == session && cache.m_checkedCommits == commits
+        && cache.m_checkedAt.elapsed() < 1000)
+        return cache.m_scope;
+    qint64 version = -1;
+    if (!d.store || CUserStore::ScopeVersion(*d.store, version) != SVC_OK) {
+        cache.m_valid = false;
+        return readScope(d);
+    }
+    if (!cache.m_valid || cache.m_session != session || cache.m_version != version) {
+        cache.m_scope = readScope(d);
+        cache.m_session = session;
+        cache.m_version = version;
+        cache.m_valid = true;
+    }
+    cache.m_checkedCommits = commits;
+    cache.m_checkedAt.start();
+    return cache.m_scope;
 }
 
-void KeepVisibleChannels(CServiceManagerPrivate& d, std::list<CChannelBean>& channels)
+void ScopeCache::Clear()
 {
-    std::set<qint64> ids;
-    qint64 roleId = 0;
-    if (sessionVisibleChannels(d, ids, &roleId))
-        ListedChannels(d, roleId, ids).Keep(channels);
+    QMutexLocker lock(&m_mutex);
+    m_valid = false;
+    m_scope = Scope();
 }
 
-void KeepVisibleChannels(CServiceManagerPrivate& d, std::map<qint64, std::list<CChannelBean>>& channels)
+const std::set<qint64>& Scope::Channels() const
 {
-    std::set<qint64> ids;
-    qint64 roleId = 0;
-    if (!sessionVisibleChannels(d, ids, &roleId))
+    return m_held ? m_held->channels : kNone;
+}
+
+bool Scope::ListsChannel(const CChannelBean& chn) const
+{
+    if (!m_held)
+        return true;
+    if (chn.nChnType == CHANNEL_TYPE_VIDEO || isInput(chn.nChnType))
+        return m_held->channels.count(chn.lChnId) != 0;
+    return chn.nChnType != CHANNEL_TYPE_DECODER_OUTPUT || m_held->otherOutputs.count(chn.lChnId) == 0;
+}
+
+void Scope::KeepListed(std::list<CChannelBean>& channels) const
+{
+    if (m_held)
+        channels.remove_if([this](const CChannelBean& chn) { return !ListsChannel(chn); });
+}
+
+void Scope::KeepListed(std::map<qint64, std::list<CChannelBean>>& channels) const
+{
+    if (!m_held)
         return;
-    ListedChannels listed(d, roleId, ids);
     for (auto it = channels.begin(); it != channels.end();) {
-        listed.Keep(it->second);
+        KeepListed(it->second);
         it = it->second.empty() ? channels.erase(it) : std::next(it);
     }
 }
 
 bool Scope::SeesChannel(qint64 chnId) const
 {
-    return !limited || channels.count(chnId) != 0;
+    return !m_held || m_held->channels.count(chnId) != 0;
 }
 
 bool Scope::SeesSource(qint64 sourceId) const
 {
-    if (!limited || channels.count(sourceId) != 0)
+    if (!m_held || m_held->channels.count(sourceId) != 0)
         return true;
-    return deviceVideo.count(sourceId) == 0 && devices.count(DevIdOfChn(sourceId)) != 0;
+    return m_held->deviceVideo.count(sourceId) == 0 && m_held->devices.count(DevIdOfChn(sourceId)) != 0;
 }
 
 int Scope::RequireChannel(qint64 chnId) const
@@ -156,7 +168,7 @@ int Scope::RequireChannel(qint64 chnId) const
 
 bool Scope::SeesWall(qint64 wallId) const
 {
-    return !limited || walls.count(wallId) != 0;
+    return !m_held || m_held->walls.count(wallId) != 0;
 }
 
 int Scope::RequireWall(qint64 wallId) const
@@ -183,16 +195,18 @@ QString idTerm(const QString& column, const std::set<qint64>& ids, QVariantList&
 
 QString Scope::ChannelTerm(const QString& column, QVariantList& values) const
 {
-    if (!limited)
+    if (!m_held)
         return QString();
-    return QStringLiteral(" AND ") + idTerm(column, channels, values);
+    return QStringLiteral(" AND ") + idTerm(column, m_held->channels, values);
 }
 
 QString Scope::SourceTerm(const QString& column, QVariantList& values) const
 {
-    if (!limited)
+    if (!m_held)
         return QString();
-    QString term = QStringLiteral(" AND (") + idTerm(column, channels, values);
+    const std::set<qint64>& devices = m_held->devices;
+    const std::set<qint64>& deviceVideo = m_held->deviceVideo;
+    QString term = QStringLiteral(" AND (") + idTerm(column, m_held->channels, values);
     if (!devices.empty()) {
         term += QStringLiteral(" OR ((%1 & 4294967295) IN (%2)").arg(column, CondSql::Marks(int(devices.size())));
         for (qint64 id : devices)
@@ -207,45 +221,6 @@ QString Scope::SourceTerm(const QString& column, QVariantList& values) const
     return term + QLatin1Char(')');
 }
 
-namespace {
-
-// The walls of a limited session's role, roleId set; nothing for others.
-Scope wallScopeOf(CServiceManagerPrivate& d, qint64& roleId)
-{
-    Scope scope;
-    if (!limitedRole(d, roleId))
-        return scope;
-    scope.limited = true;
-    CUserStore::RoleWalls(*d.store, roleId, scope.walls);
-    return scope;
-}
-
-} // namespace
-
-Scope WallScope(CServiceManagerPrivate& d)
-{
-    qint64 roleId = 0;
-    return wallScopeOf(d, roleId);
-}
-
-Scope SessionScope(CServiceManagerPrivate& d)
-{
-    qint64 roleId = 0;
-    Scope scope = wallScopeOf(d, roleId);
-    if (!scope.limited)
-        return scope;
-    CUserStore::RoleChannels(*d.store, roleId, scope.channels);
-    for (qint64 chn : scope.channels)
-        scope.devices.insert(DevIdOfChn(chn));
-    for (qint64 dev : scope.devices) {
-        std::list<CChannelBean> video;
-        d.store->Channels(dev, CHANNEL_TYPE_VIDEO, 0, video);
-        for (const CChannelBean& c : video)
-            scope.deviceVideo.insert(c.lChnId);
-    }
-    return scope;
-}
-
 void GiveNewWall(CServiceManagerPrivate& d, qint64 wallId, int wallType)
 {
     qint64 roleId = 0;
@@ -255,9 +230,6 @@ void GiveNewWall(CServiceManagerPrivate& d, qint64 wallId, int wallType)
     CUserStore::GiveRoleWall(*d.store, roleId, kind, wallId);
 }
 
-} // namespace SvcRights
-
-namespace SvcRights {
 
 bool OwnPasswordChangeable(CServiceManagerPrivate& d)
 {

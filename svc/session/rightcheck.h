@@ -9,11 +9,14 @@
 #include "svc/device/beans_device.h"
 #include "svc/session/beans_session.h"
 
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QString>
 #include <QVariantList>
 
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 
 class CServiceManagerPrivate;
@@ -39,27 +42,31 @@ int Require(CServiceManagerPrivate& d, int permission, const char* operation);
 // 0, or 5070 when the wall decoders ask for a per-user wall right
 // (nUserWallRight) and the session's user lacks it (nWallRight).
 int RequireWallEdit(CServiceManagerPrivate& d, const char* operation);
-// Drops from a channel list what the session's role (one written by the
-// role editor) does not hold: the video channels and local inputs it holds
-// no level of, and the decoder outputs of walls it does not hold (an output
-// of one of its walls, or of no wall, stays). Other roles keep every channel,
-// and every role the other kinds.
-void KeepVisibleChannels(CServiceManagerPrivate& d, std::list<CChannelBean>& channels);
-void KeepVisibleChannels(CServiceManagerPrivate& d, std::map<qint64, std::list<CChannelBean>>& channels);
-// False when the session sees every channel; else ids holds the video
-// channels it sees.
-bool VisibleChannelIds(CServiceManagerPrivate& d, std::set<qint64>& ids);
 // What the session's role sees: a role written by the role editor sees the
-// video channels and walls it holds a level of; any other session (and no
-// session) sees everything. Every read by source, every wall list and
-// every notice of a channel asks this one scope.
-struct Scope
+// video channels, local inputs and walls it holds a level of; any other
+// session (and no session) sees everything. Every read by source, every
+// channel and wall list and every notice of a channel or wall asks this one
+// scope. A copy is cheap: copies share what the role holds.
+class Scope
 {
-    bool limited = false;
-    std::set<qint64> channels;      // the video channels held
-    std::set<qint64> devices;       // the devices of those channels
-    std::set<qint64> deviceVideo;   // every video channel of those devices
-    std::set<qint64> walls;         // the walls and operator walls held
+public:
+    // What a limited role holds.
+    struct Held
+    {
+        std::set<qint64> channels;      // the video channels and inputs held
+        std::set<qint64> devices;       // the devices of those channels
+        std::set<qint64> deviceVideo;   // every video channel of those devices
+        std::set<qint64> walls;         // the walls and operator walls held
+        std::set<qint64> otherOutputs;  // decoder outputs only of walls it does not hold
+    };
+
+    // Sees everything.
+    Scope() = default;
+    explicit Scope(std::shared_ptr<const Held> held) : m_held(std::move(held)) {}
+
+    bool Limited() const { return m_held != nullptr; }
+    // The channels held (empty when not limited).
+    const std::set<qint64>& Channels() const;
 
     // A record of one video channel.
     bool SeesChannel(qint64 chnId) const;
@@ -74,11 +81,17 @@ struct Scope
     // scope, its values appended; "" when nothing is limited.
     QString ChannelTerm(const QString& column, QVariantList& values) const;
     QString SourceTerm(const QString& column, QVariantList& values) const;
+    // A channel list keeps the video channels and local inputs held and
+    // the decoder outputs of the role's walls (or of no wall); other kinds
+    // stay. The map drops the devices left without channels.
+    bool ListsChannel(const CChannelBean& chn) const;
+    void KeepListed(std::list<CChannelBean>& channels) const;
+    void KeepListed(std::map<qint64, std::list<CChannelBean>>& channels) const;
     // Drops the items whose id (idOf) the scope does not see.
     template <class List, class IdOf>
     void KeepChannels(List& items, IdOf idOf) const
     {
-        if (limited)
+        if (Limited())
             items.remove_if([&](const typename List::value_type& v) { return !SeesChannel(idOf(v)); });
     }
     // A read of one channel: 0, or 5070 when the scope does not see it.
@@ -88,7 +101,7 @@ struct Scope
     template <class Ids>
     int KeepChannelIds(Ids& ids) const
     {
-        if (!limited || ids.empty())
+        if (!Limited() || ids.empty())
             return 0;
         Ids kept;
         for (qint64 id : ids) {
@@ -103,15 +116,40 @@ struct Scope
     template <class List, class IdOf>
     void KeepWalls(List& items, IdOf idOf) const
     {
-        if (limited)
+        if (Limited())
             items.remove_if([&](const typename List::value_type& v) { return !SeesWall(idOf(v)); });
     }
+
+private:
+    std::shared_ptr<const Held> m_held;
 };
-// The scope of the session's role (read from the store on each call).
+
+// The session's scope, kept by the service (CServiceManagerPrivate::scopeCache):
+// read from the store once per session and again only after the store's
+// scope version moved (its triggers count every change of roles, their
+// resources, walls, screen outputs and channels, whoever writes them). The
+// version is looked at after a commit of the process, and at least once a
+// second for writers outside it.
 Scope SessionScope(CServiceManagerPrivate& d);
-// The same for its walls alone (SeesWall, RequireWall, KeepWalls), without
-// reading its channels: for wall calls and wall notices.
-Scope WallScope(CServiceManagerPrivate& d);
+
+// The kept scope of one service.
+class ScopeCache
+{
+public:
+    // Forgets the scope (service start and stop).
+    void Clear();
+
+private:
+    friend Scope SessionScope(CServiceManagerPrivate& d);
+    QMutex m_mutex;
+    bool m_valid = false;
+    quint64 m_session = 0;        // the session generation it is of
+    qint64 m_version = -1;        // the store's scope version it was read at
+    quint64 m_checkedCommits = 0; // the commits by its last look at the version
+    QElapsedTimer m_checkedAt;
+    Scope m_scope;
+};
+
 // A wall the session added: a role that holds only its listed walls gets
 // it, so that the session sees what it added.
 void GiveNewWall(CServiceManagerPrivate& d, qint64 wallId, int wallType);
@@ -132,11 +170,11 @@ int RefuseItems(int rc, std::list<CBatchTaskResult>& items);
 // Opens an operation on one wall (after SVC_CALL): a session whose role does
 // not hold the wall is answered 5070; the service's own work is not asked.
 #define SVC_NEED_WALL(wallId)                                                           \
-    if (const int wallRc = call.outermost ? SvcRights::WallScope(*d).RequireWall(wallId) : 0) \
+    if (const int wallRc = call.outermost ? SvcRights::SessionScope(*d).RequireWall(wallId) : 0) \
         return wallRc
 
 #define SVC_NEED_WALL_ITEMS(wallId, items)                                              \
-    if (const int wallRc = call.outermost ? SvcRights::WallScope(*d).RequireWall(wallId) : 0) \
+    if (const int wallRc = call.outermost ? SvcRights::SessionScope(*d).RequireWall(wallId) : 0) \
         return SvcRights::RefuseItems(wallRc, items)
 
 #define SVC_NEED_WALL_EDIT(name)                                              \

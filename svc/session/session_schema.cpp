@@ -102,5 +102,58 @@ std::vector<CSchema::Step> CSchema::SessionSteps()
              QStringLiteral("INSERT OR IGNORE INTO role_permissions (role_id, permission)"
                             " SELECT 2, 35 WHERE EXISTS (SELECT 1 FROM roles WHERE id = 2)"),
          }},
+        {151,
+         QStringLiteral("version of what the roles see"),
+         {
+             // Every change of what a role's scope is read from counts up the
+             // version, whoever makes it: its roles and their resources, the
+             // walls and their screens' outputs, the channels of devices.
+             // Runs again on a store set back to an older version.
+             QStringLiteral("CREATE TABLE IF NOT EXISTS scope_version ("
+                            " id INTEGER PRIMARY KEY CHECK (id = 1), version INTEGER NOT NULL)"),
+             QStringLiteral("INSERT OR IGNORE INTO scope_version (id, version) VALUES (1, 0)"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_roles_insert"
+                            " AFTER INSERT ON roles"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_roles_update"
+                            " AFTER UPDATE OF res_limited ON roles"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_roles_delete"
+                            " AFTER DELETE ON roles"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_role_resources_insert"
+                            " AFTER INSERT ON role_resources"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_role_resources_update"
+                            " AFTER UPDATE ON role_resources"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_role_resources_delete"
+                            " AFTER DELETE ON role_resources"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_walls_insert"
+                            " AFTER INSERT ON walls"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_walls_delete"
+                            " AFTER DELETE ON walls"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_wall_screens_insert"
+                            " AFTER INSERT ON wall_screens"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_wall_screens_update"
+                            " AFTER UPDATE OF wall_id, output_chn_id ON wall_screens"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_wall_screens_delete"
+                            " AFTER DELETE ON wall_screens"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_channels_insert"
+                            " AFTER INSERT ON channels"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_channels_update"
+                            " AFTER UPDATE OF id, device_id, chn_type ON channels"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+             QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_scope_channels_delete"
+                            " AFTER DELETE ON channels"
+                            " BEGIN UPDATE scope_version SET version = version + 1; END"),
+         }},
     };
 }

@@ -478,6 +478,19 @@ int CUserStore::DeleteRoles(CStore& store, const std::list<qint64>& ids)
     });
 }
 
+int CUserStore::ScopeVersion(CStore& store, qint64& version)
+{
+    version = -1;
+    QSqlDatabase db = store.Connection();
+    if (!db.isOpen())
+        return SVC_ERR_DB_OPERATE;
+    CStoreQuery q(db, QStringLiteral("SELECT version FROM scope_version WHERE id = 1"));
+    if (!q.Run({}, kUserStoreSource, __LINE__, "User query failed") || !q->next())
+        return SVC_ERR_DB_OPERATE;
+    version = q->value(0).toLongLong();
+    return SVC_OK;
+}
+
 int CUserStore::RoleChannels(CStore& store, qint64 roleId, std::set<qint64>& out)
 {
     out.clear();

@@ -54,6 +54,9 @@ public:
     static int ModifyRole(CStore& store, const CRoleBean& role);
     // Deletes the roles; their users keep no role.
     static int DeleteRoles(CStore& store, const std::list<qint64>& ids);
+    // The version of what the roles see, counted up by every change of the
+    // roles, their resources, the walls, their screens and the channels.
+    static int ScopeVersion(CStore& store, qint64& version);
     // The channels the role holds a level above 0 of.
     static int RoleChannels(CStore& store, qint64 roleId, std::set<qint64>& out);
     // The walls and operator walls the role holds a level above 0 of.

@@ -54,10 +54,9 @@ int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& given, tagVe
     if (type != VEHICLE_RECORD_PASS && type != VEHICLE_RECORD_ALARM)
         return SVC_ERR_INVALID_PARAM;
     SVC_NEED_RIGHT(kindRight(type), "VehicleRecordGetElement");
-    std::set<qint64> visible;
-    const bool limited = SvcRights::VisibleChannelIds(*d, visible);
+    const SvcRights::Scope scope = SvcRights::SessionScope(*d);
     fillVehicleDemo(*d);
-    return CVehicleStore::Query(*d->store, cond, type, limited ? &visible : nullptr, total, lstRecord);
+    return CVehicleStore::Query(*d->store, cond, type, scope.Limited() ? &scope.Channels() : nullptr, total, lstRecord);
 }
 
 int CServiceManager::VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record)

@@ -431,8 +431,7 @@ void CVehicleLive::SetRecordCap(qint64 cap)
 
 bool VehicleLiveAllowed(CServiceManagerPrivate& d, qint64 chnId)
 {
-    std::set<qint64> visible;
-    if (!SvcRights::VisibleChannelIds(d, visible) || visible.count(chnId))
+    if (SvcRights::SessionScope(d).SeesChannel(chnId))
         return true;
     CServiceManager::SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kSource, __LINE__,
                             QStringLiteral("SmartSubscribe: no live right on channel %1").arg(chnId));

@@ -72,7 +72,7 @@ int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& lstWall)
     lstWall.clear();
     SVC_CALL("VideoWallGetList");
     const int rc = CWallStore::Walls(*d->store, lstWall);
-    SvcRights::WallScope(*d).KeepWalls(lstWall, [](const CVideoWallInfo& w) { return w.lWallId; });
+    SvcRights::SessionScope(*d).KeepWalls(lstWall, [](const CVideoWallInfo& w) { return w.lWallId; });
     return rc;
 }
 
@@ -80,7 +80,7 @@ int CServiceManager::VideoWallGetWall(WALL_ID wallId, CVideoWallInfo& wall)
 {
     wall = CVideoWallInfo();
     SVC_CALL("VideoWallGetWall");
-    if (!SvcRights::WallScope(*d).SeesWall(wallId))
+    if (!SvcRights::SessionScope(*d).SeesWall(wallId))
         return SVC_ERR_NOT_FOUND;
     return CWallStore::Wall(*d->store, wallId, wall);
 }

@@ -324,7 +324,7 @@ int CServiceManager::OrgGetKVMWallList(qint64 orgId, std::list<CVideoWallInfo>& 
     lstWall.clear();
     SVC_CALL("OrgGetKVMWallList");
     const int rc = CWallCfgStore::KvmWalls(*d->store, orgId, lstWall);
-    SvcRights::WallScope(*d).KeepWalls(lstWall, [](const CVideoWallInfo& w) { return w.lWallId; });
+    SvcRights::SessionScope(*d).KeepWalls(lstWall, [](const CVideoWallInfo& w) { return w.lWallId; });
     return rc;
 }
 

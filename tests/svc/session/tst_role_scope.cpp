@@ -5,6 +5,7 @@
 
 #include "tests/svc/demosite_fixture.h"
 #include "tests/svc/plan_run_util.h"
+#include "tests/svc/store_statements.h"
 
 #include "svc/access/access_testseam.h"
 #include "svc/access/beans_access.h"
@@ -282,6 +283,9 @@ private slots:
     void wallTheRoleAddsIsItsOwn();
     void listsHoldOnlyTheRoles_data();
     void listsHoldOnlyTheRoles();
+    void scopeFollowsEveryChange_data();
+    void scopeFollowsEveryChange();
+    void scopeReadOncePerSession();
 
 private:
     // The face, vehicle, counting and door records of the reads by source.
@@ -296,6 +300,8 @@ private:
     QSet<qint64> answered(Read read);
     // Whether the role sees what an answer names.
     static bool roleSees(Kind kind, qint64 id);
+    // The cameras of the fixture the session's channel lists hold.
+    QSet<qint64> listedCameras();
     int loginRole()
     {
         m_svc->SessionLogout();
@@ -303,6 +309,7 @@ private:
     }
 
     std::list<Fired> m_alarms;
+    qint64 m_roleId = 0;       // the role of "scoped"
     bool m_roleCase = false;   // the role's turn of a case
     std::list<CFaceRecordLogInfo> m_faces;
     std::list<CVehicleRecordLogInfo> m_vehicles;
@@ -327,6 +334,7 @@ void tst_RoleScope::init()
         role.lstRights.push_back(right);
     role.nRightsSet = 1;
     QCOMPARE(m_svc->addRoleElement(role), 0);
+    m_roleId = role.nRoleId;
     CUserBean user;
     user.strUserName = "scoped";
     user.nUserLevel = 2;
@@ -352,6 +360,7 @@ void tst_RoleScope::seedRecords()
 void tst_RoleScope::cleanup()
 {
     m_alarms.clear();
+    m_roleId = 0;
     m_roleCase = false;
     m_faces.clear();
     m_vehicles.clear();
@@ -1209,6 +1218,153 @@ void tst_RoleScope::listsHoldOnlyTheRoles()
     m_svc->SessionLogout();
     QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, kWalledUser, kPwd, LOGIN_FORM_SERVER, std::string()), 0);
     QCOMPARE(listed(ListRead(read)), mine);
+}
+
+QSet<qint64> tst_RoleScope::listedCameras()
+{
+    QSet<qint64> devices;
+    for (CHN_ID chn : kCameras)
+        devices << DevIdOfChn(chn);
+    std::map<qint64, std::list<CChannelBean>> byDevice;
+    QSet<qint64> ids;
+    if (m_svc->DevGetChannelList(devices, CHANNEL_TYPE_VIDEO, 0, byDevice) != 0)
+        return {-1};
+    for (const auto& e : byDevice) {
+        for (const CChannelBean& c : e.second) {
+            if (kCameras.contains(c.lChnId))
+                ids << c.lChnId;
+        }
+    }
+    return ids;
+}
+
+namespace {
+
+enum ScopeChange {
+    CameraGiven,     // another writer of the store gives the role a camera
+    CameraTaken,     // and takes one away
+    UserRole,        // the user's role changed between its sessions
+    OtherUser,       // another user logs in over the session
+};
+
+} // namespace
+
+void tst_RoleScope::scopeFollowsEveryChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QSet<qint64>>("after");
+
+    const QSet<qint64> held(kHeld.begin(), kHeld.end());
+    QTest::newRow("a camera given") << int(CameraGiven) << (held + QSet<qint64>{kLobby});
+    QTest::newRow("a camera taken") << int(CameraTaken) << QSet<qint64>{kEntrance, kLobbyPtz};
+    QTest::newRow("the user's role") << int(UserRole) << QSet<qint64>{kLobby, kCorridor};
+    QTest::newRow("another user") << int(OtherUser) << QSet<qint64>{kLobby, kCorridor};
+}
+
+// The kept scope never outlives what it was read from: after a change of
+// the role's channels or of the session's user and role the next reads
+// answer the new scope.
+void tst_RoleScope::scopeFollowsEveryChange()
+{
+    QFETCH(int, change);
+    QFETCH(QSet<qint64>, after);
+    CRoleBean other;
+    other.strRoleName = QStringLiteral("Lobby and corridor");
+    other.mapChnPermission = {{kLobby, 3}, {kCorridor, 3}};
+    for (int right = 0; right <= 38; ++right)
+        other.lstRights.push_back(right);
+    other.nRightsSet = 1;
+    QCOMPARE(m_svc->addRoleElement(other), 0);
+    CUserBean second;
+    second.strUserName = "second";
+    second.nUserLevel = 2;
+    second.nRoleId = other.nRoleId;
+    second.strPassword = kPwd;
+    QCOMPARE(m_svc->UserAddElement(second), 0);
+
+    const QSet<qint64> held(kHeld.begin(), kHeld.end());
+    QCOMPARE(loginRole(), 0);
+    QCOMPARE(listedCameras(), held);
+    QCOMPARE(answered(Recordings), held);
+
+    switch (ScopeChange(change)) {
+    case CameraGiven:
+        QCOMPARE(svc_test::SetRoleChannels(m_roleId, {{kEntrance, 3}, {kLobbyPtz, 3}, {kBarrier, 3}, {kLobby, 1}}), 0);
+        break;
+    case CameraTaken:
+        QCOMPARE(svc_test::SetRoleChannels(m_roleId, {{kEntrance, 3}, {kLobbyPtz, 3}}), 0);
+        break;
+    case UserRole: {
+        m_svc->SessionLogout();
+        std::list<CUserBean> users;
+        QCOMPARE(m_svc->UserGetList(users), 0);
+        const auto user = std::find_if(users.begin(), users.end(),
+                                       [](const CUserBean& u) { return u.strUserName == "scoped"; });
+        QVERIFY(user != users.end());
+        user->nRoleId = other.nRoleId;
+        QCOMPARE(m_svc->UserModifyElement(*user), 0);
+        QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "scoped", kPwd, LOGIN_FORM_SERVER, std::string()), 0);
+        break;
+    }
+    case OtherUser:
+        QCOMPARE(m_svc->SessionLogin("127.0.0.1", 9000, "second", kPwd, LOGIN_FORM_SERVER, std::string()), 0);
+        break;
+    }
+    QCOMPARE(listedCameras(), after);
+    QCOMPARE(answered(Recordings), after);
+}
+
+// However many reads ask it, the role's scope is read from the store once
+// for the session, and once again after its channels change.
+void tst_RoleScope::scopeReadOncePerSession()
+{
+    // The role's channels, its walls and whether it is limited (the texts
+    // as the store runs them, their values named).
+    const QString kind =
+        QStringLiteral("^SELECT res_id FROM role_resources WHERE role_id = \\S+ AND kind %1 AND level > 0$");
+    const QRegularExpression channelsRead(kind.arg(QStringLiteral("= 0")));
+    const QRegularExpression wallsRead(kind.arg(QStringLiteral("IN \\(1, 2\\)")));
+    const QRegularExpression limitRead(QStringLiteral("^SELECT res_limited FROM roles WHERE id = \\S+$"));
+    auto runsOf = [](const store_statements::Statements& statements, const QRegularExpression& sql) {
+        int runs = 0;
+        for (const svc_test::StoreStatement& s : statements) {
+            if (sql.match(s.sql).hasMatch())
+                runs += s.runs;
+        }
+        return runs;
+    };
+    const int kRounds = 10;
+    QList<QSet<qint64>> answers;
+    auto reads = [&] {
+        for (int round = 0; round < kRounds; ++round)
+            answers << listedCameras() << answered(Recordings) << answered(Walls);
+    };
+    const QSet<qint64> held(kHeld.begin(), kHeld.end());
+
+    store_statements::Statements statements = svc_test::WatchStoreStatements([&] {
+        if (loginRole() == 0)
+            reads();
+    });
+    QCOMPARE(answers.size(), 3 * kRounds);
+    for (int i = 0; i < answers.size(); i += 3)
+        QVERIFY(answers[i] == held && answers[i + 1] == held && answers[i + 2].isEmpty());
+    const QString described =
+        store_statements::Describe(store_statements::Naming(statements, QStringLiteral("role_resources")));
+    QVERIFY2(runsOf(statements, channelsRead) == 1, qPrintable(described));
+    QVERIFY2(runsOf(statements, wallsRead) == 1, qPrintable(described));
+    QVERIFY2(runsOf(statements, limitRead) == 1, qPrintable(described));
+
+    // A change: read once more, and answered.
+    answers.clear();
+    statements = svc_test::WatchStoreStatements([&] {
+        if (svc_test::SetRoleChannels(m_roleId, {{kEntrance, 3}}) == 0)
+            reads();
+    });
+    QCOMPARE(answers.size(), 3 * kRounds);
+    for (int i = 0; i < answers.size(); i += 3)
+        QVERIFY(answers[i] == QSet<qint64>{kEntrance} && answers[i + 1] == QSet<qint64>{kEntrance});
+    QVERIFY2(runsOf(statements, channelsRead) == 1,
+             qPrintable(store_statements::Describe(store_statements::Naming(statements, QStringLiteral("role_resources")))));
 }
 
 QTEST_GUILESS_MAIN(tst_RoleScope)
