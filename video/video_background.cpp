@@ -6,8 +6,10 @@
 #include "svc/servicemanager.h"
 
 #include <QDateTime>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -54,6 +56,8 @@ void AddAskedChannels(Map& mapResult, const std::list<qint64>& lstChn)
     for (qint64 lChnId : lstChn)
         mapResult[lChnId];
 }
+
+std::atomic<int> g_nPlaybackAnswerDelayMs{0};
 
 } // namespace
 
@@ -353,7 +357,7 @@ void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBegi
 {
     const int nRet = Svc()->AvPlayTransByTime(pPlayWnd, nChnId, lBeginTime, lEndTime,
                                               static_cast<tagRecordSrc>(lPlaySrc), ulSession);
-    emit finish_playback(nChnId, nRet, lPlaySrc);
+    AnswerPlayback(nChnId, nRet, lPlaySrc);
 }
 
 void VideoBackground::OnStartIntercom(N_HWND pPlayWnd)
@@ -394,7 +398,24 @@ void VideoBackground::OnSetSync(bool bSync)
         m_oSyncRef = CSyncPoint();
 }
 
+void VideoBackground::OnEndSession(uint nSerial)
+{
+    emit session_ended(nSerial);
+}
+
 // ---- playback ---------------------------------------------------------------
+
+void VideoBackground::SetPlaybackAnswerDelay(int nMs)
+{
+    g_nPlaybackAnswerDelayMs = nMs;
+}
+
+void VideoBackground::AnswerPlayback(CHN_ID lChnId, int nRet, uint ulSrc)
+{
+    if (const int nDelayMs = g_nPlaybackAnswerDelayMs.load())
+        QThread::msleep(static_cast<unsigned long>(nDelayMs));
+    emit finish_playback(lChnId, nRet, ulSrc);
+}
 
 int VideoBackground::PlayRun(N_HWND pPlayWnd, CHN_ID lChnId, const CPlayRun& oRun, int nRecordSrc, int nRecordType,
                              bool bSmart, RECORD_LIST lstSegments, int nSpeed)
@@ -458,7 +479,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_
         return;
     }
     const int nRet = PlayRun(pPlayWnd, lChnId, oRun, static_cast<int>(enSrc), enType, bSmart, lstRecord, nSpeed);
-    emit finish_playback(lChnId, nRet, enSrc);
+    AnswerPlayback(lChnId, nRet, enSrc);
 }
 
 void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, N_HWND pPlayWnd,
@@ -471,7 +492,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_
         return;
     }
     const int nRet = PlayRun(pPlayWnd, lChnId, oRun, oRun.nRecordSrc, RECORD_TYPE_NORMAL, false, lstRecord, nSpeed);
-    emit finish_playback(lChnId, nRet, static_cast<uint>(oRun.nRecordSrc));
+    AnswerPlayback(lChnId, nRet, static_cast<uint>(oRun.nRecordSrc));
 }
 
 void VideoBackground::OnPlayback(const RecordPair& oRequest, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed)
@@ -485,7 +506,7 @@ void VideoBackground::OnPlayback(const RecordPair& oRequest, N_TIME_T lStarTime,
                                                RECTYPE_ALL, oRecord.nStartTime, oRecord.nEndTime, lstSeg);
         if (nRet != 0 || lstSeg.empty())
         {
-            emit finish_playback(oRecord.lChnId, nRet, ulSrc);
+            AnswerPlayback(oRecord.lChnId, nRet, ulSrc);
             return;
         }
         emit finish_search(RecordPair(oRecord, lstSeg));
@@ -506,7 +527,7 @@ void VideoBackground::OnPlayback(const RecordPair& oRequest, N_TIME_T lStarTime,
     if (lStarTime != 0 && nRet == 0)
         emit finish_onsetplaypos(lStarTime);
     else
-        emit finish_playback(oRecord.lChnId, nRet, ulSrc);
+        AnswerPlayback(oRecord.lChnId, nRet, ulSrc);
 }
 
 void VideoBackground::OnPlaybackByFile(const CRecordBean& oRecord, N_HWND pPlayWnd, int nSpeed)

@@ -53,6 +53,10 @@ public:
 
     bool IsSync() const { return m_bSync; }
 
+    // For tests only: how long (ms) every worker waits before each
+    // finish_playback answer; 0 unless a test sets it.
+    static void SetPlaybackAnswerDelay(int nMs);
+
     // The margin in seconds within which a segment still counts as reached
     // at the given speed: three times its speed factor.
     static int SpeedMargin(int nSpeed);
@@ -108,6 +112,8 @@ signals:
     // when every source failed.
     void finish_instant_search(CHN_ID lChnId, int lRet, N_TIME_T lBeginTime, N_TIME_T lEndTime,
                                const RECORD_LIST& lstResult);
+    // Answer of OnEndSession, after every answer to the requests before it.
+    void session_ended(uint nSerial);
 
 public slots:
     // Sessions.
@@ -133,6 +139,8 @@ public slots:
     void OnStopSound();
     void OnPlayEvent(N_HWND pPlayWnd, const CEventBean& oEvent);
     void OnSetSync(bool bSync);
+    // The pane ended its session nSerial; answered by session_ended.
+    void OnEndSession(uint nSerial);
 
     // Playback.
     void OnPlayback(CHN_ID lChnId, const RECORD_LIST& lstRecord, N_TIME_T lPlayTime, uint enSrc, int enType,
@@ -170,6 +178,8 @@ public slots:
     void OnSearchInstant(CHN_ID lChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint ulSrc);
 
 private:
+    // Emits finish_playback (after the test delay, when one is set).
+    void AnswerPlayback(CHN_ID lChnId, int nRet, uint ulSrc);
     // Emits the day's source-1 tags and locks of the channel.
     void SearchDayTagsAndLocks(CHN_ID lChnId, const QDate& oDate);
     // Searches oRequest's channel over oDate in the sources enSrc and reports

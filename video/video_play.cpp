@@ -358,8 +358,11 @@ void VideoPlay::ConnectParts()
     connect(m, QOverload<const QList<CHN_ID>&, N_TIME_T, N_TIME_T, uint>::of(&M::search_locks), b,
             &B::OnSearchRecordLocks, q);
 
-    // Worker answers to the playback state.
-    connect(b, &B::finish_recsearch, m, &M::OnFinishRecSearch, q);
+    // Worker answers to the playback state; those of the pane's session
+    // pass only while it is the one the worker serves.
+    connect(m, &M::end_session, b, &B::OnEndSession, q);
+    connect(b, &B::session_ended, m, &M::OnSessionEnded, q);
+    connect(b, &B::finish_recsearch, m, m->OfSession(&M::OnFinishRecSearch), q);
     connect(b, QOverload<const ChnRecordMap&>::of(&B::finish_search), m,
             QOverload<const ChnRecordMap&>::of(&M::OnFinishSearch), q);
     connect(b, QOverload<const ChnSnapMap&>::of(&B::finish_search), m,
@@ -367,13 +370,14 @@ void VideoPlay::ConnectParts()
     connect(b, QOverload<const RecordPair&>::of(&B::finish_search), m,
             QOverload<const RecordPair&>::of(&M::OnFinishSearch), q);
     connect(b, &B::finish_alarmrec_search, m, &M::OnFinishAlarmSearch, q);
-    connect(b, &B::finish_playback, m, &M::OnFinishPlayback, q);
-    connect(b, &B::finish_fileplayback, m, &M::OnFinishRecFilePlayback, q);
+    connect(b, &B::finish_playback, m, m->OfSession(&M::OnFinishPlayback), q);
+    connect(b, &B::finish_fileplayback, m, m->OfSession(&M::OnFinishRecFilePlayback), q);
     connect(b, &B::finish_playfile, m, &M::OnFinishPlayFile, q);
     connect(b, &B::finish_get_play_time, m, &M::OnFinishGetPlayTime, q);
-    connect(b, &B::finish_smartsearch, m, &M::OnFinishSmartSearch, q);
-    connect(b, &B::finish_smartplay, m, &M::OnFinishSmartPlay, q);
-    connect(b, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&B::finish_tagsearch), m, &M::OnFinishTagSearch, q);
+    connect(b, &B::finish_smartsearch, m, m->OfSession(&M::OnFinishSmartSearch), q);
+    connect(b, &B::finish_smartplay, m, m->OfSession(&M::OnFinishSmartPlay), q);
+    connect(b, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&B::finish_tagsearch), m,
+            m->OfSession(&M::OnFinishTagSearch), q);
     connect(b, QOverload<const ChnTagMap&>::of(&B::finish_tagsearch), m, &M::OnFinishTagsSearch,
             q);
     connect(b, &B::finish_addtag, m, &M::OnFinishAddTag, q);
@@ -383,7 +387,7 @@ void VideoPlay::ConnectParts()
             QOverload<int, const CPlaybackTagInfo&, bool>::of(&M::OnFinishModifyDelTag), q);
     connect(b, &B::finish_rec_dailystatus, m, &M::OnFinshRecDailyStatus, q);
     connect(b, QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&B::finish_locksearch), m,
-            QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&M::OnFinishLockSearch), q);
+            m->OfSession(QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&M::OnFinishLockSearch)), q);
     connect(b, QOverload<const ChnLockMap&>::of(&B::finish_locksearch), m,
             QOverload<const ChnLockMap&>::of(&M::OnFinishLockSearch), q);
     connect(b, &B::finish_addlock, m, &M::OnFinishAddLock, q);

@@ -565,6 +565,7 @@ bool VideoPlaybackMgr::IsDayWithoutRecord()
 
 void VideoPlaybackMgr::ResetPlayback()
 {
+    emit end_session(++m_nSession);
     m_bWaitingForClock = false;
     m_lChnId = -1;
     m_nPlaySrc = RECORD_SRC_NONE;
@@ -584,6 +585,11 @@ void VideoPlaybackMgr::ResetPlayback()
 }
 
 // ---- answers of the worker ----------------------------------------------------
+
+void VideoPlaybackMgr::OnSessionEnded(uint nSerial)
+{
+    m_nSessionSeen = nSerial;
+}
 
 void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult)
 {

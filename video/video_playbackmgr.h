@@ -100,6 +100,18 @@ public:
     const QMap<QDate,RECORDTAG_LIST>& GetTagCache() const { return m_mapTag; }
     const QMap<QDate,RECORDLOCK_LIST>& GetLockCache() const { return m_mapLock; }
 
+    // The worker's answers reach their slots through this: one sent before
+    // the worker saw the end of the pane's session (ResetPlayback), an
+    // answer of the ended session, is dropped.
+    template <typename... Args>
+    auto OfSession(void (VideoPlaybackMgr::*pSlot)(Args...))
+    {
+        return [this, pSlot](Args... args) {
+            if (m_nSessionSeen == m_nSession)
+                (this->*pSlot)(args...);
+        };
+    }
+
     // Whether nSpeed is a playback speed code (1..7, 101..107, 201..208,
     // 301..308).
     static bool IsValidSpeed(int nSpeed);
@@ -109,6 +121,9 @@ public:
     static int SliderPos(N_TIME_T lBegin, N_TIME_T lEnd, N_TIME_T lTime);
 
 public slots:
+    // The worker reached the end of session nSerial: its later answers
+    // belong to the sessions after it.
+    void OnSessionEnded(uint nSerial);
     void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, const SrcRecordMap& mapResult);
     void OnFinishSearch(const ChnRecordMap& mapResult);
     void OnFinishSearch(const ChnSnapMap& mapResult);
@@ -139,6 +154,9 @@ public slots:
     void OnFinishDelLock(int lRet, const CPlaybackLockInfo& oLockInfo);
 
 signals:
+    // The session nSerial ended; queued behind its requests, the worker
+    // answers session_ended.
+    void end_session(uint nSerial);
     void setDownloadBeginTime(N_TIME_T lTime, int nWndId);
     void resetDownloadStatus(int nWndId);
     void refresh_play_time(N_TIME_T lTime, int nWndId);
@@ -253,4 +271,6 @@ private:
     bool m_bRecordMode = false;
     bool m_bSync = false;       // as the worker was last told
     bool m_bWaitingForClock = false;
+    uint m_nSession = 0;        // serial of the present session
+    uint m_nSessionSeen = 0;    // the last session end the worker reached
 };

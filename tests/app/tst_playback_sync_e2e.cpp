@@ -27,6 +27,7 @@
 #include "svc/video/video_testseam.h"
 #include "video/record_cut.h"
 #include "video/sync_clock.h"
+#include "video/video_background.h"
 #include "video/video_label.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -69,6 +70,7 @@ private slots:
     void clipStartsAtPaneTime_data();
     void clipStartsAtPaneTime();
     void demoTagsAndLocksOnCentreRow();
+    void syncButtonThenTwoMoreCameras_data();
     void syncButtonThenTwoMoreCameras();
 
 private:
@@ -532,6 +534,17 @@ RECORD_LIST DayRecords(CHN_ID lChnId, N_TIME_T lDayStart, N_TIME_T lNow)
 
 } // namespace
 
+void tst_PlaybackSyncE2e::syncButtonThenTwoMoreCameras_data()
+{
+    // How long the panes' workers wait before each playback answer: on a
+    // busy machine the answer of a pane's ended session comes after the
+    // new search was sent.
+    QTest::addColumn<int>("answerDelayMs");
+    QTest::newRow("answers at once") << 0;
+    QTest::newRow("playback answers 300 ms late") << 300;
+    QTest::newRow("playback answers 1 s late") << 1000;
+}
+
 // Four cameras play; the sync button starts them together at the selected
 // pane's time; two more cameras are ticked and searched. They take the
 // panes from the selected one on; the one without a recording at the
@@ -539,6 +552,10 @@ RECORD_LIST DayRecords(CHN_ID lChnId, N_TIME_T lDayStart, N_TIME_T lNow)
 // and raises no notice.
 void tst_PlaybackSyncE2e::syncButtonThenTwoMoreCameras()
 {
+    QFETCH(int, answerDelayMs);
+    VideoBackground::SetPlaybackAnswerDelay(answerDelayMs);
+    const std::unique_ptr<void, void (*)(void*)> oRestore(this,
+                                                          [](void*) { VideoBackground::SetPlaybackAnswerDelay(0); });
     PlayBackForm* pPage = ClearedPage();
     QVERIFY(pPage);
     x11_input::Connection oX;

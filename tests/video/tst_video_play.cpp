@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -101,6 +102,18 @@ bool WorkerServed(VideoPlay* pPane)
     return QTest::qWaitFor([&]() { return pDone->load(); }, 10000);
 }
 
+// The worker has served what was queued to it, and its answers sent before
+// have reached the pane's thread.
+bool AnswersDelivered(VideoPlay* pPane)
+{
+    auto pDone = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        pPane->GetBackground(),
+        [pDone]() { QMetaObject::invokeMethod(qApp, [pDone]() { *pDone = true; }, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
+    return QTest::qWaitFor([&]() { return *pDone; }, 10000);
+}
+
 } // namespace
 
 class tst_VideoPlay : public QObject
@@ -120,6 +133,8 @@ private slots:
     void stopPlayStopsALoadedSequenceWhenIdle();
     void stopRightAfterAPlayRequest_data();
     void stopRightAfterAPlayRequest();
+    void answersOfAnEndedSessionDropped_data();
+    void answersOfAnEndedSessionDropped();
     void changeStreamRule_data();
     void changeStreamRule();
     void playRes_data();
@@ -348,6 +363,75 @@ void tst_VideoPlay::stopRightAfterAPlayRequest()
         p->StopPlay();
         QCOMPARE(oStop.count(), 1);
     }
+}
+
+void tst_VideoPlay::answersOfAnEndedSessionDropped_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("next");     // another camera searched after the reset
+    for (const QString& strRequest : QStringList{"search", "search and play", "record by time", "trans"})
+    {
+        QTest::newRow(qPrintable(strRequest)) << strRequest << false;
+        QTest::newRow(qPrintable(strRequest + QStringLiteral(", then another camera"))) << strRequest << true;
+    }
+}
+
+// The pane's session ends (as a new search starts it) while the worker has
+// not answered its requests yet: those answers come afterwards and leave the
+// pane as the reset and the new search made it.
+void tst_VideoPlay::answersOfAnEndedSessionDropped()
+{
+    QFETCH(QString, request);
+    QFETCH(bool, next);
+
+    const DaySpan oDay = SvcFixture::FullDaySpan(DemoChannel());
+    QVERIFY(oDay.oDate.isValid());
+    const RECORD_LIST lstDay = SvcFixture::Search(DemoChannel(), RECORD_SRC_DEVICE, oDay.lBegin, oDay.lEnd);
+    QVERIFY(!lstDay.empty());
+    QVERIFY(!SvcFixture::Search(DemoChannel2(), RECORD_SRC_DEVICE, oDay.lBegin, oDay.lEnd).empty());
+
+    VideoPlay* p = MakePane(false);
+    VideoPlaybackMgr* m = p->GetPlaybackMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(p->GetBackThread()->isRunning(), 2000);
+    if (request == QLatin1String("search"))
+        m->SearchRecord(DemoChannel(), RECORD_SRC_DEVICE, RECORD_TYPE_NORMAL, oDay.oDate);
+    else if (request == QLatin1String("search and play"))
+        m->SearchAndPlayback(DemoChannel(), RECORD_SRC_DEVICE, RECORD_TYPE_NORMAL, oDay.oDate);
+    else if (request == QLatin1String("record by time"))
+    {
+        CRecordBean oRecord = lstDay.front();
+        m->PlayRecordByTime(&oRecord, 0);
+    }
+    else
+        p->PlayTrans(DemoChannel(), lstDay.front().nStartTime, lstDay.front().nEndTime, RECORD_SRC_DEVICE, 0);
+    QSignalSpy oPlayed(m, QOverload<>::of(&VideoPlaybackMgr::finish_playback));
+    QSignalSpy oSetChannel(m, &VideoPlaybackMgr::finish_setchannel);
+    p->StopPlay();
+    m->ResetPlayback();
+    QCOMPARE(oSetChannel.count(), 1);
+    if (next)
+        m->SearchRecord(DemoChannel2(), RECORD_SRC_DEVICE, RECORD_TYPE_NORMAL, oDay.oDate);
+    QVERIFY(AnswersDelivered(p));
+
+    QCOMPARE(oPlayed.count(), 0);
+    QCOMPARE(m->GetChannel(), next ? DemoChannel2() : CHN_ID(-1));
+    QCOMPARE(m->GetPlaySrc(), uint(RECORD_SRC_NONE));
+    if (next)
+    {
+        QCOMPARE(m->GetRecordCache().keys(), QList<QDate>{oDay.oDate});
+        const RECORD_LIST lstCached = m->GetRecordCache().value(oDay.oDate).value(RECORD_SRC_DEVICE);
+        QVERIFY(!lstCached.empty());
+        QVERIFY(std::all_of(lstCached.begin(), lstCached.end(),
+                            [](const CRecordBean& r) { return r.lChnId == DemoChannel2(); }));
+    }
+    else
+        QVERIFY(m->GetRecordCache().isEmpty());
+    // The answers of the new session pass.
+    m->SearchAndPlayback(DemoChannel(), RECORD_SRC_DEVICE, RECORD_TYPE_NORMAL, oDay.oDate);
+    QVERIFY(AnswersDelivered(p));
+    QCOMPARE(oPlayed.count(), 1);
+    QCOMPARE(m->GetChannel(), DemoChannel());
+    QCOMPARE(m->GetPlaySrc(), uint(RECORD_SRC_DEVICE));
 }
 
 void tst_VideoPlay::changeStreamRule_data()
