@@ -52,6 +52,15 @@ endfunction()
 # batches whatever its settings. WEB: the case shows QtWebEngine pages
 # (no sandbox as root, the software scene graph offscreen).
 set(WC_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per translation unit (1: each alone)")
+# The tests' home and runtime folders: what Qt, the web engine, the sound
+# client, the window manager and the program keep there (settings, caches,
+# profiles, the default data folder) stays in the build folder instead of
+# the user's home, and, with no XDG_RUNTIME_DIR, in TMPDIR.
+set(WC_TEST_HOME "${CMAKE_BINARY_DIR}/tests/home")
+set(WC_TEST_RUNTIME "${CMAKE_BINARY_DIR}/tests/run")
+file(MAKE_DIRECTORY "${WC_TEST_HOME}" "${WC_TEST_RUNTIME}")
+file(CHMOD "${WC_TEST_RUNTIME}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(WC_TEST_ENV "HOME=${WC_TEST_HOME}" "XDG_RUNTIME_DIR=${WC_TEST_RUNTIME}")
 # Seconds a case may run before CTest stops it: a hang fails, while the longest
 # cases (about a minute on a free machine) still finish on a busy two-core one.
 set(WC_TEST_TIMEOUT 300 CACHE STRING "Seconds a test case may run")
@@ -141,6 +150,10 @@ function(wc_add_test name)
   else()
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${WC_TEST_ENV})
+  if(ARG_XVFB)
+    set_property(TEST ${name}_wm APPEND PROPERTY ENVIRONMENT ${WC_TEST_ENV})
   endif()
   if(ARG_WEB)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1" "QT_QUICK_BACKEND=software"

@@ -53,7 +53,8 @@ if command -v readelf >/dev/null; then
 fi
 
 if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1
+  # Lintian leaves its ELF index (mldbm-elf-*) in TMPDIR: it goes with $out.
+  TMPDIR="$out" lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1
   rc=$?
   # Its note on running as root is not about the package.
   grep -v '^running with root privileges' "$out/lintian.log"

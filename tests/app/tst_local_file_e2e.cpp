@@ -157,12 +157,12 @@ void tst_LocalFileE2e::localMp4PlaysInPane()
     oBlack.fill(Qt::black);
     QTRY_VERIFY_WITH_TIMEOUT(Changed(Grab(pPane), oBlack) > 0.3, 5000);
     const QImage oFirst = Grab(pPane);
-    QVERIFY(oFirst.save(QStringLiteral("/tmp/wc_local_file_1.png")));
+    QVERIFY(oFirst.save(QDir(m_oDir.path()).filePath(QStringLiteral("shown_1.png"))));
     svc_test::AdvanceClock(1500);
     QTRY_VERIFY_WITH_TIMEOUT(Changed(Grab(pPane), oFirst) > 0.005, 5000);
     const QImage oSecond = Grab(pPane);
     QVERIFY(Changed(oSecond, oBlack) > 0.3);
-    QVERIFY(oSecond.save(QStringLiteral("/tmp/wc_local_file_2.png")));
+    QVERIFY(oSecond.save(QDir(m_oDir.path()).filePath(QStringLiteral("shown_2.png"))));
     QTRY_VERIFY_WITH_TIMEOUT(pPane->findChild<QSlider*>() && pPane->findChild<QSlider*>()->isVisible(), 5000);
 
     // Paused, the picture holds: over many drawn frames, also when the clock goes on.

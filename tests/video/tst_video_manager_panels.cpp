@@ -81,6 +81,31 @@ public:
     QStringList lstFiles;
 };
 
+// Sends the snapshots into a folder of the test's own; the stored snapshot
+// settings it found come back at its end: left stored, the folder would
+// outlive the test and the next snapshot would make it again.
+class SnapshotFolder
+{
+public:
+    explicit SnapshotFolder(const QString& strDir)
+    {
+        CServiceManager* pSvc = CServiceManager::GetInstance();
+        pSvc->GetSysConfig(2, &m_oFound);
+        svc_test::SetSnapshotDir(strDir + QLatin1Char('/'));
+        CSnapshotParam oParam = m_oFound;
+        oParam.strSavePath = strDir + QLatin1Char('/');
+        pSvc->SetSysConfig(2, &oParam);
+    }
+    ~SnapshotFolder()
+    {
+        CServiceManager::GetInstance()->SetSysConfig(2, &m_oFound);
+        svc_test::SetSnapshotDir(QString());
+    }
+
+private:
+    CSnapshotParam m_oFound;
+};
+
 } // namespace
 
 class tst_VideoManagerPanels : public QObject
@@ -451,7 +476,7 @@ private slots:
     {
         QTemporaryDir oDir;
         QVERIFY(oDir.isValid());
-        svc_test::SetSnapshotDir(oDir.path() + QLatin1Char('/'));
+        const SnapshotFolder oFolder(oDir.path());
         CServiceManager* pSvc = CServiceManager::GetInstance();
         CSnapshotParam oParam;
         pSvc->GetSysConfig(2, &oParam);
@@ -498,16 +523,13 @@ private slots:
         // One snapshot per playing pane, each written.
         const QStringList lstWritten = QDir(oDir.path()).entryList(QDir::Files);
         QCOMPARE(lstWritten.size(), 2);
-        oParam.nSnapMode = 0;
-        pSvc->SetSysConfig(2, &oParam);
-        svc_test::SetSnapshotDir(QString());
     }
 
     void galleryReceivesThePanesFiles()
     {
         QTemporaryDir oDir;
         QVERIFY(oDir.isValid());
-        svc_test::SetSnapshotDir(oDir.path() + QLatin1Char('/'));
+        const SnapshotFolder oFolder(oDir.path());
         CServiceManager* pSvc = CServiceManager::GetInstance();
         CSnapshotParam oParam;
         pSvc->GetSysConfig(2, &oParam);
@@ -533,9 +555,6 @@ private slots:
         // After the gallery the panes no longer report to it.
         pGrid->SnapAll();
         QCOMPARE(lstGot.size(), 1);
-        oParam.nSnapMode = 0;
-        pSvc->SetSysConfig(2, &oParam);
-        svc_test::SetSnapshotDir(QString());
     }
 
     void configurationDialogHook()

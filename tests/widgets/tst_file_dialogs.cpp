@@ -7,12 +7,14 @@
 
 #include "../demo_service.h"
 #include "svc/settings/beans_settings.h"
+#include "svc/core/core_testseam.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -32,6 +34,7 @@ private slots:
     void startsInLastFolderOfKind_data();
     void startsInLastFolderOfKind();
     void saveAddsTheExtension();
+    void lastFoldersKeptInTheDataFolder();
 
 private:
     QTemporaryDir m_oData;
@@ -192,6 +195,38 @@ void TstFileDialogs::startsInLastFolderOfKind()
     FileDialogs::SaveFile(&oOpener, QStringLiteral("t"), QStringLiteral("out"), FileDialogs::Documents,
                           QStringLiteral("Records(*.csv)"));
     QCOMPARE(lstStarts.value(2), FileDialogs::UserFolder(FileDialogs::Documents));
+}
+
+// The last folders are kept in the present data folder's settings: another
+// data folder has its own, and the first keeps its folders.
+void TstFileDialogs::lastFoldersKeptInTheDataFolder()
+{
+    QTemporaryDir oChosen;
+    QTemporaryDir oOtherData;
+    QVERIFY(oChosen.isValid() && oOtherData.isValid());
+    const QString strChosenDir = QDir(oChosen.path()).canonicalPath();
+    FileDialogs::SetHook([&](const FileDialogs::Request&) {
+        return QStringList{strChosenDir + QStringLiteral("/out.csv")};
+    });
+    QWidget oOpener;
+    const auto fSave = [&oOpener]() {
+        FileDialogs::SaveFile(&oOpener, QStringLiteral("t"), QStringLiteral("out"), FileDialogs::Documents,
+                              QStringLiteral("Records(*.csv)"));
+    };
+    const auto fLast = []() { return FileDialogs::LastFolder(FileDialogs::Documents, QStringLiteral("*.csv")); };
+    fSave();
+    QCOMPARE(fLast(), strChosenDir + QLatin1Char('/'));
+
+    svc_test::SetDataPath(oOtherData.path() + QLatin1Char('/'));
+    const QString strNone = fLast();
+    fSave();
+    const QSettings oOther(oOtherData.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    const QString strStored = oOther.value(QStringLiteral("LastFolder/%1_csv").arg(int(FileDialogs::Documents))).toString();
+    FileDialogs::ForgetLastFolders();
+    svc_test::SetDataPath(m_oData.path() + QLatin1Char('/'));
+    QCOMPARE(strNone, QString());
+    QCOMPARE(strStored, strChosenDir);
+    QCOMPARE(fLast(), strChosenDir + QLatin1Char('/'));
 }
 
 QTEST_MAIN(TstFileDialogs)

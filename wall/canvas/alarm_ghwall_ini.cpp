@@ -80,7 +80,12 @@ QString PaneKey(int nPos, const char* pszField)
 
 CAlarmGHWallIni* CAlarmGHWallIni::GetInstance()
 {
-    static CAlarmGHWallIni* s_pInstance = new CAlarmGHWallIni(CCommonUtil::GetDefaultDataPath() + FileName());
+    // Follows the data folder: kept on the folder of its first use, it would
+    // write there after another folder took its place (and make it again).
+    const QString strFile = CCommonUtil::GetDefaultDataPath() + FileName();
+    static CAlarmGHWallIni* s_pInstance = new CAlarmGHWallIni(strFile);
+    if (s_pInstance->GetCfgFile() != strFile)
+        s_pInstance->Open(strFile);
     return s_pInstance;
 }
 
@@ -91,6 +96,17 @@ QString CAlarmGHWallIni::FileName()
 
 CAlarmGHWallIni::CAlarmGHWallIni(const QString& strCfgFile)
 {
+    Open(strCfgFile);
+}
+
+CAlarmGHWallIni::~CAlarmGHWallIni() = default;
+
+void CAlarmGHWallIni::Open(const QString& strCfgFile)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        ClearLocked();
+    }
     const bool bExists = QFileInfo::exists(strCfgFile);
     if (!OpenSettings(strCfgFile)) {
         WallLog("alarm_ghwall_ini", 4, __LINE__, QStringLiteral("No alarm window file"));
@@ -104,8 +120,6 @@ CAlarmGHWallIni::CAlarmGHWallIni(const QString& strCfgFile)
     }
     WriteCfg(SECTION_ALL);
 }
-
-CAlarmGHWallIni::~CAlarmGHWallIni() = default;
 
 void CAlarmGHWallIni::WriteCfg(int nSection)
 {
@@ -222,12 +236,17 @@ void CAlarmGHWallIni::Reset()
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_oAlarmInfo = CAlarmIniInfo();
-        m_oWndInfo = CTKWndIniInfo();
-        m_nGroupId = -1;
-        m_nGroupKind = GROUP_KIND_UNKNOWN;
-        m_lSeqId = -1;
-        m_mapPaneParm.clear();
+        ClearLocked();
     }
     WriteCfg(SECTION_ALL);
+}
+
+void CAlarmGHWallIni::ClearLocked()
+{
+    m_oAlarmInfo = CAlarmIniInfo();
+    m_oWndInfo = CTKWndIniInfo();
+    m_nGroupId = -1;
+    m_nGroupKind = GROUP_KIND_UNKNOWN;
+    m_lSeqId = -1;
+    m_mapPaneParm.clear();
 }

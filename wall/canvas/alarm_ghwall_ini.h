@@ -35,7 +35,9 @@ public:
     static const int kMaxPanes = 64;
 
     // The process-wide store over <data folder>/AlarmLinkGh.ini, created on
-    // first use; never null, never deleted.
+    // first use; never null, never deleted. When the data folder is another
+    // than at the last call, the store is opened over its file there (GUI
+    // thread).
     static CAlarmGHWallIni* GetInstance();
     // The file name in the data folder.
     static QString FileName();
@@ -73,8 +75,12 @@ public:
     std::map<int, CVideoWallSceneSubWndInfo> m_mapPaneParm; // by sub-window id
 
 private:
+    // The records back to their initial values, then as the constructor
+    // over strCfgFile.
+    void Open(const QString& strCfgFile);
     void WriteLocked(int nSection);
     void ReadLocked(int nSection);
+    void ClearLocked();
 
     QMutex m_mutex; // not recursive
 };

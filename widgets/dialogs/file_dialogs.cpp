@@ -78,24 +78,25 @@ QString KindKey(FileDialogs::Folder eKind, const QString& strFilter)
     return QStringLiteral("LastFolder/%1_%2").arg(int(eKind)).arg(strExt.isEmpty() ? QStringLiteral("any") : strExt);
 }
 
-QSettings& LastFolders()
+// The settings file of the present data folder, opened for each use: a
+// kept one would stay on the folder of its first use.
+QString LastFoldersFile()
 {
-    static QSettings s_oSettings(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"),
-                                 QSettings::IniFormat);
-    return s_oSettings;
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
 }
 
 } // namespace
 
 QString FileDialogs::LastFolder(Folder eKind, const QString& strFilter)
 {
-    return UsableFolder(LastFolders().value(KindKey(eKind, strFilter)).toString());
+    const QSettings oSettings(LastFoldersFile(), QSettings::IniFormat);
+    return UsableFolder(oSettings.value(KindKey(eKind, strFilter)).toString());
 }
 
 void FileDialogs::ForgetLastFolders()
 {
-    LastFolders().remove(QStringLiteral("LastFolder"));
-    LastFolders().sync();
+    QSettings oSettings(LastFoldersFile(), QSettings::IniFormat);
+    oSettings.remove(QStringLiteral("LastFolder"));
 }
 
 QStringList FileDialogs::RunKind(Request oRequest, Folder eKind)
@@ -107,8 +108,8 @@ QStringList FileDialogs::RunKind(Request oRequest, Folder eKind)
     if (!lstChosen.isEmpty()) {
         const QFileInfo oInfo(lstChosen.first());
         const QString strDir = oRequest.eMode == Directory ? oInfo.absoluteFilePath() : oInfo.absolutePath();
-        LastFolders().setValue(KindKey(eKind, oRequest.strFilter), strDir);
-        LastFolders().sync();
+        QSettings oSettings(LastFoldersFile(), QSettings::IniFormat);
+        oSettings.setValue(KindKey(eKind, oRequest.strFilter), strDir);
     }
     return lstChosen;
 }

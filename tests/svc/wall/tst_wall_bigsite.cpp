@@ -8,14 +8,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 class tst_WallBigSite : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { bigwall_site::Stop(); }
+    // The service goes before its data folder: it writes there until it stops.
+    void cleanup()
+    {
+        bigwall_site::Stop();
+        m_pDir.reset();
+    }
     void windowsOfTheWall_data();
     void windowsOfTheWall();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_pDir;
 };
 
 void tst_WallBigSite::windowsOfTheWall_data()
@@ -39,9 +49,9 @@ void tst_WallBigSite::windowsOfTheWall()
     QFETCH(int, screens);
     QFETCH(int, maxWnd);
 
-    QTemporaryDir oDir;
-    QVERIFY(oDir.isValid());
-    QCOMPARE(bigwall_site::Start(oDir.path(), rows, columns), 0);
+    m_pDir.reset(new QTemporaryDir);
+    QVERIFY(m_pDir->isValid());
+    QCOMPARE(bigwall_site::Start(m_pDir->path(), rows, columns), 0);
     CServiceManager* pSvc = CServiceManager::GetInstance();
 
     CVideoWallInfo oWall;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -117,6 +118,7 @@ private slots:
     void unknownSectionWritesNothing();
     void reset();
     void processWideStore();
+    void processWideStoreFollowsTheDataFolder();
 
 private:
     QString path(const char* name = "AlarmLinkGh.ini") const { return m_dir->filePath(QLatin1String(name)); }
@@ -405,6 +407,37 @@ void tst_AlarmGHWallIni::processWideStore()
     store->WriteCfg(CAlarmGHWallIni::SECTION_WALL_INFO);
     CAlarmGHWallIni reader(store->GetCfgFile());
     QCOMPARE(reader.m_oWndInfo.lTVWallId, qint64(6));
+}
+
+// Another data folder: the process-wide store reads that folder's file and
+// writes there; the folder it left, gone, is not made again.
+void tst_AlarmGHWallIni::processWideStoreFollowsTheDataFolder()
+{
+    CAlarmGHWallIni* store = CAlarmGHWallIni::GetInstance();
+    fill(*store);
+    store->WriteCfg(CAlarmGHWallIni::SECTION_ALL);
+    const QString strLeft = m_dir->path();
+
+    QTemporaryDir oNext;
+    QVERIFY(oNext.isValid());
+    const QString strNextFile = oNext.filePath(CAlarmGHWallIni::FileName());
+    {
+        CAlarmGHWallIni other(strNextFile);
+        other.m_oWndInfo.lTVWallId = 9;
+        other.WriteCfg(CAlarmGHWallIni::SECTION_WALL_INFO);
+    }
+    m_dir.reset();
+    svc_test::SetDataPath(oNext.path() + QStringLiteral("/"));
+
+    QCOMPARE(CAlarmGHWallIni::GetInstance(), store);
+    QCOMPARE(store->GetCfgFile(), strNextFile);
+    QCOMPARE(describe(*store), QStringLiteral("alarm=0 task=-1 wall=9 wnd=-1 layout=0 group=-1 panes=[]"));
+    store->m_oAlarmInfo.bIsAlarming = true;
+    store->WriteCfg(CAlarmGHWallIni::SECTION_ALARM);
+    QVERIFY2(!QFileInfo::exists(strLeft), qPrintable(strLeft));
+    CAlarmGHWallIni reader(strNextFile);
+    QVERIFY(reader.m_oAlarmInfo.bIsAlarming);
+    QCOMPARE(reader.m_oWndInfo.lTVWallId, qint64(9));
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmGHWallIni)

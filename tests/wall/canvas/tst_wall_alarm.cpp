@@ -163,7 +163,6 @@ private:
     // Marks the window and lets an alarm take it over.
     void TakeOver(WallScreen* pScreen, CHN_ID lChn);
 
-    QTemporaryDir m_oStoreDir;
     wall_test::DemoService m_oSvc;
     std::unique_ptr<WallScene> m_pCanvas;
     CRXCCapability m_oCap;
@@ -172,12 +171,6 @@ private:
 void tst_WallAlarm::initTestCase()
 {
     wall_test::RegisterCanvasMetaTypes();
-    QVERIFY(m_oStoreDir.isValid());
-    // The process-wide store takes its file from the data folder of its
-    // first use: one folder for the whole run.
-    svc_test::SetDataPath(m_oStoreDir.path() + QLatin1Char('/'));
-    QCOMPARE(Store()->GetCfgFile(), m_oStoreDir.filePath(QStringLiteral("AlarmLinkGh.ini")));
-    svc_test::SetDataPath(QString());
 }
 
 void tst_WallAlarm::cleanupTestCase()

@@ -154,7 +154,6 @@ private:
     void AddBoth();
     WallScreen* Select(qint64 lWallId, int nWndId);
 
-    QTemporaryDir m_oStoreDir;
     DemoService m_svc;
     std::unique_ptr<WallArea> m_pArea;
 };
@@ -162,12 +161,6 @@ private:
 void tst_WallArea::initTestCase()
 {
     RegisterCanvasMetaTypes();
-    QVERIFY(m_oStoreDir.isValid());
-    // The process-wide alarm store takes its file from the data folder of
-    // its first use: one folder for the whole run.
-    svc_test::SetDataPath(m_oStoreDir.path() + QLatin1Char('/'));
-    CAlarmGHWallIni::GetInstance();
-    svc_test::SetDataPath(QString());
 }
 
 void tst_WallArea::cleanupTestCase()

@@ -147,7 +147,6 @@ private:
     WallScreen* SelectWnd(qint64 lWallId, int nWndId);
     void Notice(int nCode, qint64 lParam1, qint64 lParam2, const std::list<CEventRes>& lstEntries = {});
 
-    QTemporaryDir m_oStoreDir;
     DemoService m_svc;
     std::unique_ptr<WallOperateForm> m_pPage;
 };
@@ -155,10 +154,6 @@ private:
 void tst_WallOperateForm::initTestCase()
 {
     RegisterCanvasMetaTypes();
-    QVERIFY(m_oStoreDir.isValid());
-    svc_test::SetDataPath(m_oStoreDir.path() + QLatin1Char('/'));
-    CAlarmGHWallIni::GetInstance();
-    svc_test::SetDataPath(QString());
 }
 
 void tst_WallOperateForm::cleanupTestCase()
