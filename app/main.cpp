@@ -1,6 +1,7 @@
 // wallclient: the operator's client of the video-wall installation.
 
 #include "app/login/login_dlg.h"
+#include "app/startup/command_line.h"
 #include "app/startup/startup.h"
 #include "framework/modelex.h"
 #include "platform/termination_watcher.h"
@@ -37,6 +38,11 @@ int PinyinCompare(const QString& a, const QString& b)
 
 int main(int argc, char* argv[])
 {
+    // --help, --version and a wrong command line end here, before anything
+    // is written or a display is opened.
+    const int nCommandLine = command_line::Handle(argc, argv);
+    if (nCommandLine >= 0)
+        return nCommandLine;
 #ifdef Q_OS_UNIX
     // What the client writes (settings, dumps, exports) is its user's alone.
     ::umask(077);

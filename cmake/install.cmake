@@ -46,9 +46,10 @@ if(WC_INSTALL_LIBS)
 endif()
 
 # What the build puts beside the program.
+# The licence texts of the map's scripts are in the package's copyright file.
 install(DIRECTORY "${WC_BIN_DIR}/res" "${WC_BIN_DIR}/site" "${WC_BIN_DIR}/lang" "${WC_BIN_DIR}/html"
                   "${WC_BIN_DIR}/demo"
-        DESTINATION "${WC_INSTALL_DATADIR}")
+        DESTINATION "${WC_INSTALL_DATADIR}" PATTERN "LICENSE.*" EXCLUDE)
 install(FILES "${WC_BIN_DIR}/User_Manual_Eng.pdf" "${WC_BIN_DIR}/User_Manual_Source_Notices.pdf"
         DESTINATION "${WC_INSTALL_DATADIR}")
 
@@ -83,6 +84,8 @@ install(FILES "${_wc_gen}/${WC_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTAL
 install(FILES "${_wc_gen}/wallclient.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${_wc_gen}/changelog.gz" "${_wc_linux}/copyright"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${_wc_linux}/wallclient.lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+        RENAME wallclient)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the program links;
 # the list adds what it loads at run time (Qt plug-ins, the face cascade,
@@ -114,7 +117,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Around the wall it offers live view with PTZ, playback with a timeline,"
   "downloads, alarms, maps, access control, face and vehicle records, people"
   "counting, audio, and device, user and schedule management. It carries a"
-  "demo installation to try every page without a server.")
+  "demo installation to try every page without a server."
+  ""
+  "wallclient is free software under the GNU General Public License,"
+  "version 3 or later.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

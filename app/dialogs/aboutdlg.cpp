@@ -1,5 +1,6 @@
 #include "aboutdlg.h"
 
+#include "app/dialogs/sourcenoticesdlg.h"
 #include "app/frame/frametitle.h"
 #include "framework/popinfo.h"
 #include "framework/popmsg.h"
@@ -70,6 +71,15 @@ AboutDlg::AboutDlg(QWidget* parent)
         m_pUi->leftBottomLayout->insertWidget(1, m_pNotice);
     }
 
+    // The open-source notices: a link right of the legal notice.
+    m_pSourceNotices = new QLabel(this);
+    m_pSourceNotices->setObjectName(QStringLiteral("lblSourceNotices"));
+    m_pSourceNotices->setTextFormat(Qt::RichText);
+    m_pSourceNotices->setText(QStringLiteral("<a href = \"#notices\">%1</a>").arg(tr("Open-source notices").toHtmlEscaped()));
+    m_pSourceNotices->setOpenExternalLinks(false);
+    connect(m_pSourceNotices, &QLabel::linkActivated, this, &AboutDlg::ShowSourceNotices);
+    m_pUi->leftBottomLayout->insertWidget(m_pNotice ? 2 : 1, m_pSourceNotices);
+
     // 5.
     if (oInfo.nMobileApp == 0) {
         m_pUi->lblApp->hide();
@@ -120,6 +130,12 @@ void AboutDlg::openUrl(QString strUrl)
 {
     if (!FrameTitle::OpenUrl(QUrl(strUrl)))
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::Kind::Failure, tr("Failed to open the file."), QString(), -1, QString()));
+}
+
+void AboutDlg::ShowSourceNotices()
+{
+    SourceNoticesDlg oDlg(this);
+    oDlg.exec();
 }
 
 bool AboutDlg::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The About dialog: logo, product name and version, a build line revealed
 // by a double click on the version, an optional QR code of the mobile
-// application and an optional legal notice that may be a link.
+// application, an optional legal notice that may be a link, and the link to
+// the open-source notices.
 
 #include "framework/dialogex.h"
 
@@ -36,10 +37,13 @@ public:
     static AboutInfo ReadInfo();
 
     QLabel* NoticeLabel() const { return m_pNotice; }
+    QLabel* SourceNoticesLabel() const { return m_pSourceNotices; }
     QWidget* Form(const char* pszName) const;
 
 public slots:
     void openUrl(QString strUrl);
+    // Runs the open-source notices (SourceNoticesDlg) over the dialog.
+    void ShowSourceNotices();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,4 +51,5 @@ protected:
 private:
     Ui::AboutDlg* m_pUi = nullptr;
     QLabel* m_pNotice = nullptr;
+    QLabel* m_pSourceNotices = nullptr;
 };

@@ -61,7 +61,7 @@ QString LoginResult::ReloginReasonText(int nReason)
 QString LoginResult::RightsNoticeText(int nValue)
 {
     if (nValue == 4)
-        return QCoreApplication::translate("LoginDlg", "The user infomation has been changed,Please log in agin.");
+        return QCoreApplication::translate("LoginDlg", "The user information has been changed,Please log in agin.");
     if (nValue == 0)
         return QCoreApplication::translate("LoginDlg", "The user permission has changed,Please log in agin.");
     return QString();

@@ -129,6 +129,10 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
 <context>
     <name>AboutDlg</name>
     <message>
+        <source>Open-source notices</source>
+        <translation>开源声明</translation>
+    </message>
+    <message>
         <source>Version:</source>
         <translation>版本：</translation>
     </message>
@@ -9547,7 +9551,7 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <translation>当前时段不允许登录，请联系管理员。</translation>
     </message>
     <message>
-        <source>The user infomation has been changed,Please log in agin.</source>
+        <source>The user information has been changed,Please log in agin.</source>
         <translation>用户信息已变更，请重新登录。</translation>
     </message>
     <message>
@@ -13387,6 +13391,125 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
     <message>
         <source>%1 to %2 characters, excluding %3</source>
         <translation>%1到%2个字符，不能包含%3</translation>
+    </message>
+</context>
+<context>
+    <name>SourceNoticesDlg</name>
+    <message>
+        <source>Open-Source Notices</source>
+        <translation>开源声明</translation>
+    </message>
+    <message>
+        <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version (GPL-3.0-or-later). It is distributed WITHOUT ANY WARRANTY. The licence&apos;s text is in %1.</source>
+        <translation>本程序是自由软件：你可以按自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由你选择）任何更新的版本（GPL-3.0-or-later）再发布和修改它。本程序不提供任何担保。许可证全文见 %1。</translation>
+    </message>
+    <message>
+        <source>It uses the libraries, data and fonts below, each under its own licence. Their complete copyright and licence texts are in %1.</source>
+        <translation>本程序使用下列库、数据和字体，各自遵循其许可证。完整的版权和许可证文本见 %1。</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>user interface, settings, database access, networking, sound and speech</source>
+        <translation>界面、设置、数据库访问、网络、声音和语音</translation>
+    </message>
+    <message>
+        <source>the central-control page and the geographic map</source>
+        <translation>中控页面和地理地图</translation>
+    </message>
+    <message>
+        <source>reading, decoding and writing video files</source>
+        <translation>读取、解码和写入录像文件</translation>
+    </message>
+    <message>
+        <source>the H.264 encoder of the video files</source>
+        <translation>录像文件的 H.264 编码器</translation>
+    </message>
+    <message>
+        <source>the database</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>encryption of stored secrets and password hashes</source>
+        <translation>存储密钥的加密和密码哈希</translation>
+    </message>
+    <message>
+        <source>the sealing key in the user&apos;s keyring</source>
+        <translation>用户密钥环中的封存密钥</translation>
+    </message>
+    <message>
+        <source>zip archives: the central-control project, configuration export and import, crash information</source>
+        <translation>zip 压缩包：中控工程、配置导出和导入、崩溃信息</translation>
+    </message>
+    <message>
+        <source>compression</source>
+        <translation>压缩</translation>
+    </message>
+    <message>
+        <source>digests of stored pictures; encrypted connections through Qt</source>
+        <translation>存储图片的摘要；经 Qt 的加密连接</translation>
+    </message>
+    <message>
+        <source>decoding JPEG pictures at a reduced scale</source>
+        <translation>按缩小比例解码 JPEG 图片</translation>
+    </message>
+    <message>
+        <source>faces in pictures</source>
+        <translation>图片中的人脸</translation>
+    </message>
+    <message>
+        <source>look-alike letters of document numbers and plates</source>
+        <translation>证件号码和车牌中的形近字符</translation>
+    </message>
+    <message>
+        <source>charts</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>spoken alarm texts (loaded by Qt Speech)</source>
+        <translation>报警语音播报（由 Qt Speech 加载）</translation>
+    </message>
+    <message>
+        <source>alarm sounds (loaded by Qt Multimedia)</source>
+        <translation>报警声音（由 Qt Multimedia 加载）</translation>
+    </message>
+    <message>
+        <source>idle time of the X display</source>
+        <translation>X 显示的空闲时间</translation>
+    </message>
+    <message>
+        <source>the geographic map</source>
+        <translation>地理地图</translation>
+    </message>
+    <message>
+        <source>the geographic map&apos;s base layer</source>
+        <translation>地理地图的底图图层</translation>
+    </message>
+    <message>
+        <source>the geographic map&apos;s land outline</source>
+        <translation>地理地图的陆地轮廓</translation>
+    </message>
+    <message>
+        <source>pinyin order of names</source>
+        <translation>名称的拼音排序</translation>
+    </message>
+    <message>
+        <source>font subsets embedded in %1 and %2</source>
+        <translation>嵌入 %1 和 %2 的字体子集</translation>
     </message>
 </context>
 <context>
@@ -19311,7 +19434,7 @@ picture itself is 抓拍图. A snapshot taken of the video by a button is 抓图
         <translation>获取高级参数失败。</translation>
     </message>
     <message>
-        <source>Resolution cannot be devided by 4.</source>
+        <source>Resolution cannot be divided by 4.</source>
         <translation>分辨率不能被 4 整除。</translation>
     </message>
     <message>
@@ -19509,7 +19632,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
         <translation>电视墙 </translation>
     </message>
     <message>
-        <source>defult group</source>
+        <source>default group</source>
         <translation>默认分组</translation>
     </message>
     <message>
@@ -20073,7 +20196,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
         <translation>取消</translation>
     </message>
     <message>
-        <source>Resolution cannot be devided by 4.</source>
+        <source>Resolution cannot be divided by 4.</source>
         <translation>分辨率不能被 4 整除。</translation>
     </message>
     <message>

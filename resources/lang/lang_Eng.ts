@@ -9461,8 +9461,8 @@
         <translation>You are not allowed to log in during this period. Please contact admin.</translation>
     </message>
     <message>
-        <source>The user infomation has been changed,Please log in agin.</source>
-        <translation>The user infomation has been changed,Please log in agin.</translation>
+        <source>The user information has been changed,Please log in agin.</source>
+        <translation>The user information has been changed,Please log in agin.</translation>
     </message>
     <message>
         <source>The user permission has changed,Please log in agin.</source>
@@ -19121,7 +19121,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution cannot be devided by 4.</source>
+        <source>Resolution cannot be divided by 4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -19316,7 +19316,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>defult group</source>
+        <source>default group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -19861,7 +19861,7 @@ Vertically Sync Front Porch + Vertically Sync Width + Vertical Effective Pixels 
         <translation type="unfinished">Cancel</translation>
     </message>
     <message>
-        <source>Resolution cannot be devided by 4.</source>
+        <source>Resolution cannot be divided by 4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

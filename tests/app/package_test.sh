@@ -3,8 +3,10 @@
 # checks it: its control fields, where it puts the libraries, that its
 # binaries are stripped and hardened, that no maintainer script runs
 # ldconfig, that its copyright file gives every third-party file its own
-# holder and licence (package_copyright.py), and, where lintian is installed, that lintian finds no error and
-# no warning beyond the overrides the package ships (each with its reason).
+# holder and licence (package_copyright.py), that it carries the program's
+# licence (GPL-3+), and, where lintian is installed, that lintian --pedantic
+# --display-info finds no tag at all beyond the overrides the package ships
+# (resources/linux/wallclient.lintian-overrides, each with its reason).
 # Arguments: <build folder>
 build="$1"
 out=$(mktemp -d) || exit 1
@@ -36,6 +38,15 @@ for f in usr/share/doc/wallclient/copyright usr/share/doc/wallclient/changelog.g
   [ -s "$x/root/$f" ] || { say "missing $f"; fail=1; }
 done
 python3 "$(dirname "$0")/package_copyright.py" "$x/root" || { say "the copyright file does not cover the package"; fail=1; }
+# The program's own paragraph and its licence's text in Debian's common licences.
+copyright="$x/root/usr/share/doc/wallclient/copyright"
+awk '/^Files: \*$/{p=1} p&&/^License:/{print $2; exit}' "$copyright" | grep -qx 'GPL-3+' \
+  || { say "the program's paragraph is not under GPL-3+"; fail=1; }
+awk -v RS= 'index($0, "License: GPL-3+\n") == 1' "$copyright" | grep -q '/usr/share/common-licenses/GPL-3' \
+  || { say "no GPL-3+ paragraph pointing at /usr/share/common-licenses/GPL-3"; fail=1; }
+field Description | grep -q 'GNU General Public License' || { say "the description names no licence"; fail=1; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$x/root/usr/share/metainfo/io.github.wallclient.metainfo.xml" \
+  || { say "metainfo's licence is not GPL-3.0-or-later"; fail=1; }
 version=$(field Version)
 grep -q "release version=\"$version\"" "$x/root/usr/share/metainfo/io.github.wallclient.metainfo.xml" \
   || { say "metainfo's release is not $version"; fail=1; }
@@ -54,11 +65,12 @@ fi
 
 if command -v lintian >/dev/null; then
   # Lintian leaves its ELF index (mldbm-elf-*) in TMPDIR: it goes with $out.
-  TMPDIR="$out" lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1
+  TMPDIR="$out" lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$out/lintian.log" 2>&1
   rc=$?
   # Its note on running as root is not about the package.
   grep -v '^running with root privileges' "$out/lintian.log"
-  [ "$rc" -eq 0 ] || { say "lintian found errors or warnings"; fail=1; }
+  [ "$rc" -eq 0 ] || { say "lintian failed ($rc)"; fail=1; }
+  grep -q '^[EWIPX]: ' "$out/lintian.log" && { say "lintian --pedantic found tags"; fail=1; }
 else
   say "lintian not installed: its check skipped"
 fi

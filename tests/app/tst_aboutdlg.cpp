@@ -1,8 +1,10 @@
 // The About dialog: the legal notice as plain text, as a link or absent, its
 // text never taken as markup; the mobile application code; the build line a
-// double click reveals; the ways the dialog closes.
+// double click reveals; the ways the dialog closes; the open-source notices
+// it opens, naming each library with its licence.
 
 #include "app/dialogs/aboutdlg.h"
+#include "app/dialogs/sourcenoticesdlg.h"
 #include "app/frame/frametitle.h"
 #include "framework/popinfo.h"
 #include "svc/servicemanager.h"
@@ -13,7 +15,9 @@
 #include "app_test_env.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
@@ -36,8 +40,14 @@ private slots:
     void versionOfTheBuild();
     void shippedFiles_data();
     void shippedFiles();
+    void sourceNotices_data();
+    void sourceNotices();
 
 private:
+    // Opens the notices through the About dialog's link and answers their
+    // table's rows (name, licence, use) and the texts above it.
+    void ReadSourceNotices(QList<QStringList>& lstRows, QString& strTexts);
+
     QTemporaryDir m_oDir;
     AboutInfo m_oInfo;
     QList<QUrl> m_lstOpened;
@@ -218,6 +228,105 @@ void tst_AboutDlg::closes()
     QTimer::singleShot(30000, &oDlg, [&]() { bGuard = true; oDlg.reject(); }); // never needed
     oDlg.exec();
     QVERIFY(!bGuard); // closed by the button or the key, not by the guard
+}
+
+void tst_AboutDlg::ReadSourceNotices(QList<QStringList>& lstRows, QString& strTexts)
+{
+    m_oInfo = AboutInfo();
+    m_oInfo.strNoticeText = QStringLiteral("Notice");
+    AboutDlg oDlg;
+    QLabel* pLink = oDlg.SourceNoticesLabel();
+    QVERIFY(pLink);
+    QCOMPARE(pLink, oDlg.Form("lblSourceNotices"));
+    QVERIFY(!pLink->isHidden());
+    QTextDocument oDoc;
+    oDoc.setHtml(pLink->text());
+    QCOMPARE(oDoc.toPlainText(), QStringLiteral("Open-source notices"));
+    bool bSeen = false;
+    QTimer::singleShot(0, &oDlg, [&]() {
+        auto* pNotices = qobject_cast<SourceNoticesDlg*>(QApplication::activeModalWidget());
+        if (!pNotices)
+            return;
+        bSeen = true;
+        QTableWidget* pTable = pNotices->Table();
+        for (int r = 0; r < pTable->rowCount(); ++r) {
+            QStringList lstRow;
+            for (int c = 0; c < pTable->columnCount(); ++c)
+                lstRow << (pTable->item(r, c) ? pTable->item(r, c)->text() : QString());
+            lstRows << lstRow;
+        }
+        for (QLabel* pLabel : pNotices->findChildren<QLabel*>())
+            strTexts += pLabel->text() + QLatin1Char('\n');
+        static_cast<QPushButton*>(pNotices->findChild<QWidget*>(QStringLiteral("btnOk")))->click();
+    });
+    bool bGuard = false;
+    QTimer::singleShot(30000, &oDlg, [&]() {
+        bGuard = true;
+        if (QWidget* pModal = QApplication::activeModalWidget())
+            pModal->close();
+    }); // never needed
+    emit pLink->linkActivated(QStringLiteral("#notices"));
+    QVERIFY(bSeen);
+    QVERIFY(!bGuard);
+}
+
+void tst_AboutDlg::sourceNotices_data()
+{
+    // Each library the program links or loads, the data it carries and the
+    // fonts of its PDFs, with the licence of its Debian copyright file.
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QStringList>("lstLicence"); // all of them in its licence cell
+    QTest::newRow("Qt") << "Qt 5" << QStringList{"LGPL-3"};
+    QTest::newRow("Qt WebEngine") << "Qt WebEngine" << QStringList{"LGPL-3", "BSD-3-Clause"};
+    QTest::newRow("FFmpeg") << "FFmpeg" << QStringList{"GPL-2+", "--enable-gpl"};
+    QTest::newRow("libx264") << "libx264" << QStringList{"GPL-2+"};
+    QTest::newRow("SQLite") << "SQLite" << QStringList{"public domain"};
+    QTest::newRow("libsodium") << "libsodium" << QStringList{"ISC"};
+    QTest::newRow("libsecret") << "libsecret" << QStringList{"LGPL-2.1+"};
+    QTest::newRow("minizip") << "MiniZip" << QStringList{"zlib"};
+    QTest::newRow("zlib") << "zlib" << QStringList{"zlib"};
+    QTest::newRow("OpenSSL") << "OpenSSL 3" << QStringList{"Apache-2.0"};
+    QTest::newRow("libjpeg-turbo") << "libjpeg-turbo" << QStringList{"IJG", "BSD-3-Clause", "zlib"};
+    QTest::newRow("OpenCV") << "OpenCV" << QStringList{"Apache-2.0", "BSD-3-Clause"};
+    QTest::newRow("ICU") << "ICU" << QStringList{"Unicode"};
+    QTest::newRow("QCustomPlot") << "QCustomPlot" << QStringList{"GPL-3+"};
+    QTest::newRow("flite") << "Flite" << QStringList{"BSD-style"};
+    QTest::newRow("GStreamer") << "GStreamer" << QStringList{"LGPL-2+"};
+    QTest::newRow("X libraries") << "libX11" << QStringList{"MIT"};
+    QTest::newRow("Leaflet") << "Leaflet" << QStringList{"BSD-2-Clause"};
+    QTest::newRow("topojson-client") << "topojson-client" << QStringList{"ISC"};
+    QTest::newRow("map data") << "Natural Earth" << QStringList{"ISC", "public domain"};
+    QTest::newRow("Unihan") << "Unihan" << QStringList{"Unicode"};
+    QTest::newRow("DejaVu") << "DejaVu Sans" << QStringList{"Bitstream Vera", "public domain"};
+}
+
+void tst_AboutDlg::sourceNotices()
+{
+    QFETCH(QString, strName);
+    QFETCH(QStringList, lstLicence);
+    QList<QStringList> lstRows;
+    QString strTexts;
+    ReadSourceNotices(lstRows, strTexts);
+    if (QTest::currentTestFailed())
+        return;
+    // The program's own licence above the table.
+    QVERIFY2(strTexts.contains(QLatin1String("GPL-3.0-or-later")), qPrintable(strTexts));
+    QVERIFY(strTexts.contains(QLatin1String("/usr/share/common-licenses/GPL-3")));
+    QList<QStringList> lstFound;
+    for (const QStringList& lstRow : lstRows) {
+        if (lstRow.value(0).contains(strName))
+            lstFound << lstRow;
+    }
+    QVERIFY2(lstFound.size() == 1, qPrintable(QStringLiteral("%1 rows name %2").arg(lstFound.size()).arg(strName)));
+    const QStringList& lstRow = lstFound.first();
+    for (const QString& strLicence : lstLicence)
+        QVERIFY2(lstRow.value(1).contains(strLicence), qPrintable(lstRow.join(QLatin1String(" | "))));
+    QVERIFY2(!lstRow.value(2).isEmpty(), qPrintable(lstRow.join(QLatin1String(" | "))));
+    if (strName == QLatin1String("DejaVu Sans")) {
+        // The PDFs whose font subsets they are.
+        QVERIFY(lstRow.value(2).contains(QLatin1String("User_Manual_Eng.pdf")));
+        QVERIFY(lstRow.value(2).contains(QLatin1String("User_Manual_Source_Notices.pdf")));
+    }
 }
 
 QTEST_MAIN(tst_AboutDlg)

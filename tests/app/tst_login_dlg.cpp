@@ -291,7 +291,7 @@ void tst_LoginDlg::rightsNoticeFollowsReason()
     QCOMPARE(svc_test::EndSession(0, 4), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_lstMsg.size(), 2, 5000);
     QCOMPARE(m_lstMsg.at(0), QStringLiteral("Your permission has been changed. Please log in again."));
-    QCOMPARE(m_lstMsg.at(1), QStringLiteral("The user infomation has been changed,Please log in agin."));
+    QCOMPARE(m_lstMsg.at(1), QStringLiteral("The user information has been changed,Please log in agin."));
     QCOMPARE(m_pDlg->GetDlgMode(), int(LoginDlg::ModeRelogin));
     QVERIFY(!FrameShown());
 }

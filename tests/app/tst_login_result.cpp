@@ -104,7 +104,7 @@ void tst_LoginResult::rightsNotice_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("4") << 4 << "The user infomation has been changed,Please log in agin.";
+    QTest::newRow("4") << 4 << "The user information has been changed,Please log in agin.";
     QTest::newRow("0") << 0 << "The user permission has changed,Please log in agin.";
     QTest::newRow("-1") << -1 << QString();
     QTest::newRow("1") << 1 << QString();

@@ -243,8 +243,8 @@ void tst_WallCfgBaseInfo::resolutionChecks_data()
 
     // The input's limits: 640..4096 x 480..2160, 3840 x 2160 pixels.
     QTest::newRow("1920 x 1080") << 1920 << 1080 << QString();
-    QTest::newRow("height not a multiple of 4") << 1920 << 1081 << "Resolution cannot be devided by 4.";
-    QTest::newRow("width not a multiple of 4") << 1921 << 1080 << "Resolution cannot be devided by 4.";
+    QTest::newRow("height not a multiple of 4") << 1920 << 1081 << "Resolution cannot be divided by 4.";
+    QTest::newRow("width not a multiple of 4") << 1921 << 1080 << "Resolution cannot be divided by 4.";
     QTest::newRow("pixel count just within") << 4096 << 2024 << QString();
     QTest::newRow("pixel count just above") << 4096 << 2028 << "Resolution exceeds the maximum resolution limit.";
     // Its last digit is refused: 500 stays for correction and is not saved.
@@ -494,7 +494,7 @@ void tst_WallCfgBaseInfo::advancedOnRefusedFallsBackToOff()
         QVERIFY(Off(d)->isChecked());
         QCOMPARE(d.ModeInfo().nAdvanced, 0);
         QVERIFY(!Advanced(d)->isVisible());
-        QCOMPARE(notices.Texts(), QStringList{"Resolution cannot be devided by 4."});
+        QCOMPARE(notices.Texts(), QStringList{"Resolution cannot be divided by 4."});
     }
     {
         test_notices::Notices notices;

@@ -262,7 +262,7 @@ void WallConfigDlg::FillGroups(qint64 lParentId)
     for (const COrgBean& oOrg : lstOrg)
     {
         const QString strName =
-            oOrg.lOrgId == kDefaultGroupId ? tr("defult group") : QString::fromStdString(oOrg.strName);
+            oOrg.lOrgId == kDefaultGroupId ? tr("default group") : QString::fromStdString(oOrg.strName);
         ui->cbxGroup->addItem(strName, oOrg.lOrgId);
         FillGroups(oOrg.lOrgId);
     }

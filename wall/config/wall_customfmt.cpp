@@ -222,7 +222,7 @@ int WallCustomFmt::CheckResolution()
     const qint64 lHeight = NumberOf(ui->eHeight->text());
     QString strError;
     if (lHeight % 4 != 0 || lWidth % 4 != 0)
-        strError = tr("Resolution cannot be devided by 4.");
+        strError = tr("Resolution cannot be divided by 4.");
     else if (lHeight == 0 || lWidth == 0)
         strError = tr("Resolution cannot be empty.");
     // Products in 64 bits, saturated where even those would overflow.

@@ -410,7 +410,7 @@ int WallCfgBaseInfo::CheckResolution()
     const qint64 nWidth = cfgEditNumber(lWidth_2);
     const qint64 nHeight = cfgEditNumber(lHeight_2);
     if (nHeight % kResolutionStep != 0 || nWidth % kResolutionStep != 0) {
-        Notice(PopMsg::Kind::Info, tr("Resolution cannot be devided by 4."));
+        Notice(PopMsg::Kind::Info, tr("Resolution cannot be divided by 4."));
         return 1;
     }
     if (nWidth == 0 || nHeight == 0 || Framebox->currentIndex() < 0) {

@@ -189,7 +189,7 @@ void tst_WallCustomFmt::resolutionChecks_data()
     QTest::addColumn<QStringList>("notices");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("not a multiple of 4") << "1922" << "1080" << "60"
-                                         << QStringList{QStringLiteral("Resolution cannot be devided by 4."), kFailed}
+                                         << QStringList{QStringLiteral("Resolution cannot be divided by 4."), kFailed}
                                          << false;
     QTest::newRow("width empty") << "" << "1080" << "60"
                                  << QStringList{QStringLiteral("Resolution cannot be empty."), kFailed} << false;
@@ -389,7 +389,7 @@ void tst_WallCustomFmt::advancedOnRefused()
     SetMode(oDlg, QStringLiteral("1922"), QStringLiteral("1080"), QStringLiteral("60"));
     test_notices::Notices oNotices;
     Radio(oDlg, "openButton")->setChecked(true);
-    QCOMPARE(oNotices.Texts(), (QStringList{QStringLiteral("Resolution cannot be devided by 4."), kFailed}));
+    QCOMPARE(oNotices.Texts(), (QStringList{QStringLiteral("Resolution cannot be divided by 4."), kFailed}));
     QVERIFY(Radio(oDlg, "closeButton")->isChecked());
     QVERIFY(oDlg.findChild<QFrame*>(QStringLiteral("frame"))->isHidden());
     QCOMPARE(oDlg.height(), 190);
