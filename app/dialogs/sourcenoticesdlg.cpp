@@ -55,11 +55,16 @@ SourceNoticesDlg::SourceNoticesDlg(QWidget* parent)
         m_pTable->setItem(i, 1, new QTableWidgetItem(oNotice.strLicence));
         m_pTable->setItem(i, 2, new QTableWidgetItem(oNotice.strUse));
     }
-    m_pTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_pTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->setColumnWidth(1, 240);
-    m_pTable->resizeRowsToContents();
+    // The names and licences wrap in columns of their own width; the uses take
+    // the rest, and the rows follow every change of a column's width.
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    pHeader->setSectionResizeMode(QHeaderView::Interactive);
+    pHeader->setStretchLastSection(true);
+    m_pTable->setColumnWidth(0, 190);
+    m_pTable->setColumnWidth(1, 200);
+    m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTable->setTextElideMode(Qt::ElideNone);
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     pLayout->addWidget(m_pTable, 1);
 
     auto* pButtons = new QHBoxLayout;
