@@ -113,10 +113,17 @@ public:
     {
         std::list<CVehicleInfo> lstInfo;
         for (Row* pRow : lstBatch) {
-            lstInfo.push_back(InfoOf(*pRow));
+            lstInfo.push_back(std::move(InfoOf(*pRow)));
             lstInfo.back().nIndex = pRow->nIndex;
         }
         m_pWorker->AddOne(lstInfo, lstResult);
+        // The rows take their vehicles back, for the list of those refused.
+        auto it = lstInfo.begin();
+        for (Row* pRow : lstBatch) {
+            if (it == lstInfo.end())
+                break;
+            InfoOf(*pRow) = std::move(*it++);
+        }
     }
     void List(Row& row, const QString& strError) override { m_pWorker->Fail(InfoOf(row), strError); }
     QString CodeText(int nCode) const override { return VehicleMemberCsv::CodeText(nCode); }
