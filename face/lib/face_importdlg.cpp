@@ -18,14 +18,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QRunnable>
-#include <QThread>
-#include <QThreadPool>
 
-#include <atomic>
-#include <future>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -252,18 +248,8 @@ int ImportBackground::AddOne(CFaceInfo& face, std::list<CBatchTaskResult>& lstRe
     return CServiceManager::GetInstance()->BatchAddFace(m_lLibId, lst, lstResult);
 }
 
-void ImportBackground::Progress(int nPercent)
-{
-    if (nPercent == m_nLastPercent)
-        return;
-    Flush();
-    m_nLastPercent = nPercent;
-    emit set_progress(nPercent);
-}
-
 void ImportBackground::Fail(const CFaceInfo& face, const QString& strError)
 {
-    CountRefused();
     FaceImportFailure failure{face, strError};
     failure.oFace.m_byPicData.clear();
     m_lstPending.append(failure);
@@ -286,9 +272,82 @@ MemberImportWorker::Texts ImportBackground::FileTexts() const
 
 void ImportBackground::Reset()
 {
-    m_nLastPercent = -1;
     m_lstPending.clear();
 }
+
+namespace {
+
+// A record of the file: the member read from it.
+struct FaceRow : MemberImportRows::Row
+{
+    CFaceInfo oFace;
+};
+
+CFaceInfo& FaceOf(MemberImportRows::Row& row)
+{
+    return static_cast<FaceRow&>(row).oFace;
+}
+
+} // namespace
+
+class ImportBackground::Rows : public MemberImportRows
+{
+public:
+    Rows(ImportBackground* pWorker, const QString& strCsvDir) : m_pWorker(pWorker), m_strCsvDir(strCsvDir)
+    {
+        // A record per request; the next is read, and its picture loaded,
+        // while it is added.
+        nBatch = 1;
+    }
+
+    RowPtr Read(const QStringList& lstCell, bool bCheck, QString& strError) override
+    {
+        auto pRow = std::make_unique<FaceRow>();
+        if (!bCheck) {
+            ReadFields(lstCell, m_oNames, pRow->oFace);
+            return pRow;
+        }
+        if (!m_bHaveProperties) {
+            CServiceManager::GetInstance()->GetAllCustomProperty(m_lstProperty);
+            m_bHaveProperties = true;
+        }
+        if (const int nCode = ReadRow(lstCell, m_strCsvDir, m_lstProperty, pRow->oFace, &m_oNames))
+            strError = ImportBackground::CodeText(nCode);
+        return pRow;
+    }
+    // Each record with its own BatchAddFace; a call that fails refuses its
+    // record with the call's code.
+    void Add(const std::vector<Row*>& lstBatch, std::list<CBatchTaskResult>& lstResult) override
+    {
+        for (Row* pRow : lstBatch) {
+            CFaceInfo& face = FaceOf(*pRow);
+            face.m_lIndex = pRow->nIndex;
+            std::list<CBatchTaskResult> lstOne;
+            const int rc = m_pWorker->AddOne(face, lstOne);
+            if (rc != 0) {
+                lstOne.assign(1, CBatchTaskResult());
+                lstOne.front().lIndex = pRow->nIndex;
+                lstOne.front().nResult = rc;
+            }
+            lstResult.splice(lstResult.end(), lstOne);
+        }
+    }
+    void List(Row& row, const QString& strError) override { m_pWorker->Fail(FaceOf(row), strError); }
+    QString CodeText(int nCode) const override { return ImportBackground::CodeText(nCode); }
+    // A full library ends the run with its reason.
+    QString EndText(const QString& strFull) const override
+    {
+        return strFull.isEmpty() ? ImportBackground::tr("Import finished.") : strFull;
+    }
+    void Flush() override { m_pWorker->Flush(); }
+
+private:
+    ImportBackground* m_pWorker;
+    QString m_strCsvDir;
+    const Names m_oNames;
+    std::list<CCustomProperty> m_lstProperty;
+    bool m_bHaveProperties = false;
+};
 
 void ImportBackground::Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize,
                               const QString& strCsvDir)
@@ -298,141 +357,8 @@ void ImportBackground::Import(CsvReader& reader, const QStringList& lstHeader, q
         End(tr(kTemplateMismatch));
         return;
     }
-    if (!ImportRecords(reader, nSize, strCsvDir))
-        return;
-    // A stop that came after the last row does not stop the next run.
-    ClearStop();
-    Flush();
-    Finish(tr("Import finished."));
-}
-
-namespace {
-
-// A record read ahead, with its picture loaded and checked.
-struct ReadAhead
-{
-    bool bEnd = false;
-    bool bBlank = false;
-    qint64 nBytesRead = 0;
-    CFaceInfo oFace;
-    int nCode = 0;
-    // The reason of a row that ended at a quote left open.
-    QString strOpenQuote;
-};
-
-} // namespace
-
-bool ImportBackground::ImportRecords(CsvReader& reader, qint64 nSize, const QString& strCsvDir)
-{
-    std::list<CCustomProperty> lstProperty;
-    bool bHaveProperties = false;
-    const Names oNames;
-    // Once the library is full the rest is only read, to be listed.
-    std::atomic<bool> bFull{false};
-    QString strFull;
-    // The next record is read, and its picture loaded, on a thread of its
-    // own while the current one is added; one at a time, in file order.
-    auto fnRead = [&]() {
-        ReadAhead row;
-        QStringList lstCell;
-        if (!reader.ReadRecord(lstCell)) {
-            row.bEnd = true;
-            return row;
-        }
-        row.nBytesRead = reader.BytesRead();
-        row.bBlank = reader.BlankRecord(lstCell);
-        if (row.bBlank)
-            return row;
-        row.strOpenQuote = OpenQuoteText(reader);
-        // Listed without its checks: the fields as far as they were read.
-        if (!row.strOpenQuote.isEmpty() || bFull) {
-            ReadFields(lstCell, oNames, row.oFace);
-            return row;
-        }
-        if (!bHaveProperties) {
-            CServiceManager::GetInstance()->GetAllCustomProperty(lstProperty);
-            bHaveProperties = true;
-        }
-        row.nCode = ReadRow(lstCell, strCsvDir, lstProperty, row.oFace, &oNames);
-        return row;
-    };
-    QThreadPool oReadPool;
-    oReadPool.setMaxThreadCount(1);
-    auto fnStart = [&]() {
-        auto pTask = std::make_shared<std::packaged_task<ReadAhead()>>(fnRead);
-        std::future<ReadAhead> oFuture = pTask->get_future();
-        oReadPool.start(QRunnable::create([pTask] { (*pTask)(); }));
-        return oFuture;
-    };
-    std::future<ReadAhead> oNext = fnStart();
-    // Every way out waits for the read under way: it uses this frame.
-    struct Waiter
-    {
-        std::future<ReadAhead>& oFuture;
-        ~Waiter()
-        {
-            if (oFuture.valid())
-                oFuture.wait();
-        }
-    } oWaiter{oNext};
-    while (true) {
-        // Without a timeout: a wait here would cost every row.
-        if (StopAsked()) {
-            Flush();
-            return false;
-        }
-        ReadAhead row = oNext.get();
-        if (row.bEnd)
-            break;
-        oNext = fnStart();
-        Progress(int(qMin<qint64>(99, row.nBytesRead * 100 / nSize)));
-        if (row.bBlank)
-            continue;
-        CFaceInfo& face = row.oFace;
-        const auto fnFail = [&](const QString& strError) { Fail(face, strError); };
-        if (!row.strOpenQuote.isEmpty()) {
-            fnFail(row.strOpenQuote);
-            continue;
-        }
-        if (bFull) {
-            fnFail(strFull);
-            continue;
-        }
-        if (row.nCode != 0) {
-            fnFail(CodeText(row.nCode));
-            continue;
-        }
-        face.m_lIndex = 1;
-        std::list<CBatchTaskResult> lstResult;
-        const int rc = AddOne(face, lstResult);
-        if (rc != 0) {
-            fnFail(CodeText(rc));
-            continue;
-        }
-        if (lstResult.empty()) {
-            Log(2, __LINE__, QStringLiteral("BatchAddResult size is zero"));
-            fnFail(CodeText(SVC_ERR_FAILED));
-            continue;
-        }
-        const int nResult = lstResult.front().nResult;
-        if (nResult == SVC_ERR_LIBRARY_FULL || nResult == SVC_ERR_FACES_FULL) {
-            // The rest of the file is listed with this reason.
-            strFull = CodeText(nResult);
-            fnFail(strFull);
-            bFull = true;
-            continue;
-        }
-        if (lstResult.front().nResult != 0)
-            fnFail(CodeText(lstResult.front().nResult));
-        else
-            CountAdded();
-    }
-    if (bFull) {
-        Flush();
-        Finish(strFull);
-        return false;
-    }
-    return true;
+    Rows rows(this, strCsvDir);
+    ImportRows(reader, nSize, rows);
 }
 
 // ---------------------------------------------------------------------------

@@ -76,15 +76,14 @@ protected:
     void Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize, const QString& strCsvDir) override;
 
 private:
-    // false when the import ended (stopped or the library full).
-    bool ImportRecords(CsvReader& reader, qint64 nSize, const QString& strCsvDir);
+    // The face kind of the import loop: its rows, requests and list.
+    class Rows;
+
     void Fail(const CFaceInfo& face, const QString& strError);
     void Flush();
-    void Progress(int nPercent);
 
     qint64 m_lLibId;
     QList<FaceImportFailure> m_lstPending;
-    int m_nLastPercent = -1;
 };
 
 class FaceImportDlg : public MemberImportDlg

@@ -9,12 +9,10 @@
 #include "recognition/lib/member_importdlg.h"
 #include "svc/vehicle/beans_vehicle.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMetaType>
 
 #include <list>
-#include <memory>
 
 Q_DECLARE_METATYPE(CVehicleInfo)
 
@@ -50,22 +48,14 @@ protected:
     void Import(CsvReader& reader, const QStringList& lstHeader, qint64 nSize, const QString& strCsvDir) override;
 
 private:
+    // The vehicle kind of the import loop: its lines, requests and list.
+    class Rows;
+
     void Fail(CVehicleInfo info, const QString& strError);
-    void Progress(qint64 nDone, qint64 nSize);
-    // Adds the lines read and not yet sent, in one request; false when the
-    // library is full.
-    bool AddPending(std::list<CVehicleInfo>& lstPending);
-    // The results of a request of lstSent: refused lines listed, new
-    // vehicles kept for the assignment; false when the library is full.
-    bool TakeResults(std::list<CVehicleInfo>& lstSent, const std::list<CBatchTaskResult>& lstResult);
     // Hands the vehicles added since the last call to the assignment.
     void FlushAssign();
 
-    class Sender;
-
     COMMON_ID m_lLibId;
-    int m_nLastPercent = -1;
-    QElapsedTimer m_oSinceProgress;
     QList<COMMON_ID> m_lstNew;  // added, not yet assigned
 };
 
