@@ -25,6 +25,7 @@ class tst_SysConfigMail : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -55,6 +56,12 @@ void tst_SysConfigMail::initTestCase()
     QVERIFY(m_oDir.isValid());
     QCOMPARE(demo_service::StartOnDemoSite(m_oDir.path()), 0);
     QCOMPARE(demo_service::LoginAdmin(), 0);
+}
+
+// The service stops before its data folder goes: it writes there until then.
+void tst_SysConfigMail::cleanupTestCase()
+{
+    demo_service::Drop();
 }
 
 void tst_SysConfigMail::init()

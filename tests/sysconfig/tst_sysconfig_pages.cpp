@@ -70,6 +70,7 @@ class tst_SysConfigPages : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -112,6 +113,12 @@ void tst_SysConfigPages::initTestCase()
     QVERIFY(m_oDir.isValid());
     QCOMPARE(demo_service::StartOnDemoSite(m_oDir.path()), 0);
     QCOMPARE(demo_service::LoginAdmin(), 0);
+}
+
+// The service stops before its data folder goes: it writes there until then.
+void tst_SysConfigPages::cleanupTestCase()
+{
+    demo_service::Drop();
 }
 
 void tst_SysConfigPages::init()

@@ -60,6 +60,7 @@ class tst_SysConfigDlg : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -87,6 +88,12 @@ void tst_SysConfigDlg::initTestCase()
     QVERIFY(m_oDir.isValid());
     QCOMPARE(demo_service::StartOnDemoSite(m_oDir.path()), 0);
     QCOMPARE(demo_service::LoginAdmin(), 0);
+}
+
+// The service stops before its data folder goes: it writes there until then.
+void tst_SysConfigDlg::cleanupTestCase()
+{
+    demo_service::Drop();
 }
 
 void tst_SysConfigDlg::init()

@@ -49,6 +49,7 @@ class tst_SmtpClient : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void mailReachesEveryRecipient();
@@ -73,6 +74,12 @@ void tst_SmtpClient::initTestCase()
     QVERIFY(m_oDir.isValid());
     QCOMPARE(demo_service::StartOnDemoSite(m_oDir.path()), 0);
     QCOMPARE(demo_service::LoginAdmin(), 0);
+}
+
+// The service stops before its data folder goes: it writes there until then.
+void tst_SmtpClient::cleanupTestCase()
+{
+    demo_service::Drop();
 }
 
 void tst_SmtpClient::cleanup()
