@@ -80,11 +80,8 @@ void tst_DecompreFile::init()
 {
     m_pDir.reset(new QTemporaryDir);
     QVERIFY(m_pDir->isValid());
-    m_strProject = m_pDir->path() + QStringLiteral("/project/");
-    QVERIFY(QDir().mkpath(m_strProject + QStringLiteral("build")));
-    QFile old(m_strProject + QStringLiteral("build/old.html"));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old project");
+    m_strProject = project_zip::OldProject(m_pDir->path(), QStringLiteral("old.html"));
+    QVERIFY(!m_strProject.isEmpty());
 }
 
 void tst_DecompreFile::safeEntries_data()

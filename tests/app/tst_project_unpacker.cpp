@@ -58,11 +58,8 @@ void tst_ProjectUnpacker::init()
 {
     m_pDir.reset(new QTemporaryDir);
     QVERIFY(m_pDir->isValid());
-    m_strProject = m_pDir->path() + QStringLiteral("/project/");
-    QVERIFY(QDir().mkpath(m_strProject + QStringLiteral("build")));
-    QFile old(m_strProject + QStringLiteral("build/index.html"));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old project");
+    m_strProject = project_zip::OldProject(m_pDir->path(), QStringLiteral("index.html"));
+    QVERIFY(!m_strProject.isEmpty());
     m_bHidden = true;
     m_pUnpacker = std::make_unique<ProjectUnpacker>([this] { return m_bHidden; });
     m_lstLog.clear();
