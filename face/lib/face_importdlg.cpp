@@ -275,21 +275,6 @@ void ImportBackground::Reset()
     m_lstPending.clear();
 }
 
-namespace {
-
-// A record of the file: the member read from it.
-struct FaceRow : MemberImportRows::Row
-{
-    CFaceInfo oFace;
-};
-
-CFaceInfo& FaceOf(MemberImportRows::Row& row)
-{
-    return static_cast<FaceRow&>(row).oFace;
-}
-
-} // namespace
-
 class ImportBackground::Rows : public MemberImportRows
 {
 public:
@@ -302,16 +287,16 @@ public:
 
     RowPtr Read(const QStringList& lstCell, bool bCheck, QString& strError) override
     {
-        auto pRow = std::make_unique<FaceRow>();
+        auto pRow = std::make_unique<RowOf<CFaceInfo>>();
         if (!bCheck) {
-            ReadFields(lstCell, m_oNames, pRow->oFace);
+            ReadFields(lstCell, m_oNames, pRow->value);
             return pRow;
         }
         if (!m_bHaveProperties) {
             CServiceManager::GetInstance()->GetAllCustomProperty(m_lstProperty);
             m_bHaveProperties = true;
         }
-        if (const int nCode = ReadRow(lstCell, m_strCsvDir, m_lstProperty, pRow->oFace, &m_oNames))
+        if (const int nCode = ReadRow(lstCell, m_strCsvDir, m_lstProperty, pRow->value, &m_oNames))
             strError = ImportBackground::CodeText(nCode);
         return pRow;
     }
@@ -320,7 +305,7 @@ public:
     void Add(const std::vector<Row*>& lstBatch, std::list<CBatchTaskResult>& lstResult) override
     {
         for (Row* pRow : lstBatch) {
-            CFaceInfo& face = FaceOf(*pRow);
+            CFaceInfo& face = ValueOf<CFaceInfo>(*pRow);
             face.m_lIndex = pRow->nIndex;
             std::list<CBatchTaskResult> lstOne;
             const int rc = m_pWorker->AddOne(face, lstOne);
@@ -332,7 +317,7 @@ public:
             lstResult.splice(lstResult.end(), lstOne);
         }
     }
-    void List(Row& row, const QString& strError) override { m_pWorker->Fail(FaceOf(row), strError); }
+    void List(Row& row, const QString& strError) override { m_pWorker->Fail(ValueOf<CFaceInfo>(row), strError); }
     QString CodeText(int nCode) const override { return ImportBackground::CodeText(nCode); }
     // A full library ends the run with its reason.
     QString EndText(const QString& strFull) const override

@@ -40,6 +40,12 @@ public:
         int nIndex = 0;     // its position in its request, 1 and up
     };
     using RowPtr = std::unique_ptr<Row>;
+    // A row holding the record of type T that a kind reads.
+    template <class T> struct RowOf : Row
+    {
+        T value;
+    };
+    template <class T> static T& ValueOf(Row& row) { return static_cast<RowOf<T>&>(row).value; }
 
     virtual ~MemberImportRows() = default;
 

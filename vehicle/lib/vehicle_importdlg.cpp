@@ -72,21 +72,6 @@ bool VehicleImportBackground::IsBlankHeader(const QStringList& lstHeader) const
     return VehicleMemberCsv::IsBlank(lstHeader);
 }
 
-namespace {
-
-// A line of the file: the vehicle read from it.
-struct VehicleRow : MemberImportRows::Row
-{
-    CVehicleInfo info;
-};
-
-CVehicleInfo& InfoOf(MemberImportRows::Row& row)
-{
-    return static_cast<VehicleRow&>(row).info;
-}
-
-} // namespace
-
 class VehicleImportBackground::Rows : public MemberImportRows
 {
 public:
@@ -102,10 +87,10 @@ public:
 
     RowPtr Read(const QStringList& lstCell, bool bCheck, QString& strError) override
     {
-        auto pRow = std::make_unique<VehicleRow>();
+        auto pRow = std::make_unique<RowOf<CVehicleInfo>>();
         if (!bCheck) {
-            VehicleMemberCsv::ReadFields(m_oHeader, lstCell, pRow->info);
-        } else if (const int nCode = VehicleMemberCsv::ReadLine(m_oHeader, lstCell, m_strCsvDir, pRow->info)) {
+            VehicleMemberCsv::ReadFields(m_oHeader, lstCell, pRow->value);
+        } else if (const int nCode = VehicleMemberCsv::ReadLine(m_oHeader, lstCell, m_strCsvDir, pRow->value)) {
             strError = VehicleMemberCsv::CodeText(nCode);
         }
         return pRow;
@@ -114,7 +99,7 @@ public:
     {
         std::list<CVehicleInfo> lstInfo;
         for (Row* pRow : lstBatch) {
-            lstInfo.push_back(std::move(InfoOf(*pRow)));
+            lstInfo.push_back(std::move(ValueOf<CVehicleInfo>(*pRow)));
             lstInfo.back().nIndex = pRow->nIndex;
         }
         m_pWorker->AddOne(lstInfo, lstResult);
@@ -123,10 +108,10 @@ public:
         for (Row* pRow : lstBatch) {
             if (it == lstInfo.end())
                 break;
-            InfoOf(*pRow) = std::move(*it++);
+            ValueOf<CVehicleInfo>(*pRow) = std::move(*it++);
         }
     }
-    void List(Row& row, const QString& strError) override { m_pWorker->Fail(InfoOf(row), strError); }
+    void List(Row& row, const QString& strError) override { m_pWorker->Fail(ValueOf<CVehicleInfo>(row), strError); }
     QString CodeText(int nCode) const override { return VehicleMemberCsv::CodeText(nCode); }
     QString EndText(const QString&) const override { return FinishedText(); }
     void Took(Row&, qint64 lId) override { m_pWorker->m_lstNew.append(lId); }
