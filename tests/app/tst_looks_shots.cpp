@@ -43,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -116,6 +117,14 @@ Frame* tst_LooksShots::MainWindow()
     if (pFrame && pFrame->size() != QSize(1280, 960)) {
         pFrame->move(0, 0);
         pFrame->resize(1280, 960);
+        // The window system confirms the size (a loaded manager does so
+        // late; a dialog opened before centres on the old frame).
+        if (!QTest::qWaitFor(
+                [pFrame] {
+                    return pFrame->windowHandle() && pFrame->windowHandle()->geometry().size() == QSize(1280, 960);
+                },
+                10000))
+            return nullptr;
         QTest::qWait(100); // the layout settles; no signal says so
     }
     return pFrame;
